@@ -640,3 +640,53 @@ TEST(Archive, NameComesFromTheFileAndGoesIntoExceptions)
     EXPECT_EQ(clone.m_strFileName, CString(L"."));
     CFile::Remove(path);
 }
+
+namespace
+{
+Bytes FixtureBytes(const char* name)
+{
+    CFile file(FromUTF8(std::string(ORVA_TEST_DATA) + "/platform/" + name), CFile::modeRead);
+    Bytes bytes(static_cast<size_t>(file.GetLength()));
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+} // namespace
+
+// object_graph.bin was written by hand from the framework's rules, not by this archive:
+//   echo "FFFF00000800$(printf CObArray | xxd -p)0400 FFFF01001000$(printf CArchiveTestItem | xxd -p)07000000
+//   0000 0400 FFFF01001300$(printf CArchiveTestDerived | xxd -p)08000000 FFFEFF05470072 00FC00DF006500
+//   026F6B FFFF70110100" | tr -d ' ' | xxd -r -p > object_graph.bin
+// It holds an object array [item 7, null, the same item, derived 8], the text "Grüße",
+// the 8-bit text "ok" and the count 70000.
+TEST(Archive, ReadsAndWritesTheHandMadeFixture)
+{
+    const Bytes fixture = FixtureBytes("object_graph.bin");
+    LoadingArchive in(fixture);
+    CObArray* array = nullptr;
+    CString text;
+    CStringA narrow;
+    *in.ar >> array >> text >> narrow;
+    const DWORD_PTR count = in.ar->ReadCount();
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(array->GetSize(), 4);
+    auto* item = DYNAMIC_DOWNCAST(CArchiveTestItem, array->GetAt(0));
+    auto* derived = DYNAMIC_DOWNCAST(CArchiveTestDerived, array->GetAt(3));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(item->m_value, 7);
+    EXPECT_EQ(array->GetAt(1), nullptr);
+    EXPECT_EQ(array->GetAt(2), item);
+    EXPECT_EQ(derived->m_value, 8);
+    EXPECT_EQ(text, CString(L"Grüße"));
+    EXPECT_EQ(narrow, CStringA("ok"));
+    EXPECT_EQ(count, 70000u);
+
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) {
+                  ar << array << text << narrow;
+                  ar.WriteCount(count);
+              }),
+              fixture);
+    delete item;
+    delete derived;
+    delete array;
+}
