@@ -79,46 +79,52 @@ int main()
     }
 
     CMemFile file;
-    const double storeSeconds = BestSeconds([&] {
-        file.SetLength(0);
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::store);
-        for (const CString& text : texts)
-            ar << text;
-        for (const auto& item : items)
-            ar << item.get();
-        ar.Close();
-    });
+    const double storeSeconds = BestSeconds(
+        [&]
+        {
+            file.SetLength(0);
+            file.SeekToBegin();
+            CArchive ar(&file, CArchive::store);
+            for (const CString& text : texts)
+                ar << text;
+            for (const auto& item : items)
+                ar << item.get();
+            ar.Close();
+        });
     const size_t bytes = static_cast<size_t>(file.GetLength());
 
     size_t objectsRead = 0;
-    const double loadSeconds = BestSeconds([&] {
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        CString text;
-        for (int i = 0; i < textCount; ++i)
-            ar >> text;
-        std::vector<std::unique_ptr<CBenchItem>> read;
-        read.reserve(objectCount);
-        for (int i = 0; i < objectCount; ++i)
+    const double loadSeconds = BestSeconds(
+        [&]
         {
-            CBenchItem* item = nullptr;
-            ar >> item;
-            read.emplace_back(item);
-        }
-        objectsRead = read.size();
-        ar.Close();
-    });
+            file.SeekToBegin();
+            CArchive ar(&file, CArchive::load);
+            CString text;
+            for (int i = 0; i < textCount; ++i)
+                ar >> text;
+            std::vector<std::unique_ptr<CBenchItem>> read;
+            read.reserve(objectCount);
+            for (int i = 0; i < objectCount; ++i)
+            {
+                CBenchItem* item = nullptr;
+                ar >> item;
+                read.emplace_back(item);
+            }
+            objectsRead = read.size();
+            ar.Close();
+        });
 
     std::vector<BYTE> image(bytes);
     file.SeekToBegin();
     file.Read(image.data(), static_cast<UINT>(bytes));
     std::vector<BYTE> copy(bytes);
-    const double memcpySeconds = BestSeconds([&] {
-        std::memcpy(copy.data(), image.data(), bytes);
-        // Keeps the copy from being optimised away.
-        std::memcpy(image.data(), copy.data() + bytes / 2, 1);
-    });
+    const double memcpySeconds = BestSeconds(
+        [&]
+        {
+            std::memcpy(copy.data(), image.data(), bytes);
+            // Keeps the copy from being optimised away.
+            std::memcpy(image.data(), copy.data() + bytes / 2, 1);
+        });
 
     std::printf("archive of %d texts and %zu objects: %zu bytes\n", textCount, objectsRead, bytes);
     Report("store", bytes, storeSeconds, memcpySeconds);

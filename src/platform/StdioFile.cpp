@@ -19,9 +19,7 @@ void SetOpenError(CFileException* pError, int osError, LPCTSTR lpszFileName)
 }
 } // namespace
 
-CStdioFile::CStdioFile() : m_pStream(nullptr)
-{
-}
+CStdioFile::CStdioFile() : m_pStream(nullptr) {}
 
 CStdioFile::CStdioFile(FILE* pOpenStream) : m_pStream(pOpenStream)
 {
