@@ -1,4 +1,5 @@
 #include "foundation/text/HtmlTexts.h"
+#include "foundation/text/HtmlTextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -17,4 +18,17 @@ TEST(HtmlTexts, StrToHtmlEscapesMarkupButNotWhatItWritesItself)
     EXPECT_EQ(StrToHtml(L"a<b & c>"), CString(L"a&lt;b &amp; c&gt;"));
     EXPECT_EQ(StrToHtml(L"<script>x</script>"), CString(L"&lt;script&gt;x&lt;/script&gt;"));
     EXPECT_EQ(StrToHtml(L"&auml;\r\n<BR>"), CString(L"&amp;auml;<BR>&lt;BR&gt;"));
+}
+
+TEST(HtmlTexts, HTMLToPlainTxtCases)
+{
+    for (const TextConversionCase& c : HTMLToPlainTxtCases())
+        EXPECT_EQ(HTMLToPlainTxt(c.input), CString(c.expected)) << ToUTF8(c.input);
+}
+
+TEST(HtmlTexts, HTMLToPlainTxtCopiesLoneClosingBracketsAndDropsAnUnclosedTag)
+{
+    EXPECT_EQ(HTMLToPlainTxt(L"a > b"), CString(L"a > b"));
+    EXPECT_EQ(HTMLToPlainTxt(L"a < b"), CString(L"a "));
+    EXPECT_EQ(HTMLToPlainTxt(L"&amp;<br/>x"), CString(L"&amp;x")) << "entities are not decoded";
 }

@@ -1,4 +1,5 @@
 #include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/HtmlTextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,12 @@ TEST(IdentifierTexts, ReplaceUmlautsFoldsOnlyTheTable)
     EXPECT_EQ(ReplaceUmlauts(L"Größe"), CString(L"Groesse"));
     EXPECT_EQ(ReplaceUmlauts(L"ïñ€"), CString(L"ïñ€"));
     EXPECT_EQ(ReplaceUmlauts(L""), CString(L""));
+}
+
+TEST(IdentifierTexts, BezeichnerStrCases)
+{
+    for (const TextConversionCase& c : BezeichnerStrCases())
+        EXPECT_EQ(BezeichnerStr(c.input), CString(c.expected)) << ToUTF8(c.input);
 }
 
 TEST(IdentifierTexts, BezeichnerStrReplacesEverySeparatorCharacter)
