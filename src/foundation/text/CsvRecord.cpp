@@ -1,5 +1,6 @@
 #include "foundation/text/CsvRecord.h"
 
+#include "platform/Archive.h"
 #include "platform/StdioFile.h"
 
 namespace
@@ -13,21 +14,32 @@ int CountQuotes(const CString& text)
             ++quotes;
     return quotes;
 }
-} // namespace
 
-BOOL ReadCsvRecord(CStdioFile& file, CString& record)
+template <typename LineReader>
+BOOL ReadRecordLines(LineReader& reader, CString& record)
 {
-    if (!file.ReadString(record))
+    if (!reader.ReadString(record))
         return FALSE;
     int quotes = CountQuotes(record);
     while (quotes % 2 != 0)
     {
         CString line;
-        if (!file.ReadString(line))
+        if (!reader.ReadString(line))
             return FALSE;
         record += L'\n';
         record += line;
         quotes += CountQuotes(line);
     }
     return TRUE;
+}
+} // namespace
+
+BOOL ReadCsvRecord(CStdioFile& file, CString& record)
+{
+    return ReadRecordLines(file, record);
+}
+
+BOOL ReadCsvRecord(CArchive& archive, CString& record)
+{
+    return ReadRecordLines(archive, record);
 }

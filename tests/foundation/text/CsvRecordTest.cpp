@@ -1,10 +1,13 @@
 #include "foundation/text/CsvRecord.h"
 
+#include "platform/Archive.h"
+#include "platform/MemFile.h"
 #include "platform/StdioFile.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <vector>
 
 namespace
 {
@@ -68,4 +71,24 @@ TEST(CsvRecord, ReadsThroughTheLineReadingOfDerivedFiles)
     EXPECT_EQ(record, CString(L"\"a\nb\nc\";d"));
     EXPECT_FALSE(ReadCsvRecord(file, record));
     EXPECT_EQ(record, CString(L"\"offen\nx")) << "what was gathered stays";
+}
+
+// The import reads its source files through a loading archive, as UTF-16LE units.
+TEST(CsvRecord, ReadsThroughALoadingArchive)
+{
+    const std::u16string units = u"1;\"zwei\r\nZeilen\";3\r\nx;\"offen";
+    std::vector<BYTE> bytes;
+    for (char16_t unit : units)
+    {
+        bytes.push_back(static_cast<BYTE>(unit & 0xFF));
+        bytes.push_back(static_cast<BYTE>(unit >> 8));
+    }
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive archive(&file, CArchive::load);
+    CString record;
+    EXPECT_TRUE(ReadCsvRecord(archive, record));
+    EXPECT_EQ(record, CString(L"1;\"zwei\nZeilen\";3"));
+    EXPECT_FALSE(ReadCsvRecord(archive, record));
+    EXPECT_EQ(record, CString(L"x;\"offen"));
+    EXPECT_FALSE(ReadCsvRecord(archive, record));
 }
