@@ -100,13 +100,15 @@ CString ExpectedNumberText(const wchar_t* expected)
 
 BOOL IsWellFormedLocaleName(const CString& name)
 {
-    if (name.GetLength() != 5 || name[2] != L'-')
+    const int dash = name.Find(L'-');
+    if (dash < 2 || dash > 3 || name.GetLength() != dash + 3)
         return FALSE;
-    for (int i : {0, 1})
-        if (name[i] < L'a' || name[i] > L'z')
+    for (int i = 0; i < name.GetLength(); ++i)
+    {
+        const wchar_t ch = name[i];
+        const bool fits = i < dash ? (ch >= L'a' && ch <= L'z') : i == dash ? ch == L'-' : (ch >= L'A' && ch <= L'Z');
+        if (!fits)
             return FALSE;
-    for (int i : {3, 4})
-        if (name[i] < L'A' || name[i] > L'Z')
-            return FALSE;
+    }
     return TRUE;
 }

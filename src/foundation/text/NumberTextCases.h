@@ -88,5 +88,5 @@ std::span<const DWORD> PaletteColours();
 
 // The expected text of a case, with the separators of the facts in force filled in.
 CString ExpectedNumberText(const wchar_t* expected);
-// Whether a locale name has the form "ll-CC".
+// Whether a locale name has the form "ll-CC" (or "lll-CC" for three-letter languages).
 BOOL IsWellFormedLocaleName(const CString& name);
