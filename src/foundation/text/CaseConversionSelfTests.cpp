@@ -42,10 +42,15 @@ BOOL CTest_ToLowerTest::Test()
     });
 }
 
-BOOL CTest_ToUpperTest::Test()
+BOOL CheckToUpperCases(std::span<const CaseMappingCase> cases)
 {
-    return TableCasesPass(ToUpperCases(), L"TestToUpper", [](CString text) {
+    return TableCasesPass(cases, L"TestToUpper", [](CString text) {
         ToUpper(text);
         return text;
     });
+}
+
+BOOL CTest_ToUpperTest::Test()
+{
+    return CheckToUpperCases(ToUpperCases());
 }

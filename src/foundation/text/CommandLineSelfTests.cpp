@@ -5,9 +5,9 @@
 #include "foundation/text/CommandLineMock.h"
 #include "platform/MessageBox.h"
 
-BOOL CTest_FilenameParameter::Test()
+BOOL CheckFilenameParameterCases(std::span<const FilenameParameterCase> cases)
 {
-    for (const FilenameParameterCase& c : FilenameParameterCases())
+    for (const FilenameParameterCase& c : cases)
     {
         CCommandLineMock mock(c.commandLine, c.options);
         CString fileName;
@@ -28,9 +28,9 @@ BOOL CTest_FilenameParameter::Test()
     return TRUE;
 }
 
-BOOL CTest_GetParam::Test()
+BOOL CheckGetParamCases(std::span<const GetParamCase> cases)
 {
-    for (const GetParamCase& c : GetParamCases())
+    for (const GetParamCase& c : cases)
     {
         CCommandLineMock mock(c.commandLine);
         const CString received = GetParam(c.index);
@@ -47,9 +47,9 @@ BOOL CTest_GetParam::Test()
 }
 
 // Puts each case's command line in place itself, without the mock.
-BOOL CTest_StringParam::Test()
+BOOL CheckStringParamCases(std::span<const StringParamCase> cases)
 {
-    for (const StringParamCase& c : StringParamCases())
+    for (const StringParamCase& c : cases)
     {
         CommandLineState kept = ExchangeProgramCommandLine(CommandLineStateOf(c.commandLine, c.options));
         const CString received = GetStringParam(c.option, c.defaultValue);
@@ -63,4 +63,19 @@ BOOL CTest_StringParam::Test()
         }
     }
     return TRUE;
+}
+
+BOOL CTest_FilenameParameter::Test()
+{
+    return CheckFilenameParameterCases(FilenameParameterCases());
+}
+
+BOOL CTest_GetParam::Test()
+{
+    return CheckGetParamCases(GetParamCases());
+}
+
+BOOL CTest_StringParam::Test()
+{
+    return CheckStringParamCases(StringParamCases());
 }

@@ -35,31 +35,6 @@ int FirstFailingTextCase(const Cases& cases, Make make, CString& expected, CStri
     return -1;
 }
 
-BOOL HexCasesPass(int caseCount, int (*read)(CString))
-{
-    const auto cases = HexStringToIntCases();
-    for (int i = 0; i < caseCount; ++i)
-    {
-        const HexTextCase& c = cases[static_cast<size_t>(i)];
-        const int received = read(c.text);
-        if (received == c.expected)
-            continue;
-        if (i == kInvalidHexCharacterCase)
-        {
-            AfxMessageBox(L"Test für ungültige Zeichen fehlgeschlagen!", MB_OK);
-        }
-        else
-        {
-            CString message;
-            message.Format(L"Testfall %d fehlgeschlagen: Erwartet %.0f, Erhalten %.0f", i, static_cast<double>(c.expected),
-                           static_cast<double>(received));
-            AfxMessageBox(message, MB_OK);
-        }
-        return FALSE;
-    }
-    return TRUE;
-}
-
 CString DoubleStrPointOf(const DoubleTextCase& c)
 {
     return DoubleStrPoint(c.value, c.decimals, c.separator);
@@ -79,10 +54,10 @@ BOOL CTest_IntStr::Test()
     return TRUE;
 }
 
-BOOL CTest_DoubleShortStr::Test()
+BOOL CheckDoubleShortStrCases(std::span<const DoubleTextCase> cases)
 {
     int index = 0;
-    for (const DoubleTextCase& c : DoubleShortStrCases())
+    for (const DoubleTextCase& c : cases)
     {
         const CString expected = ExpectedNumberText(c.expected);
         const CString received = DoubleShortStr(c.value, c.decimals, c.separator);
@@ -97,6 +72,11 @@ BOOL CTest_DoubleShortStr::Test()
         ++index;
     }
     return TRUE;
+}
+
+BOOL CTest_DoubleShortStr::Test()
+{
+    return CheckDoubleShortStrCases(DoubleShortStrCases());
 }
 
 BOOL CTest_DoubleStrPoint::Test()
@@ -151,32 +131,63 @@ BOOL CTest_TextExcelColumnStr::Test()
     return FirstFailingTextCase(ExcelColumnStrCases(), ExcelColumnStrOf, expected, received) < 0;
 }
 
+BOOL CheckHexStringCases(std::span<const HexTextCase> cases, int (*read)(CString))
+{
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i)
+    {
+        const HexTextCase& c = cases[static_cast<size_t>(i)];
+        const int received = read(c.text);
+        if (received == c.expected)
+            continue;
+        if (i == kInvalidHexCharacterCase)
+        {
+            AfxMessageBox(L"Test für ungültige Zeichen fehlgeschlagen!", MB_OK);
+        }
+        else
+        {
+            CString message;
+            message.Format(L"Testfall %d fehlgeschlagen: Erwartet %.0f, Erhalten %.0f", i, static_cast<double>(c.expected),
+                           static_cast<double>(received));
+            AfxMessageBox(message, MB_OK);
+        }
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CTest_HexStringToInt::Test()
 {
-    return HexCasesPass(static_cast<int>(HexStringToIntCases().size()), HexStringToInt);
+    return CheckHexStringCases(HexStringToIntCases(), HexStringToInt);
 }
 
+// The case with inner blanks belongs to HexStringToInt only.
 BOOL CTest_HexStringToLong::Test()
 {
-    return HexCasesPass(static_cast<int>(HexStringToIntCases().size()) - 1, HexStringToLong);
+    const auto cases = HexStringToIntCases();
+    return CheckHexStringCases(cases.first(cases.size() - 1), HexStringToLong);
 }
 
-BOOL CTest_IsNumber::Test()
+BOOL CheckIsNumberCases(std::span<const IsNumberCase> cases, CSelfTest& test)
 {
     int index = 0;
-    for (const IsNumberCase& c : IsNumberCases())
+    for (const IsNumberCase& c : cases)
     {
         const BOOL received = IsNumber(c.text);
         if (received != c.expected)
         {
             CString message;
             message.Format(L"Testfall %d %s fehlgeschlagen: Erwartet %d, Erhalten %d", index, c.text, c.expected, received);
-            SetErrorText(message);
+            test.SetErrorText(message);
             return FALSE;
         }
         ++index;
     }
     return TRUE;
+}
+
+BOOL CTest_IsNumber::Test()
+{
+    return CheckIsNumberCases(IsNumberCases(), *this);
 }
 
 BOOL CTest_RoundDouble::Test()

@@ -1,7 +1,14 @@
 #pragma once
 // Built-in self-tests of the number, colour and locale texts.
 
+#include "foundation/text/NumberTextCases.h"
 #include "foundation/text/SelfTest.h"
+
+// The checks behind the tests, over any case list, so that their reports can be tested.
+BOOL CheckIsNumberCases(std::span<const IsNumberCase> cases, CSelfTest& test);
+BOOL CheckDoubleShortStrCases(std::span<const DoubleTextCase> cases);
+// The case at kInvalidHexCharacterCase is reported as the test of invalid characters.
+BOOL CheckHexStringCases(std::span<const HexTextCase> cases, int (*read)(CString));
 
 class CTest_IntStr : public CSelfTest
 {

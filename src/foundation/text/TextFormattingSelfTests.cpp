@@ -15,9 +15,9 @@ BOOL CTest_FormatStr::Test()
     return TRUE;
 }
 
-BOOL CTest_MatchStr::Test()
+BOOL CheckMatchStrCases(std::span<const MatchCase> cases)
 {
-    for (const MatchCase& c : MatchStrCases())
+    for (const MatchCase& c : cases)
     {
         const double received = MatchStr(c.text, c.pattern);
         if (std::fabs(received - c.expected) < kMatchScoreTolerance)
@@ -29,4 +29,9 @@ BOOL CTest_MatchStr::Test()
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CTest_MatchStr::Test()
+{
+    return CheckMatchStrCases(MatchStrCases());
 }
