@@ -1,0 +1,73 @@
+#include "foundation/system/Exec.h"
+
+#include "foundation/system/ChildProcess.h"
+
+#include <climits>
+#include <unistd.h>
+
+namespace
+{
+// The folder of the program, with its "/"; empty when it names none.
+CString DefaultWorkingFolder(const CString& program)
+{
+    const int slash = program.ReverseFind(L'/');
+    return slash < 0 ? CString() : program.Left(slash + 1);
+}
+
+// Starts and, when asked, waits. Answers ExecFailed for a failed start or a
+// time-out, the exit code after a wait, else 0.
+DWORD Run(BOOL& bStarted, const CString& program, const std::vector<CString>& arguments,
+          const CString& workingFolder, BOOL bWait, DWORD timeoutMs)
+{
+    ChildProcess child;
+    bStarted = child.Start(program, arguments, workingFolder) ? TRUE : FALSE;
+    if (!bStarted)
+        return ExecFailed;
+    if (!bWait)
+    {
+        child.Detach();
+        return 0;
+    }
+    int exitCode = 0;
+    if (!child.Wait(timeoutMs, exitCode))
+        return ExecFailed;
+    return static_cast<DWORD>(exitCode);
+}
+} // namespace
+
+BOOL Exec(const CString& program, const std::vector<CString>& arguments, BOOL bWait, const CString& workingFolder,
+          DWORD timeoutMs)
+{
+    if (program.IsEmpty())
+        return FALSE;
+    const CString folder = workingFolder.IsEmpty() ? DefaultWorkingFolder(program) : workingFolder;
+    BOOL bStarted = FALSE;
+    const DWORD result = Run(bStarted, program, arguments, folder, bWait, timeoutMs);
+    return bStarted && result == 0 ? TRUE : FALSE;
+}
+
+DWORD ExecConsole(BOOL& bStarted, const CString& program, const std::vector<CString>& arguments,
+                  const CString& workingFolder, BOOL bWait, DWORD timeoutMs)
+{
+    return Run(bStarted, program, arguments, workingFolder, bWait, timeoutMs);
+}
+
+DWORD ExecConsoleAndWait(const CString& program, const std::vector<CString>& arguments, const CString& workingFolder,
+                         DWORD timeoutMs)
+{
+    if (program.IsEmpty())
+        return ExecFailed;
+    const CString folder = workingFolder.IsEmpty() ? DefaultWorkingFolder(program) : workingFolder;
+    BOOL bStarted = FALSE;
+    return Run(bStarted, program, arguments, folder, TRUE, timeoutMs);
+}
+
+CString GetProgramFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return CString();
+    const CString program = FromUTF8(path, static_cast<size_t>(length));
+    return program.Left(program.ReverseFind(L'/') + 1);
+}
