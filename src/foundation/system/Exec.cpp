@@ -1,6 +1,7 @@
 #include "foundation/system/Exec.h"
 
 #include "foundation/system/ChildProcess.h"
+#include "foundation/text/CommandLine.h"
 
 #include <climits>
 #include <unistd.h>
@@ -33,6 +34,19 @@ DWORD Run(BOOL& bStarted, const CString& program, const std::vector<CString>& ar
         return ExecFailed;
     return static_cast<DWORD>(exitCode);
 }
+
+// Program and arguments of a command line; false when it names no program.
+bool SplitProgramCall(const CString& commandLine, CString& program, std::vector<CString>& arguments)
+{
+    CommandLineParams words;
+    SplitCommandLine(commandLine, words);
+    if (words.empty() || words.front().text.IsEmpty())
+        return false;
+    program = words.front().text;
+    for (size_t i = 1; i < words.size(); ++i)
+        arguments.push_back(words[i].text);
+    return true;
+}
 } // namespace
 
 BOOL Exec(const CString& program, const std::vector<CString>& arguments, BOOL bWait, const CString& workingFolder,
@@ -46,10 +60,30 @@ BOOL Exec(const CString& program, const std::vector<CString>& arguments, BOOL bW
     return bStarted && result == 0 ? TRUE : FALSE;
 }
 
+BOOL ExecCommandLine(const CString& commandLine, BOOL bWait, const CString& workingFolder, DWORD timeoutMs)
+{
+    CString program;
+    std::vector<CString> arguments;
+    if (!SplitProgramCall(commandLine, program, arguments))
+        return FALSE;
+    return Exec(program, arguments, bWait, workingFolder, timeoutMs);
+}
+
 DWORD ExecConsole(BOOL& bStarted, const CString& program, const std::vector<CString>& arguments,
                   const CString& workingFolder, BOOL bWait, DWORD timeoutMs)
 {
     return Run(bStarted, program, arguments, workingFolder, bWait, timeoutMs);
+}
+
+DWORD ExecConsoleCommandLine(BOOL& bStarted, const CString& commandLine, const CString& workingFolder, BOOL bWait,
+                             DWORD timeoutMs)
+{
+    CString program;
+    std::vector<CString> arguments;
+    bStarted = FALSE;
+    if (!SplitProgramCall(commandLine, program, arguments))
+        return ExecFailed;
+    return ExecConsole(bStarted, program, arguments, workingFolder, bWait, timeoutMs);
 }
 
 DWORD ExecConsoleAndWait(const CString& program, const std::vector<CString>& arguments, const CString& workingFolder,

@@ -143,6 +143,30 @@ TEST_F(ExecTest, NotWaitingStartsAndLeavesNoZombie)
     EXPECT_TRUE(NoChildLeft());
 }
 
+TEST_F(ExecTest, CommandLineSettingIsSplitIntoWordsAndNeverGivenToAShell)
+{
+    const std::string programFolder = folder / "Mein Programm";
+    std::filesystem::create_directory(programFolder);
+    const std::string script = programFolder + "/zeige";
+    MakeScript(script, "pwd > \"$1\"; printf '%s|' \"$#\" \"$2\" >> \"$1\"");
+    const std::string out = folder / "out.txt";
+    const std::string victim = folder / "x";
+    CTestFolder::Write(victim, "bleibt");
+
+    const CString commandLine = W("\"" + script + "\" \"" + out + "\" \"a; rm " + victim + "\"");
+    ASSERT_TRUE(ExecCommandLine(commandLine, TRUE));
+    EXPECT_EQ(CTestFolder::Read(out), programFolder + "\n2|a; rm " + victim + "|");
+    EXPECT_TRUE(std::filesystem::exists(victim));
+
+    BOOL bStarted = FALSE;
+    EXPECT_EQ(ExecConsoleCommandLine(bStarted, L"/bin/sh -c \"exit 5\"", CString(), TRUE), 5u);
+    EXPECT_TRUE(bStarted);
+    EXPECT_EQ(ExecConsoleCommandLine(bStarted, L"  ", CString(), TRUE), ExecFailed);
+    EXPECT_FALSE(bStarted);
+    EXPECT_FALSE(ExecCommandLine(CString(), FALSE));
+    EXPECT_FALSE(ExecCommandLine(L"/bin/sh -c \"exit 3\"", TRUE));
+}
+
 TEST(ProgramFolder, IsTheFolderOfTheRunningProgramWithSlash)
 {
     const CString folder = GetProgramFolder();
