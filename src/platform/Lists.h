@@ -15,8 +15,7 @@ class CObject;
 // Shared by lists and maps: a null POSITION or an empty list where an element is needed.
 [[noreturn]] void ThrowBadCollectionPosition();
 
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CList
+template <class TYPE, class ARG_TYPE = const TYPE&> class CList
 {
 public:
     explicit CList(INT_PTR nBlockSize = 10);
@@ -89,8 +88,7 @@ typename CList<TYPE, ARG_TYPE>::Node* CList<TYPE, ARG_TYPE>::NodeOf(POSITION pos
     return static_cast<Node*>(position);
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
+template <class TYPE, class ARG_TYPE> TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
 {
     Node* node = NodeOf(m_head);
     TYPE value = std::move(node->data);
@@ -98,8 +96,7 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
     return value;
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
+template <class TYPE, class ARG_TYPE> TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
 {
     Node* node = NodeOf(m_tail);
     TYPE value = std::move(node->data);
@@ -107,8 +104,7 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
     return value;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CList<TYPE, ARG_TYPE>::RemoveAll()
+template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::RemoveAll()
 {
     Node* node = m_head;
     while (node != nullptr)
@@ -121,40 +117,35 @@ void CList<TYPE, ARG_TYPE>::RemoveAll()
     m_count = 0;
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition)
+template <class TYPE, class ARG_TYPE> TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition)
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->next;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-const TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition) const
+template <class TYPE, class ARG_TYPE> const TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition) const
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->next;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition)
+template <class TYPE, class ARG_TYPE> TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition)
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->prev;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-const TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition) const
+template <class TYPE, class ARG_TYPE> const TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition) const
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->prev;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position)
+template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position)
 {
     Unlink(NodeOf(position));
 }
@@ -211,8 +202,7 @@ POSITION CList<TYPE, ARG_TYPE>::Find(ARG_TYPE searchValue, POSITION startAfter) 
     return nullptr;
 }
 
-template <class TYPE, class ARG_TYPE>
-POSITION CList<TYPE, ARG_TYPE>::FindIndex(INT_PTR nIndex) const
+template <class TYPE, class ARG_TYPE> POSITION CList<TYPE, ARG_TYPE>::FindIndex(INT_PTR nIndex) const
 {
     if (nIndex < 0 || nIndex >= m_count)
         return nullptr;
@@ -222,8 +212,7 @@ POSITION CList<TYPE, ARG_TYPE>::FindIndex(INT_PTR nIndex) const
     return node;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CList<TYPE, ARG_TYPE>::Unlink(Node* node)
+template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::Unlink(Node* node)
 {
     if (node->prev != nullptr)
         node->prev->next = node->next;

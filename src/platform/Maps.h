@@ -16,8 +16,7 @@
 
 class CObject;
 
-template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-class CMap
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap
 {
 public:
     using BASE_KEY = KEY;
@@ -169,8 +168,7 @@ public:
 
 // A pointer map of the framework that hands out its values as VALUE (a pointer type)
 // instead of CObject* or void*. Assigning through the base's operator[] stays possible.
-template <class BASE_CLASS, class KEY, class VALUE>
-class CTypedPtrMap : public BASE_CLASS
+template <class BASE_CLASS, class KEY, class VALUE> class CTypedPtrMap : public BASE_CLASS
 {
 public:
     using BASE_CLASS::BASE_CLASS;

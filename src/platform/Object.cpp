@@ -137,8 +137,10 @@ CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum)
     ar >> wSchema >> nLength;
     *pwSchemaNum = wSchema;
     char name[maxClassNameLength];
-    if (nLength >= maxClassNameLength || ar.Read(name, nLength) != nLength)
+    if (nLength >= maxClassNameLength)
         return nullptr;
+    if (ar.Read(name, nLength) != nLength)
+        AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
     name[nLength] = '\0';
     return FromName(name);
 }
