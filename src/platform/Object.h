@@ -50,7 +50,7 @@ struct CRuntimeClass
 
     // The class record as archives carry it: WORD schema, WORD name length, the name.
     void Store(CArchive& ar) const;
-    // Reads that record; null when the name is too long, cut off or unknown.
+    // Reads that record; null when the name is too long or unknown.
     static CRuntimeClass* Load(CArchive& ar, UINT* pwSchemaNum);
 };
 
