@@ -1,11 +1,11 @@
 #pragma once
-// Shows texts readably in failed expectations.
+// Lets GoogleTest show texts in failure messages instead of their bytes.
 
 #include "platform/CString.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
-inline void PrintTo(const CString& text, std::ostream* out)
+inline void PrintTo(const CString& text, std::ostream* os)
 {
-    *out << '"' << ToUTF8(text) << '"';
+    *os << testing::PrintToString(text.str());
 }
