@@ -61,7 +61,6 @@ int LockOperation(UINT nOpenFlags)
     switch (nOpenFlags & 0x70)
     {
     case CFile::shareDenyNone:
-        return 0;
     case CFile::shareDenyWrite:
     case CFile::shareDenyRead:
         return LOCK_SH;
@@ -133,8 +132,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
         ::close(fd);
         return fail(statError);
     }
-    const int lock = LockOperation(nOpenFlags);
-    if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0)
+    if (::flock(fd, LockOperation(nOpenFlags) | LOCK_NB) != 0)
     {
         const int osError = errno;
         ::close(fd);

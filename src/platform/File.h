@@ -4,8 +4,10 @@
 // CFileException; Open answers FALSE and fills the optional exception instead.
 //
 // Share modes become advisory locks (flock) that other CFile opens respect: the
-// compatibility and exclusive modes lock exclusively, deny-read and deny-write share,
-// deny-none takes no lock. A conflicting open fails with sharingViolation.
+// compatibility and exclusive modes lock exclusively, the deny modes share. So an
+// exclusive open fails while the file is open elsewhere, and every open fails while it
+// is open exclusively, with sharingViolation; the finer deny-read and deny-write rules
+// are not told apart.
 
 #include "platform/CString.h"
 #include "platform/Exceptions.h"

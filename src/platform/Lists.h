@@ -6,22 +6,19 @@
 // on an empty list, raise the framework's invalid-argument exception.
 
 #include "platform/CString.h"
+#include "platform/Exceptions.h"
+#include "platform/Object.h"
 #include "platform/WinTypes.h"
 
 #include <utility>
 
-class CObject;
-
-// Shared by lists and maps: a null POSITION or an empty list where an element is needed.
-[[noreturn]] void ThrowBadCollectionPosition();
-
-template <class TYPE, class ARG_TYPE = const TYPE&> class CList
+template <class TYPE, class ARG_TYPE = const TYPE&> class CList : public CObject
 {
 public:
     explicit CList(INT_PTR nBlockSize = 10);
     CList(const CList&) = delete;
     CList& operator=(const CList&) = delete;
-    ~CList() { RemoveAll(); }
+    ~CList() override { RemoveAll(); }
 
     INT_PTR GetCount() const { return m_count; }
     INT_PTR GetSize() const { return m_count; }
@@ -84,7 +81,7 @@ template <class TYPE, class ARG_TYPE>
 typename CList<TYPE, ARG_TYPE>::Node* CList<TYPE, ARG_TYPE>::NodeOf(POSITION position)
 {
     if (position == nullptr)
-        ThrowBadCollectionPosition();
+        AfxThrowInvalidArgException();
     return static_cast<Node*>(position);
 }
 
@@ -226,25 +223,29 @@ template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::Unlink(Node* n
     --m_count;
 }
 
-// The framework's named lists. None of them owns what its pointers point to.
+// The framework's named lists. None of them owns what its pointers point to. They are
+// not archived by the program, so they are not serializable here.
 extern template class CList<CObject*, CObject*>;
 extern template class CList<void*, void*>;
 extern template class CList<CString, const CString&>;
 
 class CObList : public CList<CObject*, CObject*>
 {
+    DECLARE_DYNAMIC(CObList)
 public:
     using CList::CList;
 };
 
 class CPtrList : public CList<void*, void*>
 {
+    DECLARE_DYNAMIC(CPtrList)
 public:
     using CList::CList;
 };
 
 class CStringList : public CList<CString, const CString&>
 {
+    DECLARE_DYNAMIC(CStringList)
 public:
     using CList::CList;
 };

@@ -30,6 +30,20 @@ std::vector<CString> Texts(std::initializer_list<const wchar_t*> texts)
     return result;
 }
 
+bool RaisesInvalidArgument(const std::function<void()>& misuse)
+{
+    try
+    {
+        misuse();
+    }
+    catch (CInvalidArgException* e)
+    {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(Lists, EditsGiveTheExpectedOrder)
@@ -191,6 +205,16 @@ TEST(Lists, FindAndFindIndex)
     EXPECT_EQ(list.FindIndex(-1), nullptr);
 }
 
+TEST(Lists, NamedListsAreFrameworkObjects)
+{
+    CObList objects;
+    CStringList texts;
+    EXPECT_TRUE(objects.IsKindOf(RUNTIME_CLASS(CObject)));
+    EXPECT_STREQ(objects.GetRuntimeClass()->m_lpszClassName, "CObList");
+    EXPECT_STREQ(texts.GetRuntimeClass()->m_lpszClassName, "CStringList");
+    EXPECT_FALSE(texts.IsSerializable()) << "no Serialize of its own, so it must not claim to be archivable";
+}
+
 TEST(Lists, PointerListFindsByIdentity)
 {
     int a = 1, b = 1;
@@ -224,6 +248,6 @@ TEST(Lists, MissingElementRaisesInsteadOfCrashing)
         },
     };
     for (size_t i = 0; i < std::size(misuses); ++i)
-        EXPECT_ANY_THROW(misuses[i]()) << "misuse " << i;
+        EXPECT_TRUE(RaisesInvalidArgument(misuses[i])) << "misuse " << i;
     EXPECT_TRUE(empty.IsEmpty());
 }

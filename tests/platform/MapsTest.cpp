@@ -207,10 +207,49 @@ TEST(Maps, TypedMapHandsOutTheDeclaredType)
     EXPECT_FALSE(map.Lookup(L"eins", found));
 }
 
+TEST(Maps, TypedObjectMapGivesBackTheSameObjectEvenBehindAnotherBase)
+{
+    // CObject is not the first base here, so its address differs from the item's.
+    struct Tag
+    {
+        virtual ~Tag() = default;
+        int tag = 7;
+    };
+    struct Item : Tag, CObject
+    {
+        explicit Item(int n) : number(n) {}
+        int number;
+    };
+    Item first(1), second(2);
+    CTypedPtrMap<CMapStringToOb, CString, Item*> map;
+    map.SetAt(L"1", &first);
+    map.SetAt(L"2", &second);
+
+    Item* found = nullptr;
+    ASSERT_TRUE(map.Lookup(L"2", found));
+    EXPECT_EQ(found, &second);
+    POSITION pos = map.GetStartPosition();
+    CString key;
+    map.GetNextAssoc(pos, key, found);
+    EXPECT_EQ(key, CString(L"1"));
+    EXPECT_EQ(found, &first);
+    EXPECT_EQ(found->number, 1);
+}
+
 TEST(Maps, NullPositionRaisesInsteadOfCrashing)
 {
     CMapStringToString map;
     POSITION pos = map.GetStartPosition();
     CString key, value;
-    EXPECT_ANY_THROW(map.GetNextAssoc(pos, key, value));
+    bool raised = false;
+    try
+    {
+        map.GetNextAssoc(pos, key, value);
+    }
+    catch (CInvalidArgException* e)
+    {
+        e->Delete();
+        raised = true;
+    }
+    EXPECT_TRUE(raised);
 }
