@@ -46,8 +46,7 @@ CString DosCommand(const CString& commandName, const CString& arguments)
     if (!IsCommandName(commandName))
         return unableToExecute;
 
-    CommandLineParams words;
-    SplitCommandLine(arguments, words);
+    const std::vector<CommandLineParam> words = SplitCommandLine(arguments);
     std::vector<CString> shellArguments = {L"-c", commandName + L" \"$@\"", L"sh"};
     for (const CommandLineParam& word : words)
         shellArguments.push_back(word.text);

@@ -38,8 +38,7 @@ DWORD Run(BOOL& bStarted, const CString& program, const std::vector<CString>& ar
 // Program and arguments of a command line; false when it names no program.
 bool SplitProgramCall(const CString& commandLine, CString& program, std::vector<CString>& arguments)
 {
-    CommandLineParams words;
-    SplitCommandLine(commandLine, words);
+    const std::vector<CommandLineParam> words = SplitCommandLine(commandLine);
     if (words.empty() || words.front().text.IsEmpty())
         return false;
     program = words.front().text;
