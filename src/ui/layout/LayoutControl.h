@@ -38,7 +38,8 @@ protected:
     // Fits the dependent side to the other and records it, margins included, as the
     // item's current size, which the linear layouts read back.
     void ApplyAspectRule(RECT& rect);
-    // Moves and sizes the control at once; it repaints with the next paint of its parent.
+    // Moves and sizes the control without asking for a repaint; the window repaints
+    // itself after its layout run.
     static void MoveControl(wxWindow* pControl, const RECT& rect);
 
 private:
