@@ -61,7 +61,6 @@ int LockOperation(UINT nOpenFlags)
     switch (nOpenFlags & 0x70)
     {
     case CFile::shareDenyNone:
-        return 0;
     case CFile::shareDenyWrite:
     case CFile::shareDenyRead:
         return LOCK_SH;
@@ -71,9 +70,7 @@ int LockOperation(UINT nOpenFlags)
 }
 } // namespace
 
-CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE)
-{
-}
+CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE) {}
 
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CFile()
 {
@@ -90,7 +87,8 @@ CFile::~CFile()
 
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
-    auto fail = [&](int osError) {
+    auto fail = [&](int osError)
+    {
         if (pError != nullptr)
         {
             pError->m_cause = CFileException::OsErrorToException(osError);
@@ -133,8 +131,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
         ::close(fd);
         return fail(statError);
     }
-    const int lock = LockOperation(nOpenFlags);
-    if (lock != 0 && ::flock(fd, lock | LOCK_NB) != 0)
+    if (::flock(fd, LockOperation(nOpenFlags) | LOCK_NB) != 0)
     {
         const int osError = errno;
         ::close(fd);

@@ -4,8 +4,10 @@
 // CFileException; Open answers FALSE and fills the optional exception instead.
 //
 // Share modes become advisory locks (flock) that other CFile opens respect: the
-// compatibility and exclusive modes lock exclusively, deny-read and deny-write share,
-// deny-none takes no lock. A conflicting open fails with sharingViolation.
+// compatibility and exclusive modes lock exclusively, the deny modes share. So an
+// exclusive open fails while the file is open elsewhere, and every open fails while it
+// is open exclusively, with sharingViolation; the finer deny-read and deny-write rules
+// are not told apart.
 
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
@@ -18,9 +20,9 @@ struct CFileStatus
     std::time_t m_ctime = 0; // change, last-write and last-access times, seconds since 1970 (UTC)
     std::time_t m_mtime = 0;
     std::time_t m_atime = 0;
-    ULONGLONG m_size = 0;    // 0 for folders
-    BYTE m_attribute = 0;    // CFile::Attribute flags
-    CString m_szFullName;    // absolute path
+    ULONGLONG m_size = 0; // 0 for folders
+    BYTE m_attribute = 0; // CFile::Attribute flags
+    CString m_szFullName; // absolute path
 };
 
 class CFile : public CObject

@@ -48,9 +48,16 @@ bool IsOptionToken(const CString& text, const CommandLineState& state, const CSt
 }
 } // namespace
 
-void SplitCommandLine(const CString& text, CommandLineParams& params)
+void SplitCommandLine(const CString& text, CArray<CommandLineParam>& params)
 {
-    params.clear();
+    params.RemoveAll();
+    for (const CommandLineParam& param : SplitCommandLine(text))
+        params.Add(param);
+}
+
+std::vector<CommandLineParam> SplitCommandLine(const CString& text)
+{
+    std::vector<CommandLineParam> params;
     const std::wstring& s = text.str();
     size_t i = 0;
     while (true)
@@ -58,7 +65,7 @@ void SplitCommandLine(const CString& text, CommandLineParams& params)
         while (i < s.size() && s[i] == L' ')
             ++i;
         if (i >= s.size())
-            return;
+            return params;
         CommandLineParam param;
         param.position = static_cast<int>(i);
         param.quoted = s[i] == L'"';
@@ -96,7 +103,7 @@ void SetProgramCommandLine(const std::vector<CString>& arguments)
 void SetProgramCommandLine(const CString& text)
 {
     CommandLineState state;
-    SplitCommandLine(text, state.params);
+    state.params = SplitCommandLine(text);
     ExchangeProgramCommandLine(std::move(state));
 }
 

@@ -5,6 +5,7 @@
 // begin with "/", a word is an option only when it names a known option, and every
 // other word ("/home/u/p.orp" included) is a file name.
 
+#include "platform/Arrays.h"
 #include "platform/CString.h"
 
 #include <vector>
@@ -16,17 +17,16 @@ struct CommandLineParam
     bool quoted = false;
 };
 
-using CommandLineParams = std::vector<CommandLineParam>;
-
 // Splits at blanks; a double quote at the start of a token quotes it up to the next
 // double quote (or the end of the text).
-void SplitCommandLine(const CString& text, CommandLineParams& params);
+void SplitCommandLine(const CString& text, CArray<CommandLineParam>& params);
+std::vector<CommandLineParam> SplitCommandLine(const CString& text);
 
 // What the questions below read: the tokens, and the option names known beyond the
 // program's own list (installed by tests together with their command line).
 struct CommandLineState
 {
-    CommandLineParams params;
+    std::vector<CommandLineParam> params;
     std::vector<CString> extraOptions;
 };
 

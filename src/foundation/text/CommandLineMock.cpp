@@ -3,7 +3,7 @@
 CommandLineState CommandLineStateOf(const CString& commandLine, std::vector<CString> optionNames)
 {
     CommandLineState state;
-    SplitCommandLine(commandLine, state.params);
+    state.params = SplitCommandLine(commandLine);
     state.extraOptions = std::move(optionNames);
     return state;
 }

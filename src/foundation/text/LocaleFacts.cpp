@@ -72,26 +72,6 @@ int FirstWeekRuleFromMinimalDays(int days)
     return 0;
 }
 
-BOOL ReadInstalledLocaleFacts(const char* posixName, CLocaleFacts& facts)
-{
-    locale_t locale = newlocale(LC_ALL_MASK, posixName, static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr))
-        return FALSE;
-    facts.name = LocaleNameFromPosix(posixName);
-    facts.decimalSeparator = FromUTF8(nl_langinfo_l(RADIXCHAR, locale));
-    facts.groupSeparator = FromUTF8(nl_langinfo_l(THOUSEP, locale));
-    facts.shortDatePicture = ShortDatePictureFromStrftime(nl_langinfo_l(D_FMT, locale));
-    const int firstDayNumber = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale)));
-    const int firstWeekday = nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale)[0];
-    const int sundayBased = (WeekdayOfDateNumber(firstDayNumber) + firstWeekday - 1) % 7;
-    facts.firstWeekday = (sundayBased + 6) % 7;
-    facts.firstWeekRule = FirstWeekRuleFromMinimalDays(nl_langinfo_l(_NL_TIME_WEEK_1STWEEK, locale)[0]);
-    freelocale(locale);
-    if (facts.decimalSeparator.IsEmpty())
-        facts.decimalSeparator = L".";
-    return TRUE;
-}
-
 void AppendNumber(CString& out, int value, int width)
 {
     CString digits;
@@ -110,6 +90,26 @@ CString LocaleNameFromPosix(const char* posixName)
         if (ch == '_')
             ch = '-';
     return FromUTF8(name);
+}
+
+BOOL ReadInstalledLocaleFacts(const char* posixName, CLocaleFacts& facts)
+{
+    locale_t locale = newlocale(LC_ALL_MASK, posixName, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr))
+        return FALSE;
+    facts.name = LocaleNameFromPosix(posixName);
+    facts.decimalSeparator = FromUTF8(nl_langinfo_l(RADIXCHAR, locale));
+    facts.groupSeparator = FromUTF8(nl_langinfo_l(THOUSEP, locale));
+    facts.shortDatePicture = ShortDatePictureFromStrftime(nl_langinfo_l(D_FMT, locale));
+    const int firstDayNumber = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale)));
+    const int firstWeekday = nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale)[0];
+    const int sundayBased = (WeekdayOfDateNumber(firstDayNumber) + firstWeekday - 1) % 7;
+    facts.firstWeekday = (sundayBased + 6) % 7;
+    facts.firstWeekRule = FirstWeekRuleFromMinimalDays(nl_langinfo_l(_NL_TIME_WEEK_1STWEEK, locale)[0]);
+    freelocale(locale);
+    if (facts.decimalSeparator.IsEmpty())
+        facts.decimalSeparator = L".";
+    return TRUE;
 }
 
 BOOL FindBuiltInLocaleFacts(const CString& name, CLocaleFacts& facts)

@@ -26,6 +26,9 @@ BOOL FindBuiltInLocaleFacts(const CString& name, CLocaleFacts& facts);
 // the en-US facts.
 CLocaleFacts ReadLocaleFacts(const char* lcAll, const char* lang);
 
+// The facts of an installed locale as libc describes it; FALSE when it is not installed.
+BOOL ReadInstalledLocaleFacts(const char* posixName, CLocaleFacts& facts);
+
 // "de_DE.UTF-8" → "de-DE"; the codeset and any "@modifier" are dropped.
 CString LocaleNameFromPosix(const char* posixName);
 

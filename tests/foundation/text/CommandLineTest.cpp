@@ -6,9 +6,10 @@
 
 TEST(CommandLine, SplitCommandLineTokens)
 {
-    CommandLineParams params;
+    CArray<CommandLineParam> params;
+    params.Add({L"alt", 0, false});
     SplitCommandLine(L"  a \"b c\"\"d\" e\"f \"\" \"open", params);
-    ASSERT_EQ(params.size(), 6u);
+    ASSERT_EQ(params.GetSize(), 6);
     const struct
     {
         const wchar_t* text;
@@ -17,14 +18,15 @@ TEST(CommandLine, SplitCommandLineTokens)
     } expected[] = {
         {L"a", 2, false}, {L"b c", 4, true}, {L"d", 9, true}, {L"e\"f", 13, false}, {L"", 17, true}, {L"open", 20, true},
     };
-    for (size_t i = 0; i < params.size(); ++i)
+    for (INT_PTR i = 0; i < params.GetSize(); ++i)
     {
         EXPECT_EQ(params[i].text, CString(expected[i].text)) << i;
         EXPECT_EQ(params[i].position, expected[i].position) << i;
         EXPECT_EQ(params[i].quoted, expected[i].quoted) << i;
     }
-    SplitCommandLine(L"a\tb", params);
-    ASSERT_EQ(params.size(), 1u); // tabs do not separate
+    EXPECT_EQ(SplitCommandLine(L"a\tb").size(), 1u); // tabs do not separate
+    SplitCommandLine(L"   ", params);
+    EXPECT_TRUE(params.IsEmpty());
 }
 
 TEST(CommandLine, FilenameParameterCases)

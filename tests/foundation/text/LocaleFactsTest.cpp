@@ -48,6 +48,21 @@ TEST(LocaleFacts, BuiltInFacts)
     EXPECT_FALSE(FindBuiltInLocaleFacts(L"fr-FR", facts));
 }
 
+// C.UTF-8 is the one locale every test machine has; libc states a Sunday week start
+// and ISO week numbers for it.
+TEST(LocaleFacts, FactsOfAnInstalledLocaleComeFromLibc)
+{
+    CLocaleFacts facts;
+    ASSERT_TRUE(ReadInstalledLocaleFacts("C.UTF-8", facts));
+    EXPECT_EQ(facts.name, CString(L"C"));
+    EXPECT_EQ(facts.decimalSeparator, CString(L"."));
+    EXPECT_EQ(facts.groupSeparator, CString());
+    EXPECT_EQ(facts.shortDatePicture, CString(L"MM/dd/yy"));
+    EXPECT_EQ(facts.firstWeekday, 6);
+    EXPECT_EQ(facts.firstWeekRule, 2);
+    EXPECT_FALSE(ReadInstalledLocaleFacts("xx_YY.UTF-8", facts));
+}
+
 TEST(LocaleFacts, OverridesNestAndTakeEffectInTheCachedAnswers)
 {
     {
