@@ -1,0 +1,14 @@
+#include "foundation/system/ScopeGuard.h"
+
+CScopeGuard::CScopeGuard(const std::function<void()>& enter, std::function<void()> exit)
+{
+    enter();
+    m_exit = std::move(exit);
+}
+
+CScopeGuard::~CScopeGuard()
+{
+    if (m_exit)
+        m_exit();
+    m_exit = nullptr;
+}

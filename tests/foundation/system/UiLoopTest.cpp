@@ -1,0 +1,57 @@
+#include "FakeTime.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+TEST(UiThread, NoThreadCountsBeforeTheRecordIsSet)
+{
+    ClearUiThread();
+    EXPECT_FALSE(IsUiThread());
+    SetUiThread();
+    EXPECT_TRUE(IsUiThread());
+    bool otherThreadIsUi = true;
+    std::thread([&] { otherThreadIsUi = IsUiThread(); }).join();
+    EXPECT_FALSE(otherThreadIsUi);
+    ClearUiThread();
+    EXPECT_FALSE(IsUiThread());
+}
+
+TEST(UiLoop, WaitOnTheUiThreadRunsRoundsUntilTheTimeHasPassed)
+{
+    CFakeClock clock;
+    CUiThreadScope ui;
+    CFakeUiLoop loop(clock, nullptr);
+    WaitWithMessages(450);
+    EXPECT_EQ(loop.Rounds(), 5); // time is checked after each round: 100, 200 … 500
+    WaitWithMessages(0);
+    EXPECT_EQ(loop.Rounds(), 5);
+    EXPECT_EQ(PumpMessagesOnce(), 0);
+    EXPECT_EQ(loop.Rounds(), 6);
+}
+
+TEST(UiLoop, OffTheUiThreadNothingIsPumped)
+{
+    CFakeClock clock;
+    CFakeUiLoop loop(clock, nullptr);
+    ClearUiThread();
+    const auto start = std::chrono::steady_clock::now();
+    WaitWithMessages(150);
+    EXPECT_EQ(PumpMessagesOnce(), 0);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(loop.Rounds(), 0);
+    EXPECT_GE(waited, std::chrono::milliseconds(300)); // two 100 ms steps, then one for the pump
+}
+
+TEST(Clock, SystemTickMovesForwardInMilliseconds)
+{
+    const ULONGLONG first = CurrentTick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const ULONGLONG second = CurrentTick();
+    EXPECT_GE(second - first, 20u);
+    const CLocalTime now = GetClock().GetLocalNow();
+    EXPECT_GE(now.year, 2024);
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+}
