@@ -4,7 +4,9 @@
 #include "ui/image/WriteFileAtomically.h"
 
 #include <wx/log.h>
+#include <wx/file.h>
 #include <wx/mstream.h>
+#include <wx/wfstream.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +21,37 @@ namespace
 {
 // libtiff's number for LZW, the default compression of TIFF encoders.
 constexpr int kTiffCompressionLzw = 5;
+
+DWORD BigEndian32(const BYTE* bytes)
+{
+    return (DWORD(bytes[0]) << 24) | (DWORD(bytes[1]) << 16) | (DWORD(bytes[2]) << 8) | DWORD(bytes[3]);
+}
+
+// wx hands a PNG's resolution on in whole pixels per centimetre, which turns 300 dpi into
+// 299.72; the pHYs chunk itself holds pixels per metre. Answers false when it has none.
+bool ReadPngResolution(const std::vector<BYTE>& png, double& horizontal, double& vertical)
+{
+    constexpr size_t kSignature = 8;
+    constexpr double kMetresPerInch = 0.0254;
+    for (size_t at = kSignature; at + 8 <= png.size();)
+    {
+        const DWORD length = BigEndian32(&png[at]);
+        const BYTE* type = &png[at + 4];
+        if (std::equal(type, type + 4, "IDAT"))
+            return false; // the resolution comes before the pixels or not at all
+        if (std::equal(type, type + 4, "pHYs") && length == 9 && at + 8 + 9 <= png.size())
+        {
+            const BYTE* data = &png[at + 8];
+            if (data[8] != 1)
+                return false; // an aspect ratio only
+            horizontal = BigEndian32(data) * kMetresPerInch;
+            vertical = BigEndian32(data + 4) * kMetresPerInch;
+            return true;
+        }
+        at += 12 + static_cast<size_t>(length);
+    }
+    return false;
+}
 
 double ResolutionOption(const wxImage& picture, const wxString& axisOption)
 {
@@ -101,8 +134,12 @@ void Bitmap::Decode(UINT index)
         picture.InitAlpha();
     m_picture = picture;
     m_activeFrame = index;
-    m_horizontalResolution = ResolutionOption(picture, wxIMAGE_OPTION_RESOLUTIONX);
-    m_verticalResolution = ResolutionOption(picture, wxIMAGE_OPTION_RESOLUTIONY);
+    if (m_type != wxBITMAP_TYPE_PNG ||
+        !ReadPngResolution(m_encoded, m_horizontalResolution, m_verticalResolution))
+    {
+        m_horizontalResolution = ResolutionOption(picture, wxIMAGE_OPTION_RESOLUTIONX);
+        m_verticalResolution = ResolutionOption(picture, wxIMAGE_OPTION_RESOLUTIONY);
+    }
     // The encoded file is kept only while other frames can still be selected.
     if (m_frameCount < 2)
     {
@@ -164,13 +201,21 @@ Status Bitmap::Save(LPCWSTR fileName, wxBitmapType encoder)
     }
     if (encoder == wxBITMAP_TYPE_TIFF)
         picture.SetOption(wxIMAGE_OPTION_COMPRESSION, kTiffCompressionLzw);
-    wxMemoryOutputStream encoded;
-    if (!picture.SaveFile(encoded, encoder))
-        return Record(GenericError);
-    const wxStreamBuffer& buffer = *encoded.GetOutputStreamBuffer();
     const std::string target(wxString(fileName ? fileName : L"").fn_str());
-    if (target.empty() || !WriteFileAtomically(target, buffer.GetBufferStart(), buffer.GetIntPosition()))
-        return Record(Win32Error);
-    return Ok;
+    if (target.empty())
+        return Record(InvalidParameter);
+    const bool written = WriteFileAtomically(target, [&](int fd) {
+        // The TIFF encoder seeks while it writes, so it needs the file itself, not a buffer.
+        wxFile file;
+        file.Attach(fd);
+        bool encoded;
+        {
+            wxFileOutputStream stream(file);
+            encoded = picture.SaveFile(stream, encoder) && stream.IsOk();
+        }
+        file.Detach();
+        return encoded;
+    });
+    return written ? Ok : Record(Win32Error);
 }
 } // namespace Gdiplus

@@ -1,6 +1,7 @@
 #include "ui/image/ImageHandlers.h"
 
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <mutex>
 
@@ -8,5 +9,8 @@ void EnsureImageHandlers()
 {
     static std::once_flag once;
     // Handlers already added by the application are kept; wx skips a second one of a name.
-    std::call_once(once, [] { wxInitAllImageHandlers(); });
+    std::call_once(once, [] {
+        wxLogNull quiet;
+        wxInitAllImageHandlers();
+    });
 }

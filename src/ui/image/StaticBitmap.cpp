@@ -1,7 +1,7 @@
-#include "ui/image/StaticBitmap.h"
-
+// The program's own types come before wx's, which define _T only where it is still free.
 #include "ui/image/CImage.h"
 #include "ui/image/ImageHelpers.h"
+#include "ui/image/StaticBitmap.h"
 
 #include <wx/dcclient.h>
 

@@ -19,25 +19,9 @@ mode_t NewFileMode()
             return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
     return 0644;
 }
-
-bool WriteAll(int fd, const void* data, size_t size)
-{
-    const char* next = static_cast<const char*>(data);
-    while (size > 0)
-    {
-        const ssize_t written = ::write(fd, next, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        next += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
 } // namespace
 
-bool WriteFileAtomically(const std::string& target, const void* data, size_t size)
+bool WriteFileAtomically(const std::string& target, const std::function<bool(int fd)>& write)
 {
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
@@ -45,7 +29,7 @@ bool WriteFileAtomically(const std::string& target, const void* data, size_t siz
         return false;
     struct stat existing;
     const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
-    const bool written = WriteAll(fd, data, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool written = write(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), target.c_str()) != 0)
     {
         ::unlink(temporary.c_str());

@@ -3,7 +3,8 @@
 // the target, so that a failure or a crash leaves an old file whole. An existing file's
 // permissions are kept.
 
-#include <cstddef>
+#include <functional>
 #include <string>
 
-bool WriteFileAtomically(const std::string& target, const void* data, size_t size);
+// write fills the open file descriptor and answers whether that worked; it does not close it.
+bool WriteFileAtomically(const std::string& target, const std::function<bool(int fd)>& write);
