@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
@@ -14,8 +13,9 @@
 #include <fstream>
 #include <iterator>
 
-// These tests show real windows and read the drawn pixels back, so they need a display:
-// CI runs them under xvfb-run.
+// These tests show real windows and read back what their paints drew, so they need a
+// display: CI runs them under xvfb-run. Other tests' windows may cover them there, so the
+// pixels are read from the paint itself rather than from the screen.
 
 namespace
 {
@@ -55,9 +55,15 @@ protected:
         auto* panel = new wxPanel(m_frame);
         panel->SetBackgroundColour(kGround);
         m_control = new CStaticBitmap(panel, wxID_ANY, wxPoint(0, 0), wxSize(200, 120));
-        m_control->SetDrawCallback([this](wxDC&, const wxRect& rect) {
+        // The callback runs after the picture is drawn, so it reads what the paint drew.
+        m_control->SetDrawCallback([this](wxDC& dc, const wxRect& rect) {
             ++m_paints;
             m_lastRect = rect;
+            wxBitmap shot(rect.width, rect.height, 24);
+            wxMemoryDC memory(shot);
+            memory.Blit(0, 0, rect.width, rect.height, &dc, rect.x, rect.y);
+            memory.SelectObject(wxNullBitmap);
+            m_shown = shot.ConvertToImage();
         });
         m_frame->Show();
         WaitForPaint();
@@ -81,11 +87,6 @@ protected:
             wxMilliSleep(5);
         }
         ASSERT_GT(m_paints, before) << "the control was not painted";
-        for (int i = 0; i < 10; ++i)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
 
     }
 
@@ -95,22 +96,14 @@ protected:
         WaitForPaint();
     }
 
-    // The control's pixels as the window shows them. (A screen device context would answer
-    // what the screen held at its first read, so the window's own one is read.)
-    wxImage Shown() const
-    {
-        const wxSize size = m_control->GetClientSize();
-        wxBitmap shot(size.x, size.y, 24);
-        wxMemoryDC memory(shot);
-        wxWindowDC window(m_control);
-        memory.Blit(0, 0, size.x, size.y, &window, 0, 0);
-        memory.SelectObject(wxNullBitmap);
-        return shot.ConvertToImage();
-    }
+    // The control's pixels as its last paint left them.
+    const wxImage& Shown() const { return m_shown; }
 
-    // How many pixels of the rows [top, bottom) are not of the colour.
+    // How many pixels of the rows [top, bottom) are not of the colour; -1 without a picture.
     static int Differing(const wxImage& shown, int top, int bottom, const wxColour& colour)
     {
+        if (!shown.IsOk())
+            return -1;
         int count = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = 0; x < shown.GetWidth(); ++x)
@@ -127,6 +120,7 @@ protected:
     CStaticBitmap* m_control = nullptr;
     int m_paints = 0;
     wxRect m_lastRect;
+    wxImage m_shown;
 };
 } // namespace
 
