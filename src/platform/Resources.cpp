@@ -29,7 +29,8 @@ std::span<const BYTE> ResourceModule::Find(LPCWSTR type, UINT id) const
 
 const ResourceModule& ProgramResourceModule()
 {
-    static const ResourceModule module = [] {
+    static const ResourceModule module = []
+    {
         ResourceModule m;
         for (const EmbeddedResource& entry : EmbeddedResources())
             m.Add(entry.type, entry.id, {entry.data, entry.size});

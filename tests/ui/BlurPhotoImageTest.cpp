@@ -57,8 +57,8 @@ TEST_F(BlurPhoto, RadiiRoundToTheNearestWholeNumberAndAtLeastOne)
     };
     // With radius 2 every window covers the whole 3 x 3 picture.
     const std::vector<int> whole(9, 52);
-    const Case cases[] = {{0.4f, kBlurredOnce}, {0.0f, kBlurredOnce}, {-3.0f, kBlurredOnce},
-                          {1.49f, kBlurredOnce}, {1.5f, whole}, {1.0e30f, whole}};
+    const Case cases[] = {{0.4f, kBlurredOnce},  {0.0f, kBlurredOnce}, {-3.0f, kBlurredOnce},
+                          {1.49f, kBlurredOnce}, {1.5f, whole},        {1.0e30f, whole}};
     for (const Case& c : cases)
     {
         CImage image = GreyImage(kPicture);

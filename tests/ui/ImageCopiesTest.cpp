@@ -13,7 +13,8 @@ TEST(CImage, BottomUpAndTopDownImagesAddressTheSameRows)
         // Rows are padded to whole 32-bit words: 5 x 3 bytes take 16.
         EXPECT_EQ(image.GetPitch(), height > 0 ? -16 : 16);
         EXPECT_EQ(image.GetBits(), image.GetPixelAddress(0, 0));
-        EXPECT_EQ(image.GetPixelAddress(1, 2), static_cast<BYTE*>(image.GetBits()) + 2 * image.GetPitch() + 3);
+        EXPECT_EQ(image.GetPixelAddress(1, 2),
+                  static_cast<BYTE*>(image.GetBits()) + 2 * image.GetPitch() + 3);
     }
 }
 

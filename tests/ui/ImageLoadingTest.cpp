@@ -74,7 +74,8 @@ TEST(LoadImageFrame, GivesTheRecordedResolutionElse96)
         CImage image;
         double horizontal = 0;
         double vertical = 0;
-        ASSERT_TRUE(LoadImageFrame(image, WideImageFixture(c.file).c_str(), 1, nullptr, &horizontal, &vertical))
+        ASSERT_TRUE(
+            LoadImageFrame(image, WideImageFixture(c.file).c_str(), 1, nullptr, &horizontal, &vertical))
             << c.file;
         EXPECT_DOUBLE_EQ(horizontal, c.resolution) << c.file;
         EXPECT_DOUBLE_EQ(vertical, c.resolution) << c.file;

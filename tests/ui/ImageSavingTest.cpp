@@ -15,9 +15,9 @@ class ImageSaving : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() /
-                   ("orva-image-saving-" + std::to_string(::getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            fs::temp_directory_path() / ("orva-image-saving-" + std::to_string(::getpid()) + "-" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -40,7 +40,8 @@ protected:
         wxImage picture(3, 2);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
-                picture.SetRGB(x, y, static_cast<unsigned char>(x * 80), static_cast<unsigned char>(y * 200), 7);
+                picture.SetRGB(x, y, static_cast<unsigned char>(x * 80), static_cast<unsigned char>(y * 200),
+                               7);
         return picture;
     }
 
@@ -57,8 +58,8 @@ TEST(GetEncoderClsid, KnowsTheThreeFormatsTheProgramWritesByTheirExactMimeType)
         wxBitmapType type;
     };
     const Case cases[] = {
-        {L"image/tiff", true, wxBITMAP_TYPE_TIFF},   {L"image/jpeg", true, wxBITMAP_TYPE_JPEG},
-        {L"image/png", true, wxBITMAP_TYPE_PNG},     {L"image/PNG", false, wxBITMAP_TYPE_INVALID},
+        {L"image/tiff", true, wxBITMAP_TYPE_TIFF},       {L"image/jpeg", true, wxBITMAP_TYPE_JPEG},
+        {L"image/png", true, wxBITMAP_TYPE_PNG},         {L"image/PNG", false, wxBITMAP_TYPE_INVALID},
         {L"image/x-orva", false, wxBITMAP_TYPE_INVALID}, {L"", false, wxBITMAP_TYPE_INVALID},
     };
     for (const Case& c : cases)

@@ -8,7 +8,8 @@
 namespace
 {
 // Whether every pixel of turned is the pixel of original that map names for it.
-bool PixelsMoved(const CImage& original, const CImage& turned, const std::function<std::pair<int, int>(int, int)>& map)
+bool PixelsMoved(const CImage& original, const CImage& turned,
+                 const std::function<std::pair<int, int>(int, int)>& map)
 {
     for (int y = 0; y < original.GetHeight(); ++y)
         for (int x = 0; x < original.GetWidth(); ++x)
@@ -40,7 +41,8 @@ TEST(RotateFlipImage, QuarterTurnsOfASmallImageByValue)
         for (int x = 0; x < 3; ++x)
             for (int c = 0; c < 3; ++c)
                 image.GetPixelAddress(x, y)[c] = values[y][x];
-    auto firstChannel = [](const CImage& turned) {
+    auto firstChannel = [](const CImage& turned)
+    {
         std::string rows;
         for (int y = 0; y < turned.GetHeight(); ++y)
         {
@@ -108,7 +110,8 @@ TEST(RotateFlipImage, CodesZeroFiveAndSevenMatchTheirCompositions)
     EXPECT_EQ(PixelRows(Turned(original, {5})), PixelRows(Turned(original, {1, 4})));
     EXPECT_EQ(PixelRows(Turned(original, {7})), PixelRows(Turned(original, {3, 4})));
     EXPECT_TRUE(PixelsMoved(original, Turned(original, {5}), [](int x, int y) { return std::pair(y, x); }));
-    EXPECT_TRUE(PixelsMoved(original, Turned(original, {7}), [](int x, int y) { return std::pair(34 - y, 39 - x); }));
+    EXPECT_TRUE(
+        PixelsMoved(original, Turned(original, {7}), [](int x, int y) { return std::pair(34 - y, 39 - x); }));
 }
 
 TEST(RotateFlipImage, AnEightBitImageBecomesTwentyFourBitsFirst)

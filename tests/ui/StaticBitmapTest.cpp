@@ -1,7 +1,6 @@
-// Our headers first: they define _T before wx would.
+#include "ui/image/StaticBitmap.h"
 #include "ImageTestSupport.h"
 #include "platform/Resources.h"
-#include "ui/image/StaticBitmap.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -56,15 +55,17 @@ protected:
         panel->SetBackgroundColour(kGround);
         m_control = new CStaticBitmap(panel, wxID_ANY, wxPoint(0, 0), wxSize(200, 120));
         // The callback runs after the picture is drawn, so it reads what the paint drew.
-        m_control->SetDrawCallback([this](wxDC& dc, const wxRect& rect) {
-            ++m_paints;
-            m_lastRect = rect;
-            wxBitmap shot(rect.width, rect.height, 24);
-            wxMemoryDC memory(shot);
-            memory.Blit(0, 0, rect.width, rect.height, &dc, rect.x, rect.y);
-            memory.SelectObject(wxNullBitmap);
-            m_shown = shot.ConvertToImage();
-        });
+        m_control->SetDrawCallback(
+            [this](wxDC& dc, const wxRect& rect)
+            {
+                ++m_paints;
+                m_lastRect = rect;
+                wxBitmap shot(rect.width, rect.height, 24);
+                wxMemoryDC memory(shot);
+                memory.Blit(0, 0, rect.width, rect.height, &dc, rect.x, rect.y);
+                memory.SelectObject(wxNullBitmap);
+                m_shown = shot.ConvertToImage();
+            });
         m_frame->Show();
         WaitForPaint();
     }
@@ -87,7 +88,6 @@ protected:
             wxMilliSleep(5);
         }
         ASSERT_GT(m_paints, before) << "the control was not painted";
-
     }
 
     void Repaint()

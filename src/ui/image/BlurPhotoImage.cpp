@@ -14,13 +14,15 @@ void BoxAverage(const BYTE* from, size_t fromStep, BYTE* to, size_t toStep, int 
 {
     sums.assign(static_cast<size_t>(count) + 1, 0);
     for (int i = 0; i < count; ++i)
-        sums[static_cast<size_t>(i) + 1] = sums[static_cast<size_t>(i)] + from[static_cast<size_t>(i) * fromStep];
+        sums[static_cast<size_t>(i) + 1] =
+            sums[static_cast<size_t>(i)] + from[static_cast<size_t>(i) * fromStep];
     for (int i = 0; i < count; ++i)
     {
         const int first = std::max(0, i - radius);
         const int last = std::min(count - 1, i + radius);
         const ULONGLONG sum = sums[static_cast<size_t>(last) + 1] - sums[static_cast<size_t>(first)];
-        to[static_cast<size_t>(i) * toStep] = static_cast<BYTE>(sum / static_cast<ULONGLONG>(last - first + 1));
+        to[static_cast<size_t>(i) * toStep] =
+            static_cast<BYTE>(sum / static_cast<ULONGLONG>(last - first + 1));
     }
 }
 } // namespace

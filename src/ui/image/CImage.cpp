@@ -4,20 +4,15 @@
 #include <wx/dc.h>
 #include <wx/image.h>
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <utility>
 
 CImage::CImage(CImage&& other) noexcept
-    : m_pixels(std::move(other.m_pixels)),
-      m_colorTable(std::move(other.m_colorTable)),
-      m_width(std::exchange(other.m_width, 0)),
-      m_height(std::exchange(other.m_height, 0)),
+    : m_pixels(std::move(other.m_pixels)), m_colorTable(std::move(other.m_colorTable)),
+      m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
       m_bitsPerPixel(std::exchange(other.m_bitsPerPixel, 0)),
-      m_bottomUp(std::exchange(other.m_bottomUp, false)),
-      m_hasAlpha(std::exchange(other.m_hasAlpha, false))
+      m_bottomUp(std::exchange(other.m_bottomUp, false)), m_hasAlpha(std::exchange(other.m_hasAlpha, false))
 {
     other.m_pixels.clear();
     other.m_colorTable.clear();

@@ -3,8 +3,8 @@
 #include "ui/image/ImageHandlers.h"
 #include "ui/image/WriteFileAtomically.h"
 
-#include <wx/log.h>
 #include <wx/file.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
@@ -59,7 +59,7 @@ double ResolutionOption(const wxImage& picture, const wxString& axisOption)
     if (unit != wxIMAGE_RESOLUTION_INCHES && unit != wxIMAGE_RESOLUTION_CM)
         return 0; // without a unit the values are only an aspect ratio
     const int value = picture.HasOption(axisOption) ? picture.GetOptionInt(axisOption)
-                                                     : picture.GetOptionInt(wxIMAGE_OPTION_RESOLUTION);
+                                                    : picture.GetOptionInt(wxIMAGE_OPTION_RESOLUTION);
     return unit == wxIMAGE_RESOLUTION_CM ? value * 2.54 : value;
 }
 } // namespace
@@ -90,9 +90,7 @@ Bitmap::Bitmap(std::span<const BYTE> encoded) : m_encoded(encoded.begin(), encod
 }
 
 Bitmap::Bitmap(const wxImage& picture, double horizontalResolution, double verticalResolution)
-    : m_picture(picture),
-      m_frameCount(1),
-      m_horizontalResolution(horizontalResolution),
+    : m_picture(picture), m_frameCount(1), m_horizontalResolution(horizontalResolution),
       m_verticalResolution(verticalResolution)
 {
     EnsureImageHandlers();
@@ -204,18 +202,22 @@ Status Bitmap::Save(LPCWSTR fileName, wxBitmapType encoder)
     const std::string target(wxString(fileName ? fileName : L"").fn_str());
     if (target.empty())
         return Record(InvalidParameter);
-    const bool written = WriteFileAtomically(target, [&](int fd) {
-        // The TIFF encoder seeks while it writes, so it needs the file itself, not a buffer.
-        wxFile file;
-        file.Attach(fd);
-        bool encoded;
-        {
-            wxFileOutputStream stream(file);
-            encoded = picture.SaveFile(stream, encoder) && stream.IsOk();
-        }
-        file.Detach();
-        return encoded;
-    });
+    const bool written = WriteFileAtomically(target,
+                                             [&](int fd)
+                                             {
+                                                 // The TIFF encoder seeks while it writes, so it needs the
+                                                 // file itself, not a buffer.
+                                                 wxFile file;
+                                                 file.Attach(fd);
+                                                 bool encoded;
+                                                 {
+                                                     wxFileOutputStream stream(file);
+                                                     encoded =
+                                                         picture.SaveFile(stream, encoder) && stream.IsOk();
+                                                 }
+                                                 file.Detach();
+                                                 return encoded;
+                                             });
     return written ? Ok : Record(Win32Error);
 }
 } // namespace Gdiplus

@@ -41,8 +41,8 @@ bool LoadPngResource(CImage& image, UINT resourceId, const ResourceModule* modul
     return CopyGdiplusBitmapToImage(bitmap, image);
 }
 
-bool LoadImageFrame(CImage& image, LPCWSTR fileName, int frameIndex, int* frameCount, double* horizontalResolution,
-                    double* verticalResolution)
+bool LoadImageFrame(CImage& image, LPCWSTR fileName, int frameIndex, int* frameCount,
+                    double* horizontalResolution, double* verticalResolution)
 {
     if (!fileName || !*fileName)
         return false;

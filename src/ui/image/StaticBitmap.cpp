@@ -1,16 +1,17 @@
-// The program's own types come before wx's, which define _T only where it is still free.
+#include "ui/image/StaticBitmap.h"
 #include "ui/image/CImage.h"
 #include "ui/image/ImageHelpers.h"
-#include "ui/image/StaticBitmap.h"
 
 #include <wx/dcclient.h>
 
-CStaticBitmap::CStaticBitmap(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+CStaticBitmap::CStaticBitmap(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                             long style)
 {
     Create(parent, id, pos, size, style);
 }
 
-bool CStaticBitmap::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+bool CStaticBitmap::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                           long style)
 {
     if (!wxControl::Create(parent, id, pos, size, style | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE))
         return false;
@@ -45,7 +46,7 @@ void CStaticBitmap::DrawItem(wxDC& dc, const wxRect& itemRect)
     {
         wxRect target = itemRect;
         const int bottom = static_cast<int>(target.GetTop() + static_cast<double>(image.GetHeight()) /
-                                                                   image.GetWidth() * target.GetWidth());
+                                                                  image.GetWidth() * target.GetWidth());
         target.SetHeight(bottom - target.GetTop());
         image.Draw(dc, target);
     }

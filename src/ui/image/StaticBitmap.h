@@ -3,6 +3,9 @@
 // control's width with its proportions kept. Each paint loads the picture afresh, so a
 // changed image id or language module shows at the next paint.
 
+// Before wx, which defines _T only where the program's types have not.
+#include "platform/WinTypes.h"
+
 #include <wx/control.h>
 
 #include <functional>
