@@ -141,7 +141,10 @@ TEST(CopyGdiplusBitmapToImage, CopiesThePixelsAsBlueGreenRed)
 
 TEST(LoadPngResource, DecodesTheCompiledInPicture)
 {
-    // resources/images/12012_warning.png: a 16x16 warning sign on a transparent ground.
+    // resources/images/12012_warning.png, a 16x16 warning sign on a transparent ground, made with
+    // convert -size 16x16 xc:none -fill '#f2c500' -stroke '#5a4600' -strokewidth 1
+    //   -draw "polygon 7.5,1 15,14.5 0,14.5" -stroke none -fill black -draw "rectangle 7,5 8,10"
+    //   -draw "rectangle 7,12 8,13" -depth 8 -strip PNG32:12012_warning.png
     CImage image;
     ASSERT_TRUE(LoadPngResource(image, 12012));
     EXPECT_EQ(image.GetWidth(), 16);
