@@ -1,12 +1,9 @@
 #include "platform/Lists.h"
 
-#include <stdexcept>
-
-void ThrowBadCollectionPosition()
-{
-    throw std::invalid_argument("list or map position is null");
-}
-
 template class CList<CObject*, CObject*>;
 template class CList<void*, void*>;
 template class CList<CString, const CString&>;
+
+IMPLEMENT_DYNAMIC(CObList, CObject)
+IMPLEMENT_DYNAMIC(CPtrList, CObject)
+IMPLEMENT_DYNAMIC(CStringList, CObject)

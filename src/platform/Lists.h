@@ -6,23 +6,19 @@
 // on an empty list, raise the framework's invalid-argument exception.
 
 #include "platform/CString.h"
+#include "platform/Exceptions.h"
+#include "platform/Object.h"
 #include "platform/WinTypes.h"
 
 #include <utility>
 
-class CObject;
-
-// Shared by lists and maps: a null POSITION or an empty list where an element is needed.
-[[noreturn]] void ThrowBadCollectionPosition();
-
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CList
+template <class TYPE, class ARG_TYPE = const TYPE&> class CList : public CObject
 {
 public:
     explicit CList(INT_PTR nBlockSize = 10);
     CList(const CList&) = delete;
     CList& operator=(const CList&) = delete;
-    ~CList() { RemoveAll(); }
+    ~CList() override { RemoveAll(); }
 
     INT_PTR GetCount() const { return m_count; }
     INT_PTR GetSize() const { return m_count; }
@@ -85,12 +81,11 @@ template <class TYPE, class ARG_TYPE>
 typename CList<TYPE, ARG_TYPE>::Node* CList<TYPE, ARG_TYPE>::NodeOf(POSITION position)
 {
     if (position == nullptr)
-        ThrowBadCollectionPosition();
+        AfxThrowInvalidArgException();
     return static_cast<Node*>(position);
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
+template <class TYPE, class ARG_TYPE> TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
 {
     Node* node = NodeOf(m_head);
     TYPE value = std::move(node->data);
@@ -98,8 +93,7 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
     return value;
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
+template <class TYPE, class ARG_TYPE> TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
 {
     Node* node = NodeOf(m_tail);
     TYPE value = std::move(node->data);
@@ -107,8 +101,7 @@ TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
     return value;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CList<TYPE, ARG_TYPE>::RemoveAll()
+template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::RemoveAll()
 {
     Node* node = m_head;
     while (node != nullptr)
@@ -121,40 +114,35 @@ void CList<TYPE, ARG_TYPE>::RemoveAll()
     m_count = 0;
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition)
+template <class TYPE, class ARG_TYPE> TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition)
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->next;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-const TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition) const
+template <class TYPE, class ARG_TYPE> const TYPE& CList<TYPE, ARG_TYPE>::GetNext(POSITION& rPosition) const
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->next;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition)
+template <class TYPE, class ARG_TYPE> TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition)
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->prev;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-const TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition) const
+template <class TYPE, class ARG_TYPE> const TYPE& CList<TYPE, ARG_TYPE>::GetPrev(POSITION& rPosition) const
 {
     Node* node = NodeOf(rPosition);
     rPosition = node->prev;
     return node->data;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position)
+template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position)
 {
     Unlink(NodeOf(position));
 }
@@ -211,8 +199,7 @@ POSITION CList<TYPE, ARG_TYPE>::Find(ARG_TYPE searchValue, POSITION startAfter) 
     return nullptr;
 }
 
-template <class TYPE, class ARG_TYPE>
-POSITION CList<TYPE, ARG_TYPE>::FindIndex(INT_PTR nIndex) const
+template <class TYPE, class ARG_TYPE> POSITION CList<TYPE, ARG_TYPE>::FindIndex(INT_PTR nIndex) const
 {
     if (nIndex < 0 || nIndex >= m_count)
         return nullptr;
@@ -222,8 +209,7 @@ POSITION CList<TYPE, ARG_TYPE>::FindIndex(INT_PTR nIndex) const
     return node;
 }
 
-template <class TYPE, class ARG_TYPE>
-void CList<TYPE, ARG_TYPE>::Unlink(Node* node)
+template <class TYPE, class ARG_TYPE> void CList<TYPE, ARG_TYPE>::Unlink(Node* node)
 {
     if (node->prev != nullptr)
         node->prev->next = node->next;
@@ -237,25 +223,29 @@ void CList<TYPE, ARG_TYPE>::Unlink(Node* node)
     --m_count;
 }
 
-// The framework's named lists. None of them owns what its pointers point to.
+// The framework's named lists. None of them owns what its pointers point to. They are
+// not archived by the program, so they are not serializable here.
 extern template class CList<CObject*, CObject*>;
 extern template class CList<void*, void*>;
 extern template class CList<CString, const CString&>;
 
 class CObList : public CList<CObject*, CObject*>
 {
+    DECLARE_DYNAMIC(CObList)
 public:
     using CList::CList;
 };
 
 class CPtrList : public CList<void*, void*>
 {
+    DECLARE_DYNAMIC(CPtrList)
 public:
     using CList::CList;
 };
 
 class CStringList : public CList<CString, const CString&>
 {
+    DECLARE_DYNAMIC(CStringList)
 public:
     using CList::CList;
 };

@@ -8,16 +8,14 @@
 // Values of new entries made by operator[] start value-initialised (null, 0, empty).
 
 #include "platform/CString.h"
-#include "platform/Lists.h"
+#include "platform/Exceptions.h"
+#include "platform/Object.h"
 #include "platform/WinTypes.h"
 
 #include <functional>
 #include <unordered_map>
 
-class CObject;
-
-template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-class CMap
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap : public CObject
 {
 public:
     using BASE_KEY = KEY;
@@ -124,7 +122,7 @@ void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::GetNextAssoc(POSITION& rNextPosition,
                                                         VALUE& rValue) const
 {
     if (rNextPosition == nullptr)
-        ThrowBadCollectionPosition();
+        AfxThrowInvalidArgException();
     const Assoc* assoc = static_cast<const Assoc*>(rNextPosition);
     rNextPosition = assoc->next;
     rKey = *assoc->key;
@@ -138,6 +136,7 @@ void CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::InitHashTable(UINT hashSize, BOOL /*b
 }
 
 // The framework's named maps. Those holding pointers do not own what they point to.
+// They are not archived by the program, so they are not serializable here.
 extern template class CMap<CString, LPCWSTR, CObject*, CObject*>;
 extern template class CMap<CString, LPCWSTR, CString, LPCWSTR>;
 extern template class CMap<CString, LPCWSTR, void*, void*>;
@@ -145,32 +144,35 @@ extern template class CMap<void*, void*, void*, void*>;
 
 class CMapStringToOb : public CMap<CString, LPCWSTR, CObject*, CObject*>
 {
+    DECLARE_DYNAMIC(CMapStringToOb)
 public:
     using CMap::CMap;
 };
 
 class CMapStringToString : public CMap<CString, LPCWSTR, CString, LPCWSTR>
 {
+    DECLARE_DYNAMIC(CMapStringToString)
 public:
     using CMap::CMap;
 };
 
 class CMapStringToPtr : public CMap<CString, LPCWSTR, void*, void*>
 {
+    DECLARE_DYNAMIC(CMapStringToPtr)
 public:
     using CMap::CMap;
 };
 
 class CMapPtrToPtr : public CMap<void*, void*, void*, void*>
 {
+    DECLARE_DYNAMIC(CMapPtrToPtr)
 public:
     using CMap::CMap;
 };
 
 // A pointer map of the framework that hands out its values as VALUE (a pointer type)
 // instead of CObject* or void*. Assigning through the base's operator[] stays possible.
-template <class BASE_CLASS, class KEY, class VALUE>
-class CTypedPtrMap : public BASE_CLASS
+template <class BASE_CLASS, class KEY, class VALUE> class CTypedPtrMap : public BASE_CLASS
 {
 public:
     using BASE_CLASS::BASE_CLASS;

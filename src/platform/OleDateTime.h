@@ -13,6 +13,8 @@
 
 using DATE = double;
 
+class CArchive;
+
 class COleDateTime
 {
 public:
@@ -79,3 +81,8 @@ private:
     bool GetParts(Parts& parts) const;
     static COleDateTime WithStatus(DateTimeStatus status);
 };
+
+// Archive form: the status as LONG, then the day number as double. Loading turns an
+// unknown status, or a valid one over a day number outside the range, into invalid.
+CArchive& operator<<(CArchive& ar, const COleDateTime& date);
+CArchive& operator>>(CArchive& ar, COleDateTime& date);

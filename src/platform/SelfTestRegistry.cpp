@@ -1,7 +1,5 @@
 #include "platform/SelfTestRegistry.h"
 
-#include "platform/MessageBox.h"
-
 namespace
 {
 std::vector<SelfTestEntry>& Registry()
@@ -19,18 +17,4 @@ void RegisterSelfTest(SelfTestEntry entry)
 const std::vector<SelfTestEntry>& GetRegisteredSelfTests()
 {
     return Registry();
-}
-
-int RunSelfTests(const std::vector<SelfTestEntry>& entries)
-{
-    int failures = 0;
-    for (const SelfTestEntry& entry : entries)
-    {
-        CString failureText;
-        if (entry.run(failureText))
-            continue;
-        ++failures;
-        AfxMessageBox(CString(L"Der Test ") + entry.name + L" ergab einen Fehler\n" + failureText, MB_OK);
-    }
-    return failures;
 }

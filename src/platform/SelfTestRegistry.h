@@ -1,6 +1,7 @@
 #pragma once
-// The built-in self-tests that the option "Test" runs. Every part of the program
-// registers its tests here at static initialisation; the runner works on any list.
+// The one list of the built-in self-tests that the option "Test" runs. Each part of
+// the program enters its tests through an explicit registration function that the
+// program calls at start-up (static initialisers of a static library may never run).
 
 #include "platform/CString.h"
 
@@ -9,13 +10,9 @@
 
 struct SelfTestEntry
 {
-    CString name;                         // shown in the failure message
+    CString name;                                  // shown in the failure message
     std::function<BOOL(CString& failureText)> run; // TRUE when every case passed
 };
 
 void RegisterSelfTest(SelfTestEntry entry);
 const std::vector<SelfTestEntry>& GetRegisteredSelfTests();
-
-// Runs each entry in turn; a failure is shown through the message-box seam and the
-// next test still runs. Answers the number of failed tests.
-int RunSelfTests(const std::vector<SelfTestEntry>& entries);

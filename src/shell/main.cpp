@@ -1,5 +1,9 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
+#include "foundation/text/CommandLine.h"
+#include "foundation/text/SelfTestRunner.h"
+#include "foundation/text/StringTable.h"
+#include "foundation/text/TextSelfTestRegistration.h"
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
 #include "platform/ui/WxMessageBox.h"
@@ -7,17 +11,17 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include <vector>
+
 namespace
 {
-bool HasTestOption(int argc, wxChar** argv)
+// Each argument after the program's name is one token of the command line.
+std::vector<CString> ArgumentsOf(int argc, const wxCmdLineArgsArray& argv)
 {
+    std::vector<CString> arguments;
     for (int i = 1; i < argc; ++i)
-    {
-        wxString word(argv[i]);
-        if ((word.StartsWith(wxT("-")) || word.StartsWith(wxT("/"))) && word.Mid(1).IsSameAs(wxT("Test"), false))
-            return true;
-    }
-    return false;
+        arguments.emplace_back(argv[i].wc_str());
+    return arguments;
 }
 } // namespace
 
@@ -27,21 +31,26 @@ public:
     bool OnInit() override
     {
         InstallWxMessageBoxHandler();
+        ConnectMessageBoxToStringTable();
+        SetProgramCommandLine(ArgumentsOf(argc, argv));
+        RegisterTextSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         frame->Show();
-        if (HasTestOption(argc, argv))
+        int failures = 0;
+        if (RunSelfTestsOnTestOption(GetRegisteredSelfTests(), failures) && IsBatchMode())
         {
-            int failures = RunSelfTests(GetRegisteredSelfTests());
-            if (IsBatchMode())
-            {
-                m_exitCode = failures == 0 ? 0 : 1;
-                frame->Destroy();
-            }
+            m_exitCode = failures == 0 ? 0 : 1;
+            frame->Destroy();
         }
         return true;
     }
 
-    int OnExit() override { return m_exitCode; }
+    // The process exit code is what OnRun answers, not OnExit.
+    int OnRun() override
+    {
+        const int loopCode = wxApp::OnRun();
+        return m_exitCode != 0 ? m_exitCode : loopCode;
+    }
 
 private:
     int m_exitCode = 0;

@@ -30,6 +30,20 @@ std::vector<CString> Texts(std::initializer_list<const wchar_t*> texts)
     return result;
 }
 
+bool RaisesInvalidArgument(const std::function<void()>& misuse)
+{
+    try
+    {
+        misuse();
+    }
+    catch (CInvalidArgException* e)
+    {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(Lists, EditsGiveTheExpectedOrder)
@@ -41,41 +55,98 @@ TEST(Lists, EditsGiveTheExpectedOrder)
         std::vector<CString> expected;
     };
     const Case cases[] = {
-        {"AddTail appends", [](CStringList& l) { l.AddTail(L"a"); l.AddTail(L"b"); l.AddTail(L"c"); },
+        {"AddTail appends",
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             l.AddTail(L"b");
+             l.AddTail(L"c");
+         },
          Texts({L"a", L"b", L"c"})},
-        {"AddHead prepends", [](CStringList& l) { l.AddHead(L"a"); l.AddHead(L"b"); l.AddHead(L"c"); },
+        {"AddHead prepends",
+         [](CStringList& l)
+         {
+             l.AddHead(L"a");
+             l.AddHead(L"b");
+             l.AddHead(L"c");
+         },
          Texts({L"c", L"b", L"a"})},
         {"InsertBefore a middle element",
-         [](CStringList& l) { l.AddTail(L"a"); l.AddTail(L"c"); l.InsertBefore(l.FindIndex(1), L"b"); },
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             l.AddTail(L"c");
+             l.InsertBefore(l.FindIndex(1), L"b");
+         },
          Texts({L"a", L"b", L"c"})},
         {"InsertAfter the tail becomes the tail",
-         [](CStringList& l) { l.AddTail(L"a"); l.InsertAfter(l.GetTailPosition(), L"b"); l.AddTail(L"c"); },
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             l.InsertAfter(l.GetTailPosition(), L"b");
+             l.AddTail(L"c");
+         },
          Texts({L"a", L"b", L"c"})},
         {"InsertBefore the head becomes the head",
-         [](CStringList& l) { l.AddTail(L"b"); l.InsertBefore(l.GetHeadPosition(), L"a"); },
+         [](CStringList& l)
+         {
+             l.AddTail(L"b");
+             l.InsertBefore(l.GetHeadPosition(), L"a");
+         },
          Texts({L"a", L"b"})},
         {"InsertBefore null is AddHead",
-         [](CStringList& l) { l.AddTail(L"b"); l.InsertBefore(nullptr, L"a"); }, Texts({L"a", L"b"})},
+         [](CStringList& l)
+         {
+             l.AddTail(L"b");
+             l.InsertBefore(nullptr, L"a");
+         },
+         Texts({L"a", L"b"})},
         {"InsertAfter null is AddTail",
-         [](CStringList& l) { l.AddTail(L"a"); l.InsertAfter(nullptr, L"b"); }, Texts({L"a", L"b"})},
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             l.InsertAfter(nullptr, L"b");
+         },
+         Texts({L"a", L"b"})},
         {"InsertAfter null into an empty list", [](CStringList& l) { l.InsertAfter(nullptr, L"a"); },
          Texts({L"a"})},
         {"RemoveAt the middle",
-         [](CStringList& l) { l.AddTail(L"a"); l.AddTail(L"b"); l.AddTail(L"c"); l.RemoveAt(l.FindIndex(1)); },
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             l.AddTail(L"b");
+             l.AddTail(L"c");
+             l.RemoveAt(l.FindIndex(1));
+         },
          Texts({L"a", L"c"})},
         {"RemoveAt the only element", [](CStringList& l) { l.RemoveAt(l.AddTail(L"a")); }, Texts({})},
         {"RemoveHead and RemoveTail",
-         [](CStringList& l) {
-             l.AddTail(L"a"); l.AddTail(L"b"); l.AddTail(L"c");
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             l.AddTail(L"b");
+             l.AddTail(L"c");
              EXPECT_EQ(l.RemoveHead(), CString(L"a"));
              EXPECT_EQ(l.RemoveTail(), CString(L"c"));
          },
          Texts({L"b"})},
         {"SetAt replaces in place",
-         [](CStringList& l) { l.AddTail(L"a"); POSITION p = l.AddTail(L"x"); l.AddTail(L"c"); l.SetAt(p, L"b"); },
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             POSITION p = l.AddTail(L"x");
+             l.AddTail(L"c");
+             l.SetAt(p, L"b");
+         },
          Texts({L"a", L"b", L"c"})},
         {"RemoveAll, then the list works again",
-         [](CStringList& l) { l.AddTail(L"a"); l.AddTail(L"b"); l.RemoveAll(); l.AddTail(L"c"); },
+         [](CStringList& l)
+         {
+             l.AddTail(L"a");
+             l.AddTail(L"b");
+             l.RemoveAll();
+             l.AddTail(L"c");
+         },
          Texts({L"c"})},
     };
     for (const Case& c : cases)
@@ -134,6 +205,16 @@ TEST(Lists, FindAndFindIndex)
     EXPECT_EQ(list.FindIndex(-1), nullptr);
 }
 
+TEST(Lists, NamedListsAreFrameworkObjects)
+{
+    CObList objects;
+    CStringList texts;
+    EXPECT_TRUE(objects.IsKindOf(RUNTIME_CLASS(CObject)));
+    EXPECT_STREQ(objects.GetRuntimeClass()->m_lpszClassName, "CObList");
+    EXPECT_STREQ(texts.GetRuntimeClass()->m_lpszClassName, "CStringList");
+    EXPECT_FALSE(texts.IsSerializable()) << "no Serialize of its own, so it must not claim to be archivable";
+}
+
 TEST(Lists, PointerListFindsByIdentity)
 {
     int a = 1, b = 1;
@@ -155,10 +236,18 @@ TEST(Lists, MissingElementRaisesInsteadOfCrashing)
         [&] { empty.RemoveAt(nullptr); },
         [&] { empty.GetAt(nullptr); },
         [&] { empty.SetAt(nullptr, L"a"); },
-        [&] { POSITION pos = nullptr; empty.GetNext(pos); },
-        [&] { POSITION pos = nullptr; empty.GetPrev(pos); },
+        [&]
+        {
+            POSITION pos = nullptr;
+            empty.GetNext(pos);
+        },
+        [&]
+        {
+            POSITION pos = nullptr;
+            empty.GetPrev(pos);
+        },
     };
     for (size_t i = 0; i < std::size(misuses); ++i)
-        EXPECT_ANY_THROW(misuses[i]()) << "misuse " << i;
+        EXPECT_TRUE(RaisesInvalidArgument(misuses[i])) << "misuse " << i;
     EXPECT_TRUE(empty.IsEmpty());
 }

@@ -30,7 +30,11 @@ TEST(Maps, SetLookUpAndRemove)
 {
     struct Step
     {
-        enum Kind { Set, Remove } kind;
+        enum Kind
+        {
+            Set,
+            Remove
+        } kind;
         const wchar_t* key;
         const wchar_t* value; // for Set; for Remove "1" when the key must be there
     };
@@ -41,7 +45,8 @@ TEST(Maps, SetLookUpAndRemove)
         Pairs expected; // in walk order
     };
     const Case cases[] = {
-        {"insertion order", {{Step::Set, L"b", L"2"}, {Step::Set, L"a", L"1"}, {Step::Set, L"c", L"3"}},
+        {"insertion order",
+         {{Step::Set, L"b", L"2"}, {Step::Set, L"a", L"1"}, {Step::Set, L"c", L"3"}},
          {{L"b", L"2"}, {L"a", L"1"}, {L"c", L"3"}}},
         {"setting a key again replaces its value in place",
          {{Step::Set, L"a", L"1"}, {Step::Set, L"b", L"2"}, {Step::Set, L"a", L"9"}},
@@ -50,15 +55,23 @@ TEST(Maps, SetLookUpAndRemove)
          {{Step::Set, L"Rechnung", L"1"}, {Step::Set, L"rechnung", L"2"}, {Step::Set, L"Rechnung ", L"3"}},
          {{L"Rechnung", L"1"}, {L"rechnung", L"2"}, {L"Rechnung ", L"3"}}},
         {"the empty key is a key", {{Step::Set, L"", L"leer"}}, {{L"", L"leer"}}},
-        {"removing a key", {{Step::Set, L"a", L"1"}, {Step::Set, L"b", L"2"}, {Step::Remove, L"a", L"1"}},
+        {"removing a key",
+         {{Step::Set, L"a", L"1"}, {Step::Set, L"b", L"2"}, {Step::Remove, L"a", L"1"}},
          {{L"b", L"2"}}},
-        {"removing an absent key changes nothing", {{Step::Set, L"a", L"1"}, {Step::Remove, L"x", L"0"}},
+        {"removing an absent key changes nothing",
+         {{Step::Set, L"a", L"1"}, {Step::Remove, L"x", L"0"}},
          {{L"a", L"1"}}},
         {"a key removed and set again goes to the end",
-         {{Step::Set, L"a", L"1"}, {Step::Set, L"b", L"2"}, {Step::Remove, L"a", L"1"}, {Step::Set, L"a", L"3"}},
+         {{Step::Set, L"a", L"1"},
+          {Step::Set, L"b", L"2"},
+          {Step::Remove, L"a", L"1"},
+          {Step::Set, L"a", L"3"}},
          {{L"b", L"2"}, {L"a", L"3"}}},
         {"removing the last key, then adding",
-         {{Step::Set, L"a", L"1"}, {Step::Set, L"b", L"2"}, {Step::Remove, L"b", L"1"}, {Step::Set, L"c", L"3"}},
+         {{Step::Set, L"a", L"1"},
+          {Step::Set, L"b", L"2"},
+          {Step::Remove, L"b", L"1"},
+          {Step::Set, L"c", L"3"}},
          {{L"a", L"1"}, {L"c", L"3"}}},
     };
     for (const Case& c : cases)
@@ -194,10 +207,49 @@ TEST(Maps, TypedMapHandsOutTheDeclaredType)
     EXPECT_FALSE(map.Lookup(L"eins", found));
 }
 
+TEST(Maps, TypedObjectMapGivesBackTheSameObjectEvenBehindAnotherBase)
+{
+    // CObject is not the first base here, so its address differs from the item's.
+    struct Tag
+    {
+        virtual ~Tag() = default;
+        int tag = 7;
+    };
+    struct Item : Tag, CObject
+    {
+        explicit Item(int n) : number(n) {}
+        int number;
+    };
+    Item first(1), second(2);
+    CTypedPtrMap<CMapStringToOb, CString, Item*> map;
+    map.SetAt(L"1", &first);
+    map.SetAt(L"2", &second);
+
+    Item* found = nullptr;
+    ASSERT_TRUE(map.Lookup(L"2", found));
+    EXPECT_EQ(found, &second);
+    POSITION pos = map.GetStartPosition();
+    CString key;
+    map.GetNextAssoc(pos, key, found);
+    EXPECT_EQ(key, CString(L"1"));
+    EXPECT_EQ(found, &first);
+    EXPECT_EQ(found->number, 1);
+}
+
 TEST(Maps, NullPositionRaisesInsteadOfCrashing)
 {
     CMapStringToString map;
     POSITION pos = map.GetStartPosition();
     CString key, value;
-    EXPECT_ANY_THROW(map.GetNextAssoc(pos, key, value));
+    bool raised = false;
+    try
+    {
+        map.GetNextAssoc(pos, key, value);
+    }
+    catch (CInvalidArgException* e)
+    {
+        e->Delete();
+        raised = true;
+    }
+    EXPECT_TRUE(raised);
 }

@@ -34,12 +34,14 @@ public:
     explicit HolderThread(CSyncObject& object)
     {
         std::future<void> held = m_held.get_future();
-        m_thread = std::thread([&object, this] {
-            object.Lock(INFINITE);
-            m_held.set_value();
-            m_release.get_future().wait();
-            object.Unlock();
-        });
+        m_thread = std::thread(
+            [&object, this]
+            {
+                object.Lock(INFINITE);
+                m_held.set_value();
+                m_release.get_future().wait();
+                object.Unlock();
+            });
         held.wait();
     }
     ~HolderThread() { Release(); }
@@ -105,10 +107,12 @@ TEST(Sync, WaitWithoutTimeOutEndsWhenTheHolderReleases)
     CMutex mutex;
     HolderThread holder(mutex);
     std::atomic<bool> got{false};
-    std::thread waiter([&] {
-        got = mutex.Lock(INFINITE) != FALSE;
-        mutex.Unlock();
-    });
+    std::thread waiter(
+        [&]
+        {
+            got = mutex.Lock(INFINITE) != FALSE;
+            mutex.Unlock();
+        });
     Sleep(50);
     EXPECT_FALSE(got) << "took a mutex that another thread holds";
     holder.Release();
@@ -224,7 +228,8 @@ TEST(Sync, AutoResetEventReleasesOneWaiterPerSignal)
 {
     CEvent event;
     std::atomic<int> through{0};
-    auto wait = [&] {
+    auto wait = [&]
+    {
         if (event.Lock(5000))
             ++through;
     };

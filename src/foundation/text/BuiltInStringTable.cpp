@@ -1,0 +1,8 @@
+#include "foundation/text/BuiltInStringTable.h"
+
+std::shared_ptr<const IStringTable> BuiltInStringTable()
+{
+    static const std::shared_ptr<const IStringTable> table =
+        std::make_shared<CMapStringTable>(ParseStringTableText(BuiltInStringTableText()).entries);
+    return table;
+}

@@ -1,0 +1,11 @@
+#include "foundation/text/SelfTest.h"
+
+CString CSelfTest::GetErrorText() const
+{
+    return m_ErrorText;
+}
+
+void CSelfTest::SetErrorText(const CString& text)
+{
+    m_ErrorText = text;
+}

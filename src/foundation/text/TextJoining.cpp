@@ -1,0 +1,11 @@
+#include "foundation/text/TextJoining.h"
+
+CString AddBlank(CString text)
+{
+    return text.IsEmpty() ? text : text + L" ";
+}
+
+CString PrefixIfNotEmpty(CString text, CString prefix)
+{
+    return text.IsEmpty() ? text : prefix + text;
+}

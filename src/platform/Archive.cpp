@@ -1,0 +1,814 @@
+#include "platform/Archive.h"
+
+#include "platform/File.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+
+namespace
+{
+constexpr WORD nullTag = 0;
+constexpr WORD newClassTag = 0xFFFF;
+constexpr WORD classTag = 0x8000;
+constexpr DWORD bigClassTag = 0x80000000;
+constexpr WORD bigObjectTag = 0x7FFF;
+constexpr DWORD maxMapCount = 0x3FFFFFFE;
+// Deeper nesting than any stored tree needs; a damaged archive must not exhaust the stack.
+constexpr int maxLoadDepth = 1000;
+// Texts are read in pieces of this many units, so a damaged length cannot allocate
+// more than the data actually holds; small, because nested objects stack these reads.
+constexpr size_t textChunk = 256;
+
+template <typename U> void PutLittleEndian(BYTE* out, U value)
+{
+    for (size_t i = 0; i < sizeof(U); ++i)
+        out[i] = static_cast<BYTE>(value >> (8 * i));
+}
+
+template <typename U> U GetLittleEndian(const BYTE* in)
+{
+    U value = 0;
+    for (size_t i = 0; i < sizeof(U); ++i)
+        value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
+    return value;
+}
+
+template <typename U> void WriteUnsigned(CArchive& ar, U value)
+{
+    BYTE bytes[sizeof(U)];
+    PutLittleEndian(bytes, value);
+    ar.Write(bytes, sizeof(U));
+}
+
+// The Windows-1252 characters of the bytes 80 to 9F; the other bytes are their own code point.
+constexpr char16_t windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUnitsLittleEndian(std::u16string& units, const BYTE* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        units.push_back(GetLittleEndian<char16_t>(bytes + 2 * i));
+}
+
+void WriteUnits(CArchive& ar, const std::u16string& units)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        ar.Write(units.data(), static_cast<UINT>(units.size() * 2));
+    }
+    else
+    {
+        BYTE bytes[512];
+        for (size_t done = 0; done < units.size();)
+        {
+            const size_t part = std::min(units.size() - done, sizeof(bytes) / 2);
+            for (size_t i = 0; i < part; ++i)
+                PutLittleEndian(bytes + 2 * i, units[done + i]);
+            ar.Write(bytes, static_cast<UINT>(part * 2));
+            done += part;
+        }
+    }
+}
+
+class LoadDepthGuard
+{
+public:
+    explicit LoadDepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~LoadDepthGuard() { --m_depth; }
+    LoadDepthGuard(const LoadDepthGuard&) = delete;
+    LoadDepthGuard& operator=(const LoadDepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+} // namespace
+
+CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
+    : m_pFile(pFile), m_nMode(nMode), m_buffer(static_cast<size_t>(std::max(nBufSize, 128)))
+{
+    if (m_pFile == nullptr)
+        AfxThrowInvalidArgException();
+    m_strFileName = m_pFile->GetFilePath();
+    if (IsLoading())
+        m_loadArray.push_back({nullptr, nullptr}); // index 0: the null object
+}
+
+CArchive::~CArchive()
+{
+    if (m_pFile != nullptr && IsStoring() && (m_nMode & bNoFlushOnDelete) == 0)
+    {
+        // A destructor cannot report; the owner learns of write errors through Close.
+        try
+        {
+            Flush();
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+        }
+    }
+    Abort();
+}
+
+UINT CArchive::GetObjectSchema()
+{
+    const UINT nResult = m_nObjectSchema;
+    m_nObjectSchema = static_cast<UINT>(-1);
+    return nResult;
+}
+
+void CArchive::Throw(int cause) const
+{
+    AfxThrowArchiveException(cause, m_strFileName);
+}
+
+void CArchive::CheckStoring() const
+{
+    if (m_pFile == nullptr)
+        Throw(CArchiveException::genericException);
+    if (IsLoading())
+        Throw(CArchiveException::readOnly);
+}
+
+void CArchive::CheckLoading() const
+{
+    if (m_pFile == nullptr)
+        Throw(CArchiveException::genericException);
+    if (IsStoring())
+        Throw(CArchiveException::writeOnly);
+}
+
+void CArchive::FlushBuffer()
+{
+    if (m_nBufCur > 0)
+    {
+        m_pFile->Write(m_buffer.data(), static_cast<UINT>(m_nBufCur));
+        m_nBufCur = 0;
+    }
+}
+
+void CArchive::FillBuffer()
+{
+    m_nBufCur = 0;
+    m_nBufMax = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+}
+
+void CArchive::WriteBytes(const void* data, size_t count)
+{
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    if (count <= m_buffer.size() - m_nBufCur)
+    {
+        std::memcpy(m_buffer.data() + m_nBufCur, bytes, count);
+        m_nBufCur += count;
+        return;
+    }
+    FlushBuffer();
+    if (count >= m_buffer.size())
+    {
+        for (size_t done = 0; done < count;)
+        {
+            const size_t part = std::min<size_t>(count - done, 0x40000000);
+            m_pFile->Write(bytes + done, static_cast<UINT>(part));
+            done += part;
+        }
+        return;
+    }
+    std::memcpy(m_buffer.data(), bytes, count);
+    m_nBufCur = count;
+}
+
+size_t CArchive::ReadAvailable(void* data, size_t count)
+{
+    BYTE* bytes = static_cast<BYTE*>(data);
+    size_t done = 0;
+    while (done < count)
+    {
+        if (m_nBufCur == m_nBufMax)
+        {
+            if (count - done >= m_buffer.size())
+            {
+                // Large reads go straight to the file.
+                const size_t part = std::min<size_t>(count - done, 0x40000000);
+                const UINT got = m_pFile->Read(bytes + done, static_cast<UINT>(part));
+                done += got;
+                if (got < part)
+                    break;
+                continue;
+            }
+            FillBuffer();
+            if (m_nBufMax == 0)
+                break;
+        }
+        const size_t part = std::min(count - done, m_nBufMax - m_nBufCur);
+        std::memcpy(bytes + done, m_buffer.data() + m_nBufCur, part);
+        m_nBufCur += part;
+        done += part;
+    }
+    return done;
+}
+
+void CArchive::ReadBytes(void* data, size_t count)
+{
+    CheckLoading();
+    if (ReadAvailable(data, count) != count)
+        Throw(CArchiveException::endOfFile);
+}
+
+UINT CArchive::Read(void* lpBuf, UINT nMax)
+{
+    CheckLoading();
+    return static_cast<UINT>(ReadAvailable(lpBuf, nMax));
+}
+
+void CArchive::Write(const void* lpBuf, UINT nMax)
+{
+    CheckStoring();
+    WriteBytes(lpBuf, nMax);
+}
+
+void CArchive::Flush()
+{
+    if (m_pFile == nullptr)
+        return;
+    if (IsStoring())
+    {
+        FlushBuffer();
+        m_pFile->Flush();
+        return;
+    }
+    if (m_nBufMax > m_nBufCur)
+        m_pFile->Seek(-static_cast<LONGLONG>(m_nBufMax - m_nBufCur), CFile::current);
+    m_nBufCur = m_nBufMax = 0;
+}
+
+void CArchive::Close()
+{
+    Flush();
+    m_pFile = nullptr;
+}
+
+void CArchive::Abort()
+{
+    m_pFile = nullptr;
+    m_nBufCur = m_nBufMax = 0;
+}
+
+// Integers and floating-point values
+
+CArchive& CArchive::operator<<(BYTE by)
+{
+    Write(&by, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(char ch)
+{
+    return *this << static_cast<BYTE>(ch);
+}
+
+CArchive& CArchive::operator<<(bool b)
+{
+    return *this << static_cast<BYTE>(b ? 1 : 0);
+}
+
+CArchive& CArchive::operator<<(WORD w)
+{
+    WriteUnsigned(*this, w);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(short w)
+{
+    return *this << static_cast<WORD>(w);
+}
+
+CArchive& CArchive::operator<<(wchar_t ch)
+{
+    // One WORD holds one UTF-16 unit; a character beyond it would be cut silently.
+    if (static_cast<std::make_unsigned_t<wchar_t>>(ch) > 0xFFFF)
+        AfxThrowInvalidArgException();
+    return *this << static_cast<WORD>(ch);
+}
+
+CArchive& CArchive::operator<<(LONG l)
+{
+    return *this << static_cast<DWORD>(l);
+}
+
+CArchive& CArchive::operator<<(DWORD dw)
+{
+    WriteUnsigned(*this, dw);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(LONGLONG dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+CArchive& CArchive::operator<<(ULONGLONG dwdw)
+{
+    WriteUnsigned(*this, dwdw);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(long long dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+CArchive& CArchive::operator<<(unsigned long long dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+CArchive& CArchive::operator<<(float f)
+{
+    return *this << std::bit_cast<DWORD>(f);
+}
+
+CArchive& CArchive::operator<<(double d)
+{
+    return *this << std::bit_cast<ULONGLONG>(d);
+}
+
+CArchive& CArchive::operator>>(BYTE& by)
+{
+    ReadBytes(&by, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(char& ch)
+{
+    BYTE by = 0;
+    *this >> by;
+    ch = static_cast<char>(by);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(bool& b)
+{
+    BYTE by = 0;
+    *this >> by;
+    b = by != 0;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(WORD& w)
+{
+    BYTE bytes[2];
+    ReadBytes(bytes, sizeof(bytes));
+    w = GetLittleEndian<WORD>(bytes);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(short& w)
+{
+    WORD value = 0;
+    *this >> value;
+    w = static_cast<short>(value);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(wchar_t& ch)
+{
+    WORD value = 0;
+    *this >> value;
+    ch = static_cast<wchar_t>(value);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(LONG& l)
+{
+    DWORD value = 0;
+    *this >> value;
+    l = static_cast<LONG>(value);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(DWORD& dw)
+{
+    BYTE bytes[4];
+    ReadBytes(bytes, sizeof(bytes));
+    dw = GetLittleEndian<DWORD>(bytes);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(LONGLONG& dwdw)
+{
+    ULONGLONG value = 0;
+    *this >> value;
+    dwdw = static_cast<LONGLONG>(value);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(ULONGLONG& dwdw)
+{
+    BYTE bytes[8];
+    ReadBytes(bytes, sizeof(bytes));
+    dwdw = GetLittleEndian<ULONGLONG>(bytes);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(long long& dwdw)
+{
+    ULONGLONG value = 0;
+    *this >> value;
+    dwdw = static_cast<long long>(value);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(unsigned long long& dwdw)
+{
+    ULONGLONG value = 0;
+    *this >> value;
+    dwdw = value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(float& f)
+{
+    DWORD value = 0;
+    *this >> value;
+    f = std::bit_cast<float>(value);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(double& d)
+{
+    ULONGLONG value = 0;
+    *this >> value;
+    d = std::bit_cast<double>(value);
+    return *this;
+}
+
+// Texts
+
+void CArchive::WriteStringLength(ULONGLONG nLength, bool bWide)
+{
+    if (bWide)
+    {
+        *this << static_cast<BYTE>(0xFF);
+        *this << static_cast<WORD>(0xFFFE);
+    }
+    if (nLength < 0xFF)
+    {
+        *this << static_cast<BYTE>(nLength);
+        return;
+    }
+    *this << static_cast<BYTE>(0xFF);
+    if (nLength < 0xFFFE)
+    {
+        *this << static_cast<WORD>(nLength);
+        return;
+    }
+    *this << static_cast<WORD>(0xFFFF);
+    if (nLength < 0xFFFFFFFF)
+    {
+        *this << static_cast<DWORD>(nLength);
+        return;
+    }
+    *this << static_cast<DWORD>(0xFFFFFFFF);
+    *this << nLength;
+}
+
+ULONGLONG CArchive::ReadStringLength(bool& bWide)
+{
+    bWide = false;
+    BYTE bLength = 0;
+    *this >> bLength;
+    if (bLength < 0xFF)
+        return bLength;
+    WORD wLength = 0;
+    *this >> wLength;
+    if (wLength == 0xFFFE)
+    {
+        bWide = true;
+        *this >> bLength;
+        if (bLength < 0xFF)
+            return bLength;
+        *this >> wLength;
+    }
+    if (wLength < 0xFFFE)
+        return wLength;
+    DWORD dwLength = 0;
+    *this >> dwLength;
+    if (dwLength < 0xFFFFFFFF)
+        return dwLength;
+    ULONGLONG qwLength = 0;
+    *this >> qwLength;
+    return qwLength;
+}
+
+CArchive& CArchive::operator<<(const CString& str)
+{
+    const std::u16string units = ToUTF16(str);
+    WriteStringLength(units.size(), true);
+    WriteUnits(*this, units);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const CStringA& str)
+{
+    WriteStringLength(static_cast<ULONGLONG>(str.GetLength()), false);
+    Write(str.GetString(), static_cast<UINT>(str.GetLength()));
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CString& str)
+{
+    bool bWide = false;
+    const ULONGLONG nLength = ReadStringLength(bWide);
+    std::u16string units;
+    BYTE bytes[textChunk * 2];
+    for (ULONGLONG done = 0; done < nLength;)
+    {
+        const size_t part = static_cast<size_t>(std::min<ULONGLONG>(nLength - done, textChunk));
+        if (bWide)
+        {
+            ReadBytes(bytes, part * 2);
+            AppendUnitsLittleEndian(units, bytes, part);
+        }
+        else
+        {
+            ReadBytes(bytes, part);
+            for (size_t i = 0; i < part; ++i)
+                units.push_back(bytes[i] >= 0x80 && bytes[i] < 0xA0 ? windows1252High[bytes[i] - 0x80]
+                                                                    : static_cast<char16_t>(bytes[i]));
+        }
+        done += part;
+    }
+    str = FromUTF16(units);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CStringA& str)
+{
+    bool bWide = false;
+    const ULONGLONG nLength = ReadStringLength(bWide);
+    std::u16string units;
+    std::string narrow;
+    BYTE bytes[textChunk * 2];
+    for (ULONGLONG done = 0; done < nLength;)
+    {
+        const size_t part = static_cast<size_t>(std::min<ULONGLONG>(nLength - done, textChunk));
+        ReadBytes(bytes, bWide ? part * 2 : part);
+        if (bWide)
+            AppendUnitsLittleEndian(units, bytes, part);
+        else
+            narrow.append(reinterpret_cast<const char*>(bytes), part);
+        done += part;
+    }
+    str = bWide ? CStringA(ToUTF8(FromUTF16(units))) : CStringA(narrow);
+    return *this;
+}
+
+BOOL CArchive::ReadString(CString& rString)
+{
+    CheckLoading();
+    std::u16string units;
+    bool bAny = false;
+    BYTE bytes[2];
+    while (ReadAvailable(bytes, 2) == 2)
+    {
+        bAny = true;
+        const char16_t unit = GetLittleEndian<char16_t>(bytes);
+        if (unit == u'\n')
+            break;
+        if (unit == u'\r')
+        {
+            if (ReadAvailable(bytes, 2) == 2 && GetLittleEndian<char16_t>(bytes) != u'\n')
+                units.push_back(GetLittleEndian<char16_t>(bytes));
+            break;
+        }
+        units.push_back(unit);
+    }
+    rString = FromUTF16(units);
+    return bAny ? TRUE : FALSE;
+}
+
+void CArchive::WriteString(LPCTSTR lpsz)
+{
+    CheckStoring();
+    WriteUnits(*this, ToUTF16(CString(lpsz)));
+}
+
+// Counts
+
+void CArchive::WriteCount(DWORD_PTR dwCount)
+{
+    if (dwCount < 0xFFFF)
+    {
+        *this << static_cast<WORD>(dwCount);
+        return;
+    }
+    *this << static_cast<WORD>(0xFFFF);
+    if (dwCount < 0xFFFFFFFF)
+    {
+        *this << static_cast<DWORD>(dwCount);
+        return;
+    }
+    *this << static_cast<DWORD>(0xFFFFFFFF);
+    *this << static_cast<ULONGLONG>(dwCount);
+}
+
+DWORD_PTR CArchive::ReadCount()
+{
+    WORD wCount = 0;
+    *this >> wCount;
+    if (wCount != 0xFFFF)
+        return wCount;
+    DWORD dwCount = 0;
+    *this >> dwCount;
+    if (dwCount != 0xFFFFFFFF)
+        return dwCount;
+    ULONGLONG qwCount = 0;
+    *this >> qwCount;
+    return static_cast<DWORD_PTR>(qwCount);
+}
+
+// Classes and objects
+
+void CArchive::CheckCount() const
+{
+    if (m_nMapCount >= maxMapCount)
+        Throw(CArchiveException::badIndex);
+}
+
+void CArchive::WriteClass(const CRuntimeClass* pClassRef)
+{
+    CheckStoring();
+    if (pClassRef == nullptr)
+        AfxThrowInvalidArgException();
+    if (pClassRef->m_wSchema == NOT_SERIALIZABLE_SCHEMA)
+        AfxThrowNotSupportedException();
+    const auto found = m_storeMap.find(pClassRef);
+    if (found != m_storeMap.end())
+    {
+        if (found->second < bigObjectTag)
+            *this << static_cast<WORD>(classTag | found->second);
+        else
+            *this << bigObjectTag << (bigClassTag | found->second);
+        return;
+    }
+    *this << newClassTag;
+    pClassRef->Store(*this);
+    CheckCount();
+    m_storeMap[pClassRef] = m_nMapCount++;
+}
+
+void CArchive::WriteObject(const CObject* pOb)
+{
+    CheckStoring();
+    if (pOb == nullptr)
+    {
+        *this << nullTag;
+        return;
+    }
+    const auto found = m_storeMap.find(pOb);
+    if (found != m_storeMap.end())
+    {
+        if (found->second < bigObjectTag)
+            *this << static_cast<WORD>(found->second);
+        else
+            *this << bigObjectTag << found->second;
+        return;
+    }
+    WriteClass(pOb->GetRuntimeClass());
+    CheckCount();
+    // Entered before its data, so that objects inside it can refer back to it.
+    m_storeMap[pOb] = m_nMapCount++;
+    const_cast<CObject*>(pOb)->Serialize(*this);
+}
+
+CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
+{
+    CheckLoading();
+    if (pClassRefRequested != nullptr &&
+        (pClassRefRequested->m_wSchema & ~VERSIONABLE_SCHEMA) == NOT_SERIALIZABLE_SCHEMA)
+        AfxThrowNotSupportedException();
+
+    WORD wTag = 0;
+    DWORD obTag = 0;
+    *this >> wTag;
+    if (wTag == bigObjectTag)
+        *this >> obTag;
+    else
+        obTag = (static_cast<DWORD>(wTag & classTag) << 16) | (wTag & ~classTag);
+
+    if ((obTag & bigClassTag) == 0)
+    {
+        if (pObTag == nullptr)
+            Throw(CArchiveException::badIndex);
+        *pObTag = obTag;
+        return nullptr;
+    }
+
+    CRuntimeClass* pClassRef = nullptr;
+    UINT nSchema = 0;
+    if (wTag == newClassTag)
+    {
+        pClassRef = CRuntimeClass::Load(*this, &nSchema);
+        // A class the program cannot create is as unknown as one it has never heard of.
+        if (pClassRef == nullptr || pClassRef->m_pfnCreateObject == nullptr ||
+            (pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) == NOT_SERIALIZABLE_SCHEMA)
+            Throw(CArchiveException::badClass);
+        if ((pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) != nSchema)
+        {
+            if ((pClassRef->m_wSchema & VERSIONABLE_SCHEMA) == 0)
+                Throw(CArchiveException::badSchema);
+            m_schemaMap[pClassRef] = nSchema;
+        }
+        CheckCount();
+        m_loadArray.push_back({pClassRef, nullptr});
+        ++m_nMapCount;
+    }
+    else
+    {
+        const DWORD nClassIndex = obTag & ~bigClassTag;
+        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() ||
+            m_loadArray[nClassIndex].pClass == nullptr)
+            Throw(CArchiveException::badIndex);
+        pClassRef = m_loadArray[nClassIndex].pClass;
+        const auto older = m_schemaMap.find(pClassRef);
+        nSchema = older != m_schemaMap.end() ? older->second : (pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA);
+    }
+
+    if (pClassRefRequested != nullptr && !pClassRef->IsDerivedFrom(pClassRefRequested))
+        Throw(CArchiveException::badClass);
+
+    if (pSchema != nullptr)
+        *pSchema = nSchema;
+    else
+        m_nObjectSchema = nSchema;
+    return pClassRef;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* pClass)
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    CRuntimeClass* pClassRef = ReadClass(pClass, &nSchema, &obTag);
+
+    if (pClassRef == nullptr)
+    {
+        if (obTag >= m_loadArray.size() || m_loadArray[obTag].pClass != nullptr)
+            Throw(CArchiveException::badIndex);
+        CObject* pOb = m_loadArray[obTag].pObject;
+        if (pOb != nullptr && pClass != nullptr && !pOb->IsKindOf(pClass))
+            Throw(CArchiveException::badClass);
+        return pOb;
+    }
+
+    LoadDepthGuard depth(m_nLoadDepth);
+    if (m_nLoadDepth > maxLoadDepth)
+        Throw(CArchiveException::badIndex);
+
+    CObject* pOb = pClassRef->CreateObject();
+    if (pOb == nullptr)
+        AfxThrowMemoryException();
+    CheckCount();
+    // Entered before its data, so that objects inside it can refer back to it.
+    const size_t index = m_loadArray.size();
+    m_loadArray.push_back({nullptr, pOb});
+    ++m_nMapCount;
+
+    const UINT nSchemaSave = m_nObjectSchema;
+    m_nObjectSchema = nSchema;
+    try
+    {
+        pOb->Serialize(*this);
+    }
+    catch (...)
+    {
+        // Nobody holds the half-read object yet; it goes, the error travels on.
+        m_loadArray[index].pObject = nullptr;
+        delete pOb;
+        m_nObjectSchema = nSchemaSave;
+        throw;
+    }
+    m_nObjectSchema = nSchemaSave;
+    return pOb;
+}
+
+CArchive& operator<<(CArchive& ar, const CObject* pOb)
+{
+    ar.WriteObject(pOb);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, CObject*& pOb)
+{
+    pOb = ar.ReadObject(nullptr);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, const CObject*& pOb)
+{
+    pOb = ar.ReadObject(nullptr);
+    return ar;
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The framework's archive, byte for byte as the files of the program's other platform
+// hold it, so that stored projects stay exchangeable:
+// - integers little-endian; int and unsigned go as 4 bytes, wchar_t as WORD, bool as one byte;
+// - CString: BYTE FF, WORD FFFE (the wide mark), then the length in UTF-16 units as BYTE
+//   (< FF), else FF + WORD (< FFFE), else FF + WORD FFFF + DWORD (< FFFFFFFF), else also
+//   DWORD FFFFFFFF + 64-bit length; then UTF-16LE. CStringA: the same length without
+//   the mark, then the bytes;
+// - objects: null as WORD 0; the first object of a class as WORD FFFF, WORD schema,
+//   WORD name length, the ASCII name, then its data; a further object of a known class
+//   as WORD 8000|class index, then its data; an object written before as WORD index.
+//   Classes and objects share one index counter from 1; indexes from 7FFF on go as
+//   WORD 7FFF + DWORD (80000000|index for classes);
+// - counts as WORD, else FFFF + DWORD, else also DWORD FFFFFFFF + 64-bit count.
+// Reading never goes past the data: a cut-off archive, an unknown class or schema and
+// a bad index throw CArchiveException.
+
+#include "platform/CString.h"
+#include "platform/Exceptions.h"
+#include "platform/Object.h"
+
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+class CFile;
+
+class CArchive
+{
+public:
+    enum Mode : UINT
+    {
+        store = 0,
+        load = 1,
+        bNoFlushOnDelete = 2,
+    };
+
+    // The archive reads or writes the file from its current position; its name is the
+    // file's path. nBufSize is the size of the archive's own buffer.
+    CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096);
+    // A storing archive not yet closed flushes (unless bNoFlushOnDelete); errors of that
+    // flush are lost, so callers that must know call Close.
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    // The name in messages; "." marks an archive that clones one record.
+    CString m_strFileName;
+
+    BOOL IsLoading() const { return (m_nMode & load) != 0; }
+    BOOL IsStoring() const { return (m_nMode & load) == 0; }
+    CFile* GetFile() const { return m_pFile; }
+
+    // The schema of the object being read (once; then -1). Serialize of a class with
+    // VERSIONABLE_SCHEMA asks it.
+    UINT GetObjectSchema();
+    void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
+
+    // Raw bytes. Read answers the bytes read, fewer at the end of the data.
+    UINT Read(void* lpBuf, UINT nMax);
+    void Write(const void* lpBuf, UINT nMax);
+    // Storing: writes the buffer to the file and flushes the file. Loading: gives the
+    // unread part of the buffer back to the file.
+    void Flush();
+    // Flushes and lets go of the file; the file stays open.
+    void Close();
+    // Lets go of the file without flushing and without errors.
+    void Abort();
+
+    // A line of UTF-16 units: LF ends it; CR ends it too and takes the next unit along;
+    // one trailing LF is dropped. FALSE at the end of the data when nothing was read.
+    BOOL ReadString(CString& rString);
+    // Writes the text's UTF-16 units, no terminator and no line end.
+    void WriteString(LPCTSTR lpsz);
+
+    // Objects with class tag and back-references. ReadObject with a class throws
+    // badClass for an object of another class.
+    CObject* ReadObject(const CRuntimeClass* pClass);
+    void WriteObject(const CObject* pOb);
+    // Class tags alone. ReadClass answers null and sets *pObTag for a back-reference
+    // (badIndex without pObTag); *pSchema receives the schema read.
+    CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
+                             DWORD* pObTag = nullptr);
+    void WriteClass(const CRuntimeClass* pClassRef);
+
+    DWORD_PTR ReadCount();
+    void WriteCount(DWORD_PTR dwCount);
+
+    CArchive& operator<<(BYTE by);
+    CArchive& operator<<(char ch);
+    CArchive& operator<<(bool b);
+    CArchive& operator<<(WORD w);
+    CArchive& operator<<(short w);
+    CArchive& operator<<(wchar_t ch); // as WORD; a character beyond U+FFFF is refused
+    CArchive& operator<<(LONG l);     // also int and BOOL
+    CArchive& operator<<(DWORD dw);   // also unsigned and UINT
+    CArchive& operator<<(LONGLONG dwdw);
+    CArchive& operator<<(ULONGLONG dwdw);
+    CArchive& operator<<(long long dwdw);
+    CArchive& operator<<(unsigned long long dwdw);
+    CArchive& operator<<(float f);
+    CArchive& operator<<(double d);
+    CArchive& operator<<(const CString& str);
+    CArchive& operator<<(const CStringA& str);
+    CArchive& operator<<(const wchar_t* psz) { return *this << CString(psz); }
+    CArchive& operator<<(const char* psz) { return *this << CStringA(psz); }
+    // Any other pointer would silently go as a bool.
+    template <typename T>
+    requires(!std::is_base_of_v<CObject, T>) CArchive& operator<<(const T*) = delete;
+
+    CArchive& operator>>(BYTE& by);
+    CArchive& operator>>(char& ch);
+    CArchive& operator>>(bool& b);
+    CArchive& operator>>(WORD& w);
+    CArchive& operator>>(short& w);
+    CArchive& operator>>(wchar_t& ch);
+    CArchive& operator>>(LONG& l);
+    CArchive& operator>>(DWORD& dw);
+    CArchive& operator>>(LONGLONG& dwdw);
+    CArchive& operator>>(ULONGLONG& dwdw);
+    CArchive& operator>>(long long& dwdw);
+    CArchive& operator>>(unsigned long long& dwdw);
+    CArchive& operator>>(float& f);
+    CArchive& operator>>(double& d);
+    // Reads either form; 8-bit text is taken as Windows-1252.
+    CArchive& operator>>(CString& str);
+    // Reads either form; wide text becomes UTF-8.
+    CArchive& operator>>(CStringA& str);
+
+private:
+    struct LoadedEntry
+    {
+        CRuntimeClass* pClass; // set for a class index
+        CObject* pObject;      // set for an object index
+    };
+
+    void CheckStoring() const;
+    void CheckLoading() const;
+    void WriteBytes(const void* data, size_t count);
+    void ReadBytes(void* data, size_t count); // all or endOfFile
+    size_t ReadAvailable(void* data, size_t count);
+    void FillBuffer();
+    void FlushBuffer();
+    void WriteStringLength(ULONGLONG nLength, bool bWide);
+    ULONGLONG ReadStringLength(bool& bWide);
+    void CheckCount() const;
+    [[noreturn]] void Throw(int cause) const;
+
+    CFile* m_pFile;
+    UINT m_nMode;
+    UINT m_nObjectSchema = static_cast<UINT>(-1);
+    std::vector<BYTE> m_buffer;
+    size_t m_nBufCur = 0; // next byte to read or write
+    size_t m_nBufMax = 0; // loading: end of the valid bytes
+
+    DWORD m_nMapCount = 1;
+    std::unordered_map<const void*, DWORD> m_storeMap;          // class or object -> index
+    std::vector<LoadedEntry> m_loadArray;                       // index -> class or object
+    std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
+    int m_nLoadDepth = 0;
+};
+
+CArchive& operator<<(CArchive& ar, const CObject* pOb);
+CArchive& operator>>(CArchive& ar, CObject*& pOb);
+CArchive& operator>>(CArchive& ar, const CObject*& pOb);
