@@ -2,7 +2,8 @@
 #
 # A file's name gives its entry: "<id>[_<words>].<ext>" in any folder below resources/ is the
 # resource of type <EXT> (upper case) and numeric id <id>; "images/12012_warning.png" is
-# PNG 12012. Any other file name, or two files for one type and id, stop the build.
+# PNG 12012. Any other file name there, or two files for one type and id, stop the build.
+# Files directly in resources/ (the string table) are compiled in by steps of their own.
 #
 # Included from a CMakeLists.txt it attaches the table to orva_platform; run with -P it writes
 # the generated source (RESOURCE_DIR, OUTPUT).
@@ -19,7 +20,7 @@ function(orva_resource_entries dir out_var)
     set(keys)
     foreach(rel IN LISTS files)
         get_filename_component(name ${rel} NAME)
-        if(name MATCHES "^\\.")
+        if(name MATCHES "^\\." OR NOT rel MATCHES "/")
             continue()
         endif()
         if(NOT name MATCHES "^([0-9]+)(_[A-Za-z0-9_-]*)?\\.([A-Za-z0-9]+)$")
@@ -79,12 +80,17 @@ set(resource_dir ${CMAKE_SOURCE_DIR}/resources)
 # Re-globbed at every build, so that an added file is compiled in without a manual configure.
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${resource_dir}/*)
 orva_resource_entries(${resource_dir} resource_entries)
+set(resource_inputs)
+foreach(entry IN LISTS resource_entries)
+    string(REGEX REPLACE "^[^|]*\\|[^|]*\\|" "" path "${entry}")
+    list(APPEND resource_inputs ${path})
+endforeach()
 set(resource_source ${CMAKE_CURRENT_BINARY_DIR}/EmbeddedResources.cpp)
 add_custom_command(
     OUTPUT ${resource_source}
     COMMAND ${CMAKE_COMMAND} -DRESOURCE_DIR=${resource_dir} -DOUTPUT=${resource_source}
             -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${resource_files} ${CMAKE_CURRENT_LIST_FILE}
+    DEPENDS ${resource_inputs} ${CMAKE_CURRENT_LIST_FILE}
     COMMENT "Compiling the resource table"
     VERBATIM)
 target_sources(orva_platform PRIVATE ${resource_source})
