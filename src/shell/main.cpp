@@ -1,5 +1,6 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
+#include "foundation/system/PathSelfTestRegistration.h"
 #include "foundation/text/CommandLine.h"
 #include "foundation/text/SelfTestRunner.h"
 #include "foundation/text/StringTable.h"
@@ -34,6 +35,7 @@ public:
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         RegisterTextSelfTests();
+        RegisterPathSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         frame->Show();
         int failures = 0;
