@@ -3,7 +3,7 @@
 #include "foundation/system/FolderPicker.h"
 
 #include "CStringPrinter.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST(Directory, JoinsNeverDoubleASeparator)
 
 TEST(Directory, HasEntriesSeesFilesAndFoldersButNotTheDots)
 {
-    CTestFolder folder;
+    CScratchFolder folder;
     const CDirectory directory(FromUTF8(folder.Path() + "/"));
     EXPECT_FALSE(directory.HasEntries());
     std::filesystem::create_directory(folder / "Unterordner");

@@ -1,7 +1,7 @@
 #include "foundation/system/DosCommand.h"
 
 #include "CStringPrinter.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ TEST(DosCommand, StandardErrorIsPartOfTheAnswer)
 
 TEST(DosCommand, ArgumentsAreWordsThatNoShellReads)
 {
-    CTestFolder folder;
+    CScratchFolder folder;
     const std::string victim = folder / "x";
-    CTestFolder::Write(victim, "bleibt");
+    CScratchFolder::Write(victim, "bleibt");
     const CString arguments = FromUTF8("\"a; rm " + victim + "\" $(touch " + victim + "2) `id`");
     EXPECT_EQ(DosCommand(L"echo", arguments), FromUTF8("a; rm " + victim + " $(touch " + victim + "2) `id`"));
     EXPECT_TRUE(std::filesystem::exists(victim));
