@@ -22,9 +22,9 @@
 
 namespace
 {
-const wchar_t* const SourceDocumentExtensions[] = {L".doc", L".docx", L".odt", L".rtf", L".xls", L".xlsx",
-                                                   L".ods", L".ppt", L".pptx", L".odp", L".sxw", L".sxc",
-                                                   L".sxi", L".tmd", L".pmd", L".prdx"};
+const wchar_t* const SourceDocumentExtensions[] = {L".doc", L".docx", L".odt",  L".rtf", L".xls", L".xlsx",
+                                                   L".ods", L".ppt",  L".pptx", L".odp", L".sxw", L".sxc",
+                                                   L".sxi", L".tmd",  L".pmd",  L".prdx"};
 
 bool IsSeparator(wchar_t ch)
 {
@@ -81,7 +81,9 @@ bool ReplaceFileContents(const CString& path, const std::string& bytes)
     if (fd < 0)
         return false;
 
-    struct stat existing{};
+    struct stat existing
+    {
+    };
     mode_t mode = 0;
     if (stat(target.c_str(), &existing) == 0)
         mode = existing.st_mode & 07777;

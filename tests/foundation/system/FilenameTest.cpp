@@ -20,7 +20,8 @@ protected:
     CFilename File(const std::string& name) const { return CFilename(FromUTF8(folder / name)); }
     static void MakeReadOnly(const std::string& path)
     {
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        std::filesystem::permissions(path,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     }
 
     CScratchFolder folder;
@@ -90,8 +91,12 @@ TEST(Filename, IsUrlTable)
         BOOL url;
     };
     const Case cases[] = {
-        {L"HTTP://example.org", TRUE}, {L"HTTPS://example.org/a", TRUE}, {L"WWW.example.org", TRUE},
-        {L"http:x", TRUE},             {L"/Daten/a.txt", FALSE},         {L"ftp://example.org", FALSE},
+        {L"HTTP://example.org", TRUE},
+        {L"HTTPS://example.org/a", TRUE},
+        {L"WWW.example.org", TRUE},
+        {L"http:x", TRUE},
+        {L"/Daten/a.txt", FALSE},
+        {L"ftp://example.org", FALSE},
         {L"", FALSE},
     };
     for (const Case& c : cases)
@@ -122,7 +127,8 @@ TEST_F(FilenameTest, WriteTextWritesUtf8WithMarkAndCrLf)
 {
     // Expected bytes: the UTF-8 byte-order mark, then "a", CR LF, "b".
     ASSERT_TRUE(File("a.txt").WriteText(L"a\nb"));
-    EXPECT_EQ(CScratchFolder::Read(folder / "a.txt"), std::string("\xEF\xBB\xBF" "a\r\nb"));
+    EXPECT_EQ(CScratchFolder::Read(folder / "a.txt"), std::string("\xEF\xBB\xBF"
+                                                                  "a\r\nb"));
 
     ASSERT_TRUE(File("a.txt").WriteText(L"Grüße\nÜbersicht €"));
     CString text = L"alt";
@@ -140,7 +146,8 @@ TEST_F(FilenameTest, WriteTextReplacesTheWholeFileAndKeepsItsPermissions)
                                                        std::filesystem::perms::owner_write |
                                                        std::filesystem::perms::others_read);
     ASSERT_TRUE(File("a.txt").WriteText(L"neu"));
-    EXPECT_EQ(CScratchFolder::Read(folder / "a.txt"), std::string("\xEF\xBB\xBF" "neu"));
+    EXPECT_EQ(CScratchFolder::Read(folder / "a.txt"), std::string("\xEF\xBB\xBF"
+                                                                  "neu"));
     EXPECT_EQ(std::filesystem::status(folder / "a.txt").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::others_read);
