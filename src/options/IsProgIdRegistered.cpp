@@ -1,0 +1,3 @@
+#include "options/IsProgIdRegistered.h"
+
+bool IsProgIdRegistered(const CString& /*progId*/) { return false; }
