@@ -124,7 +124,8 @@ TEST_F(ExecTest, ArgumentsReachTheProgramAsWordsUnread)
     const std::string out = folder / "args.txt";
     const std::string victim = folder / "x";
     CScratchFolder::Write(victim, "bleibt");
-    ASSERT_TRUE(Exec(L"/bin/sh", {L"-c", L"printf '%s|' \"$#\" \"$1\" > \"$2\"", L"sh", W("Datei; rm " + victim), W(out)},
+    ASSERT_TRUE(Exec(L"/bin/sh",
+                     {L"-c", L"printf '%s|' \"$#\" \"$1\" > \"$2\"", L"sh", W("Datei; rm " + victim), W(out)},
                      TRUE));
     EXPECT_EQ(CScratchFolder::Read(out), "2|Datei; rm " + victim + "|");
     EXPECT_TRUE(std::filesystem::exists(victim));
@@ -134,7 +135,8 @@ TEST_F(ExecTest, NotWaitingStartsAndLeavesNoZombie)
 {
     const std::string out = folder / "done.txt";
     BOOL bStarted = FALSE;
-    EXPECT_EQ(ExecConsole(bStarted, L"/bin/sh", {L"-c", L"echo fertig > \"$0\"", W(out)}, CString(), FALSE), 0u);
+    EXPECT_EQ(ExecConsole(bStarted, L"/bin/sh", {L"-c", L"echo fertig > \"$0\"", W(out)}, CString(), FALSE),
+              0u);
     EXPECT_TRUE(bStarted);
     EXPECT_TRUE(Exec(L"/bin/sh", {L"-c", L"exit 7"}, FALSE));
     for (int i = 0; i < 100 && CScratchFolder::Read(out).empty(); ++i)
