@@ -81,7 +81,8 @@ ToolCheckResult CheckConversionTools(const ConversionSettings& settings, bool fu
     if (!errors.empty())
         return {ToolCheckFailed, L"Fehler: " + Joined(errors)};
     if (hints.empty())
-        return {ToolCheckPassed, full ? L"OK: Alle aktivierten Konvertierungs-Einstellungen wurden erfolgreich geprüft."
-                                      : L"Einstellungen gültig. Zum vollständigen Test auf 'Prüfen' klicken."};
+        return {ToolCheckPassed,
+                full ? L"OK: Alle aktivierten Konvertierungs-Einstellungen wurden erfolgreich geprüft."
+                     : L"Einstellungen gültig. Zum vollständigen Test auf 'Prüfen' klicken."};
     return {ToolCheckNote, L"Hinweis: " + Joined(hints)};
 }

@@ -8,9 +8,15 @@ namespace
 double g_fontScaleFactor = 1.0;
 } // namespace
 
-double GetFontScaleFactor() { return g_fontScaleFactor; }
+double GetFontScaleFactor()
+{
+    return g_fontScaleFactor;
+}
 
-void SetFontScaleFactor(double factor) { g_fontScaleFactor = factor; }
+void SetFontScaleFactor(double factor)
+{
+    g_fontScaleFactor = factor;
+}
 
 double FontScaleFromPercent(double percent)
 {

@@ -1,3 +1,6 @@
 #include "options/IsProgIdRegistered.h"
 
-bool IsProgIdRegistered(const CString& /*progId*/) { return false; }
+bool IsProgIdRegistered(const CString& /*progId*/)
+{
+    return false;
+}

@@ -29,10 +29,12 @@ OllamaCheckResult CheckOllamaModels(CString typedModel)
     if (result.models.empty())
     {
         result.state = ToolCheckNote;
-        result.text = L"Ollama erreichbar, aber noch keine Modelle installiert (z. B. 'ollama pull qwen3:8b').";
+        result.text =
+            L"Ollama erreichbar, aber noch keine Modelle installiert (z. B. 'ollama pull qwen3:8b').";
         return result;
     }
     result.state = ToolCheckPassed;
-    result.text.Format(L"OK: Ollama erreichbar (%d Modelle geladen).", static_cast<int>(result.models.size()));
+    result.text.Format(L"OK: Ollama erreichbar (%d Modelle geladen).",
+                       static_cast<int>(result.models.size()));
     return result;
 }

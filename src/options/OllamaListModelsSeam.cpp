@@ -9,7 +9,10 @@ OllamaListModelsFunction& InstalledFunction()
 }
 } // namespace
 
-void SetOllamaListModelsFunction(OllamaListModelsFunction function) { InstalledFunction() = std::move(function); }
+void SetOllamaListModelsFunction(OllamaListModelsFunction function)
+{
+    InstalledFunction() = std::move(function);
+}
 
 bool CallOllamaListModels(CStringArray& models, CString& error)
 {

@@ -47,7 +47,8 @@ CString FirstLine(const std::string& bytes)
 }
 } // namespace
 
-bool RunAndCaptureFirstLine(const CString& program, const CString& arguments, CString& output, unsigned timeoutMs)
+bool RunAndCaptureFirstLine(const CString& program, const CString& arguments, CString& output,
+                            unsigned timeoutMs)
 {
     output.Empty();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -60,7 +61,8 @@ bool RunAndCaptureFirstLine(const CString& program, const CString& arguments, CS
     std::string bytes;
     if (!child.ReadOutput(timeoutMs, bytes))
         return false; // the child is ended when it goes out of scope
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     int exitCode = -1;
     if (!child.Wait(left.count() > 0 ? static_cast<unsigned>(left.count()) : 0, exitCode))
         return false;

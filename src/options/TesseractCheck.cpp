@@ -85,7 +85,8 @@ bool LanguageFileExists(const CString& program, const CString& parameters, const
     folders.push_back(ProgramFolderOf(program) + L"tessdata/");
     for (const CString& folder : SystemTessdataFolders())
         folders.push_back(folder);
-    return std::any_of(folders.begin(), folders.end(), [&](const CString& folder)
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const CString& folder)
                        { return GetPathKind(BuildFilename(folder, fileName)) == PathKindFile; });
 }
 } // namespace
@@ -95,7 +96,8 @@ ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, 
     path.Trim();
     parameters.Trim();
     if (path.IsEmpty())
-        return {ToolCheckNote, L"Hinweis: Kein Pfad zu tesseract.exe eingetragen. Texterkennung ist deaktiviert."};
+        return {ToolCheckNote,
+                L"Hinweis: Kein Pfad zu tesseract.exe eingetragen. Texterkennung ist deaktiviert."};
 
     const CString program = FindProgram(path);
     if (program.IsEmpty())
@@ -104,7 +106,8 @@ ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, 
     CString note;
     const CString language = LanguageOf(parameters);
     if (!language.IsEmpty() && !LanguageFileExists(program, parameters, language))
-        note.Format(L"\nHinweis: Sprachdatei '%s.traineddata' nicht in tessdata gefunden.", language.GetString());
+        note.Format(L"\nHinweis: Sprachdatei '%s.traineddata' nicht in tessdata gefunden.",
+                    language.GetString());
 
     if (!full)
     {

@@ -5,4 +5,5 @@
 
 #include "options/ToolCheckResult.h"
 
-ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, unsigned timeoutMs = ToolCheckTimeoutMs);
+ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full,
+                                   unsigned timeoutMs = ToolCheckTimeoutMs);

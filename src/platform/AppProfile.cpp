@@ -1,10 +1,16 @@
 #include "platform/AppProfile.h"
 
-CString GetAppProfileKeyPath() { return ProfileKeyPath(HKEY_CURRENT_USER, L"Software\\ORVA 1.9\\orva"); }
+CString GetAppProfileKeyPath()
+{
+    return ProfileKeyPath(HKEY_CURRENT_USER, L"Software\\ORVA 1.9\\orva");
+}
 
 namespace
 {
-CString SectionPath(LPCTSTR section) { return GetAppProfileKeyPath() + L"\\" + section; }
+CString SectionPath(LPCTSTR section)
+{
+    return GetAppProfileKeyPath() + L"\\" + section;
+}
 } // namespace
 
 UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int nDefault)

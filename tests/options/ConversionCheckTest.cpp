@@ -12,7 +12,8 @@ const wchar_t* const g_wordError = L"Microsoft Word ist nicht registriert (Word.
 const wchar_t* const g_excelError = L"Microsoft Excel ist nicht registriert (Excel.Application fehlt).";
 const wchar_t* const g_outlookError = L"Microsoft Outlook ist nicht registriert (Outlook.Application fehlt).";
 const wchar_t* const g_quickOk = L"Einstellungen gültig. Zum vollständigen Test auf 'Prüfen' klicken.";
-const wchar_t* const g_fullOk = L"OK: Alle aktivierten Konvertierungs-Einstellungen wurden erfolgreich geprüft.";
+const wchar_t* const g_fullOk =
+    L"OK: Alle aktivierten Konvertierungs-Einstellungen wurden erfolgreich geprüft.";
 
 struct SwitchCase
 {
@@ -50,7 +51,8 @@ TEST_F(ConversionCheckTest, SwitchesGiveTheirTexts)
     officeAndMissingBat.convertBat = true;
 
     const SwitchCase cases[] = {
-        {"nothing on", ConversionSettings(), ToolCheckNote, L"Hinweis: Keine Dokument-Konvertierung aktiviert."},
+        {"nothing on", ConversionSettings(), ToolCheckNote,
+         L"Hinweis: Keine Dokument-Konvertierung aktiviert."},
         {"office boxes without office", officeBoxesWithoutOffice, ToolCheckNote,
          L"Hinweis: Keine Dokument-Konvertierung aktiviert."},
         {"office without applications", Office(false, false, false), ToolCheckNote,

@@ -56,7 +56,8 @@ TEST_F(OllamaCheckTest, NoModelKeepsTheTypedName)
     InstallServer({});
     const OllamaCheckResult result = CheckOllamaModels(L" qwen3:8b ");
     EXPECT_EQ(result.state, ToolCheckNote);
-    EXPECT_EQ(result.text, L"Ollama erreichbar, aber noch keine Modelle installiert (z. B. 'ollama pull qwen3:8b').");
+    EXPECT_EQ(result.text,
+              L"Ollama erreichbar, aber noch keine Modelle installiert (z. B. 'ollama pull qwen3:8b').");
     EXPECT_TRUE(result.modelsReceived);
     EXPECT_EQ(result.selectedModel, -1);
     EXPECT_EQ(result.modelText, L"qwen3:8b");

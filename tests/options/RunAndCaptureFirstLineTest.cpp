@@ -69,8 +69,9 @@ TEST_F(RunAndCaptureFirstLineTest, ArgumentsAreSplitAtBlanksAndNoShellReadsThem)
 
 TEST_F(RunAndCaptureFirstLineTest, HangingToolIsEndedAfterTheTimeOutWithEverythingItStarted)
 {
-    const CString tool = WriteTool("tool", "echo $$ > " + Native("shell.pid") + "\necho vorher\nsleep 30 &\necho $! > " +
-                                               Native("sleep.pid") + "\nwait");
+    const CString tool =
+        WriteTool("tool", "echo $$ > " + Native("shell.pid") + "\necho vorher\nsleep 30 &\necho $! > " +
+                              Native("sleep.pid") + "\nwait");
     CString output = L"alt";
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(RunAndCaptureFirstLine(tool, L"--version", output, 300));
@@ -87,7 +88,8 @@ TEST_F(RunAndCaptureFirstLineTest, HangingToolIsEndedAfterTheTimeOutWithEverythi
 // A pipe holds 64 KB; a tool that writes more must not be stopped by a full pipe.
 TEST_F(RunAndCaptureFirstLineTest, LongOutputIsReadWhileTheToolRuns)
 {
-    const CString tool = WriteTool("tool", "echo 'tesseract 5.3.0'; head -c 204800 /dev/zero | tr '\\0' 'x'; exit 0");
+    const CString tool =
+        WriteTool("tool", "echo 'tesseract 5.3.0'; head -c 204800 /dev/zero | tr '\\0' 'x'; exit 0");
     CString output;
     EXPECT_TRUE(RunAndCaptureFirstLine(tool, L"--version", output, 3000));
     EXPECT_EQ(output, L"tesseract 5.3.0");
@@ -96,11 +98,13 @@ TEST_F(RunAndCaptureFirstLineTest, LongOutputIsReadWhileTheToolRuns)
 TEST_F(RunAndCaptureFirstLineTest, OnlyTheFirst511BytesCount)
 {
     CString output;
-    ASSERT_TRUE(RunAndCaptureFirstLine(WriteTool("tool", "head -c 600 /dev/zero | tr '\\0' 'a'"), L"", output));
+    ASSERT_TRUE(
+        RunAndCaptureFirstLine(WriteTool("tool", "head -c 600 /dev/zero | tr '\\0' 'a'"), L"", output));
     EXPECT_EQ(output, CString(L'a', 511));
 
     // 510 letters, then a two-byte character cut by the limit: still read as UTF-8.
     ASSERT_TRUE(RunAndCaptureFirstLine(
-        WriteTool("tool", "head -c 510 /dev/zero | tr '\\0' 'a'; printf '\\303\\244\\303\\244'"), L"", output));
+        WriteTool("tool", "head -c 510 /dev/zero | tr '\\0' 'a'; printf '\\303\\244\\303\\244'"), L"",
+        output));
     EXPECT_EQ(output, CString(L'a', 510));
 }

@@ -37,12 +37,16 @@ private:
 class TesseractCheckTest : public FakeToolFolder
 {
 protected:
-    CString VersionTool() { return WriteTool("ocr/tesseract", "echo 'tesseract 5.3.0'; echo ' leptonica-1.82.0'"); }
+    CString VersionTool()
+    {
+        return WriteTool("ocr/tesseract", "echo 'tesseract 5.3.0'; echo ' leptonica-1.82.0'");
+    }
 
     ScopedEnvironment m_noPrefix{"TESSDATA_PREFIX", nullptr};
 };
 
-const wchar_t* const g_noPathHint = L"Hinweis: Kein Pfad zu tesseract.exe eingetragen. Texterkennung ist deaktiviert.";
+const wchar_t* const g_noPathHint =
+    L"Hinweis: Kein Pfad zu tesseract.exe eingetragen. Texterkennung ist deaktiviert.";
 const wchar_t* const g_notRun = L"Fehler: tesseract.exe existiert, konnte aber nicht ausgeführt werden.";
 } // namespace
 
@@ -127,8 +131,8 @@ TEST_F(TesseractCheckTest, MissingLanguageFileGivesTheNote)
 TEST_F(TesseractCheckTest, LanguageIsTheWholeWordAfterTheOption)
 {
     const ToolCheckResult result = CheckTesseractTool(VersionTool(), L"-l  deu+eng\t--psm 3", false);
-    EXPECT_EQ(result.text,
-              L"Tesseract-Datei vorhanden.\nHinweis: Sprachdatei 'deu+eng.traineddata' nicht in tessdata gefunden.");
+    EXPECT_EQ(result.text, L"Tesseract-Datei vorhanden.\nHinweis: Sprachdatei 'deu+eng.traineddata' nicht in "
+                           L"tessdata gefunden.");
 }
 
 TEST_F(TesseractCheckTest, OptionIsCaseSensitive)
@@ -141,9 +145,11 @@ TEST_F(TesseractCheckTest, LanguageFileIsFoundInTheTessdataFolderOfTheParameters
 {
     const CString tool = VersionTool();
     WriteFile("ocr/tessdata/xyz.traineddata");
-    EXPECT_EQ(CheckTesseractTool(tool, L"-l xyz --tessdata-dir \"%OCRDIR%/tessdata\"", false).state, ToolCheckPassed);
+    EXPECT_EQ(CheckTesseractTool(tool, L"-l xyz --tessdata-dir \"%OCRDIR%/tessdata\"", false).state,
+              ToolCheckPassed);
     WriteFile("daten/abc.traineddata");
-    EXPECT_EQ(CheckTesseractTool(tool, L"-l abc --tessdata-dir " + At("daten"), false).state, ToolCheckPassed);
+    EXPECT_EQ(CheckTesseractTool(tool, L"-l abc --tessdata-dir " + At("daten"), false).state,
+              ToolCheckPassed);
 }
 
 // Tesseract reads only the folder it is given when that folder exists.
