@@ -370,7 +370,8 @@ LONG CProfileStore::SaveBatch()
     return result;
 }
 
-CProfileStore::Batch::Batch(CProfileStore& store) : m_store(store), m_lock(store.m_mutex)
+CProfileStore::Batch::Batch(CProfileStore& store)
+    : m_store(store), m_lock(store.m_mutex), m_level(store.m_batchDepth + 1)
 {
     m_store.LoadOnce();
     if (m_store.m_batchDepth++ == 0)
@@ -378,6 +379,8 @@ CProfileStore::Batch::Batch(CProfileStore& store) : m_store(store), m_lock(store
         m_store.m_batchStart = m_store.m_keys;
         m_store.m_batchChanged = false;
     }
+    else
+        m_nestedStart = m_store.m_keys;
 }
 
 CProfileStore::Batch::~Batch()
@@ -389,4 +392,15 @@ CProfileStore::Batch::~Batch()
 LONG CProfileStore::Batch::Save()
 {
     return m_store.SaveBatch();
+}
+
+void CProfileStore::Batch::Discard()
+{
+    if (m_level == 1)
+    {
+        m_store.m_keys = m_store.m_batchStart;
+        m_store.m_batchChanged = false;
+    }
+    else
+        m_store.m_keys = m_nestedStart;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/WxMessageBox.h"
 #include "platform/wx/JobTimer.h"
 #include "platform/wx/WxUiLoop.h"
+#include "shell/AppStartup.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -40,6 +41,7 @@ public:
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
+        RunBeforeMainWindow(this);
         RegisterTextSelfTests();
         RegisterPathSelfTests();
         RegisterSystemServiceSelfTests();
