@@ -28,7 +28,8 @@ bool IsWhiteSpace(char c)
 bool ReadKeyword(ConfigJsonCursor& cursor, const char* keyword)
 {
     const size_t length = std::strlen(keyword);
-    if (static_cast<size_t>(cursor.end - cursor.pos) < length || std::memcmp(cursor.pos, keyword, length) != 0)
+    if (static_cast<size_t>(cursor.end - cursor.pos) < length ||
+        std::memcmp(cursor.pos, keyword, length) != 0)
         return false;
     cursor.pos += length;
     return true;

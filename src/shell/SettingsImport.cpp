@@ -113,7 +113,8 @@ bool ReadConfigFile(const CString& path, std::string& text, CString* message)
     {
         if (fd >= 0)
             close(fd);
-        return FailWith(message, ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path));
+        return FailWith(message,
+                        ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path));
     }
     // One byte more than allowed is enough to know the file is too big.
     text.clear();
@@ -132,7 +133,8 @@ bool ReadConfigFile(const CString& path, std::string& text, CString* message)
     }
     close(fd);
     if (failed)
-        return FailWith(message, ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path));
+        return FailWith(message,
+                        ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path));
     if (text.empty() || text.size() > MaxConfigFileBytes)
         return FailWith(message, ConfigFileMessage(L"Konfigurationsdatei '%s' ist leer oder zu groß.", path));
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
@@ -162,14 +164,15 @@ bool ImportKeyGroup(CProfileStore& store, const HKEY& appKey, const ConfigJsonVa
     for (const ConfigJsonMember& key : group.members)
     {
         const CString keyPath = WideFromConfigText(key.name);
-        if (keyPath.Left(19).CompareNoCase(L"Settings\\MFCToolBar") == 0 || key.value.kind != ConfigJsonKind::Object)
+        if (keyPath.Left(19).CompareNoCase(L"Settings\\MFCToolBar") == 0 ||
+            key.value.kind != ConfigJsonKind::Object)
             continue;
         const CString fullPath = ProfileKeyPath(appKey, keyPath);
         if (LONG error = store.CreateKey(fullPath); error != ERROR_SUCCESS)
         {
             CString text;
-            text.Format(L"Registry-Schlüssel '%s' konnte nicht erstellt werden (Fehler %ld).", keyPath.GetString(),
-                        static_cast<long>(error));
+            text.Format(L"Registry-Schlüssel '%s' konnte nicht erstellt werden (Fehler %ld).",
+                        keyPath.GetString(), static_cast<long>(error));
             return FailWith(message, text);
         }
         for (const ConfigJsonMember& entry : key.value.members)
@@ -209,7 +212,8 @@ bool ImportConfigToRegistry(const CString& path, const HKEY& appKey, bool bPanel
     if (cursor.pos != cursor.end)
         return FailWith(message, L"Unerwartete Zeichen nach JSON-Ende.");
     if (root.kind != ConfigJsonKind::Object)
-        return FailWith(message, ConfigFileMessage(L"Konfigurationsdatei '%s' enthält kein gültiges JSON-Objekt.", path));
+        return FailWith(
+            message, ConfigFileMessage(L"Konfigurationsdatei '%s' enthält kein gültiges JSON-Objekt.", path));
 
     // Every change goes into one batch that is either saved whole or taken back whole.
     CProfileStore& store = CProfileStore::User();
@@ -219,7 +223,9 @@ bool ImportConfigToRegistry(const CString& path, const HKEY& appKey, bool bPanel
         const char* name;
         bool wanted;
         bool clear;
-    } groups[] = {{"panels", bPanels, bClearPanes}, {"main_window", bMainWindow, false}, {"parameter", bParameter, false}};
+    } groups[] = {{"panels", bPanels, bClearPanes},
+                  {"main_window", bMainWindow, false},
+                  {"parameter", bParameter, false}};
     for (const auto& group : groups)
     {
         const ConfigJsonValue* value = group.wanted ? root.FindMember(group.name) : nullptr;

@@ -18,8 +18,11 @@ void SortNamesCaseBlind(std::vector<CString>& names)
     for (CString& name : names)
         keyed.emplace_back(Lowered(name), std::move(name));
     // Compared as texts: pair's own ordering would compare the texts' pointers.
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b)
-              { return a.first.str() != b.first.str() ? a.first.str() < b.first.str() : a.second.str() < b.second.str(); });
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) {
+                  return a.first.str() != b.first.str() ? a.first.str() < b.first.str()
+                                                        : a.second.str() < b.second.str();
+              });
     names.clear();
     for (auto& [lowered, name] : keyed)
         names.push_back(std::move(name));

@@ -15,7 +15,8 @@ bool HasValue(CProfileStore& store, const HKEY& appKey, const CString& keyPath, 
     return store.QueryValue(ProfileKeyPath(appKey, keyPath), name, value) == ERROR_SUCCESS;
 }
 
-bool HasSubkeyWithPrefix(CProfileStore& store, const HKEY& appKey, const CString& keyPath, const CString& prefix)
+bool HasSubkeyWithPrefix(CProfileStore& store, const HKEY& appKey, const CString& keyPath,
+                         const CString& prefix)
 {
     std::vector<CString> names;
     if (store.ListSubKeys(ProfileKeyPath(appKey, keyPath), names) != ERROR_SUCCESS)
@@ -41,7 +42,8 @@ bool HasStoredWindow(CProfileStore& store, const HKEY& appKey)
 
 bool HasStoredOptions(CProfileStore& store, const HKEY& appKey)
 {
-    return HasValue(store, appKey, L"COptions", L"Sprache") && HasValue(store, appKey, L"COptions", L"Erweiterungen");
+    return HasValue(store, appKey, L"COptions", L"Sprache") &&
+           HasValue(store, appKey, L"COptions", L"Erweiterungen");
 }
 
 const struct

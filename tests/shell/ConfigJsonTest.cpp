@@ -71,8 +71,8 @@ TEST(ConfigJsonReader, KeywordsNumbersAndContainers)
     EXPECT_EQ(items.items[3].number, -25.0);
     EXPECT_TRUE(value.members[2].value.items.empty());
 
-    for (const char* bad : {"", "x", "tru", "nul", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\":}", "{a:1}", "{\"a\":1,}",
-                            "\f{}", "-", "+1", ".5"})
+    for (const char* bad : {"", "x", "tru", "nul", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\":}", "{a:1}",
+                            "{\"a\":1,}", "\f{}", "-", "+1", ".5"})
         EXPECT_FALSE(Parse(bad, value)) << bad;
 }
 
@@ -131,7 +131,10 @@ TEST(ConfigJsonWriter, QuoteJsonString)
         {"\x1b", R"("\u001b")"},
         {std::string("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
         {"a/b \x7f", "\"a/b \x7f\""},
-        {"Gr\xC3\xB6\xC3\x9F" "e \xF0\x9F\x98\x80", "\"Gr\xC3\xB6\xC3\x9F" "e \xF0\x9F\x98\x80\""},
+        {"Gr\xC3\xB6\xC3\x9F"
+         "e \xF0\x9F\x98\x80",
+         "\"Gr\xC3\xB6\xC3\x9F"
+         "e \xF0\x9F\x98\x80\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuoteJsonString(c.text), c.json);

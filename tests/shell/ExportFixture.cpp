@@ -45,4 +45,3 @@ void FillExportFixture()
     Put(L"Printer", L"dmCopies", Dword(1));
     Put(L"Version", L"Programm", Text(L"1.9"));
 }
-

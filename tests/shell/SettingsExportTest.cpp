@@ -44,8 +44,9 @@ TEST_F(SettingsExportTest, EmptyProfileWritesThreeEmptyGroups)
 {
     Put(L"Recent File List", L"File1", Text(L"/tmp/a.orp"));
     ASSERT_TRUE(ExportRegistryToConfig(Target("leer.json"), AppKey()));
-    EXPECT_EQ(ReadBytes(m_folder / "leer.json"), "{\r\n  \"panels\": {\r\n  },\r\n  \"main_window\": {\r\n  },\r\n"
-                                                 "  \"parameter\": {\r\n  }\r\n}\r\n");
+    EXPECT_EQ(ReadBytes(m_folder / "leer.json"),
+              "{\r\n  \"panels\": {\r\n  },\r\n  \"main_window\": {\r\n  },\r\n"
+              "  \"parameter\": {\r\n  }\r\n}\r\n");
 }
 
 TEST_F(SettingsExportTest, ReplacesAnOldFileWholeAndLeavesNoTemporaryFile)
@@ -82,6 +83,7 @@ TEST_F(SettingsExportTest, AFailedExportKeepsTheOldFile)
     const bool exported = ExportRegistryToConfig(FromUTF8(folder + "/std_config.json"), AppKey(), &message);
     chmod(folder.c_str(), 0755);
     EXPECT_FALSE(exported);
-    EXPECT_EQ(message, L"Konfigurationsdatei '" + FromUTF8(folder) + L"/std_config.json' konnte nicht geschrieben werden.");
+    EXPECT_EQ(message, L"Konfigurationsdatei '" + FromUTF8(folder) +
+                           L"/std_config.json' konnte nicht geschrieben werden.");
     EXPECT_EQ(ReadBytes(folder + "/std_config.json"), "alt");
 }

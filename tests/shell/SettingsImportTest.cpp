@@ -79,7 +79,8 @@ TEST_F(SettingsImportTest, ImportTable)
         {"UTF-16 file", std::string("\xFF\xFE{\0}\0", 6), L"Ungültiges JSON-Format.", nullptr},
         {"empty", "", L"Konfigurationsdatei '%s' ist leer oder zu groß.", nullptr},
         {"largest file", "{}" + std::string(16777216 - 2, ' '), L"", nullptr},
-        {"too big", "{}" + std::string(16777217 - 2, ' '), L"Konfigurationsdatei '%s' ist leer oder zu groß.", nullptr},
+        {"too big", "{}" + std::string(16777217 - 2, ' '), L"Konfigurationsdatei '%s' ist leer oder zu groß.",
+         nullptr},
         {"text after the object", "{} x", L"Unerwartete Zeichen nach JSON-Ende.", nullptr},
         {"array", "[ ]", L"Konfigurationsdatei '%s' enthält kein gültiges JSON-Objekt.", nullptr},
         {"empty object", "{}", L"", [] { EXPECT_EQ(Stored(L"Settings\\Pane-1", L"Visible"), Dword(1)); }},
@@ -90,13 +91,17 @@ TEST_F(SettingsImportTest, ImportTable)
              ExpectOption(L"b", Text(L"ü"));
          }},
         {"unknown escape", Options(R"("a": "\q")"), L"Ungültiges JSON-Format.", nullptr},
-        {"surrogate pair", Options(R"("a": "\ud83d\ude00")"), L"", [] { ExpectOption(L"a", Text(L"\U0001F600")); }},
+        {"surrogate pair", Options(R"("a": "\ud83d\ude00")"), L"",
+         [] { ExpectOption(L"a", Text(L"\U0001F600")); }},
         {"lone surrogate", Options(R"("a": "\ud83d")"), L"Ungültiges JSON-Format.", nullptr},
-        {"100,000 brackets", Options("\"a\": " + std::string(100000, '[')), L"Ungültiges JSON-Format.", nullptr},
+        {"100,000 brackets", Options("\"a\": " + std::string(100000, '[')), L"Ungültiges JSON-Format.",
+         nullptr},
         {"256 levels", NestedTo(256), L"", [] { ExpectOption(L"danach", Dword(1)); }},
         {"257 levels", NestedTo(257), L"Ungültiges JSON-Format.", nullptr},
         {"hex of mixed case", Options(R"("Daten": {"type": "binary", "value": "0A0b"})"), L"",
-         [] { ExpectOption(L"Daten", Bytes({0x0A, 0x0B})); }},
+         [] {
+             ExpectOption(L"Daten", Bytes({0x0A, 0x0B}));
+         }},
         // The panes would be cleared and earlier values written before the bad one.
         {"odd hex",
          R"({"panels": {"Settings\\Pane-2": {"Visible": 1}}, "parameter": {"COptions": {"Sprache": 3,)"
@@ -144,14 +149,17 @@ TEST_F(SettingsImportTest, ImportTable)
              ExpectOption(L"s", Text(L"x"));
              ExpectOption(L"b", Bytes({}));
              ExpectOption(L"first", Text(L"a"));
-             for (const wchar_t* skipped :
-                  {L"wrongkind", L"unknown", L"namecase", L"typenumber", L"novalue", L"untyped", L"null", L"array"})
+             for (const wchar_t* skipped : {L"wrongkind", L"unknown", L"namecase", L"typenumber", L"novalue",
+                                            L"untyped", L"null", L"array"})
                  ExpectOption(skipped, ProfileValue());
          }},
-        {"bytes that are not UTF-8", "{\"parameter\": {\"K\xF6ln\": {\"Gr\xF6\xDF" "e\": \"Gr\xF6\xDF" "e\"}}}", L"",
-         [] { EXPECT_EQ(Stored(L"Köln", L"Größe"), Text(L"Größe")); }},
-        {"groups that are no objects", R"({"panels": [], "main_window": 5, "parameter": {"COptions": 1}})", L"",
-         [] { EXPECT_FALSE(CProfileStore::User().KeyExists(AppKeyPath(L"Settings\\Pane-1"))); }},
+        {"bytes that are not UTF-8",
+         "{\"parameter\": {\"K\xF6ln\": {\"Gr\xF6\xDF"
+         "e\": \"Gr\xF6\xDF"
+         "e\"}}}",
+         L"", [] { EXPECT_EQ(Stored(L"Köln", L"Größe"), Text(L"Größe")); }},
+        {"groups that are no objects", R"({"panels": [], "main_window": 5, "parameter": {"COptions": 1}})",
+         L"", [] { EXPECT_FALSE(CProfileStore::User().KeyExists(AppKeyPath(L"Settings\\Pane-1"))); }},
         {"key name with a control character", R"({"parameter": {"Schl\u0001ssel": {"a": 1}}})",
          L"Registry-Schlüssel 'Schl\x01ssel' konnte nicht erstellt werden (Fehler 87).", nullptr},
     };
