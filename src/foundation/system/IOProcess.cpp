@@ -256,6 +256,18 @@ BOOL CIOProcess::StartProcess()
 BOOL CIOProcess::ReadPipes()
 {
     char buffer[ReadSize];
+    const int outputFd = m_hStdOutRead.load();
+    std::vector<std::string> chunks;
+    for (int reads = 0; reads < MaxReadsPerPoll && BytesWaiting(outputFd) > 0; ++reads)
+    {
+        const ssize_t count = read(outputFd, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        chunks.emplace_back(buffer, static_cast<size_t>(count));
+    }
+
+    // Read after the output, so that what a command wrote to its error output before
+    // the output handed over here is in the error text when the output is answered.
     const int errorFd = m_hStdErrRead.load();
     for (int reads = 0; reads < MaxReadsPerPoll && BytesWaiting(errorFd) > 0; ++reads)
     {
@@ -265,20 +277,16 @@ BOOL CIOProcess::ReadPipes()
         OnErrorText(DecodeChildOutput(std::string(buffer, static_cast<size_t>(count))));
     }
 
-    const int outputFd = m_hStdOutRead.load();
-    if (outputFd < 0 || BytesWaiting(outputFd) == 0)
+    if (chunks.empty())
     {
         if (outputFd < 0 || IsHungUp(outputFd))
             m_bOutputClosed = true;
         m_OutputEvent.SetEvent();
         return FALSE;
     }
-    for (int reads = 0; reads < MaxReadsPerPoll && BytesWaiting(outputFd) > 0; ++reads)
+    for (const std::string& chunk : chunks)
     {
-        const ssize_t count = read(outputFd, buffer, sizeof buffer);
-        if (count <= 0)
-            break;
-        OnOutputChunk(buffer, static_cast<size_t>(count));
+        OnOutputChunk(chunk.data(), chunk.size());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return TRUE;
