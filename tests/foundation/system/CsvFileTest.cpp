@@ -21,10 +21,12 @@ std::vector<std::vector<CString>> ReadBack(CCsvFile& csv)
     {
         csv.SelectLine(line);
         std::vector<CString> fields;
-        csv.ForEachField([&](int index, const CString& field) {
-            EXPECT_EQ(index, static_cast<int>(fields.size()));
-            fields.push_back(field);
-        });
+        csv.ForEachField(
+            [&](int index, const CString& field)
+            {
+                EXPECT_EQ(index, static_cast<int>(fields.size()));
+                fields.push_back(field);
+            });
         lines.push_back(fields);
     }
     return lines;
@@ -53,10 +55,17 @@ TEST(CsvFile, ReadsFilesAsOtherProgramsWriteThem)
         std::vector<std::vector<CString>> lines;
     } cases[] = {
         {"1;2;3\r\nA;B;C\r\n\r\n"s, {{L"1", L"2", L"3"}, {L"A", L"B", L"C"}}},
-        {"Gr\xFC\xDF" "e;\x80\n"s, {{L"Gr\u00fc\u00dfe", L"\u20ac"}}}, // Windows-1252
-        {"\xEF\xBB\xBF" "Gr\xC3\xBC\xC3\x9F" "e;x"s, {{L"Gr\u00fc\u00dfe", L"x"}}},
-        {"\xFF\xFE" "a\0;\0b\0"s, {{L"a", L"b"}}}, // UTF-16
-        {"a\n\nb"s, {{L"a"}, {}, {L"b"}}},              // an empty line has no fields
+        {"Gr\xFC\xDF"
+         "e;\x80\n"s,
+         {{L"Gr\u00fc\u00dfe", L"\u20ac"}}}, // Windows-1252
+        {"\xEF\xBB\xBF"
+         "Gr\xC3\xBC\xC3\x9F"
+         "e;x"s,
+         {{L"Gr\u00fc\u00dfe", L"x"}}},
+        {"\xFF\xFE"
+         "a\0;\0b\0"s,
+         {{L"a", L"b"}}},                  // UTF-16
+        {"a\n\nb"s, {{L"a"}, {}, {L"b"}}}, // an empty line has no fields
         {"\"zwei\r\nZeilen\";x\r\ny"s, {{L"zwei\nZeilen", L"x"}, {L"y"}}},
     };
     for (const auto& c : cases)
@@ -122,8 +131,8 @@ TEST(CsvFile, TheSelfTestIsRegisteredAndPasses)
     EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
                             [](const SelfTestEntry& entry) { return entry.name == L"Test_TestCSV"; }),
               1);
-    auto entry =
-        std::find_if(entries.begin(), entries.end(), [](const SelfTestEntry& e) { return e.name == L"Test_TestCSV"; });
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [](const SelfTestEntry& e) { return e.name == L"Test_TestCSV"; });
     ASSERT_NE(entry, entries.end());
     CString failureText;
     EXPECT_TRUE(entry->run(failureText));

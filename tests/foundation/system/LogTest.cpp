@@ -33,7 +33,10 @@ protected:
     }
 
     std::string LogFolder() const { return m_dataHome + "/orva"; }
-    std::string DayFile(const std::string& name = "log2027_03_05.txt") const { return LogFolder() + "/" + name; }
+    std::string DayFile(const std::string& name = "log2027_03_05.txt") const
+    {
+        return LogFolder() + "/" + name;
+    }
     void At(int hour, int minute, int second) { m_clock.SetLocalNow({2027, 3, 5, hour, minute, second, 0}); }
 
     CFakeClock m_clock;
@@ -47,12 +50,14 @@ const std::string Bom = "\xEF\xBB\xBF";
 TEST_F(LogTest, WritesTheGoldenDayFile)
 {
     // tests/data/system/log2027_03_05.txt was made with
-    // printf '\xEF\xBB\xBF05.03.2027 11:06:09 Start program\r\n11:06:10 Gr\xC3\xB6\xC3\x9Fe: 5 \xE2\x82\xAC\r\n'
+    // printf '\xEF\xBB\xBF05.03.2027 11:06:09 Start program\r\n11:06:10 Gr\xC3\xB6\xC3\x9Fe: 5
+    // \xE2\x82\xAC\r\n'
     LogEnabled = TRUE;
     WriteLog(L"Start program");
     At(11, 6, 10);
     WriteLog(L"Gr\u00f6\u00dfe: 5 \u20ac");
-    EXPECT_EQ(CScratchFolder::Read(DayFile()), CScratchFolder::Read(ORVA_TEST_DATA "/system/log2027_03_05.txt"));
+    EXPECT_EQ(CScratchFolder::Read(DayFile()),
+              CScratchFolder::Read(ORVA_TEST_DATA "/system/log2027_03_05.txt"));
 }
 
 TEST_F(LogTest, LineBreaksAndTabsAreWrittenEscapedOnOneLine)

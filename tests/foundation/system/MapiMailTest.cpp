@@ -158,17 +158,10 @@ TEST(MapiMail, XdgEmailGetsEveryTextAsOneWord)
     message.senderName = L"Bert";
     message.recipients = {L"anna@example.org", L"carl@example.org"};
     message.attachments = {{L"/tmp/a; rm x.pdf", 4}, {L"/tmp/$(id).pdf", 5}};
-    const std::vector<CString> expected = {L"--utf8",
-                                           L"--subject",
-                                           L"Rechnung M\u00e4rz 2027",
-                                           L"--body",
-                                           L"Text  ",
-                                           L"--attach",
-                                           L"/tmp/a; rm x.pdf",
-                                           L"--attach",
-                                           L"/tmp/$(id).pdf",
-                                           L"anna@example.org",
-                                           L"carl@example.org"};
+    const std::vector<CString> expected = {
+        L"--utf8",         L"--subject",        L"Rechnung M\u00e4rz 2027", L"--body",
+        L"Text  ",         L"--attach",         L"/tmp/a; rm x.pdf",        L"--attach",
+        L"/tmp/$(id).pdf", L"anna@example.org", L"carl@example.org"};
     EXPECT_EQ(XdgEmailArguments(message), expected);
 }
 
@@ -196,9 +189,14 @@ TEST(MapiMail, TheDefaultLauncherRunsXdgEmailAndReadsItsExitCode)
         mail.AddAttachment(FromUTF8(folder / "a; rm x"));
         EXPECT_EQ(mail.Send(), c.sent) << c.exitCode;
         EXPECT_EQ(script.Shown().size(), c.messages) << c.exitCode;
-        const std::vector<std::string> expected = {"--utf8",  "--subject", "Betreff mit Leerzeichen",
-                                                   "--body",  "Gr\xC3\xBC\xC3\x9F" "e ",
-                                                   "--attach", folder / "a; rm x",
+        const std::vector<std::string> expected = {"--utf8",
+                                                   "--subject",
+                                                   "Betreff mit Leerzeichen",
+                                                   "--body",
+                                                   "Gr\xC3\xBC\xC3\x9F"
+                                                   "e ",
+                                                   "--attach",
+                                                   folder / "a; rm x",
                                                    "anna@example.org"};
         EXPECT_EQ(ArgumentsReceived(folder), expected);
         EXPECT_TRUE(std::filesystem::exists(victim));
@@ -222,7 +220,8 @@ TEST(MapiMail, XdgEmailsExitCodesBecomeMailAnswers)
     {
         int exitCode;
         ULONG answer;
-    } cases[] = {{0, SUCCESS_SUCCESS}, {2, MAPI_E_ATTACHMENT_NOT_FOUND}, {1, MAPI_E_FAILURE}, {3, MAPI_E_FAILURE}};
+    } cases[] = {
+        {0, SUCCESS_SUCCESS}, {2, MAPI_E_ATTACHMENT_NOT_FOUND}, {1, MAPI_E_FAILURE}, {3, MAPI_E_FAILURE}};
     for (const auto& c : cases)
     {
         CScratchFolder folder;

@@ -21,8 +21,8 @@ TEST(ProcessorLoad, IsTheBusyShareBetweenTwoReadings)
         {"cpu  0 0 0 0 0 0 0 0 0 0\n", "cpu  0 0 0 1000 0 0 0 0 0 0\n", 0},
         {"cpu  0 0 0 0 0\n", "cpu  70 0 0 20 10\n", 70}, // iowait is waiting, not work
         {"cpu  0 0 0 0 0 0 0 0 0 0\n", "cpu  0 0 0 0 0 0 0 300 0 0\n", 100},
-        {"cpu  1 2 3 4\n", "cpu  1 2 3 4\n", 0},   // no time passed
-        {"cpu  5 5 5 5\n", "cpu  1 1 1 1\n", 0},   // counters went back
+        {"cpu  1 2 3 4\n", "cpu  1 2 3 4\n", 0}, // no time passed
+        {"cpu  5 5 5 5\n", "cpu  1 1 1 1\n", 0}, // counters went back
         {"", "cpu  1 1 1 1\n", 0},
         {"intr 5\n", "intr 6\n", 0},
         {"cpu  1 2\n", "cpu  3 4\n", 0},
