@@ -1,10 +1,15 @@
 #include "foundation/system/DosCommand.h"
 
+#include "CStringPrinter.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 TEST(DosCommand, AnswersWhatTheCommandWrote)
 {
@@ -46,4 +51,21 @@ TEST(DosCommand, ArgumentsAreWordsThatNoShellReads)
     EXPECT_EQ(DosCommand(L"echo", arguments), FromUTF8("a; rm " + victim + " $(touch " + victim + "2) `id`"));
     EXPECT_TRUE(std::filesystem::exists(victim));
     EXPECT_FALSE(std::filesystem::exists(victim + "2"));
+}
+
+TEST(DosCommand, NoPipeWhenTheProcessHasNoDescriptorLeft)
+{
+    rlimit kept{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &kept), 0);
+    rlimit low = kept;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(fd);
+    const CString answer = DosCommand(L"echo", L"x");
+    for (int fd : taken)
+        close(fd);
+    setrlimit(RLIMIT_NOFILE, &kept);
+    EXPECT_EQ(answer, CString(L"Error: Unable to create pipe."));
 }
