@@ -21,15 +21,13 @@ constexpr int maxLoadDepth = 1000;
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
 
-template <typename U>
-void PutLittleEndian(BYTE* out, U value)
+template <typename U> void PutLittleEndian(BYTE* out, U value)
 {
     for (size_t i = 0; i < sizeof(U); ++i)
         out[i] = static_cast<BYTE>(value >> (8 * i));
 }
 
-template <typename U>
-U GetLittleEndian(const BYTE* in)
+template <typename U> U GetLittleEndian(const BYTE* in)
 {
     U value = 0;
     for (size_t i = 0; i < sizeof(U); ++i)
@@ -37,8 +35,7 @@ U GetLittleEndian(const BYTE* in)
     return value;
 }
 
-template <typename U>
-void WriteUnsigned(CArchive& ar, U value)
+template <typename U> void WriteUnsigned(CArchive& ar, U value)
 {
     BYTE bytes[sizeof(U)];
     PutLittleEndian(bytes, value);
@@ -46,10 +43,10 @@ void WriteUnsigned(CArchive& ar, U value)
 }
 
 // The Windows-1252 characters of the bytes 80 to 9F; the other bytes are their own code point.
-constexpr char16_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUnitsLittleEndian(std::u16string& units, const BYTE* bytes, size_t count)
 {
@@ -691,7 +688,8 @@ void CArchive::WriteObject(const CObject* pOb)
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
 {
     CheckLoading();
-    if (pClassRefRequested != nullptr && (pClassRefRequested->m_wSchema & ~VERSIONABLE_SCHEMA) == NOT_SERIALIZABLE_SCHEMA)
+    if (pClassRefRequested != nullptr &&
+        (pClassRefRequested->m_wSchema & ~VERSIONABLE_SCHEMA) == NOT_SERIALIZABLE_SCHEMA)
         AfxThrowNotSupportedException();
 
     WORD wTag = 0;
@@ -732,7 +730,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
     else
     {
         const DWORD nClassIndex = obTag & ~bigClassTag;
-        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() || m_loadArray[nClassIndex].pClass == nullptr)
+        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() ||
+            m_loadArray[nClassIndex].pClass == nullptr)
             Throw(CArchiveException::badIndex);
         pClassRef = m_loadArray[nClassIndex].pClass;
         const auto older = m_schemaMap.find(pClassRef);

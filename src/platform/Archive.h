@@ -106,8 +106,7 @@ public:
     CArchive& operator<<(const char* psz) { return *this << CStringA(psz); }
     // Any other pointer would silently go as a bool.
     template <typename T>
-        requires(!std::is_base_of_v<CObject, T>)
-    CArchive& operator<<(const T*) = delete;
+    requires(!std::is_base_of_v<CObject, T>) CArchive& operator<<(const T*) = delete;
 
     CArchive& operator>>(BYTE& by);
     CArchive& operator>>(char& ch);
@@ -155,8 +154,8 @@ private:
     size_t m_nBufMax = 0; // loading: end of the valid bytes
 
     DWORD m_nMapCount = 1;
-    std::unordered_map<const void*, DWORD> m_storeMap; // class or object -> index
-    std::vector<LoadedEntry> m_loadArray;              // index -> class or object
+    std::unordered_map<const void*, DWORD> m_storeMap;          // class or object -> index
+    std::vector<LoadedEntry> m_loadArray;                       // index -> class or object
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
 };

@@ -20,8 +20,7 @@
 // Writes or reads count elements. Plain values go byte for byte, texts in their archive
 // form; other element types need an explicit specialisation (pointers are written as
 // objects by their arrays, never by this function) and throw CNotSupportedException.
-template <typename TYPE>
-void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount)
+template <typename TYPE> void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount)
 {
     if constexpr (std::is_same_v<TYPE, CString> || std::is_same_v<TYPE, CStringA>)
     {
@@ -50,8 +49,7 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount)
     }
 }
 
-template <typename TYPE, typename ARG_TYPE = const TYPE&>
-class CArray : public CObject
+template <typename TYPE, typename ARG_TYPE = const TYPE&> class CArray : public CObject
 {
     static_assert(!std::is_same_v<TYPE, bool>, "CArray<bool> has no element storage; use CArray<BYTE>");
 
@@ -219,8 +217,7 @@ class CByteArray : public CArray<BYTE, BYTE>
 
 // A pointer array whose elements are TYPE (a pointer type); BASE_CLASS is CObArray or
 // CPtrArray, whose archive form it keeps.
-template <typename BASE_CLASS, typename TYPE>
-class CTypedPtrArray : public BASE_CLASS
+template <typename BASE_CLASS, typename TYPE> class CTypedPtrArray : public BASE_CLASS
 {
     using Base = BASE_CLASS;
 
@@ -233,7 +230,10 @@ public:
     INT_PTR Add(TYPE newElement) { return Base::Add(newElement); }
     INT_PTR Append(const CTypedPtrArray& src) { return Base::Append(src); }
     void Copy(const CTypedPtrArray& src) { Base::Copy(src); }
-    void InsertAt(INT_PTR nIndex, TYPE newElement, INT_PTR nCount = 1) { Base::InsertAt(nIndex, newElement, nCount); }
+    void InsertAt(INT_PTR nIndex, TYPE newElement, INT_PTR nCount = 1)
+    {
+        Base::InsertAt(nIndex, newElement, nCount);
+    }
     void InsertAt(INT_PTR nStartIndex, CTypedPtrArray* pNewArray) { Base::InsertAt(nStartIndex, pNewArray); }
     TYPE operator[](INT_PTR nIndex) const { return GetAt(nIndex); }
     TYPE& operator[](INT_PTR nIndex) { return ElementAt(nIndex); }

@@ -45,7 +45,8 @@ BOOL CException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpC
     const CString message = BuildMessage();
     if (lpszError != nullptr && nMaxError > 0)
     {
-        const size_t length = std::min(static_cast<size_t>(message.GetLength()), static_cast<size_t>(nMaxError) - 1);
+        const size_t length =
+            std::min(static_cast<size_t>(message.GetLength()), static_cast<size_t>(nMaxError) - 1);
         std::wmemcpy(lpszError, message.GetString(), length);
         lpszError[length] = L'\0';
     }
@@ -129,7 +130,8 @@ int CFileException::OsErrorToException(LONG lOsError)
 
 void CFileException::ThrowOsError(LONG lOsError, LPCTSTR lpszFileName)
 {
-    AfxThrowFileException(lOsError == 0 ? genericException : OsErrorToException(lOsError), lOsError, lpszFileName);
+    AfxThrowFileException(lOsError == 0 ? genericException : OsErrorToException(lOsError), lOsError,
+                          lpszFileName);
 }
 
 CString CFileException::BuildMessage() const

@@ -70,9 +70,7 @@ int LockOperation(UINT nOpenFlags)
 }
 } // namespace
 
-CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE)
-{
-}
+CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE) {}
 
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CFile()
 {
@@ -89,7 +87,8 @@ CFile::~CFile()
 
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
-    auto fail = [&](int osError) {
+    auto fail = [&](int osError)
+    {
         if (pError != nullptr)
         {
             pError->m_cause = CFileException::OsErrorToException(osError);

@@ -20,9 +20,9 @@ struct CFileStatus
     std::time_t m_ctime = 0; // change, last-write and last-access times, seconds since 1970 (UTC)
     std::time_t m_mtime = 0;
     std::time_t m_atime = 0;
-    ULONGLONG m_size = 0;    // 0 for folders
-    BYTE m_attribute = 0;    // CFile::Attribute flags
-    CString m_szFullName;    // absolute path
+    ULONGLONG m_size = 0; // 0 for folders
+    BYTE m_attribute = 0; // CFile::Attribute flags
+    CString m_szFullName; // absolute path
 };
 
 class CFile : public CObject

@@ -72,7 +72,8 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
         return FALSE;
     m_strRoot = AbsoluteFolder(folder);
 
-    auto entryOf = [](const CString& name, const struct stat& info) {
+    auto entryOf = [](const CString& name, const struct stat& info)
+    {
         return Entry{name, S_ISREG(info.st_mode) ? static_cast<ULONGLONG>(info.st_size) : 0,
                      S_ISDIR(info.st_mode), (info.st_mode & S_IWUSR) == 0};
     };
@@ -103,7 +104,8 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
         m_entries.push_back(entryOf(name, info));
     }
     ::closedir(dir);
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return m_entries.empty() ? FALSE : TRUE;
 }
 
@@ -161,7 +163,8 @@ BOOL CFileFind::IsDirectory() const
 BOOL CFileFind::IsDots() const
 {
     const Entry* entry = Current();
-    return entry != nullptr && entry->directory && (entry->name == L"." || entry->name == L"..") ? TRUE : FALSE;
+    return entry != nullptr && entry->directory && (entry->name == L"." || entry->name == L"..") ? TRUE
+                                                                                                 : FALSE;
 }
 
 BOOL CFileFind::IsReadOnly() const

@@ -6,9 +6,7 @@
 
 IMPLEMENT_DYNAMIC(CMemFile, CFile)
 
-CMemFile::CMemFile(UINT nGrowBytes) : m_nGrowBytes(nGrowBytes)
-{
-}
+CMemFile::CMemFile(UINT nGrowBytes) : m_nGrowBytes(nGrowBytes) {}
 
 CMemFile::CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes) : m_nGrowBytes(nGrowBytes)
 {
@@ -83,8 +81,9 @@ ULONGLONG CMemFile::GetPosition() const
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
 {
-    const LONGLONG base = nFrom == begin ? 0 : nFrom == current ? static_cast<LONGLONG>(m_nPosition)
-                                                                : static_cast<LONGLONG>(m_nFileSize);
+    const LONGLONG base = nFrom == begin     ? 0
+                          : nFrom == current ? static_cast<LONGLONG>(m_nPosition)
+                                             : static_cast<LONGLONG>(m_nFileSize);
     const LONGLONG position = base + lOff;
     if (position < 0)
         AfxThrowFileException(CFileException::badSeek, -1, m_strFileName);
@@ -130,9 +129,7 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
     m_nFileSize = std::max(m_nFileSize, m_nPosition);
 }
 
-void CMemFile::Flush()
-{
-}
+void CMemFile::Flush() {}
 
 void CMemFile::Close()
 {

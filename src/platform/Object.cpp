@@ -30,8 +30,8 @@ void AddToClassList(CRuntimeClass* pClass)
 }
 } // namespace
 
-CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), NOT_SERIALIZABLE_SCHEMA,
-                                       nullptr, nullptr, nullptr};
+CRuntimeClass CObject::classCObject = {
+    "CObject", static_cast<int>(sizeof(CObject)), NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 static const ClassRegistration orvaClassRegistration_CObject(&CObject::classCObject);
 
 CRuntimeClass* CObject::GetThisClass()
@@ -54,9 +54,7 @@ BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
     return GetRuntimeClass()->IsDerivedFrom(pClass);
 }
 
-void CObject::Serialize(CArchive&)
-{
-}
+void CObject::Serialize(CArchive&) {}
 
 CObject* CRuntimeClass::CreateObject() const
 {

@@ -8,7 +8,8 @@
 //   DECLARE_DYNCREATE / IMPLEMENT_DYNCREATE  also creatable by name (CreateObject)
 //   DECLARE_SERIAL / IMPLEMENT_SERIAL        also archived with its schema number
 // Every such class is entered into the class list that FromName searches when the
-// program starts (static initialisation of the class's .cpp file).
+// program starts (static initialisation of the class's .cpp file). A .cpp file with
+// IMPLEMENT_SERIAL includes "platform/Archive.h".
 //
 // Linking from static libraries: the DECLARE_ macro makes GetRuntimeClass the class's
 // first virtual function, so the class's vtable, its class record and its registration
@@ -37,7 +38,7 @@ struct CRuntimeClass
     UINT m_wSchema;                  // 0xFFFF: not serializable
     CObject* (*m_pfnCreateObject)(); // null: not creatable by name
     CRuntimeClass* m_pBaseClass;
-    CRuntimeClass* m_pNextClass;     // the class list; set by registration
+    CRuntimeClass* m_pNextClass; // the class list; set by registration
 
     // A new object of the class; null when the class is not creatable or memory runs out.
     CObject* CreateObject() const;
@@ -103,21 +104,33 @@ public:                                                                         
 
 #define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                                 \
     CRuntimeClass class_name::class##class_name = {                                                          \
-        #class_name, static_cast<int>(sizeof(class_name)), wSchema, pfnNew,                                  \
-        RUNTIME_CLASS(base_class_name), nullptr};                                                            \
-    CRuntimeClass* class_name::GetThisClass() { return RUNTIME_CLASS(class_name); }                          \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }                 \
+        #class_name, static_cast<int>(sizeof(class_name)), wSchema,                                          \
+        pfnNew,      RUNTIME_CLASS(base_class_name),       nullptr};                                         \
+    CRuntimeClass* class_name::GetThisClass()                                                                \
+    {                                                                                                        \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }                                                                                                        \
+    CRuntimeClass* class_name::GetRuntimeClass() const                                                       \
+    {                                                                                                        \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }                                                                                                        \
     static const ClassRegistration orvaClassRegistration_##class_name(RUNTIME_CLASS(class_name));
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIALIZABLE_SCHEMA, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIALIZABLE_SCHEMA, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)                   \
     CArchive& operator>>(CArchive& ar, class_name*& pOb)                                                     \
     {                                                                                                        \

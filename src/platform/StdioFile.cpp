@@ -19,9 +19,7 @@ void SetOpenError(CFileException* pError, int osError, LPCTSTR lpszFileName)
 }
 } // namespace
 
-CStdioFile::CStdioFile() : m_pStream(nullptr)
-{
-}
+CStdioFile::CStdioFile() : m_pStream(nullptr) {}
 
 CStdioFile::CStdioFile(FILE* pOpenStream) : m_pStream(pOpenStream)
 {
@@ -56,17 +54,15 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEr
         return FALSE;
 
     // The C run-time mode as the framework derives it from the open flags.
-    std::string mode;
+    char mode[3] = {};
     if (nOpenFlags & modeCreate)
-        mode = (nOpenFlags & modeNoTruncate) ? "a" : "w";
-    else if (nOpenFlags & modeWrite)
-        mode = "a";
+        mode[0] = (nOpenFlags & modeNoTruncate) ? 'a' : 'w';
     else
-        mode = "r";
+        mode[0] = (nOpenFlags & modeWrite) ? 'a' : 'r';
     if ((mode[0] == 'r' && (nOpenFlags & modeReadWrite)) || (mode[0] != 'r' && !(nOpenFlags & modeWrite)))
-        mode += '+';
+        mode[1] = '+';
 
-    m_pStream = ::fdopen(m_hFile, mode.c_str());
+    m_pStream = ::fdopen(m_hFile, mode);
     if (m_pStream == nullptr)
     {
         const int osError = errno;

@@ -135,8 +135,11 @@ const std::vector<GoldenCase>& GoldenCases()
         {"CString 300", [](CArchive& ar) { ar << CString(L'x', 300); },
          Concat({{0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}, Repeat({0x78, 0x00}, 300)})},
         {"CString 65534", [](CArchive& ar) { ar << CString(L'x', 0xFFFE); },
-         Concat({{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}, Repeat({0x78, 0x00}, 0xFFFE)})},
-        {"literal text goes as CString", [](CArchive& ar) { ar << L"a"; }, {0xFF, 0xFE, 0xFF, 0x01, 0x61, 0x00}},
+         Concat(
+             {{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}, Repeat({0x78, 0x00}, 0xFFFE)})},
+        {"literal text goes as CString",
+         [](CArchive& ar) { ar << L"a"; },
+         {0xFF, 0xFE, 0xFF, 0x01, 0x61, 0x00}},
         {"CStringA a", [](CArchive& ar) { ar << CStringA("a"); }, {0x01, 0x61}},
         {"CStringA empty", [](CArchive& ar) { ar << CStringA(); }, {0x00}},
         {"CStringA 300", [](CArchive& ar) { ar << CStringA('y', 300); },
@@ -149,27 +152,38 @@ const std::vector<GoldenCase>& GoldenCases()
          Concat({Bytes(6, 0xFF), {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}})},
         {"null object", [](CArchive& ar) { ar << static_cast<CObject*>(nullptr); }, {0x00, 0x00}},
         {"object written twice, then another of its class",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CArchiveTestItem first(7);
              CArchiveTestItem second(8);
              ar << &first << &first << &second;
          },
-         Concat({itemClassRecord, {0x07, 0x00, 0x00, 0x00}, {0x02, 0x00}, {0x01, 0x80}, {0x08, 0x00, 0x00, 0x00}})},
+         Concat({itemClassRecord,
+                 {0x07, 0x00, 0x00, 0x00},
+                 {0x02, 0x00},
+                 {0x01, 0x80},
+                 {0x08, 0x00, 0x00, 0x00}})},
         {"class tag alone, then as known class",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              ar.WriteClass(RUNTIME_CLASS(CArchiveTestItem));
              ar.WriteClass(RUNTIME_CLASS(CArchiveTestItem));
          },
          Concat({itemClassRecord, {0x01, 0x80}})},
         {"framework array with schema 0",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CStringArray texts;
              texts.Add(L"a");
              ar << &texts;
          },
-         Concat({{0xFF, 0xFF, 0x00, 0x00, 0x0C, 0x00}, Ascii("CStringArray"), {0x01, 0x00},
+         Concat({{0xFF, 0xFF, 0x00, 0x00, 0x0C, 0x00},
+                 Ascii("CStringArray"),
+                 {0x01, 0x00},
                  {0xFF, 0xFE, 0xFF, 0x01, 0x61, 0x00}})},
-        {"raw bytes and UTF-16 line", [](CArchive& ar) {
+        {"raw bytes and UTF-16 line",
+         [](CArchive& ar)
+         {
              const BYTE raw[] = {1, 2, 3};
              ar.Write(raw, 3);
              ar.WriteString(L"ä\n");
@@ -195,14 +209,17 @@ TEST(Archive, WritesTheSameBytesWithTheSmallestBuffer)
 TEST(Archive, EveryValueReadsBackAsWritten)
 {
     const CString longText(L'z', 70000);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) {
-        ar << static_cast<BYTE>(200) << 'q' << true << static_cast<WORD>(65535) << static_cast<short>(-32768)
-           << L'€' << std::numeric_limits<LONG>::min() << static_cast<DWORD>(0xFFFFFFFF)
-           << std::numeric_limits<LONGLONG>::min() << std::numeric_limits<ULONGLONG>::max() << 5LL << 6ULL
-           << 3.25f << std::nan("") << -0.0 << CString(L"Grüße \U0001F600") << longText << CString()
-           << CStringA("8-bit") << CStringA();
-        ar.WriteCount(0x123456789ULL);
-    }, 128);
+    const Bytes bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            ar << static_cast<BYTE>(200) << 'q' << true << static_cast<WORD>(65535)
+               << static_cast<short>(-32768) << L'€' << std::numeric_limits<LONG>::min()
+               << static_cast<DWORD>(0xFFFFFFFF) << std::numeric_limits<LONGLONG>::min()
+               << std::numeric_limits<ULONGLONG>::max() << 5LL << 6ULL << 3.25f << std::nan("") << -0.0
+               << CString(L"Grüße \U0001F600") << longText << CString() << CStringA("8-bit") << CStringA();
+            ar.WriteCount(0x123456789ULL);
+        },
+        128);
     LoadingArchive in(bytes, 128);
     CArchive& ar = *in.ar;
     BYTE by = 0;
@@ -225,8 +242,8 @@ TEST(Archive, EveryValueReadsBackAsWritten)
     CString empty(L"x");
     CStringA narrow;
     CStringA narrowEmpty("x");
-    ar >> by >> ch >> b >> w >> s >> wc >> l >> dw >> ll >> ull >> ll2 >> ull2 >> f >> nan >> negativeZero >> text >>
-        longRead >> empty >> narrow >> narrowEmpty;
+    ar >> by >> ch >> b >> w >> s >> wc >> l >> dw >> ll >> ull >> ll2 >> ull2 >> f >> nan >> negativeZero >>
+        text >> longRead >> empty >> narrow >> narrowEmpty;
     EXPECT_EQ(by, 200);
     EXPECT_EQ(ch, 'q');
     EXPECT_TRUE(b);
@@ -257,9 +274,8 @@ TEST(Archive, ObjectsReadBackWithTheirClassesAndSharedReferences)
     CArchiveTestItem item(42);
     CArchiveTestDerived derived;
     derived.m_value = 43;
-    const Bytes bytes = StoreBytes([&](CArchive& ar) {
-        ar << &item << &derived << &item << static_cast<CObject*>(nullptr);
-    });
+    const Bytes bytes =
+        StoreBytes([&](CArchive& ar) { ar << &item << &derived << &item << static_cast<CObject*>(nullptr); });
     LoadingArchive in(bytes);
     CArchiveTestItem* first = nullptr;
     CObject* second = nullptr;
@@ -307,18 +323,24 @@ TEST(Archive, IndexesFrom7FFFOnGoAsWordAndDword)
         items.push_back(std::make_unique<CArchiveTestItem>(i));
     CArchiveTestNode node1;
     CArchiveTestNode node2;
-    const Bytes bytes = StoreBytes([&](CArchive& ar) {
-        for (const auto& item : items)
-            ar << item.get();
-        ar << items[0x7FFC].get() << items[0x7FFD].get(); // indexes 7FFE and 7FFF
-        ar << &node1 << &node2; // class 8000, object 8001, then class 8000 as big class tag
-    });
+    const Bytes bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            for (const auto& item : items)
+                ar << item.get();
+            ar << items[0x7FFC].get() << items[0x7FFD].get(); // indexes 7FFE and 7FFF
+            ar << &node1 << &node2; // class 8000, object 8001, then class 8000 as big class tag
+        });
     const size_t objectsEnd = itemClassRecord.size() + 4 + (0x7FFE - 1) * 6;
     const Bytes tail(bytes.begin() + static_cast<std::ptrdiff_t>(objectsEnd), bytes.end());
     const Bytes nodeClass = Concat({{0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00}, Ascii("CArchiveTestNode")});
     const Bytes emptyNode = {0xFF, 0xFE, 0xFF, 0x00, 0x00, 0x00};
-    EXPECT_EQ(tail, Concat({{0xFE, 0x7F}, {0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00}, nodeClass, emptyNode,
-                            {0xFF, 0x7F, 0x00, 0x80, 0x00, 0x80}, emptyNode}));
+    EXPECT_EQ(tail, Concat({{0xFE, 0x7F},
+                            {0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x00},
+                            nodeClass,
+                            emptyNode,
+                            {0xFF, 0x7F, 0x00, 0x80, 0x00, 0x80},
+                            emptyNode}));
 
     LoadingArchive in(bytes);
     std::vector<std::unique_ptr<CObject>> read;
@@ -353,10 +375,12 @@ TEST(Archive, ReadObjectChecksTheExpectedClass)
 TEST(Archive, ReadClassAnswersTheClassOrTheReferenceTag)
 {
     CArchiveTestItem item(1);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) {
-        ar << &item << &item;
-        ar.WriteClass(RUNTIME_CLASS(CArchiveTestItem));
-    });
+    const Bytes bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            ar << &item << &item;
+            ar.WriteClass(RUNTIME_CLASS(CArchiveTestItem));
+        });
     LoadingArchive in(bytes);
     UINT schema = 0;
     EXPECT_EQ(in.ar->ReadClass(nullptr, &schema), RUNTIME_CLASS(CArchiveTestItem));
@@ -372,8 +396,11 @@ TEST(Archive, ReadClassAnswersTheClassOrTheReferenceTag)
 TEST(Archive, VersionableClassReadsAnOlderSchema)
 {
     // A schema 1 object of the class as an older program wrote it: first number only.
-    const Bytes bytes = Concat({{0xFF, 0xFF, 0x01, 0x00, 0x15, 0x00}, Ascii("CArchiveTestVersioned"),
-                                {0x05, 0x00, 0x00, 0x00}, {0x01, 0x80}, {0x06, 0x00, 0x00, 0x00}});
+    const Bytes bytes = Concat({{0xFF, 0xFF, 0x01, 0x00, 0x15, 0x00},
+                                Ascii("CArchiveTestVersioned"),
+                                {0x05, 0x00, 0x00, 0x00},
+                                {0x01, 0x80},
+                                {0x06, 0x00, 0x00, 0x00}});
     LoadingArchive in(bytes);
     CArchiveTestVersioned* first = nullptr;
     CArchiveTestVersioned* second = nullptr;
@@ -418,7 +445,8 @@ TEST(Archive, DamagedDataThrowsTheFrameworksCause)
         {"schema differs from the class's", wrongSchema, CArchiveException::badSchema},
         {"unknown class name", unknownName, CArchiveException::badClass},
         {"class that is not serializable",
-         Concat({{0xFF, 0xFF, 0xFF, 0xFF, 0x13, 0x00}, Ascii("CArchiveTestDynamic")}), CArchiveException::badClass},
+         Concat({{0xFF, 0xFF, 0xFF, 0xFF, 0x13, 0x00}, Ascii("CArchiveTestDynamic")}),
+         CArchiveException::badClass},
         {"class name of 64 characters", Concat({{0xFF, 0xFF, 0x01, 0x00, 0x40, 0x00}, Bytes(64, 'C')}),
          CArchiveException::badClass},
         {"reference to an object not read yet", {0x05, 0x00}, CArchiveException::badIndex},
@@ -433,10 +461,12 @@ TEST(Archive, DamagedDataThrowsTheFrameworksCause)
         const int liveBefore = CArchiveTestItem::s_live;
         LoadingArchive in(c.bytes);
         std::vector<std::unique_ptr<CObject>> read;
-        const int cause = ArchiveFailureCause([&] {
-            for (;;)
-                read.emplace_back(in.ar->ReadObject(nullptr));
-        });
+        const int cause = ArchiveFailureCause(
+            [&]
+            {
+                for (;;)
+                    read.emplace_back(in.ar->ReadObject(nullptr));
+            });
         EXPECT_EQ(cause, c.cause) << c.name;
         read.clear();
         EXPECT_EQ(CArchiveTestItem::s_live, liveBefore) << c.name;
@@ -449,10 +479,12 @@ TEST(Archive, EveryCutOffArchiveThrowsEndOfFileAndLeaksNothing)
     CArchiveTestNode node;
     node.m_name = L"Knoten";
     node.m_pOther = &item;
-    const Bytes whole = StoreBytes([&](CArchive& ar) {
-        ar << &node << CString(L"Text") << CStringA("A") << 1.5;
-        ar.WriteCount(70000);
-    });
+    const Bytes whole = StoreBytes(
+        [&](CArchive& ar)
+        {
+            ar << &node << CString(L"Text") << CStringA("A") << 1.5;
+            ar.WriteCount(70000);
+        });
     for (size_t length = 0; length < whole.size(); ++length)
     {
         const int liveBefore = CArchiveTestItem::s_live;
@@ -461,10 +493,12 @@ TEST(Archive, EveryCutOffArchiveThrowsEndOfFileAndLeaksNothing)
         CString text;
         CStringA narrow;
         double d = 0;
-        const int cause = ArchiveFailureCause([&] {
-            *in.ar >> pNode >> text >> narrow >> d;
-            in.ar->ReadCount();
-        });
+        const int cause = ArchiveFailureCause(
+            [&]
+            {
+                *in.ar >> pNode >> text >> narrow >> d;
+                in.ar->ReadCount();
+            });
         EXPECT_EQ(cause, CArchiveException::endOfFile) << length;
         if (pNode != nullptr)
         {
@@ -559,11 +593,9 @@ TEST(Archive, ReadStringSplitsUtf16LinesAsTheFrameworkDoes)
         std::vector<CString> lines;
     };
     const Case cases[] = {
-        {u"a\r\nb\n", {L"a", L"b"}},
-        {u"a\rxb\n", {L"ax", L"b"}}, // CR ends the line and takes the next unit along
-        {u"\n\nlast", {L"", L"", L"last"}},
-        {u"ä\U0001F600\r", {L"ä\U0001F600"}},
-        {u"", {}},
+        {u"a\r\nb\n", {L"a", L"b"}},        {u"a\rxb\n", {L"ax", L"b"}}, // CR ends the line and takes the
+                                                                         // next unit along
+        {u"\n\nlast", {L"", L"", L"last"}}, {u"ä\U0001F600\r", {L"ä\U0001F600"}}, {u"", {}},
     };
     for (const Case& c : cases)
     {
@@ -639,4 +671,56 @@ TEST(Archive, NameComesFromTheFileAndGoesIntoExceptions)
     clone.m_strFileName = L".";
     EXPECT_EQ(clone.m_strFileName, CString(L"."));
     CFile::Remove(path);
+}
+
+namespace
+{
+Bytes FixtureBytes(const char* name)
+{
+    CFile file(FromUTF8(std::string(ORVA_TEST_DATA) + "/platform/" + name), CFile::modeRead);
+    Bytes bytes(static_cast<size_t>(file.GetLength()));
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+} // namespace
+
+// object_graph.bin was written by hand from the framework's rules, not by this archive:
+//   echo "FFFF00000800$(printf CObArray | xxd -p)0400 FFFF01001000$(printf CArchiveTestItem | xxd -p)07000000
+//   0000 0400 FFFF01001300$(printf CArchiveTestDerived | xxd -p)08000000 FFFEFF05470072 00FC00DF006500
+//   026F6B FFFF70110100" | tr -d ' ' | xxd -r -p > object_graph.bin
+// It holds an object array [item 7, null, the same item, derived 8], the text "Grüße",
+// the 8-bit text "ok" and the count 70000.
+TEST(Archive, ReadsAndWritesTheHandMadeFixture)
+{
+    const Bytes fixture = FixtureBytes("object_graph.bin");
+    LoadingArchive in(fixture);
+    CObArray* array = nullptr;
+    CString text;
+    CStringA narrow;
+    *in.ar >> array >> text >> narrow;
+    const DWORD_PTR count = in.ar->ReadCount();
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(array->GetSize(), 4);
+    auto* item = DYNAMIC_DOWNCAST(CArchiveTestItem, array->GetAt(0));
+    auto* derived = DYNAMIC_DOWNCAST(CArchiveTestDerived, array->GetAt(3));
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(item->m_value, 7);
+    EXPECT_EQ(array->GetAt(1), nullptr);
+    EXPECT_EQ(array->GetAt(2), item);
+    EXPECT_EQ(derived->m_value, 8);
+    EXPECT_EQ(text, CString(L"Grüße"));
+    EXPECT_EQ(narrow, CStringA("ok"));
+    EXPECT_EQ(count, 70000u);
+
+    EXPECT_EQ(StoreBytes(
+                  [&](CArchive& ar)
+                  {
+                      ar << array << text << narrow;
+                      ar.WriteCount(count);
+                  }),
+              fixture);
+    delete item;
+    delete derived;
+    delete array;
 }

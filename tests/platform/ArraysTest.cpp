@@ -119,10 +119,11 @@ TEST(Arrays, IndexOutsideTheArrayThrowsInvalidArgument)
     CArray<int, int> a;
     a.Add(1);
     const std::function<void()> actions[] = {
-        [&] { a.GetAt(1); },        [&] { a.GetAt(-1); },         [&] { a.SetAt(1, 0); },
-        [&] { a.ElementAt(5); },    [&] { a.RemoveAt(0, 2); },    [&] { a.RemoveAt(-1); },
-        [&] { a.InsertAt(-1, 0); }, [&] { a.SetSize(-1); },       [&] { a.SetAtGrow(-1, 0); },
-        [&] { a.InsertAt(0, nullptr); },
+        [&] { a.GetAt(1); },         [&] { a.GetAt(-1); },
+        [&] { a.SetAt(1, 0); },      [&] { a.ElementAt(5); },
+        [&] { a.RemoveAt(0, 2); },   [&] { a.RemoveAt(-1); },
+        [&] { a.InsertAt(-1, 0); },  [&] { a.SetSize(-1); },
+        [&] { a.SetAtGrow(-1, 0); }, [&] { a.InsertAt(0, nullptr); },
     };
     for (const auto& action : actions)
         EXPECT_TRUE(ThrowsInvalidArg(action));
@@ -163,16 +164,21 @@ TEST(Arrays, FrameworkArraysWriteTheirArchiveForm)
     // Expected bytes written out by hand from the framework's rules (schema 0, count, elements).
     const Case cases[] = {
         {"CStringArray as object",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CStringArray texts;
              texts.Add(L"a");
              texts.Add(L"b");
              ar << &texts;
          },
-         Concat({{0xFF, 0xFF, 0x00, 0x00, 0x0C, 0x00}, Ascii("CStringArray"), {0x02, 0x00},
-                 {0xFF, 0xFE, 0xFF, 0x01, 0x61, 0x00}, {0xFF, 0xFE, 0xFF, 0x01, 0x62, 0x00}})},
+         Concat({{0xFF, 0xFF, 0x00, 0x00, 0x0C, 0x00},
+                 Ascii("CStringArray"),
+                 {0x02, 0x00},
+                 {0xFF, 0xFE, 0xFF, 0x01, 0x61, 0x00},
+                 {0xFF, 0xFE, 0xFF, 0x01, 0x62, 0x00}})},
         {"CObArray with an item, a null and the item again",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CArraysTestItem item(7);
              CObArray objects;
              objects.Add(&item);
@@ -180,11 +186,17 @@ TEST(Arrays, FrameworkArraysWriteTheirArchiveForm)
              objects.Add(&item);
              ar << &objects;
          },
-         Concat({{0xFF, 0xFF, 0x00, 0x00, 0x08, 0x00}, Ascii("CObArray"), {0x03, 0x00},
-                 {0xFF, 0xFF, 0x01, 0x00, 0x0F, 0x00}, Ascii("CArraysTestItem"), {0x07, 0x00, 0x00, 0x00},
-                 {0x00, 0x00}, {0x04, 0x00}})},
+         Concat({{0xFF, 0xFF, 0x00, 0x00, 0x08, 0x00},
+                 Ascii("CObArray"),
+                 {0x03, 0x00},
+                 {0xFF, 0xFF, 0x01, 0x00, 0x0F, 0x00},
+                 Ascii("CArraysTestItem"),
+                 {0x07, 0x00, 0x00, 0x00},
+                 {0x00, 0x00},
+                 {0x04, 0x00}})},
         {"CDWordArray",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CDWordArray ids;
              ids.Add(1);
              ids.Add(0x01020304);
@@ -192,14 +204,16 @@ TEST(Arrays, FrameworkArraysWriteTheirArchiveForm)
          },
          {0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01}},
         {"CWordArray",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CWordArray words;
              words.Add(0x0102);
              words.Serialize(ar);
          },
          {0x01, 0x00, 0x02, 0x01}},
         {"CByteArray",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CByteArray bytes;
              bytes.Add(0xAB);
              bytes.Add(0xCD);
@@ -207,14 +221,16 @@ TEST(Arrays, FrameworkArraysWriteTheirArchiveForm)
          },
          {0x02, 0x00, 0xAB, 0xCD}},
         {"CArray of int",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CArray<int, int> numbers;
              numbers.Add(-1);
              numbers.Serialize(ar);
          },
          {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"CArray of CString",
-         [](CArchive& ar) {
+         [](CArchive& ar)
+         {
              CArray<CString> texts;
              texts.Add(L"x");
              texts.Serialize(ar);
@@ -268,11 +284,31 @@ TEST(Arrays, DamagedCountEndsAtTheEndOfTheData)
     // A count of 0xFFFFFFFE elements followed by the data of one.
     const Bytes countThenOne = {0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00};
     const std::function<void(CArchive&)> readers[] = {
-        [](CArchive& ar) { CDWordArray a; a.Serialize(ar); },
-        [](CArchive& ar) { CByteArray a; a.Serialize(ar); },
-        [](CArchive& ar) { CArray<double, double> a; a.Serialize(ar); },
-        [](CArchive& ar) { CStringArray a; a.Serialize(ar); },
-        [](CArchive& ar) { CObArray a; a.Serialize(ar); },
+        [](CArchive& ar)
+        {
+            CDWordArray a;
+            a.Serialize(ar);
+        },
+        [](CArchive& ar)
+        {
+            CByteArray a;
+            a.Serialize(ar);
+        },
+        [](CArchive& ar)
+        {
+            CArray<double, double> a;
+            a.Serialize(ar);
+        },
+        [](CArchive& ar)
+        {
+            CStringArray a;
+            a.Serialize(ar);
+        },
+        [](CArchive& ar)
+        {
+            CObArray a;
+            a.Serialize(ar);
+        },
     };
     for (const auto& read : readers)
     {

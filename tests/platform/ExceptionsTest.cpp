@@ -16,7 +16,8 @@ TEST(Exceptions, ThrownAsPointersAndCaughtAsTheirBase)
         {[] { AfxThrowMemoryException(); }, RUNTIME_CLASS(CMemoryException)},
         {[] { AfxThrowNotSupportedException(); }, RUNTIME_CLASS(CNotSupportedException)},
         {[] { AfxThrowInvalidArgException(); }, RUNTIME_CLASS(CInvalidArgException)},
-        {[] { AfxThrowFileException(CFileException::diskFull, ENOSPC, L"/tmp/x"); }, RUNTIME_CLASS(CFileException)},
+        {[] { AfxThrowFileException(CFileException::diskFull, ENOSPC, L"/tmp/x"); },
+         RUNTIME_CLASS(CFileException)},
         {[] { AfxThrowArchiveException(CArchiveException::badSchema, L"a.orva"); },
          RUNTIME_CLASS(CArchiveException)},
     };
@@ -47,7 +48,8 @@ TEST(Exceptions, MessagesNameTheFileOrAnUnnamedFile)
     EXPECT_EQ(unnamed.GetErrorMessageText(),
               CString(L"Es wurde versucht, über das Ende von eine unbenannte Datei hinaus zuzugreifen."));
     EXPECT_EQ(missing.GetErrorMessageText(), CString(L"/home/a/fehlt.txt wurde nicht gefunden."));
-    EXPECT_EQ(outOfRange.GetErrorMessageText(), CString(L"Beim Zugriff auf x ist ein unbekannter Fehler aufgetreten."));
+    EXPECT_EQ(outOfRange.GetErrorMessageText(),
+              CString(L"Beim Zugriff auf x ist ein unbekannter Fehler aufgetreten."));
     EXPECT_EQ(CMemoryException().GetErrorMessageText(), CString(L"Nicht genügend Arbeitsspeicher."));
 }
 
@@ -86,12 +88,18 @@ TEST(Exceptions, DeleteLeavesExceptionsThatAreNotOnTheHeapAlone)
 TEST(Exceptions, OperatingSystemErrorsMapToTheFrameworksCauses)
 {
     const std::pair<LONG, int> cases[] = {
-        {ENOENT, CFileException::fileNotFound},     {ENOTDIR, CFileException::badPath},
-        {EMFILE, CFileException::tooManyOpenFiles}, {EACCES, CFileException::accessDenied},
-        {EISDIR, CFileException::accessDenied},     {EBADF, CFileException::invalidFile},
-        {EIO, CFileException::hardIO},              {EWOULDBLOCK, CFileException::sharingViolation},
-        {ENOLCK, CFileException::lockViolation},    {ENOSPC, CFileException::diskFull},
-        {ESPIPE, CFileException::badSeek},          {EXDEV, CFileException::genericException},
+        {ENOENT, CFileException::fileNotFound},
+        {ENOTDIR, CFileException::badPath},
+        {EMFILE, CFileException::tooManyOpenFiles},
+        {EACCES, CFileException::accessDenied},
+        {EISDIR, CFileException::accessDenied},
+        {EBADF, CFileException::invalidFile},
+        {EIO, CFileException::hardIO},
+        {EWOULDBLOCK, CFileException::sharingViolation},
+        {ENOLCK, CFileException::lockViolation},
+        {ENOSPC, CFileException::diskFull},
+        {ESPIPE, CFileException::badSeek},
+        {EXDEV, CFileException::genericException},
     };
     for (const auto& [osError, cause] : cases)
         EXPECT_EQ(CFileException::OsErrorToException(osError), cause) << osError;

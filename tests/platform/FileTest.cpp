@@ -160,7 +160,8 @@ TEST_F(FileTest, ShareModesDecideWhetherASecondOpenSucceeds)
         CFile first(PathOf("shared"), c.first);
         CFile second;
         CFileException error;
-        EXPECT_EQ(second.Open(PathOf("shared"), c.second, &error) == TRUE, c.secondOpens) << c.first << " " << c.second;
+        EXPECT_EQ(second.Open(PathOf("shared"), c.second, &error) == TRUE, c.secondOpens)
+            << c.first << " " << c.second;
         if (!c.secondOpens)
         {
             EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
@@ -181,7 +182,8 @@ TEST_F(FileTest, PathsAreUtf8OnDisk)
 {
     CFile file(PathOf("Bücher ß.txt"), CFile::modeCreate | CFile::modeWrite);
     file.Close();
-    EXPECT_TRUE(std::filesystem::exists(m_folder + "/B\xC3\xBC" "cher \xC3\x9F.txt"));
+    EXPECT_TRUE(std::filesystem::exists(m_folder + "/B\xC3\xBC"
+                                                   "cher \xC3\x9F.txt"));
 }
 
 TEST_F(FileTest, GetStatusGivesSizeTimeAndAttributes)
@@ -228,7 +230,8 @@ TEST_F(FileTest, RenameNeverReplacesAnExistingTarget)
     EXPECT_EQ(ReadBytes("new"), "old");
     CFile::Rename(PathOf("dir"), PathOf("dir2"));
     EXPECT_TRUE(std::filesystem::is_directory(m_folder + "/dir2"));
-    EXPECT_EQ(FileFailureCause([&] { CFile::Rename(PathOf("old"), PathOf("x")); }), CFileException::fileNotFound);
+    EXPECT_EQ(FileFailureCause([&] { CFile::Rename(PathOf("old"), PathOf("x")); }),
+              CFileException::fileNotFound);
 }
 
 TEST(MemFile, GrowsInStepsAndFillsGapsWithZeros)
@@ -320,7 +323,10 @@ TEST_F(FileTest, StdioTextModeReadsLinesWithoutTheirEnds)
         {"crlf", "a\r\nb\nc", {L"a", L"b", L"c"}},
         {"lone cr stays", "a\rb\n", {L"a\rb"}},
         {"empty lines", "\n\n", {L"", L""}},
-        {"utf8", "Gr\xC3\xBC\xC3\x9F" "e\n", {L"Grüße"}},
+        {"utf8",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e\n",
+         {L"Grüße"}},
         {"empty file", "", {}},
         {"long line", std::string(10000, 'q'), {CString(L'q', 10000)}},
     };

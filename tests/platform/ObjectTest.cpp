@@ -1,6 +1,6 @@
+#include "platform/Object.h"
 #include "platform/Arrays.h"
 #include "platform/Exceptions.h"
-#include "platform/Object.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +71,9 @@ TEST(Object, IsKindOfFollowsTheBaseChain)
 
 TEST(Object, FromNameFindsClassesOfTheProgramAndOfThePlatformLibrary)
 {
-    const char* names[] = {"CObject",     "CObjectTestShape", "CObjectTestSquare", "CObjectTestView",
-                           "CObArray",    "CStringArray",     "CDWordArray",       "CWordArray",
-                           "CByteArray",  "CPtrArray",        "CUIntArray",        "CArchiveException",
+    const char* names[] = {"CObject",       "CObjectTestShape", "CObjectTestSquare", "CObjectTestView",
+                           "CObArray",      "CStringArray",     "CDWordArray",       "CWordArray",
+                           "CByteArray",    "CPtrArray",        "CUIntArray",        "CArchiveException",
                            "CFileException"};
     for (const char* name : names)
     {

@@ -71,12 +71,16 @@ TEST_F(JobTimerWindowTest, FunctionHandedOverByAWorkerRunsOnTheUiThreadAtALaterT
 {
     std::atomic<bool> ran{false};
     std::thread::id ranOn;
-    std::thread worker([&] {
-        RunOnUiThread([&] {
-            ranOn = std::this_thread::get_id();
-            ran = true;
+    std::thread worker(
+        [&]
+        {
+            RunOnUiThread(
+                [&]
+                {
+                    ranOn = std::this_thread::get_id();
+                    ran = true;
+                });
         });
-    });
     worker.join();
     EXPECT_FALSE(ran); // handed over, not run by the worker
     for (int round = 0; round < 30 && !ran; ++round)
