@@ -60,7 +60,8 @@ std::unique_ptr<CJson_Class> CScanner::ReadJsonValue()
     }
     const DepthCount depth(m_JsonDepth);
     const int first = GetPos();
-    auto failed = [&] {
+    auto failed = [&]
+    {
         SetError(kSyntaxError, kErrorNoElement);
         ResetPos(first);
     };
@@ -138,7 +139,8 @@ std::unique_ptr<CJS_member> CScanner::ReadJsonMember()
 {
     const int start = GetPos();
     MoveToNextWord();
-    auto fail = [&]() -> std::unique_ptr<CJS_member> {
+    auto fail = [&]() -> std::unique_ptr<CJS_member>
+    {
         SetError(kSyntaxError, kErrorNoElement);
         ResetPos(start);
         return nullptr;
@@ -183,7 +185,8 @@ std::unique_ptr<Cnum_double> CScanner::ReadNumber()
 {
     const int start = GetPos();
     MoveToNextWord();
-    auto fail = [&](int index) -> std::unique_ptr<Cnum_double> {
+    auto fail = [&](int index) -> std::unique_ptr<Cnum_double>
+    {
         SetError(kSyntaxError, index);
         ResetPos(start);
         return nullptr;

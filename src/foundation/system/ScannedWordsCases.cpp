@@ -10,27 +10,18 @@ const EqualSyntaxCase kEqualSyntax[] = {
     {L"Andere Schreibung", L"Test", L"test", FALSE, FALSE},
     {L"Verschiedene Texte", L"Test1", L"Test2", FALSE, FALSE},
     {L"Leerer und gefüllter Text", L"", L"Test", FALSE, FALSE},
-    {L"Andere Leerräume und Kommentare", L"Hello World", L"  Hello\n\t/* Kommentar */ World // Ende", FALSE, TRUE},
+    {L"Andere Leerräume und Kommentare", L"Hello World", L"  Hello\n\t/* Kommentar */ World // Ende", FALSE,
+     TRUE},
     {L"Zusammengeschriebene Wörter", L"HelloWorld", L"Hello World", FALSE, FALSE},
 };
 
 const WordBehindCase kWordBehind[] = {
-    {L"", L""},
-    {L"hello world", L""},
-    {L";hello world", L"hello"},
-    {L"hello world;", L""},
-    {L"hello;", L""},
-    {L"hello;world", L"world"},
-    {L"hello;world;test", L"world"},
+    {L"", L""},       {L"hello world", L""},      {L";hello world", L"hello"},     {L"hello world;", L""},
+    {L"hello;", L""}, {L"hello;world", L"world"}, {L"hello;world;test", L"world"},
 };
 
 const IntBehindCase kIntBehind[] = {
-    {L"", 0},
-    {L"abc", 0},
-    {L"abc;", 0},
-    {L"abc;xyz", 0},
-    {L"abc;123", 123},
-    {L"abc;123;456", 123},
+    {L"", 0}, {L"abc", 0}, {L"abc;", 0}, {L"abc;xyz", 0}, {L"abc;123", 123}, {L"abc;123;456", 123},
 };
 
 const ZeilenumbruchCase kZeilenumbruch[] = {
@@ -45,7 +36,19 @@ const ZeilenumbruchCase kZeilenumbruch[] = {
 };
 } // namespace
 
-std::span<const EqualSyntaxCase> EqualSyntaxCases() { return kEqualSyntax; }
-std::span<const WordBehindCase> WordBehindCases() { return kWordBehind; }
-std::span<const IntBehindCase> IntBehindCases() { return kIntBehind; }
-std::span<const ZeilenumbruchCase> ZeilenumbruchCases() { return kZeilenumbruch; }
+std::span<const EqualSyntaxCase> EqualSyntaxCases()
+{
+    return kEqualSyntax;
+}
+std::span<const WordBehindCase> WordBehindCases()
+{
+    return kWordBehind;
+}
+std::span<const IntBehindCase> IntBehindCases()
+{
+    return kIntBehind;
+}
+std::span<const ZeilenumbruchCase> ZeilenumbruchCases()
+{
+    return kZeilenumbruch;
+}

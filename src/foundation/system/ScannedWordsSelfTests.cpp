@@ -16,8 +16,8 @@ BOOL ReportFailedCase(const CString& message)
 BOOL ReportWrongText(int number, const wchar_t* input, const CString& expected, const CString& received)
 {
     CString message;
-    message.Format(L"Testfall %d '%s' fehlgeschlagen: Erwartet %s, Erhalten %s", number, input, expected.GetString(),
-                   received.GetString());
+    message.Format(L"Testfall %d '%s' fehlgeschlagen: Erwartet %s, Erhalten %s", number, input,
+                   expected.GetString(), received.GetString());
     return ReportFailedCase(message);
 }
 } // namespace

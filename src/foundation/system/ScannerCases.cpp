@@ -185,22 +185,79 @@ const MatchCase kMoveToWord[] = {
 };
 } // namespace
 
-std::span<const CountCharCase> CountCharCases() { return kCountChar; }
-std::span<const ErrorPositionCase> ErrorColCases() { return kErrorCol; }
-std::span<const ErrorPositionCase> ErrorLineCases() { return kErrorLine; }
-std::span<const ExistsIdCase> ExistsIdCases() { return kExistsId; }
-std::span<const GetCharCase> GetCharCases() { return kGetChar; }
-std::span<const ScannerReadCase> GetIntegerCases() { return kGetInteger; }
-std::span<const GetLineCase> GetLineCases() { return kGetLine; }
-std::span<const ScannerReadCase> GetNextCharsCases() { return kGetNextChars; }
-std::span<const ScannerReadCase> GetUntilCases() { return kGetUntil; }
-std::span<const ScannerReadCase> GetUntilEofCases() { return kGetUntilEof; }
-std::span<const ScannerReadCase> GetUntilNotBlankCases() { return kGetUntilNotBlank; }
-std::span<const ScannerReadCase> GetWordCases() { return kGetWord; }
-std::span<const IsAlphaCase> IsAlphaCases() { return kIsAlpha; }
-std::span<const MatchCase> IsNextCases() { return kIsNext; }
-std::span<const MatchCase> IsNextWordCases() { return kIsNextWord; }
-std::span<const MatchCase> LookNextCharsCases() { return kLookNextChars; }
-std::span<const MatchCase> LookWordCases() { return kLookWord; }
-std::span<const MoveToNextWordCase> MoveToNextWordCases() { return kMoveToNextWord; }
-std::span<const MatchCase> MoveToWordCases() { return kMoveToWord; }
+std::span<const CountCharCase> CountCharCases()
+{
+    return kCountChar;
+}
+std::span<const ErrorPositionCase> ErrorColCases()
+{
+    return kErrorCol;
+}
+std::span<const ErrorPositionCase> ErrorLineCases()
+{
+    return kErrorLine;
+}
+std::span<const ExistsIdCase> ExistsIdCases()
+{
+    return kExistsId;
+}
+std::span<const GetCharCase> GetCharCases()
+{
+    return kGetChar;
+}
+std::span<const ScannerReadCase> GetIntegerCases()
+{
+    return kGetInteger;
+}
+std::span<const GetLineCase> GetLineCases()
+{
+    return kGetLine;
+}
+std::span<const ScannerReadCase> GetNextCharsCases()
+{
+    return kGetNextChars;
+}
+std::span<const ScannerReadCase> GetUntilCases()
+{
+    return kGetUntil;
+}
+std::span<const ScannerReadCase> GetUntilEofCases()
+{
+    return kGetUntilEof;
+}
+std::span<const ScannerReadCase> GetUntilNotBlankCases()
+{
+    return kGetUntilNotBlank;
+}
+std::span<const ScannerReadCase> GetWordCases()
+{
+    return kGetWord;
+}
+std::span<const IsAlphaCase> IsAlphaCases()
+{
+    return kIsAlpha;
+}
+std::span<const MatchCase> IsNextCases()
+{
+    return kIsNext;
+}
+std::span<const MatchCase> IsNextWordCases()
+{
+    return kIsNextWord;
+}
+std::span<const MatchCase> LookNextCharsCases()
+{
+    return kLookNextChars;
+}
+std::span<const MatchCase> LookWordCases()
+{
+    return kLookWord;
+}
+std::span<const MoveToNextWordCase> MoveToNextWordCases()
+{
+    return kMoveToNextWord;
+}
+std::span<const MatchCase> MoveToWordCases()
+{
+    return kMoveToWord;
+}

@@ -16,8 +16,7 @@ BOOL ReportFailedCase(int number, const wchar_t* description)
 
 // Runs the cases in order on scanners of their own, each made with the constructor
 // without arguments and SetText; a case marked readOn goes on with the scanner before.
-template <typename Case, typename Check>
-BOOL AllCasesPass(std::span<const Case> cases, Check check)
+template <typename Case, typename Check> BOOL AllCasesPass(std::span<const Case> cases, Check check)
 {
     CScanner scanner;
     int number = 0;
@@ -38,22 +37,22 @@ BOOL AllCasesPass(std::span<const Case> cases, Check check)
     return TRUE;
 }
 
-template <typename Read>
-BOOL ReadCasesPass(std::span<const ScannerReadCase> cases, Read read)
+template <typename Read> BOOL ReadCasesPass(std::span<const ScannerReadCase> cases, Read read)
 {
-    return AllCasesPass(cases, [&](CScanner& scanner, const ScannerReadCase& c) {
-        CString text;
-        const int result = read(scanner, c.argument, text);
-        return text == c.expected && result == c.result && scanner.GetPos() == c.posAfter;
-    });
+    return AllCasesPass(cases,
+                        [&](CScanner& scanner, const ScannerReadCase& c)
+                        {
+                            CString text;
+                            const int result = read(scanner, c.argument, text);
+                            return text == c.expected && result == c.result && scanner.GetPos() == c.posAfter;
+                        });
 }
 
-template <typename Match>
-BOOL MatchCasesPass(std::span<const MatchCase> cases, Match match)
+template <typename Match> BOOL MatchCasesPass(std::span<const MatchCase> cases, Match match)
 {
-    return AllCasesPass(cases, [&](CScanner& scanner, const MatchCase& c) {
-        return match(scanner, CString(c.literal)) == c.expected && scanner.GetPos() == c.posAfter;
-    });
+    return AllCasesPass(
+        cases, [&](CScanner& scanner, const MatchCase& c)
+        { return match(scanner, CString(c.literal)) == c.expected && scanner.GetPos() == c.posAfter; });
 }
 
 BOOL ErrorPositionCasesPass(std::span<const ErrorPositionCase> cases, int (CScanner::*measure)() const)
@@ -79,7 +78,8 @@ bool FileReadsAs(const CString& content, int codePage, BOOL expectedAnswer, cons
     const bool written = file.WriteText(content) != FALSE;
     CScanner scanner;
     scanner.SetText(L"alt");
-    const bool read = written && scanner.FromFile(file, codePage) == expectedAnswer && scanner == expectedText;
+    const bool read =
+        written && scanner.FromFile(file, codePage) == expectedAnswer && scanner == expectedText;
     file.Delete(0);
     return read;
 }
@@ -87,14 +87,15 @@ bool FileReadsAs(const CString& content, int codePage, BOOL expectedAnswer, cons
 
 BOOL CheckCountCharCases(std::span<const CountCharCase> cases)
 {
-    return AllCasesPass(cases, [](CScanner& scanner, const CountCharCase& c) {
-        return scanner.CountChar(c.targetChar) == c.count && scanner.GetPos() == c.posAfter;
-    });
+    return AllCasesPass(
+        cases, [](CScanner& scanner, const CountCharCase& c)
+        { return scanner.CountChar(c.targetChar) == c.count && scanner.GetPos() == c.posAfter; });
 }
 
 BOOL CheckLookWordCases(std::span<const MatchCase> cases)
 {
-    return MatchCasesPass(cases, [](CScanner& scanner, const CString& literal) { return scanner.LookWord(literal); });
+    return MatchCasesPass(cases, [](CScanner& scanner, const CString& literal)
+                          { return scanner.LookWord(literal); });
 }
 
 BOOL CTest_CountChar::Test()
@@ -148,23 +149,25 @@ BOOL CTest_FromFile::Test()
 
 BOOL CTest_GetChar::Test()
 {
-    return AllCasesPass(GetCharCases(), [](CScanner& scanner, const GetCharCase& c) {
-        wchar_t ch = L'?';
-        const int result = scanner.GetChar(ch);
-        return ch == c.ch && result == c.result && scanner.GetPos() == c.posAfter;
-    });
+    return AllCasesPass(GetCharCases(),
+                        [](CScanner& scanner, const GetCharCase& c)
+                        {
+                            wchar_t ch = L'?';
+                            const int result = scanner.GetChar(ch);
+                            return ch == c.ch && result == c.result && scanner.GetPos() == c.posAfter;
+                        });
 }
 
 BOOL CTest_GetInteger::Test()
 {
-    return ReadCasesPass(GetIntegerCases(), [](CScanner& s, int, CString& text) { return s.GetInteger(text); });
+    return ReadCasesPass(GetIntegerCases(),
+                         [](CScanner& s, int, CString& text) { return s.GetInteger(text); });
 }
 
 BOOL CTest_GetLine::Test()
 {
-    return AllCasesPass(GetLineCases(), [](CScanner& scanner, const GetLineCase& c) {
-        return scanner.GetLine(c.line) == c.expected && scanner.GetPos() == c.start;
-    });
+    return AllCasesPass(GetLineCases(), [](CScanner& scanner, const GetLineCase& c)
+                        { return scanner.GetLine(c.line) == c.expected && scanner.GetPos() == c.start; });
 }
 
 BOOL CTest_GetNextChars::Test()
@@ -175,14 +178,14 @@ BOOL CTest_GetNextChars::Test()
 
 BOOL CTest_GetUntil::Test()
 {
-    return ReadCasesPass(GetUntilCases(), [](CScanner& s, int delimiter, CString& text) {
-        return s.GetUntil(text, static_cast<char>(delimiter));
-    });
+    return ReadCasesPass(GetUntilCases(), [](CScanner& s, int delimiter, CString& text)
+                         { return s.GetUntil(text, static_cast<char>(delimiter)); });
 }
 
 BOOL CTest_GetUntilEof::Test()
 {
-    return ReadCasesPass(GetUntilEofCases(), [](CScanner& s, int, CString& text) { return s.GetUntilEof(text); });
+    return ReadCasesPass(GetUntilEofCases(),
+                         [](CScanner& s, int, CString& text) { return s.GetUntilEof(text); });
 }
 
 BOOL CTest_GetUntilNotBlank::Test()
@@ -212,12 +215,14 @@ BOOL CTest_IsAlpha::Test()
 
 BOOL CTest_IsNext::Test()
 {
-    return MatchCasesPass(IsNextCases(), [](CScanner& s, const CString& literal) { return s.IsNext(literal); });
+    return MatchCasesPass(IsNextCases(),
+                          [](CScanner& s, const CString& literal) { return s.IsNext(literal); });
 }
 
 BOOL CTest_IsNextWord::Test()
 {
-    return MatchCasesPass(IsNextWordCases(), [](CScanner& s, const CString& literal) { return s.IsNextWord(literal); });
+    return MatchCasesPass(IsNextWordCases(),
+                          [](CScanner& s, const CString& literal) { return s.IsNextWord(literal); });
 }
 
 BOOL CTest_LookNextChars::Test()
@@ -233,12 +238,12 @@ BOOL CTest_LookWord::Test()
 
 BOOL CTest_MoveToNextWord::Test()
 {
-    return AllCasesPass(MoveToNextWordCases(), [](CScanner& scanner, const MoveToNextWordCase& c) {
-        return scanner.MoveToNextWord() == c.result && scanner.GetPos() == c.posAfter;
-    });
+    return AllCasesPass(MoveToNextWordCases(), [](CScanner& scanner, const MoveToNextWordCase& c)
+                        { return scanner.MoveToNextWord() == c.result && scanner.GetPos() == c.posAfter; });
 }
 
 BOOL CTest_MoveToWord::Test()
 {
-    return MatchCasesPass(MoveToWordCases(), [](CScanner& s, const CString& literal) { return s.MoveToWord(literal); });
+    return MatchCasesPass(MoveToWordCases(),
+                          [](CScanner& s, const CString& literal) { return s.MoveToWord(literal); });
 }

@@ -6,7 +6,10 @@
 
 CJson::CJson(int position) : CSprachelement(position) {}
 
-CJson::CJson(int position, std::unique_ptr<CJson_Class> value) : CSprachelement(position), m_pValue(std::move(value)) {}
+CJson::CJson(int position, std::unique_ptr<CJson_Class> value)
+    : CSprachelement(position), m_pValue(std::move(value))
+{
+}
 
 CJson::~CJson() = default;
 

@@ -123,18 +123,10 @@ TEST(JsonReader, WhichContainersPassAndWhichFail)
         bool passes;
         int elements;
     } cases[] = {
-        {L"{}", true, 0},
-        {L"{  \n }", true, 0},
-        {L"[ ]", true, 0},
-        {L"{\"a\":1,}", true, 1},
-        {L"[1,2,]", true, 2},
-        {L"{\"a\":1 \"b\":2}", false, 0},
-        {L"[,1]", false, 0},
-        {L"[1 2]", false, 0},
-        {L"{\"a\" 1}", false, 0},
-        {L"{\"a\":}", false, 0},
-        {L"{a:1}", false, 0},
-        {L"[1,2", false, 0},
+        {L"{}", true, 0},         {L"{  \n }", true, 0}, {L"[ ]", true, 0},
+        {L"{\"a\":1,}", true, 1}, {L"[1,2,]", true, 2},  {L"{\"a\":1 \"b\":2}", false, 0},
+        {L"[,1]", false, 0},      {L"[1 2]", false, 0},  {L"{\"a\" 1}", false, 0},
+        {L"{\"a\":}", false, 0},  {L"{a:1}", false, 0},  {L"[1,2", false, 0},
         {L"{\"a\":1", false, 0},
     };
     for (const auto& c : cases)
@@ -221,12 +213,8 @@ TEST(JsonReader, NumbersWithSignsBlanksAndComments)
         const wchar_t* text;
         double value;
     } cases[] = {
-        {L"- 5", -5.0},
-        {L"+5", 5.0},
-        {L"-/* c */2.5", -2.5},
-        {L"3 . 25", 3.25},
-        {L"0.000001", 0.000001},
-        {L"007", 7.0},
+        {L"- 5", -5.0},          {L"+5", 5.0},  {L"-/* c */2.5", -2.5}, {L"3 . 25", 3.25},
+        {L"0.000001", 0.000001}, {L"007", 7.0},
     };
     for (const auto& c : cases)
     {

@@ -1,5 +1,5 @@
-#include "ScannerTestSupport.h"
 #include "foundation/system/ScannedWords.h"
+#include "ScannerTestSupport.h"
 #include "foundation/system/ScannedWordsCases.h"
 
 TEST(ScannedWords, EqualSyntaxCases)
@@ -60,7 +60,8 @@ TEST(ScannedWords, IntBehindTakesLeadingDigitsOnly)
 TEST(ScannedWords, ZeilenumbruchCases)
 {
     for (const ZeilenumbruchCase& c : ZeilenumbruchCases())
-        EXPECT_EQ(ZeilenumbruchStr(c.text, c.maxCol, L"\n"), CString(c.expected)) << ToUTF8(c.text) << " " << c.maxCol;
+        EXPECT_EQ(ZeilenumbruchStr(c.text, c.maxCol, L"\n"), CString(c.expected))
+            << ToUTF8(c.text) << " " << c.maxCol;
 }
 
 // The word that opens a wrapped line is set off from the next word by a blank.

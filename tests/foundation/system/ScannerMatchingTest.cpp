@@ -3,13 +3,14 @@
 
 namespace
 {
-template <typename Match>
-void ExpectMatchCases(std::span<const MatchCase> cases, Match match)
+template <typename Match> void ExpectMatchCases(std::span<const MatchCase> cases, Match match)
 {
-    ForEachCase(cases, [&](CScanner& scanner, const MatchCase& c) {
-        EXPECT_EQ(match(scanner, CString(c.literal)), c.expected);
-        EXPECT_EQ(scanner.GetPos(), c.posAfter);
-    });
+    ForEachCase(cases,
+                [&](CScanner& scanner, const MatchCase& c)
+                {
+                    EXPECT_EQ(match(scanner, CString(c.literal)), c.expected);
+                    EXPECT_EQ(scanner.GetPos(), c.posAfter);
+                });
 }
 } // namespace
 
@@ -20,22 +21,26 @@ TEST(ScannerMatching, IsNextCases)
 
 TEST(ScannerMatching, LookNextCharsCases)
 {
-    ExpectMatchCases(LookNextCharsCases(), [](CScanner& s, const CString& literal) { return s.LookNextChars(literal); });
+    ExpectMatchCases(LookNextCharsCases(),
+                     [](CScanner& s, const CString& literal) { return s.LookNextChars(literal); });
 }
 
 TEST(ScannerMatching, LookWordCases)
 {
-    ExpectMatchCases(LookWordCases(), [](CScanner& s, const CString& literal) { return s.LookWord(literal); });
+    ExpectMatchCases(LookWordCases(),
+                     [](CScanner& s, const CString& literal) { return s.LookWord(literal); });
 }
 
 TEST(ScannerMatching, IsNextWordCases)
 {
-    ExpectMatchCases(IsNextWordCases(), [](CScanner& s, const CString& literal) { return s.IsNextWord(literal); });
+    ExpectMatchCases(IsNextWordCases(),
+                     [](CScanner& s, const CString& literal) { return s.IsNextWord(literal); });
 }
 
 TEST(ScannerMatching, MoveToWordCases)
 {
-    ExpectMatchCases(MoveToWordCases(), [](CScanner& s, const CString& literal) { return s.MoveToWord(literal); });
+    ExpectMatchCases(MoveToWordCases(),
+                     [](CScanner& s, const CString& literal) { return s.MoveToWord(literal); });
 }
 
 // Only A to Z fold in the scanner's own comparisons; the system mapping of IsNext
@@ -51,10 +56,8 @@ TEST(ScannerMatching, WhichLettersFoldInWhichMatcher)
         BOOL lookWord;
         BOOL isNextWord;
     } cases[] = {
-        {L"für", L"FÜR", TRUE, FALSE, TRUE, FALSE},
-        {L"für", L"für", TRUE, TRUE, FALSE, TRUE},
-        {L"FÜR", L"für", TRUE, FALSE, FALSE, FALSE},
-        {L"éa", L"ÉA", TRUE, FALSE, FALSE, FALSE},
+        {L"für", L"FÜR", TRUE, FALSE, TRUE, FALSE},          {L"für", L"für", TRUE, TRUE, FALSE, TRUE},
+        {L"FÜR", L"für", TRUE, FALSE, FALSE, FALSE},         {L"éa", L"ÉA", TRUE, FALSE, FALSE, FALSE},
         {L"Straße", L"STRASSE", FALSE, FALSE, FALSE, FALSE},
     };
     for (const auto& c : cases)

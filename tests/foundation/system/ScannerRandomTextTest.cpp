@@ -79,20 +79,48 @@ void ReadWithEveryReader(const CString& text)
         const int before = scanner.GetPos();
         switch (pick(random))
         {
-        case 0: scanner.GetWord(out); break;
-        case 1: scanner.GetChar(ch); break;
-        case 2: scanner.GetInteger(out); break;
-        case 3: scanner.GetUntil(out, ';'); break;
-        case 4: scanner.GetNextChars(17, out); break;
-        case 5: scanner.GetUntilNotBlank(out); break;
-        case 6: scanner.LookWord(L"\""); break;
-        case 7: scanner.IsNextWord(L"true"); break;
-        case 8: scanner.LookNextChars(L"ab"); break;
-        case 9: scanner.IsNext(L"ÄÖ"); break;
-        case 10: scanner.CountChar('['); break;
-        case 11: scanner.GetLine(3); break;
-        case 12: scanner.GetUntilEof(out); break;
-        default: scanner.ReadNumber(); break;
+        case 0:
+            scanner.GetWord(out);
+            break;
+        case 1:
+            scanner.GetChar(ch);
+            break;
+        case 2:
+            scanner.GetInteger(out);
+            break;
+        case 3:
+            scanner.GetUntil(out, ';');
+            break;
+        case 4:
+            scanner.GetNextChars(17, out);
+            break;
+        case 5:
+            scanner.GetUntilNotBlank(out);
+            break;
+        case 6:
+            scanner.LookWord(L"\"");
+            break;
+        case 7:
+            scanner.IsNextWord(L"true");
+            break;
+        case 8:
+            scanner.LookNextChars(L"ab");
+            break;
+        case 9:
+            scanner.IsNext(L"ÄÖ");
+            break;
+        case 10:
+            scanner.CountChar('[');
+            break;
+        case 11:
+            scanner.GetLine(3);
+            break;
+        case 12:
+            scanner.GetUntilEof(out);
+            break;
+        default:
+            scanner.ReadNumber();
+            break;
         }
         ExpectWithinText(scanner, before);
         if (scanner.GetPos() == before)

@@ -6,35 +6,40 @@
 
 namespace
 {
-template <typename Read>
-void ExpectReadCases(std::span<const ScannerReadCase> cases, Read read)
+template <typename Read> void ExpectReadCases(std::span<const ScannerReadCase> cases, Read read)
 {
-    ForEachCase(cases, [&](CScanner& scanner, const ScannerReadCase& c) {
-        CString text = L"stale";
-        const int result = read(scanner, c.argument, text);
-        EXPECT_EQ(text, c.expected);
-        EXPECT_EQ(result, c.result);
-        EXPECT_EQ(scanner.GetPos(), c.posAfter);
-    });
+    ForEachCase(cases,
+                [&](CScanner& scanner, const ScannerReadCase& c)
+                {
+                    CString text = L"stale";
+                    const int result = read(scanner, c.argument, text);
+                    EXPECT_EQ(text, c.expected);
+                    EXPECT_EQ(result, c.result);
+                    EXPECT_EQ(scanner.GetPos(), c.posAfter);
+                });
 }
 } // namespace
 
 TEST(ScannerReading, CountCharCases)
 {
-    ForEachCase(CountCharCases(), [](CScanner& scanner, const CountCharCase& c) {
-        EXPECT_EQ(scanner.CountChar(c.targetChar), c.count);
-        EXPECT_EQ(scanner.GetPos(), c.posAfter);
-    });
+    ForEachCase(CountCharCases(),
+                [](CScanner& scanner, const CountCharCase& c)
+                {
+                    EXPECT_EQ(scanner.CountChar(c.targetChar), c.count);
+                    EXPECT_EQ(scanner.GetPos(), c.posAfter);
+                });
 }
 
 TEST(ScannerReading, GetCharCases)
 {
-    ForEachCase(GetCharCases(), [](CScanner& scanner, const GetCharCase& c) {
-        wchar_t ch = L'?';
-        EXPECT_EQ(scanner.GetChar(ch), c.result);
-        EXPECT_EQ(ch, c.ch);
-        EXPECT_EQ(scanner.GetPos(), c.posAfter);
-    });
+    ForEachCase(GetCharCases(),
+                [](CScanner& scanner, const GetCharCase& c)
+                {
+                    wchar_t ch = L'?';
+                    EXPECT_EQ(scanner.GetChar(ch), c.result);
+                    EXPECT_EQ(ch, c.ch);
+                    EXPECT_EQ(scanner.GetPos(), c.posAfter);
+                });
 }
 
 TEST(ScannerReading, GetIntegerCases)
@@ -44,14 +49,14 @@ TEST(ScannerReading, GetIntegerCases)
 
 TEST(ScannerReading, GetNextCharsCases)
 {
-    ExpectReadCases(GetNextCharsCases(), [](CScanner& s, int count, CString& text) { return s.GetNextChars(count, text); });
+    ExpectReadCases(GetNextCharsCases(),
+                    [](CScanner& s, int count, CString& text) { return s.GetNextChars(count, text); });
 }
 
 TEST(ScannerReading, GetUntilCases)
 {
-    ExpectReadCases(GetUntilCases(), [](CScanner& s, int delimiter, CString& text) {
-        return s.GetUntil(text, static_cast<char>(delimiter));
-    });
+    ExpectReadCases(GetUntilCases(), [](CScanner& s, int delimiter, CString& text)
+                    { return s.GetUntil(text, static_cast<char>(delimiter)); });
 }
 
 TEST(ScannerReading, GetUntilEofCases)
@@ -61,7 +66,8 @@ TEST(ScannerReading, GetUntilEofCases)
 
 TEST(ScannerReading, GetUntilNotBlankCases)
 {
-    ExpectReadCases(GetUntilNotBlankCases(), [](CScanner& s, int, CString& text) { return s.GetUntilNotBlank(text); });
+    ExpectReadCases(GetUntilNotBlankCases(),
+                    [](CScanner& s, int, CString& text) { return s.GetUntilNotBlank(text); });
 }
 
 TEST(ScannerReading, GetWordCases)
@@ -71,18 +77,22 @@ TEST(ScannerReading, GetWordCases)
 
 TEST(ScannerReading, GetLineCasesLeaveThePosition)
 {
-    ForEachCase(GetLineCases(), [](CScanner& scanner, const GetLineCase& c) {
-        EXPECT_EQ(scanner.GetLine(c.line), CString(c.expected));
-        EXPECT_EQ(scanner.GetPos(), c.start);
-    });
+    ForEachCase(GetLineCases(),
+                [](CScanner& scanner, const GetLineCase& c)
+                {
+                    EXPECT_EQ(scanner.GetLine(c.line), CString(c.expected));
+                    EXPECT_EQ(scanner.GetPos(), c.start);
+                });
 }
 
 TEST(ScannerReading, MoveToNextWordCases)
 {
-    ForEachCase(MoveToNextWordCases(), [](CScanner& scanner, const MoveToNextWordCase& c) {
-        EXPECT_EQ(scanner.MoveToNextWord(), c.result);
-        EXPECT_EQ(scanner.GetPos(), c.posAfter);
-    });
+    ForEachCase(MoveToNextWordCases(),
+                [](CScanner& scanner, const MoveToNextWordCase& c)
+                {
+                    EXPECT_EQ(scanner.MoveToNextWord(), c.result);
+                    EXPECT_EQ(scanner.GetPos(), c.posAfter);
+                });
 }
 
 // The character is handed out whole: a character above U+00FF keeps its high byte.
@@ -256,13 +266,41 @@ TEST(ScannerReading, ReadingAtANegativePositionThrows)
         [](CScanner& s) { s.MoveToNextWord(); },
         [](CScanner& s) { s.SkipComment(); },
         [](CScanner& s) { s.CountChar('a'); },
-        [](CScanner& s) { wchar_t ch; s.GetChar(ch); },
-        [](CScanner& s) { CString t; s.GetInteger(t); },
-        [](CScanner& s) { CString t; s.GetNextChars(2, t); },
-        [](CScanner& s) { CString t; s.GetUntil(t, ';'); },
-        [](CScanner& s) { CString t; s.GetUntilEof(t); },
-        [](CScanner& s) { CString t; s.GetUntilNotBlank(t); },
-        [](CScanner& s) { CString t; s.GetWord(t); },
+        [](CScanner& s)
+        {
+            wchar_t ch;
+            s.GetChar(ch);
+        },
+        [](CScanner& s)
+        {
+            CString t;
+            s.GetInteger(t);
+        },
+        [](CScanner& s)
+        {
+            CString t;
+            s.GetNextChars(2, t);
+        },
+        [](CScanner& s)
+        {
+            CString t;
+            s.GetUntil(t, ';');
+        },
+        [](CScanner& s)
+        {
+            CString t;
+            s.GetUntilEof(t);
+        },
+        [](CScanner& s)
+        {
+            CString t;
+            s.GetUntilNotBlank(t);
+        },
+        [](CScanner& s)
+        {
+            CString t;
+            s.GetWord(t);
+        },
         [](CScanner& s) { s.NextWord(); },
         [](CScanner& s) { s.LookWord(L"a"); },
         [](CScanner& s) { s.LookNextChars(L"a"); },

@@ -1,7 +1,7 @@
+#include "foundation/system/ScannerSelfTests.h"
 #include "ScannerTestSupport.h"
 #include "foundation/system/ScannedWordsSelfTests.h"
 #include "foundation/system/ScannerSelfTestRegistration.h"
-#include "foundation/system/ScannerSelfTests.h"
 #include "foundation/text/LocaleFacts.h"
 #include "platform/MessageBox.h"
 
@@ -10,14 +10,38 @@
 namespace
 {
 const std::vector<CString> kScannerSelfTests = {
-    L"Test_CountChar",      L"Test_ErrorCol",       L"Test_ErrorLine",        L"Test_ExistsId",
-    L"Test_FromFile",       L"Test_GetChar",        L"Test_GetInteger",       L"Test_GetLine",
-    L"Test_GetNextChars",   L"Test_GetUntil",       L"Test_GetUntilEof",      L"Test_GetUntilNotBlank",
-    L"Test_GetWord",        L"Test_IsAlpha",        L"Test_IsNext",           L"Test_IsNextWord",
-    L"Test_LookNextChars",  L"Test_LookWord",       L"Test_MoveToNextWord",   L"Test_MoveToWord",
-    L"Test_NurText",        L"Test_NurZahl",        L"Test_true",             L"Test_false",
-    L"Test_Null",           L"Test_Objekt",         L"Test_Array",            L"Test_ArrayGemischt",
-    L"Test_TestEqualSyntax", L"Test_IntBehind",     L"Test_WordBehind",       L"Test_ZeilenumbruchStr",
+    L"Test_CountChar",
+    L"Test_ErrorCol",
+    L"Test_ErrorLine",
+    L"Test_ExistsId",
+    L"Test_FromFile",
+    L"Test_GetChar",
+    L"Test_GetInteger",
+    L"Test_GetLine",
+    L"Test_GetNextChars",
+    L"Test_GetUntil",
+    L"Test_GetUntilEof",
+    L"Test_GetUntilNotBlank",
+    L"Test_GetWord",
+    L"Test_IsAlpha",
+    L"Test_IsNext",
+    L"Test_IsNextWord",
+    L"Test_LookNextChars",
+    L"Test_LookWord",
+    L"Test_MoveToNextWord",
+    L"Test_MoveToWord",
+    L"Test_NurText",
+    L"Test_NurZahl",
+    L"Test_true",
+    L"Test_false",
+    L"Test_Null",
+    L"Test_Objekt",
+    L"Test_Array",
+    L"Test_ArrayGemischt",
+    L"Test_TestEqualSyntax",
+    L"Test_IntBehind",
+    L"Test_WordBehind",
+    L"Test_ZeilenumbruchStr",
 };
 
 std::vector<SelfTestEntry> ScannerEntries()
@@ -89,6 +113,8 @@ TEST(ScannerSelfTests, WrongWrappingNamesInputExpectedAndReceived)
     ScopedMessageBoxScript script;
     EXPECT_FALSE(CheckZeilenumbruchCases(wrong));
     ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_EQ(script.Shown()[0],
-              CString(L"Testfall 1 'hello world!' fehlgeschlagen: Erwartet hello\nworld!, Erhalten hello\nworld\n!"));
+    EXPECT_EQ(
+        script.Shown()[0],
+        CString(
+            L"Testfall 1 'hello world!' fehlgeschlagen: Erwartet hello\nworld!, Erhalten hello\nworld\n!"));
 }

@@ -141,11 +141,8 @@ TEST(ScannerState, ErrorColAndLineBeyondTheEndAndBeforeTheStart)
         int col;
         int line;
     } cases[] = {
-        {L"hello", 50, 5, 1},
-        {L"ab\ncd\n", 50, 44, 3},
-        {L"ab\r\ncd", 6, 2, 2},
-        {L"ab\ncd", -1, 0, 1},
-        {L"", 3, 0, 1},
+        {L"hello", 50, 5, 1},  {L"ab\ncd\n", 50, 44, 3}, {L"ab\r\ncd", 6, 2, 2},
+        {L"ab\ncd", -1, 0, 1}, {L"", 3, 0, 1},
     };
     for (const auto& c : cases)
     {
@@ -200,7 +197,8 @@ TEST(ScannerState, IsAlphaCases)
     const CScanner scanner;
     for (const IsAlphaCase& c : IsAlphaCases())
         for (const wchar_t* ch = c.characters; *ch != 0; ++ch)
-            EXPECT_EQ(scanner.IsAlpha(*ch), c.expected) << ToUTF8(c.description) << " " << static_cast<int>(*ch);
+            EXPECT_EQ(scanner.IsAlpha(*ch), c.expected)
+                << ToUTF8(c.description) << " " << static_cast<int>(*ch);
 }
 
 // Letters of the Latin-1 range and beyond count, whatever locale the process runs in.

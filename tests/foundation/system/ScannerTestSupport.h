@@ -12,8 +12,7 @@
 
 // Calls check with the scanner of each case: a fresh one over the case's text at its
 // start, or, for a case marked readOn, the one of the case before.
-template <typename Case, typename Check>
-void ForEachCase(std::span<const Case> cases, Check check)
+template <typename Case, typename Check> void ForEachCase(std::span<const Case> cases, Check check)
 {
     CScanner scanner;
     for (const Case& c : cases)
@@ -31,8 +30,7 @@ void ForEachCase(std::span<const Case> cases, Check check)
     }
 }
 
-template <typename Call>
-bool ThrowsInvalidArgument(Call call)
+template <typename Call> bool ThrowsInvalidArgument(Call call)
 {
     try
     {
