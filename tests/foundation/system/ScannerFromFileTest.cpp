@@ -1,4 +1,5 @@
 #include "ScannerTestSupport.h"
+#include "TestFolder.h"
 #include "foundation/system/Filename.h"
 
 namespace
@@ -84,4 +85,21 @@ TEST(ScannerFromFile, LinesComeBackJoinedByCrLf)
     EXPECT_TRUE(scanner.FromFile(file.File(), 0));
     EXPECT_EQ(CString(scanner), CString(L"first\r\nsecond"));
     EXPECT_EQ(scanner.GetLine(2), CString(L"second"));
+}
+
+class ScannerFromOldFile : public TestFolder
+{
+};
+
+// Files of older installs are 8-bit Windows-1252 without a mark.
+TEST_F(ScannerFromOldFile, ReadsWindows1252Files)
+{
+    Write("ansi.txt", "\xDC\xF1\xEE\xE7\xF8"
+                      "d\xEB \x80");
+    for (int codePage : {0, 1252})
+    {
+        CScanner scanner;
+        EXPECT_TRUE(scanner.FromFile(CFilename(At("ansi.txt")), codePage));
+        EXPECT_EQ(CString(scanner), CString(L"Üñîçødë €")) << codePage;
+    }
 }
