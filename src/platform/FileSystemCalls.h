@@ -21,7 +21,7 @@ enum class EntryKind
 struct EntryInfo
 {
     EntryKind kind = EntryKind::Missing;
-    unsigned mode = 0;        // permission bits
+    unsigned mode = 0; // permission bits
     long long size = 0;
     timespec modified = {};
 };

@@ -1,5 +1,6 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
+#include "foundation/system/PathSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
 #include "foundation/system/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/UiThread.h"
@@ -40,6 +41,7 @@ public:
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
         RegisterTextSelfTests();
+        RegisterPathSelfTests();
         RegisterSystemServiceSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         // The thread that creates the main window is the user-interface thread.

@@ -74,4 +74,3 @@ CString EnsureTrailingBackslash(CString path)
         path += L'/';
     return path;
 }
-

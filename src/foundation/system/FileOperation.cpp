@@ -122,7 +122,8 @@ BOOL CFileOperation::ConfirmReadOnlyDelete(const CString& path)
     if (m_bAskIfReadOnly)
     {
         const CString name = path.Mid(path.ReverseFind(L'/') + 1);
-        switch (AfxMessageBox(name + L" is read olny. Do you want delete it?", MB_YESNOCANCEL | MB_ICONQUESTION))
+        switch (
+            AfxMessageBox(name + L" is read olny. Do you want delete it?", MB_YESNOCANCEL | MB_ICONQUESTION))
         {
         case IDYES:
             break;

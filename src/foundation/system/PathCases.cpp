@@ -32,7 +32,8 @@ const BuildFilenameCase kBuildFilename[] = {
 };
 
 const WriteDirCase kWriteDir[] = {
-    {1, L"/Verzeichnis", false, TRUE, TRUE, L"Verzeichnis", L"", L"Pfad mit Forward Slashes und isPath = TRUE"},
+    {1, L"/Verzeichnis", false, TRUE, TRUE, L"Verzeichnis", L"",
+     L"Pfad mit Forward Slashes und isPath = TRUE"},
     {2, L"/Verzeichnis2", false, FALSE, TRUE, L"Verzeichnis2", L"", L"Pfad ohne Punkt und isPath = FALSE"},
     {3, L"/Verzeichnis3/", false, FALSE, TRUE, L"Verzeichnis3", L"",
      L"Pfad mit abschließendem Schrägstrich und isPath = FALSE"},
@@ -46,6 +47,15 @@ const WriteDirCase kWriteDir[] = {
 };
 } // namespace
 
-std::span<const BuildFilenameCase> TestBuildFilenameCases() { return kTestBuildFilename; }
-std::span<const BuildFilenameCase> BuildFilenameCases() { return kBuildFilename; }
-std::span<const WriteDirCase> WriteDirCases() { return kWriteDir; }
+std::span<const BuildFilenameCase> TestBuildFilenameCases()
+{
+    return kTestBuildFilename;
+}
+std::span<const BuildFilenameCase> BuildFilenameCases()
+{
+    return kBuildFilename;
+}
+std::span<const WriteDirCase> WriteDirCases()
+{
+    return kWriteDir;
+}

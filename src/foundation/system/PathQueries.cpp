@@ -39,7 +39,8 @@ BOOL CanOpenFileForReading(CString path)
         return FALSE;
     struct stat status;
     // Sharing read access means a reader's shared lock, which an exclusive holder refuses.
-    const bool readable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_SH | LOCK_NB) == 0;
+    const bool readable =
+        fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_SH | LOCK_NB) == 0;
     close(fd);
     return readable ? TRUE : FALSE;
 }

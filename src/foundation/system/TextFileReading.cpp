@@ -20,7 +20,8 @@ CString Decoded(const std::vector<BYTE>& bytes)
             units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
         return FromUTF16(units);
     }
-    const size_t start = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+    const size_t start =
+        bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
     const std::string rest(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
     std::wstring wide;
     if (DecodeUtf8(rest, wide))
@@ -34,8 +35,8 @@ bool BeginsWithUtf8Mark(const CString& path)
 {
     CFile file;
     BYTE mark[3] = {0, 0, 0};
-    return file.Open(path, CFile::modeRead | CFile::shareDenyNone) && file.Read(mark, 3) == 3 && mark[0] == 0xEF &&
-           mark[1] == 0xBB && mark[2] == 0xBF;
+    return file.Open(path, CFile::modeRead | CFile::shareDenyNone) && file.Read(mark, 3) == 3 &&
+           mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF;
 }
 } // namespace
 

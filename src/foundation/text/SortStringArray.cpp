@@ -20,7 +20,8 @@ void CSortStringArray::SortStringArrayNoCase()
         ToUpper(key);
         keyed.emplace_back(std::move(key), GetAt(i));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (INT_PTR i = 0; i < size; ++i)
         SetAt(i, keyed[static_cast<size_t>(i)].second);
 }

@@ -132,9 +132,11 @@ BOOL CStdioFileEx::ReadWideLine(CString& rLine)
     for (size_t i = 0; i < count; ++i)
     {
         const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF)
         {
-            chars[length++] = static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            chars[length++] =
+                static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         }
         else
@@ -200,7 +202,8 @@ void CStdioFileEx::WriteString(LPCTSTR lpsz)
     if (utf16)
     {
         m_encoded.clear();
-        auto put = [this](char16_t unit) {
+        auto put = [this](char16_t unit)
+        {
             m_encoded.push_back(static_cast<char>(unit & 0xFF));
             m_encoded.push_back(static_cast<char>(unit >> 8));
         };

@@ -18,7 +18,8 @@ protected:
     {
         std::vector<std::string> entries;
         const std::filesystem::path base = Native(below);
-        for (auto it = std::filesystem::recursive_directory_iterator(base); it != std::filesystem::end(it); ++it)
+        for (auto it = std::filesystem::recursive_directory_iterator(base); it != std::filesystem::end(it);
+             ++it)
         {
             std::string name = it->path().lexically_relative(base).string();
             if (it->is_symlink())
@@ -52,7 +53,7 @@ TEST_F(FileOperationTest, CopiesOntoExistingNamesGetNumberedCopyNames)
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(operation.Copy(At("quelle/bericht.txt"), At("ziel/bericht.txt")));
     EXPECT_EQ(Tree("ziel"), (std::vector<std::string>{"Copy (1) of bericht.txt", "Copy (2) of bericht.txt",
-                                                        "Copy of bericht.txt", "bericht.txt"}));
+                                                      "Copy of bericht.txt", "bericht.txt"}));
     EXPECT_EQ(Read("ziel/bericht.txt"), "alt");
     EXPECT_EQ(Read("ziel/Copy (2) of bericht.txt"), "inhalt");
 
@@ -116,7 +117,8 @@ TEST_F(FileOperationTest, AFolderIsCopiedWithItsWholeTreeEmptyOrNot)
     CFileOperation operation;
     ASSERT_TRUE(operation.Copy(At("a"), At("x")));
     ASSERT_TRUE(operation.Copy(At("leer"), At("x")));
-    EXPECT_EQ(Tree("x"), (std::vector<std::string>{"a/", "a/b/", "a/b/c/", "a/b/zwei.txt", "a/eins.txt", "leer/"}));
+    EXPECT_EQ(Tree("x"),
+              (std::vector<std::string>{"a/", "a/b/", "a/b/c/", "a/b/zwei.txt", "a/eins.txt", "leer/"}));
 
     // Into its own parent there is nothing to do.
     ASSERT_TRUE(operation.Copy(At("a/b"), At("a")));

@@ -37,6 +37,9 @@ TEST_F(PathQueries, FileExistsFindsFilesFoldersAndWildcards)
     EXPECT_FALSE(FileExists(At("ordner/")));
     EXPECT_FALSE(FileExists(At("fehlt")));
     EXPECT_FALSE(FileExists(L""));
+    std::filesystem::create_symlink(Native("fehlt"), Native("insleere"));
+    EXPECT_TRUE(FileExists(At("insleere")));
+    EXPECT_FALSE(PathExists(At("insleere")));
     EXPECT_TRUE(PathExists(At("ordner/")));
     EXPECT_FALSE(PathExists(At("*.txt")));
 }

@@ -1,7 +1,7 @@
+#include "foundation/system/PathSelfTests.h"
 #include "foundation/system/PathCases.h"
 #include "foundation/system/PathJoining.h"
 #include "foundation/system/PathSelfTestRegistration.h"
-#include "foundation/system/PathSelfTests.h"
 #include "foundation/text/SelfTestRunner.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTempFolder.h"
@@ -51,7 +51,8 @@ TEST(PathSelfTests, AFailedFolderCaseShowsItsTextAndStopsTheRun)
     ScopedMessageBoxScript script;
     EXPECT_FALSE(CheckWriteDirCases(cases));
     ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_EQ(script.Shown()[0], CString(L"TestWriteDir TC1 fehlgeschlagen: Pfad mit Forward Slashes und isPath = TRUE"));
+    EXPECT_EQ(script.Shown()[0],
+              CString(L"TestWriteDir TC1 fehlgeschlagen: Pfad mit Forward Slashes und isPath = TRUE"));
 }
 
 // The test folder and every folder the cases made are gone afterwards.

@@ -11,7 +11,8 @@
 TEST(RegistryKey, OpensTheSameKeyWithOrWithoutALeadingBackslash)
 {
     CProfileStore& store = CProfileStore::User();
-    const CString path = L"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    const CString path =
+        L"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
     ASSERT_EQ(store.CreateKey(path), ERROR_SUCCESS);
     ASSERT_EQ(store.SetString(path, L"Personal", L"/home/u/Dokumente"), ERROR_SUCCESS);
     ASSERT_EQ(store.SetString(path, L"Erweitert", L"$HOME/x", REG_EXPAND_SZ), ERROR_SUCCESS);

@@ -10,12 +10,18 @@ using TextFileReading = TestFolder;
 TEST_F(TextFileReading, ReadTextFileDetectsTheEncodingAndEndsLinesWithLf)
 {
     const std::pair<std::string, const wchar_t*> cases[] = {
-        {"\xEF\xBB\xBF\xC3\xA4" "b", L"äb"},
+        {"\xEF\xBB\xBF\xC3\xA4"
+         "b",
+         L"äb"},
         {"\xE4", L"ä"},
         {"\xC3\xA4\x80", L"Ã¤€"},
         {"a\r\nb\r\n", L"a\nb\n"},
         {"a\n\rb\rc", L"a\nb\nc"},
-        {std::string("\xFF\xFE" "a\0\r\0\n\0\x34\xD8\x1E\xDD" "x", 13), L"a\n\U0001D11E"},
+        {std::string("\xFF\xFE"
+                     "a\0\r\0\n\0\x34\xD8\x1E\xDD"
+                     "x",
+                     13),
+         L"a\n\U0001D11E"},
         {"", L""},
     };
     for (const auto& [bytes, expected] : cases)
@@ -49,7 +55,10 @@ TEST_F(TextFileReading, ReadTextFileLinesJoinsLinesWithCrLf)
     const Case cases[] = {
         {"a\r\nb\r\n", 1252, L"a\r\nb"},
         {"a\nb", 1252, L"a\r\nb"},
-        {std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0\n\0", 14), 1252, L"a\r\nb"},
+        {std::string("\xFF\xFE"
+                     "a\0\r\0\n\0b\0\r\0\n\0",
+                     14),
+         1252, L"a\r\nb"},
         {"\xEF\xBB\xBF\xC3\xA4\n", 0, L"ä"},
         {"\xE4\n", 0, L"ä"},
         {"\xC3\xA4", 65001, L"ä"},

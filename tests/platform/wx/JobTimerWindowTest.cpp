@@ -1,10 +1,9 @@
-// The program's text macros come before wx's, which leaves its own _T alone then.
+#include "platform/wx/JobTimer.h"
+#include "platform/wx/WxUiLoop.h"
+
 #include "foundation/system/JobList.h"
 #include "foundation/system/OJob.h"
 #include "foundation/system/UiThread.h"
-
-#include "platform/wx/JobTimer.h"
-#include "platform/wx/WxUiLoop.h"
 
 #include <gtest/gtest.h>
 
