@@ -1,5 +1,6 @@
 #include "foundation/system/DateTexts.h"
 
+#include "foundation/system/Scanner.h"
 #include "foundation/text/LocaleFacts.h"
 #include "foundation/text/NumberTexts.h"
 #include "foundation/text/StringTable.h"
@@ -88,4 +89,25 @@ CString GetDateFormatPattern()
         cache.pattern = PatternOfPicture(picture);
     }
     return cache.pattern;
+}
+
+CString CompileDateToDateText(CString buildDate)
+{
+    static constexpr const wchar_t* months[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                                L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    CScanner scanner(buildDate);
+    scanner.SetBlanks(L" ");
+    CString month;
+    CString day;
+    CString year;
+    scanner.GetWord(month);
+    scanner.GetWord(day);
+    scanner.GetWord(year);
+    for (int i = 0; i < 12; ++i)
+        if (month == months[i])
+        {
+            month = IntStr(i + 1, 0);
+            break;
+        }
+    return day + L"." + month + L"." + year;
 }

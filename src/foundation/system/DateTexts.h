@@ -1,6 +1,7 @@
 #pragma once
 // Dates as the texts the program shows: the user locale's short date, the time of day,
-// the locale's order of day, month and year as a pattern, and weekday short names.
+// the locale's order of day, month and year as a pattern, weekday short names and the
+// program's build date.
 
 #include "platform/CString.h"
 #include "platform/OleDateTime.h"
@@ -22,3 +23,7 @@ CString GetWeekdayShortName(const COleDateTime& date);
 // "%m" and "%Y" (or "%y" for two-digit years) between its separators: "%d.%m.%Y".
 // Kept until the locale facts in force change.
 CString GetDateFormatPattern();
+// The compiler's build date ("Dec 15 2026", "Mar  5 2026") as day, month number and
+// year joined by points ("15.12.2026", "5.3.2026"). A first word that names no month
+// stays as the middle part.
+CString CompileDateToDateText(CString buildDate);

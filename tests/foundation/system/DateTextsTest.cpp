@@ -121,3 +121,14 @@ TEST(DateTexts, WeekdayShortNamesComeFromTheStringTable)
     EXPECT_EQ(GetWeekdayShortName(InvalidDate()), CString());
     EXPECT_EQ(GetWeekdayShortName(NullDate()), CString());
 }
+
+TEST(CompileDateToDateText, TurnsTheBuildDateIntoAGermanDate)
+{
+    EXPECT_EQ(CompileDateToDateText(L"Dec 15 2026"), CString(L"15.12.2026"));
+    EXPECT_EQ(CompileDateToDateText(L"Mar  5 2026"), CString(L"5.3.2026"));
+    EXPECT_EQ(CompileDateToDateText(L"Jan  1 2000"), CString(L"1.1.2000"));
+    // Only the exact English abbreviations are months.
+    EXPECT_EQ(CompileDateToDateText(L"Mai 15 2026"), CString(L"15.Mai.2026"));
+    EXPECT_EQ(CompileDateToDateText(L"dec 15 2026"), CString(L"15.dec.2026"));
+    EXPECT_EQ(CompileDateToDateText(L""), CString(L".."));
+}
