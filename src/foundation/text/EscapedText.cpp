@@ -52,7 +52,8 @@ CString EscapeText(CString text)
         if (text[i] < L' ')
             text.SetAt(i, L' ');
 
-    // XML collapses runs of blanks, so every pair is written as markers.
+    // Runs of blanks are written as markers, so that readers that normalise white
+    // space keep them.
     while (text.Find(L"  ") >= 0)
         text.Replace(L"  ", L"#20;#20;");
     return text;

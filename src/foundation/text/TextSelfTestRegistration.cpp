@@ -3,7 +3,9 @@
 #include "foundation/text/CaseConversionSelfTests.h"
 #include "foundation/text/CodePageSelfTests.h"
 #include "foundation/text/CommandLineSelfTests.h"
+#include "foundation/text/HtmlTextSelfTests.h"
 #include "foundation/text/NumberTextSelfTests.h"
+#include "foundation/text/SplitTextSelfTests.h"
 #include "foundation/text/TextFormattingSelfTests.h"
 
 #include <mutex>
@@ -41,5 +43,14 @@ void RegisterTextSelfTests()
         RegisterSelfTestClass<CTest_LowString>(L"CTest_LowString");
         RegisterSelfTestClass<CTest_ToLowerTest>(L"CTest_ToLowerTest");
         RegisterSelfTestClass<CTest_ToUpperTest>(L"CTest_ToUpperTest");
+        RegisterSelfTestClass<CTest_HTMLToPlainTxt>(L"CTest_HTMLToPlainTxt");
+        RegisterSelfTestClass<CTest_Test_BezeichnerStr>(L"CTest_Test_BezeichnerStr");
+        RegisterSelfTestClass<CTest_OnlyOnce>(L"CTest_OnlyOnce");
+        RegisterSelfTestClass<CTest_SortMultilineText>(L"CTest_SortMultilineText");
+        RegisterSelfTestClass<CTest_StringToStringArray>(L"CTest_StringToStringArray");
+        RegisterSelfTestClass<CTest_Shift>(L"CTest_Shift");
+        RegisterSelfTestClass<CTest_TrimLeftSpace>(L"CTest_TrimLeftSpace");
+        RegisterSelfTestClass<CTest_Find>(L"CTest_Find");
+        RegisterSelfTestClass<CTest_Split>(L"CTest_Split");
     });
 }

@@ -27,6 +27,9 @@ const std::vector<CString> kTextSelfTests = {
     L"Test_HexStringToLong",  L"Test_IntStr",       L"Test_TestDoubleStrPoint",      L"Test_TextExcelColumnStr",
     L"Test_FormatStr",        L"Test_MatchStr",     L"Test_LowString",               L"Test_ToLowerTest",
     L"Test_ToUpperTest",
+    L"Test_HTMLToPlainTxt",   L"Test_Test_BezeichnerStr", L"Test_OnlyOnce",            L"Test_SortMultilineText",
+    L"Test_StringToStringArray", L"Test_Shift",     L"Test_TrimLeftSpace",           L"Test_Find",
+    L"Test_Split",
 };
 } // namespace
 
