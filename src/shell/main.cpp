@@ -1,6 +1,7 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
 #include "foundation/system/StartFlags.h"
+#include "foundation/system/SystemClassRegistration.h"
 #include "foundation/system/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/UiThread.h"
 #include "foundation/text/CommandLine.h"
@@ -39,6 +40,7 @@ public:
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
+        RegisterSystemArchiveClasses();
         RegisterTextSelfTests();
         RegisterSystemServiceSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
