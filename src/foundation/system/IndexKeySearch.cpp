@@ -1,10 +1,12 @@
 #include "foundation/system/IndexKeySearch.h"
 
+#include <string_view>
+
 namespace
 {
 bool BeginsWith(const CString& text, const CString& prefix)
 {
-    return text.Left(prefix.GetLength()) == prefix;
+    return std::wstring_view(text.str()).starts_with(prefix.str());
 }
 } // namespace
 
