@@ -19,7 +19,7 @@ CJobList g_JobList;
 CMutex g_JobListMutex;
 CMapStringToOb g_DeferredDeleteRegistry(10);
 CMutex g_DeleteMutex;
-bool g_bDeferredDeleteStarted = false;
+std::atomic<bool> g_bDeferredDeleteStarted{false};
 
 const bool g_bDeferredDeleteQueuedAtStart = (StartDeferredDeleteJob(), true);
 
@@ -66,9 +66,8 @@ CMapStringToOb& GetDeferredDeleteRegistry()
 
 void StartDeferredDeleteJob()
 {
-    if (!g_bDeferredDeleteStarted)
+    if (!g_bDeferredDeleteStarted.exchange(true))
         (new CJobDoDelete)->Schedule();
-    g_bDeferredDeleteStarted = true;
 }
 
 bool CJobList::IsQueued(const CvgJob* pJob) const
@@ -83,10 +82,12 @@ void CJobList::TakeOutAt(size_t index)
 
 BOOL CJobList::Add(CvgJob* pJob)
 {
-    if (!pJob || IsClearing())
+    if (!pJob)
         return FALSE;
     const ULONGLONG due = DueTickFor(pJob);
     CListLock lock;
+    if (IsClearing())
+        return FALSE;
     pJob->SetDueTime(due);
     // A job queued twice would run twice and be deleted twice.
     if (!IsQueued(pJob))
@@ -96,11 +97,13 @@ BOOL CJobList::Add(CvgJob* pJob)
 
 BOOL CJobList::AddOrMerge(CvgJob* pJob)
 {
-    if (!pJob || IsClearing())
+    if (!pJob)
         return FALSE;
     CvgJob* pMergedAway = nullptr;
     {
         CListLock lock;
+        if (IsClearing())
+            return FALSE;
         pJob->SetDueTime(DueTickFor(pJob));
         const CString name = pJob->GetName();
         const auto queued =
@@ -120,20 +123,24 @@ BOOL CJobList::AddOrMerge(CvgJob* pJob)
 
 BOOL CJobList::ReplaceByName(CvgJob* pJob)
 {
-    if (!pJob || IsClearing())
+    if (!pJob)
         return FALSE;
     std::vector<CvgJob*> replaced;
     {
         CListLock lock;
+        if (IsClearing())
+            return FALSE;
         pJob->SetDueTime(DueTickFor(pJob));
         const CString name = pJob->GetName();
-        std::erase_if(m_jobs, [&](CvgJob* p) {
-            if (p != pJob && p->GetName() != name)
-                return false;
-            if (p != pJob && p->GetAutoDelete())
-                replaced.push_back(p);
-            return true;
-        });
+        std::erase_if(m_jobs,
+                      [&](CvgJob* p)
+                      {
+                          if (p != pJob && p->GetName() != name)
+                              return false;
+                          if (p != pJob && p->GetAutoDelete())
+                              replaced.push_back(p);
+                          return true;
+                      });
         m_jobs.push_back(pJob);
     }
     DeleteJobs(replaced);
@@ -150,7 +157,8 @@ BOOL CJobList::RemoveFirstWhere(const std::function<bool(const CvgJob&)>& test)
     CvgJob* pRemoved = nullptr;
     {
         CListLock lock;
-        const auto found = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const CvgJob* p) { return test(*p); });
+        const auto found =
+            std::find_if(m_jobs.begin(), m_jobs.end(), [&](const CvgJob* p) { return test(*p); });
         if (found == m_jobs.end())
             return FALSE;
         pRemoved = *found;
