@@ -20,9 +20,7 @@ public:
     virtual void SetMatch(int nMatch) { m_nMatch = nMatch; }
 
     int GetLast() const { return m_nLast; }
-    void SetLast(int nLast) { m_nLast = nLast; }
     int GetFirst() const { return m_nFirst; }
-    void SetFirst(int nFirst) { m_nFirst = nFirst; }
 
 private:
     int m_nMatch = 0;

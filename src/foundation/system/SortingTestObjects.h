@@ -8,10 +8,9 @@ class CTestObject : public CObject
 {
     DECLARE_DYNAMIC(CTestObject)
 public:
-    explicit CTestObject(const CString& text = CString()) : m_strText(text) {}
+    explicit CTestObject(const CString& text) : m_strText(text) {}
 
     const CString& GetText() const { return m_strText; }
-    void SetText(const CString& text) { m_strText = text; }
 
 private:
     CString m_strText;

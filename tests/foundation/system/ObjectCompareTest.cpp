@@ -79,6 +79,16 @@ TEST(Testobjekt, CloneIsAnotherObjectWithTheSameContent)
     EXPECT_EQ(clone->GetNumber(), -7);
 }
 
+TEST(Testobjekt, ResetMakesItEqualToAFreshOne)
+{
+    CTestobjekt object;
+    Fill(object, L"weg", 9);
+    object.Reset();
+    CTestobjekt fresh;
+    EXPECT_TRUE(CompareObjects(&object, &fresh));
+    EXPECT_EQ(object.GetVersion(), 1);
+}
+
 TEST(CompareObjects, AnswersByTheArchiveImages)
 {
     CTestobjekt fresh;
