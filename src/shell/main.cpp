@@ -2,6 +2,7 @@
 
 #include "foundation/system/PathSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
+#include "foundation/system/SystemClassRegistration.h"
 #include "foundation/system/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/UiThread.h"
 #include "foundation/text/CommandLine.h"
@@ -40,6 +41,7 @@ public:
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
+        RegisterSystemArchiveClasses();
         RegisterTextSelfTests();
         RegisterPathSelfTests();
         RegisterSystemServiceSelfTests();
