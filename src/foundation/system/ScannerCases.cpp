@@ -56,7 +56,7 @@ const ScannerReadCase kGetInteger[] = {
     {L"Mehr als 20 Ziffern", L"1234567890123456789012345", 0, 0, L"12345678901234567890", 0, 20},
 };
 
-const GetLineCase kGetLine[] = {
+const ScannerLineCase kGetLine[] = {
     {L"Leerer String", L"", 0, 1, L""},
     {L"Zeile 0", L"Line1\nLine2\nLine3", 0, 0, L""},
     {L"Negative Zeile", L"Line1\nLine2\nLine3", 0, -1, L""},
@@ -123,7 +123,7 @@ const IsAlphaCase kIsAlpha[] = {
     {L"Leerraum", L" \n\t", FALSE},
 };
 
-const MatchCase kIsNext[] = {
+const LiteralMatchCase kIsNext[] = {
     {L"Wort am Anfang", L"HelloWorld", 0, L"Hello", TRUE, 5},
     {L"Wort in Großbuchstaben", L"HelloWorld", 0, L"HELLO", TRUE, 5},
     {L"Kein Treffer", L"HelloWorld", 0, L"Test", FALSE, 0},
@@ -133,7 +133,7 @@ const MatchCase kIsNext[] = {
     {L"Umlaut in anderer Schreibung", L"FÜR", 0, L"für", TRUE, 3},
 };
 
-const MatchCase kLookNextChars[] = {
+const LiteralMatchCase kLookNextChars[] = {
     {L"Wort am Anfang", L"HelloWorld", 0, L"Hello", TRUE, 5},
     {L"Wort in Großbuchstaben", L"HelloWorld", 0, L"HELLO", TRUE, 5},
     {L"Kein Treffer", L"HelloWorld", 0, L"Test", FALSE, 0},
@@ -143,7 +143,7 @@ const MatchCase kLookNextChars[] = {
     {L"Umlaut in anderer Schreibung", L"FÜR", 0, L"für", FALSE, 0},
 };
 
-const MatchCase kLookWord[] = {
+const LiteralMatchCase kLookWord[] = {
     {L"Wort am Anfang", L"Hello World", 0, L"Hello", TRUE, 5},
     {L"Wort in Großbuchstaben", L"Hello World", 0, L"HELLO", TRUE, 5},
     {L"Kein Treffer", L"Hello World", 0, L"Test", FALSE, 0},
@@ -155,7 +155,7 @@ const MatchCase kLookWord[] = {
     {L"Anfang eines Wortes", L"Hello", 0, L"Hell", TRUE, 4},
 };
 
-const MatchCase kIsNextWord[] = {
+const LiteralMatchCase kIsNextWord[] = {
     {L"Wort am Anfang", L"Hello World", 0, L"Hello", TRUE, 0},
     {L"Wort in Großbuchstaben", L"Hello World", 0, L"HELLO", TRUE, 0},
     {L"Kein Treffer", L"Hello World", 0, L"Test", FALSE, 0},
@@ -175,7 +175,7 @@ const MoveToNextWordCase kMoveToNextWord[] = {
     {L"Kommentar zwischen den Wörtern", L"Hello   /* Kommentar */ World", 5, 5, 24},
 };
 
-const MatchCase kMoveToWord[] = {
+const LiteralMatchCase kMoveToWord[] = {
     {L"Wort am Anfang", L"Hello World", 0, L"Hello", TRUE, 5},
     {L"Wort in der Mitte", L"This is a test string", 0, L"test", TRUE, 14},
     {L"Wort am Ende", L"Searching at the end", 0, L"end", TRUE, 20},
@@ -209,7 +209,7 @@ std::span<const ScannerReadCase> GetIntegerCases()
 {
     return kGetInteger;
 }
-std::span<const GetLineCase> GetLineCases()
+std::span<const ScannerLineCase> GetLineCases()
 {
     return kGetLine;
 }
@@ -237,19 +237,19 @@ std::span<const IsAlphaCase> IsAlphaCases()
 {
     return kIsAlpha;
 }
-std::span<const MatchCase> IsNextCases()
+std::span<const LiteralMatchCase> IsNextCases()
 {
     return kIsNext;
 }
-std::span<const MatchCase> IsNextWordCases()
+std::span<const LiteralMatchCase> IsNextWordCases()
 {
     return kIsNextWord;
 }
-std::span<const MatchCase> LookNextCharsCases()
+std::span<const LiteralMatchCase> LookNextCharsCases()
 {
     return kLookNextChars;
 }
-std::span<const MatchCase> LookWordCases()
+std::span<const LiteralMatchCase> LookWordCases()
 {
     return kLookWord;
 }
@@ -257,7 +257,7 @@ std::span<const MoveToNextWordCase> MoveToNextWordCases()
 {
     return kMoveToNextWord;
 }
-std::span<const MatchCase> MoveToWordCases()
+std::span<const LiteralMatchCase> MoveToWordCases()
 {
     return kMoveToWord;
 }

@@ -62,7 +62,7 @@ struct ScannerReadCase
     bool readOn = false;
 };
 
-struct GetLineCase
+struct ScannerLineCase
 {
     const wchar_t* description;
     const wchar_t* text;
@@ -80,7 +80,7 @@ struct IsAlphaCase
 };
 
 // A literal matched against the text: the answer and the read position afterwards.
-struct MatchCase
+struct LiteralMatchCase
 {
     const wchar_t* description;
     const wchar_t* text;
@@ -106,16 +106,16 @@ std::span<const ErrorPositionCase> ErrorLineCases();
 std::span<const ExistsIdCase> ExistsIdCases();
 std::span<const GetCharCase> GetCharCases();
 std::span<const ScannerReadCase> GetIntegerCases();
-std::span<const GetLineCase> GetLineCases();
+std::span<const ScannerLineCase> GetLineCases();
 std::span<const ScannerReadCase> GetNextCharsCases();
 std::span<const ScannerReadCase> GetUntilCases();
 std::span<const ScannerReadCase> GetUntilEofCases();
 std::span<const ScannerReadCase> GetUntilNotBlankCases();
 std::span<const ScannerReadCase> GetWordCases();
 std::span<const IsAlphaCase> IsAlphaCases();
-std::span<const MatchCase> IsNextCases();
-std::span<const MatchCase> IsNextWordCases();
-std::span<const MatchCase> LookNextCharsCases();
-std::span<const MatchCase> LookWordCases();
+std::span<const LiteralMatchCase> IsNextCases();
+std::span<const LiteralMatchCase> IsNextWordCases();
+std::span<const LiteralMatchCase> LookNextCharsCases();
+std::span<const LiteralMatchCase> LookWordCases();
 std::span<const MoveToNextWordCase> MoveToNextWordCases();
-std::span<const MatchCase> MoveToWordCases();
+std::span<const LiteralMatchCase> MoveToWordCases();

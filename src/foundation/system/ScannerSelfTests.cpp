@@ -48,10 +48,10 @@ template <typename Read> BOOL ReadCasesPass(std::span<const ScannerReadCase> cas
                         });
 }
 
-template <typename Match> BOOL MatchCasesPass(std::span<const MatchCase> cases, Match match)
+template <typename Match> BOOL MatchCasesPass(std::span<const LiteralMatchCase> cases, Match match)
 {
     return AllCasesPass(
-        cases, [&](CScanner& scanner, const MatchCase& c)
+        cases, [&](CScanner& scanner, const LiteralMatchCase& c)
         { return match(scanner, CString(c.literal)) == c.expected && scanner.GetPos() == c.posAfter; });
 }
 
@@ -92,7 +92,7 @@ BOOL CheckCountCharCases(std::span<const CountCharCase> cases)
         { return scanner.CountChar(c.targetChar) == c.count && scanner.GetPos() == c.posAfter; });
 }
 
-BOOL CheckLookWordCases(std::span<const MatchCase> cases)
+BOOL CheckLookWordCases(std::span<const LiteralMatchCase> cases)
 {
     return MatchCasesPass(cases, [](CScanner& scanner, const CString& literal)
                           { return scanner.LookWord(literal); });
@@ -166,7 +166,7 @@ BOOL CTest_GetInteger::Test()
 
 BOOL CTest_GetLine::Test()
 {
-    return AllCasesPass(GetLineCases(), [](CScanner& scanner, const GetLineCase& c)
+    return AllCasesPass(GetLineCases(), [](CScanner& scanner, const ScannerLineCase& c)
                         { return scanner.GetLine(c.line) == c.expected && scanner.GetPos() == c.start; });
 }
 

@@ -9,7 +9,7 @@
 // The checks behind CTest_CountChar and CTest_LookWord, over any case list, so that
 // their reports can be tested.
 BOOL CheckCountCharCases(std::span<const CountCharCase> cases);
-BOOL CheckLookWordCases(std::span<const MatchCase> cases);
+BOOL CheckLookWordCases(std::span<const LiteralMatchCase> cases);
 
 class CTest_CountChar : public CSelfTest
 {

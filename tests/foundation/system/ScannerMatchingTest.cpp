@@ -3,10 +3,10 @@
 
 namespace
 {
-template <typename Match> void ExpectMatchCases(std::span<const MatchCase> cases, Match match)
+template <typename Match> void ExpectMatchCases(std::span<const LiteralMatchCase> cases, Match match)
 {
     ForEachCase(cases,
-                [&](CScanner& scanner, const MatchCase& c)
+                [&](CScanner& scanner, const LiteralMatchCase& c)
                 {
                     EXPECT_EQ(match(scanner, CString(c.literal)), c.expected);
                     EXPECT_EQ(scanner.GetPos(), c.posAfter);

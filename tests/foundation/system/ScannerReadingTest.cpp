@@ -78,7 +78,7 @@ TEST(ScannerReading, GetWordCases)
 TEST(ScannerReading, GetLineCasesLeaveThePosition)
 {
     ForEachCase(GetLineCases(),
-                [](CScanner& scanner, const GetLineCase& c)
+                [](CScanner& scanner, const ScannerLineCase& c)
                 {
                     EXPECT_EQ(scanner.GetLine(c.line), CString(c.expected));
                     EXPECT_EQ(scanner.GetPos(), c.start);

@@ -96,7 +96,7 @@ TEST(ScannerSelfTests, AFailedCaseIsShownByNumberAndDescription)
 
 TEST(ScannerSelfTests, ACaseThatReadsOnUsesTheScannerBefore)
 {
-    const MatchCase cases[] = {
+    const LiteralMatchCase cases[] = {
         {L"Erstes Wort", L"eins zwei", 0, L"eins", TRUE, 4},
         {L"Zweites Wort", nullptr, 0, L"zwei", TRUE, 9, true},
         {L"Kein drittes Wort", nullptr, 0, L"drei", TRUE, 9, true},
