@@ -1,5 +1,8 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
+#include "foundation/system/StartFlags.h"
+#include "foundation/system/SystemServiceSelfTestRegistration.h"
+#include "foundation/system/UiThread.h"
 #include "foundation/text/CommandLine.h"
 #include "foundation/text/SelfTestRunner.h"
 #include "foundation/text/StringTable.h"
@@ -7,6 +10,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
 #include "platform/ui/WxMessageBox.h"
+#include "platform/wx/JobTimer.h"
+#include "platform/wx/WxUiLoop.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -33,8 +38,13 @@ public:
         InstallWxMessageBoxHandler();
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
+        InitStartFlags();
         RegisterTextSelfTests();
+        RegisterSystemServiceSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
+        // The thread that creates the main window is the user-interface thread.
+        SetUiThread();
+        SetUiLoop(&m_uiLoop);
         frame->Show();
         int failures = 0;
         if (RunSelfTestsOnTestOption(GetRegisteredSelfTests(), failures) && IsBatchMode())
@@ -42,7 +52,16 @@ public:
             m_exitCode = failures == 0 ? 0 : 1;
             frame->Destroy();
         }
+        // The job list runs only after the self-tests.
+        m_jobTimer.StartTicking();
         return true;
+    }
+
+    int OnExit() override
+    {
+        m_jobTimer.Stop();
+        SetUiLoop(nullptr);
+        return wxApp::OnExit();
     }
 
     // The process exit code is what OnRun answers, not OnExit.
@@ -54,6 +73,8 @@ public:
 
 private:
     int m_exitCode = 0;
+    CWxUiLoop m_uiLoop;
+    CJobTimer m_jobTimer;
 };
 
 wxIMPLEMENT_APP(COrvaApp);

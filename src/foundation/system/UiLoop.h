@@ -6,8 +6,8 @@ class IUiLoop
 {
 public:
     virtual ~IUiLoop() = default;
-    // One round of idle processing and event dispatch; answers 0, or the exit code
-    // when the round met the end of the event loop.
+    // One round of event dispatch and idle processing; answers 0, or non-zero when the
+    // round met the end of the event loop.
     virtual int RunOnce() = 0;
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+// One started program: spawned from an argument vector without a shell, in a
+// process group of its own so that a time-out ends everything it started.
+
+#include "platform/CString.h"
+
+#include <sys/types.h>
+
+#include <vector>
+
+class ChildProcess
+{
+public:
+    enum class OutputMode
+    {
+        Inherit,    // the child writes where this program writes
+        CapturePipe // standard output and error go into one pipe, read with ReadOutput
+    };
+
+    ChildProcess() = default;
+    // A child still running is ended (SIGTERM, then SIGKILL) and reaped.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The program is searched on PATH when it names no folder. An empty working folder
+    // keeps the current one. False when the program could not be started; with
+    // CapturePipe, pipeFailed tells that the pipe itself could not be made.
+    bool Start(const CString& program, const std::vector<CString>& arguments, const CString& workingFolder,
+               OutputMode mode = OutputMode::Inherit, bool* pipeFailed = nullptr);
+
+    // Waits at most timeoutMs for the end. True with the exit code (128 + the signal
+    // number for a child ended by a signal); false when the time ran out, in which case
+    // the child's group got SIGTERM, SIGKILL 2 s later, and was reaped.
+    bool Wait(unsigned timeoutMs, int& exitCode);
+
+    // Reads the captured output until its end, in chunks of at most 4095 bytes, for at
+    // most timeoutMs. False when the time ran out first.
+    bool ReadOutput(unsigned timeoutMs, std::string& output);
+
+    // Leaves the child to run on; it is reaped in the background when it ends.
+    void Detach();
+
+    pid_t GetPid() const { return m_pid; }
+
+private:
+    void EndByForce();
+    void CloseOutput();
+
+    pid_t m_pid = -1;
+    int m_outputFd = -1;
+};

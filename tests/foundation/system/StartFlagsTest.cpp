@@ -1,0 +1,26 @@
+#include "foundation/system/StartFlags.h"
+
+#include "foundation/text/CommandLineMock.h"
+
+#include <gtest/gtest.h>
+
+TEST(StartFlags, NoUpdateIsSetByItsOptionAndNeverCleared)
+{
+    NoUpdateMode = FALSE;
+    {
+        CCommandLineMock commandLine(L"/home/u/Archiv.orp");
+        InitStartFlags();
+        EXPECT_FALSE(NoUpdateMode);
+    }
+    {
+        CCommandLineMock commandLine(L"-noupdate /home/u/Archiv.orp");
+        InitStartFlags();
+        EXPECT_TRUE(NoUpdateMode);
+    }
+    {
+        CCommandLineMock commandLine(L"/home/u/Archiv.orp");
+        InitStartFlags();
+        EXPECT_TRUE(NoUpdateMode);
+    }
+    NoUpdateMode = FALSE;
+}
