@@ -81,7 +81,7 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
     if (pattern.FindOneOf(L"*?") < 0)
     {
         struct stat info;
-        if (::stat(ToUTF8(path).c_str(), &info) != 0)
+        if (::lstat(ToUTF8(path).c_str(), &info) != 0)
             return FALSE;
         m_entries.push_back(entryOf(pattern, info));
         return TRUE;
@@ -97,9 +97,7 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
         if (!everything && !MatchesPattern(name.GetString(), pattern.GetString()))
             continue;
         struct stat info;
-        // A link that leads nowhere is still an entry of the folder.
-        if (::fstatat(::dirfd(dir), item->d_name, &info, 0) != 0 &&
-            ::fstatat(::dirfd(dir), item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(::dirfd(dir), item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         m_entries.push_back(entryOf(name, info));
     }

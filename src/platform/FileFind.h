@@ -4,7 +4,9 @@
 // FindFile starts the search, each FindNextFile steps to the next entry and answers
 // FALSE at the last one. Names compare exactly, as Linux file names do. A pattern
 // without wildcards finds the entry of that name; one that ends with "/" finds nothing.
-// The folder's entries "." and ".." are found like the others (IsDots).
+// The folder's entries "." and ".." are found like the others (IsDots). A symbolic
+// link is an entry of its own and never followed: it is no directory, whatever it
+// leads to, and a link that leads nowhere is found as well.
 
 #include "platform/CString.h"
 #include "platform/Object.h"

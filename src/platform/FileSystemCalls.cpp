@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,6 +179,15 @@ DWORD ExamineTarget(const CString& path, EntryInfo& info)
 DWORD DeleteFileEntry(const CString& path)
 {
     return unlink(NativePath(path).c_str()) == 0 ? ERROR_SUCCESS : LastError();
+}
+
+DWORD CheckFolderListable(const CString& path)
+{
+    DIR* folder = opendir(NativePath(path).c_str());
+    if (folder == nullptr)
+        return LastError();
+    closedir(folder);
+    return ERROR_SUCCESS;
 }
 
 DWORD RemoveEmptyFolder(const CString& path)

@@ -21,7 +21,7 @@ enum class EntryKind
 struct EntryInfo
 {
     EntryKind kind = EntryKind::Missing;
-    unsigned mode = 0;        // permission bits
+    unsigned mode = 0; // permission bits
     long long size = 0;
     timespec modified = {};
 };
@@ -35,6 +35,8 @@ DWORD ExamineEntry(const CString& path, EntryInfo& info);
 DWORD ExamineTarget(const CString& path, EntryInfo& info);
 
 DWORD DeleteFileEntry(const CString& path); // a file or a link, never a folder
+// Whether the folder's entries can be listed.
+DWORD CheckFolderListable(const CString& path);
 DWORD RemoveEmptyFolder(const CString& path);
 DWORD CreateFolder(const CString& path);
 DWORD MakeOwnerWritable(const CString& path);

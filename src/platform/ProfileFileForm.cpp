@@ -13,12 +13,24 @@ std::string Quoted(const CString& text)
     {
         switch (c)
         {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out + "\"";
@@ -43,11 +55,18 @@ std::string ValueData(const ProfileValue& value)
     char buffer[32];
     switch (value.type)
     {
-    case REG_SZ: return "sz:" + Quoted(value.text);
-    case REG_EXPAND_SZ: return "expand_sz:" + Quoted(value.text);
-    case REG_DWORD: std::snprintf(buffer, sizeof buffer, "dword:%08x", value.number); return buffer;
-    case REG_BINARY: return "binary:" + HexBytes(value.bytes);
-    default: std::snprintf(buffer, sizeof buffer, "hex(%x):", value.type); return buffer + HexBytes(value.bytes);
+    case REG_SZ:
+        return "sz:" + Quoted(value.text);
+    case REG_EXPAND_SZ:
+        return "expand_sz:" + Quoted(value.text);
+    case REG_DWORD:
+        std::snprintf(buffer, sizeof buffer, "dword:%08x", value.number);
+        return buffer;
+    case REG_BINARY:
+        return "binary:" + HexBytes(value.bytes);
+    default:
+        std::snprintf(buffer, sizeof buffer, "hex(%x):", value.type);
+        return buffer + HexBytes(value.bytes);
     }
 }
 
@@ -75,12 +94,23 @@ bool ReadQuoted(const std::string& line, size_t& pos, CString& text)
             return false;
         switch (line[pos])
         {
-        case '\\': bytes += '\\'; break;
-        case '"': bytes += '"'; break;
-        case 'n': bytes += '\n'; break;
-        case 'r': bytes += '\r'; break;
-        case 't': bytes += '\t'; break;
-        default: return false;
+        case '\\':
+            bytes += '\\';
+            break;
+        case '"':
+            bytes += '"';
+            break;
+        case 'n':
+            bytes += '\n';
+            break;
+        case 'r':
+            bytes += '\r';
+            break;
+        case 't':
+            bytes += '\t';
+            break;
+        default:
+            return false;
         }
     }
     return false;
@@ -202,8 +232,8 @@ ProfileKeyMap ParseProfileFile(const std::string& content)
         }
         size_t pos = 0;
         ProfileNamedValue named;
-        if (current == nullptr || !ReadQuoted(line, pos, named.name) || pos >= line.size() || line[pos] != '=' ||
-            !ReadValueData(line.substr(pos + 1), named.value))
+        if (current == nullptr || !ReadQuoted(line, pos, named.name) || pos >= line.size() ||
+            line[pos] != '=' || !ReadValueData(line.substr(pos + 1), named.value))
             continue;
         current->values[CaseBlindName(named.name)] = named;
     }

@@ -25,7 +25,8 @@ std::string HomeFolder()
 // Creates every missing folder above the file, private to the user.
 int CreateParentFolders(const std::string& filePath)
 {
-    for (size_t slash = filePath.find('/', 1); slash != std::string::npos; slash = filePath.find('/', slash + 1))
+    for (size_t slash = filePath.find('/', 1); slash != std::string::npos;
+         slash = filePath.find('/', slash + 1))
     {
         const std::string folder = filePath.substr(0, slash);
         if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
@@ -126,8 +127,7 @@ LONG CProfileStore::OpenKey(const CString& keyPath, CString* canonicalPath)
 // Runs one change; the change answers an error code and sets its flag when it
 // altered the profile. Outside a batch an altered profile is saved at once and the
 // change is taken back when the save fails.
-template <typename Change>
-LONG CProfileStore::ApplyChange(Change change)
+template <typename Change> LONG CProfileStore::ApplyChange(Change change)
 {
     std::lock_guard lock(m_mutex);
     LoadOnce();
@@ -231,8 +231,8 @@ LONG CProfileStore::ListSubKeys(const CString& keyPath, std::vector<CString>& na
         return ERROR_FILE_NOT_FOUND;
     names.clear();
     const CString below = CaseBlindName(key->path) + L'\\';
-    for (auto it = m_keys.lower_bound(below); it != m_keys.end() && it->first.Left(below.GetLength()) == below;
-         ++it)
+    for (auto it = m_keys.lower_bound(below);
+         it != m_keys.end() && it->first.Left(below.GetLength()) == below; ++it)
     {
         const CString rest = it->second.path.Mid(below.GetLength());
         if (rest.Find(L'\\') < 0)

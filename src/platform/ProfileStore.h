@@ -91,8 +91,7 @@ public:
 private:
     void LoadOnce();
     ProfileKey* FindKey(const CString& keyPath);
-    template <typename Change>
-    LONG ApplyChange(Change change);
+    template <typename Change> LONG ApplyChange(Change change);
     LONG SaveBatch();
     LONG WriteFile() const;
 

@@ -45,7 +45,9 @@ using LPCSTR = const char*;
 #define FALSE 0
 #endif
 
+#ifndef _T
 #define _T(x) L##x
+#endif
 
 constexpr UINT MAX_PATH = 260;
 

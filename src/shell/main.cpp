@@ -1,5 +1,6 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
+#include "foundation/system/PathSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
 #include "foundation/system/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/UiThread.h"
@@ -42,6 +43,7 @@ public:
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
         RegisterTextSelfTests();
+        RegisterPathSelfTests();
         RegisterSystemServiceSelfTests();
         EnsureModelClassesRegistered();
         RegisterModelSelfTests();

@@ -82,8 +82,8 @@ ChildProcess::~ChildProcess()
         EndByForce();
 }
 
-bool ChildProcess::Start(const CString& program, const std::vector<CString>& arguments, const CString& workingFolder,
-                         OutputMode mode, bool* pipeFailed)
+bool ChildProcess::Start(const CString& program, const std::vector<CString>& arguments,
+                         const CString& workingFolder, OutputMode mode, bool* pipeFailed)
 {
     if (pipeFailed)
         *pipeFailed = false;
@@ -132,7 +132,8 @@ bool ChildProcess::Start(const CString& program, const std::vector<CString>& arg
     posix_spawnattr_setsigmask(&attributes, &noSignals);
     posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
     const int result = posix_spawnp(&pid, programPath.c_str(), &actions, &attributes, argv.data(), environ);

@@ -12,7 +12,8 @@ public:
     ULONGLONG GetTick() const override
     {
         using namespace std::chrono;
-        return static_cast<ULONGLONG>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        return static_cast<ULONGLONG>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     }
 
     CLocalTime GetLocalNow() const override
@@ -29,7 +30,8 @@ public:
         result.hour = local.tm_hour;
         result.minute = local.tm_min;
         result.second = local.tm_sec;
-        result.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+        result.millisecond =
+            static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
         return result;
     }
 };

@@ -1,7 +1,9 @@
 #include "foundation/system/Directory.h"
 
+#include "foundation/system/FolderCreation.h"
 #include "foundation/system/FolderPicker.h"
 #include "foundation/system/PathJoining.h"
+#include "foundation/system/ShellFolders.h"
 #include "foundation/text/CaseConversion.h"
 #include "foundation/text/StringTable.h"
 #include "platform/FileFind.h"
@@ -133,6 +135,11 @@ BOOL CDirectory::HasEntries() const
     return FALSE;
 }
 
+BOOL CDirectory::Create() const
+{
+    return CreateFolderTree(*this);
+}
+
 BOOL CDirectory::Browse()
 {
     CString chosen;
@@ -140,4 +147,9 @@ BOOL CDirectory::Browse()
         return FALSE;
     CString::operator=(chosen);
     return TRUE;
+}
+
+CDirectory GetMyDocumentsDirectory()
+{
+    return CDirectory(GetPersonalFolderFromRegistry());
 }

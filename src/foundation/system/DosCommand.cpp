@@ -13,8 +13,8 @@ constexpr unsigned DosCommandTimeoutMs = 60 * 1000;
 
 bool IsCommandNameCharacter(wchar_t ch)
 {
-    return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || (ch >= L'0' && ch <= L'9') || ch == L'_' ||
-           ch == L'.' || ch == L'/' || ch == L'-';
+    return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || (ch >= L'0' && ch <= L'9') ||
+           ch == L'_' || ch == L'.' || ch == L'/' || ch == L'-';
 }
 
 bool IsCommandName(const CString& name)
@@ -54,14 +54,17 @@ CString DosCommand(const CString& commandName, const CString& arguments)
     const auto start = std::chrono::steady_clock::now();
     ChildProcess shell;
     bool pipeFailed = false;
-    if (!shell.Start(L"/bin/sh", shellArguments, CString(), ChildProcess::OutputMode::CapturePipe, &pipeFailed))
+    if (!shell.Start(L"/bin/sh", shellArguments, CString(), ChildProcess::OutputMode::CapturePipe,
+                     &pipeFailed))
         return pipeFailed ? CString(L"Error: Unable to create pipe.") : unableToExecute;
 
     std::string output;
     if (!shell.ReadOutput(DosCommandTimeoutMs, output))
         return unableToExecute;
-    const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    const unsigned left = used.count() < DosCommandTimeoutMs ? DosCommandTimeoutMs - static_cast<unsigned>(used.count()) : 0;
+    const auto used =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const unsigned left =
+        used.count() < DosCommandTimeoutMs ? DosCommandTimeoutMs - static_cast<unsigned>(used.count()) : 0;
     int exitCode = 0;
     shell.Wait(left, exitCode);
 

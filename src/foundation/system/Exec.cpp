@@ -48,8 +48,8 @@ bool SplitProgramCall(const CString& commandLine, CString& program, std::vector<
 }
 } // namespace
 
-BOOL Exec(const CString& program, const std::vector<CString>& arguments, BOOL bWait, const CString& workingFolder,
-          DWORD timeoutMs)
+BOOL Exec(const CString& program, const std::vector<CString>& arguments, BOOL bWait,
+          const CString& workingFolder, DWORD timeoutMs)
 {
     if (program.IsEmpty())
         return FALSE;
@@ -74,8 +74,8 @@ DWORD ExecConsole(BOOL& bStarted, const CString& program, const std::vector<CStr
     return Run(bStarted, program, arguments, workingFolder, bWait, timeoutMs);
 }
 
-DWORD ExecConsoleCommandLine(BOOL& bStarted, const CString& commandLine, const CString& workingFolder, BOOL bWait,
-                             DWORD timeoutMs)
+DWORD ExecConsoleCommandLine(BOOL& bStarted, const CString& commandLine, const CString& workingFolder,
+                             BOOL bWait, DWORD timeoutMs)
 {
     CString program;
     std::vector<CString> arguments;
@@ -85,8 +85,8 @@ DWORD ExecConsoleCommandLine(BOOL& bStarted, const CString& commandLine, const C
     return ExecConsole(bStarted, program, arguments, workingFolder, bWait, timeoutMs);
 }
 
-DWORD ExecConsoleAndWait(const CString& program, const std::vector<CString>& arguments, const CString& workingFolder,
-                         DWORD timeoutMs)
+DWORD ExecConsoleAndWait(const CString& program, const std::vector<CString>& arguments,
+                         const CString& workingFolder, DWORD timeoutMs)
 {
     if (program.IsEmpty())
         return ExecFailed;

@@ -25,8 +25,8 @@ BOOL ExecCommandLine(const CString& commandLine, BOOL bWait, const CString& work
 // ExecFailed after a time-out. Not waiting: 0. A failed start gives ExecFailed.
 DWORD ExecConsole(BOOL& bStarted, const CString& program, const std::vector<CString>& arguments,
                   const CString& workingFolder, BOOL bWait, DWORD timeoutMs = DefaultProcessTimeoutMs);
-DWORD ExecConsoleCommandLine(BOOL& bStarted, const CString& commandLine, const CString& workingFolder, BOOL bWait,
-                             DWORD timeoutMs = DefaultProcessTimeoutMs);
+DWORD ExecConsoleCommandLine(BOOL& bStarted, const CString& commandLine, const CString& workingFolder,
+                             BOOL bWait, DWORD timeoutMs = DefaultProcessTimeoutMs);
 
 // Waits for the program; an empty working folder as for Exec. The exit code, or
 // ExecFailed for a failed start or a time-out.

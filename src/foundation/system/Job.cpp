@@ -4,9 +4,7 @@
 #include "foundation/system/JobList.h"
 #include "foundation/system/UiLoop.h"
 
-CvgJob::CvgJob() : m_nDueTime(CurrentTick())
-{
-}
+CvgJob::CvgJob() : m_nDueTime(CurrentTick()) {}
 
 void CvgJob::Schedule()
 {

@@ -132,13 +132,15 @@ BOOL CJobList::ReplaceByName(CvgJob* pJob)
             return FALSE;
         pJob->SetDueTime(DueTickFor(pJob));
         const CString name = pJob->GetName();
-        std::erase_if(m_jobs, [&](CvgJob* p) {
-            if (p != pJob && p->GetName() != name)
-                return false;
-            if (p != pJob && p->GetAutoDelete())
-                replaced.push_back(p);
-            return true;
-        });
+        std::erase_if(m_jobs,
+                      [&](CvgJob* p)
+                      {
+                          if (p != pJob && p->GetName() != name)
+                              return false;
+                          if (p != pJob && p->GetAutoDelete())
+                              replaced.push_back(p);
+                          return true;
+                      });
         m_jobs.push_back(pJob);
     }
     DeleteJobs(replaced);
@@ -155,7 +157,8 @@ BOOL CJobList::RemoveFirstWhere(const std::function<bool(const CvgJob&)>& test)
     CvgJob* pRemoved = nullptr;
     {
         CListLock lock;
-        const auto found = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const CvgJob* p) { return test(*p); });
+        const auto found =
+            std::find_if(m_jobs.begin(), m_jobs.end(), [&](const CvgJob* p) { return test(*p); });
         if (found == m_jobs.end())
             return FALSE;
         pRemoved = *found;

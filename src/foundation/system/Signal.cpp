@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-ISignalHandler::ISignalHandler(std::function<CObject*(int)> outerLookup) : m_outerLookup(std::move(outerLookup))
+ISignalHandler::ISignalHandler(std::function<CObject*(int)> outerLookup)
+    : m_outerLookup(std::move(outerLookup))
 {
 }
 

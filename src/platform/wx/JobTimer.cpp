@@ -1,7 +1,6 @@
-// The program's text macros come before wx's, which leaves its own _T alone then.
-#include "foundation/system/JobList.h"
-
 #include "platform/wx/JobTimer.h"
+
+#include "foundation/system/JobList.h"
 
 void CJobTimer::Notify()
 {

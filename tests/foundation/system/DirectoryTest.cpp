@@ -3,10 +3,11 @@
 #include "foundation/system/FolderPicker.h"
 
 #include "CStringPrinter.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 TEST(Directory, CasesOfParentNameCombineAndNormalize)
@@ -71,7 +72,7 @@ TEST(Directory, JoinsNeverDoubleASeparator)
 
 TEST(Directory, HasEntriesSeesFilesAndFoldersButNotTheDots)
 {
-    CTestFolder folder;
+    CScratchFolder folder;
     const CDirectory directory(FromUTF8(folder.Path() + "/"));
     EXPECT_FALSE(directory.HasEntries());
     std::filesystem::create_directory(folder / "Unterordner");
@@ -106,4 +107,22 @@ TEST(Directory, BrowseTakesTheConfirmedFolderOnly)
     EXPECT_FALSE(directory.Browse());
     EXPECT_EQ(directory, CString(L"/alt"));
     SetFolderPicker(nullptr);
+}
+
+TEST(Directory, CreateAnswersWhetherTheFolderExistsAfterwards)
+{
+    CScratchFolder folder;
+    EXPECT_TRUE(CDirectory(FromUTF8(folder / "A/B/C")).Create());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "A/B/C"));
+    EXPECT_TRUE(CDirectory(FromUTF8(folder / "A/B/C/")).Create());
+    CScratchFolder::Write(folder / "Datei", "x");
+    EXPECT_FALSE(CDirectory(FromUTF8(folder / "Datei/D")).Create());
+}
+
+TEST(Directory, MyDocumentsIsTheDesktopsDocumentsFolder)
+{
+    CScratchFolder home;
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    EXPECT_EQ(GetMyDocumentsDirectory(), FromUTF8(home / "Documents"));
 }

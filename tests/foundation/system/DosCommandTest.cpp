@@ -1,7 +1,7 @@
 #include "foundation/system/DosCommand.h"
 
 #include "CStringPrinter.h"
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,15 @@ TEST(DosCommand, AnswersWhatTheCommandWrote)
         {L"echo", L"Hello, World!", L"Hello, World!"},
         {L"printf", L"\"a\\r\\n\\n\"", L"a"},
         {L"printf", L"\\303\\244", L"\u00e4"}, // UTF-8 output
-        {L"printf", L"\\344", L"\u00e4"},       // not UTF-8: Windows-1252
+        {L"printf", L"\\344", L"\u00e4"},      // not UTF-8: Windows-1252
         {L"printf", L"\\200", L"\u20ac"},
         {L"echo;rm", L"x", L"Error: Unable to execute command."},
         {L"echo x", L"", L"Error: Unable to execute command."},
         {L"$(id)", L"", L"Error: Unable to execute command."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DosCommand(c.name, c.arguments), CString(c.expected)) << ToUTF8(c.name) << " " << ToUTF8(c.arguments);
+        EXPECT_EQ(DosCommand(c.name, c.arguments), CString(c.expected))
+            << ToUTF8(c.name) << " " << ToUTF8(c.arguments);
 }
 
 TEST(DosCommand, StandardErrorIsPartOfTheAnswer)
@@ -44,9 +45,9 @@ TEST(DosCommand, StandardErrorIsPartOfTheAnswer)
 
 TEST(DosCommand, ArgumentsAreWordsThatNoShellReads)
 {
-    CTestFolder folder;
+    CScratchFolder folder;
     const std::string victim = folder / "x";
-    CTestFolder::Write(victim, "bleibt");
+    CScratchFolder::Write(victim, "bleibt");
     const CString arguments = FromUTF8("\"a; rm " + victim + "\" $(touch " + victim + "2) `id`");
     EXPECT_EQ(DosCommand(L"echo", arguments), FromUTF8("a; rm " + victim + " $(touch " + victim + "2) `id`"));
     EXPECT_TRUE(std::filesystem::exists(victim));

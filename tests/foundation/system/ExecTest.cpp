@@ -1,6 +1,6 @@
 #include "foundation/system/Exec.h"
 
-#include "TestFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,12 @@ protected:
 
     CString W(const std::string& utf8) { return FromUTF8(utf8); }
 
-    CTestFolder folder;
+    CScratchFolder folder;
 };
 
 void MakeScript(const std::string& path, const std::string& body)
 {
-    CTestFolder::Write(path, "#!/bin/sh\n" + body + "\n");
+    CScratchFolder::Write(path, "#!/bin/sh\n" + body + "\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 } // namespace
@@ -105,28 +105,29 @@ TEST_F(ExecTest, ProgramFolderIsTheDefaultWorkingFolder)
     const std::string out = folder / "pwd.txt";
 
     ASSERT_TRUE(Exec(W(script), {W(out)}, TRUE));
-    EXPECT_EQ(CTestFolder::Read(out), programFolder + "\n");
+    EXPECT_EQ(CScratchFolder::Read(out), programFolder + "\n");
 
     ASSERT_EQ(ExecConsoleAndWait(W(script), {W(out)}), 0u);
-    EXPECT_EQ(CTestFolder::Read(out), programFolder + "\n");
+    EXPECT_EQ(CScratchFolder::Read(out), programFolder + "\n");
 
     // ExecConsole keeps the current folder.
     BOOL bStarted = FALSE;
     ASSERT_EQ(ExecConsole(bStarted, W(script), {W(out)}, CString(), TRUE), 0u);
-    EXPECT_EQ(CTestFolder::Read(out), std::filesystem::current_path().string() + "\n");
+    EXPECT_EQ(CScratchFolder::Read(out), std::filesystem::current_path().string() + "\n");
 
     ASSERT_TRUE(Exec(W(script), {W(out)}, TRUE, W(folder.Path())));
-    EXPECT_EQ(CTestFolder::Read(out), folder.Path() + "\n");
+    EXPECT_EQ(CScratchFolder::Read(out), folder.Path() + "\n");
 }
 
 TEST_F(ExecTest, ArgumentsReachTheProgramAsWordsUnread)
 {
     const std::string out = folder / "args.txt";
     const std::string victim = folder / "x";
-    CTestFolder::Write(victim, "bleibt");
-    ASSERT_TRUE(Exec(L"/bin/sh", {L"-c", L"printf '%s|' \"$#\" \"$1\" > \"$2\"", L"sh", W("Datei; rm " + victim), W(out)},
+    CScratchFolder::Write(victim, "bleibt");
+    ASSERT_TRUE(Exec(L"/bin/sh",
+                     {L"-c", L"printf '%s|' \"$#\" \"$1\" > \"$2\"", L"sh", W("Datei; rm " + victim), W(out)},
                      TRUE));
-    EXPECT_EQ(CTestFolder::Read(out), "2|Datei; rm " + victim + "|");
+    EXPECT_EQ(CScratchFolder::Read(out), "2|Datei; rm " + victim + "|");
     EXPECT_TRUE(std::filesystem::exists(victim));
 }
 
@@ -134,12 +135,13 @@ TEST_F(ExecTest, NotWaitingStartsAndLeavesNoZombie)
 {
     const std::string out = folder / "done.txt";
     BOOL bStarted = FALSE;
-    EXPECT_EQ(ExecConsole(bStarted, L"/bin/sh", {L"-c", L"echo fertig > \"$0\"", W(out)}, CString(), FALSE), 0u);
+    EXPECT_EQ(ExecConsole(bStarted, L"/bin/sh", {L"-c", L"echo fertig > \"$0\"", W(out)}, CString(), FALSE),
+              0u);
     EXPECT_TRUE(bStarted);
     EXPECT_TRUE(Exec(L"/bin/sh", {L"-c", L"exit 7"}, FALSE));
-    for (int i = 0; i < 100 && CTestFolder::Read(out).empty(); ++i)
+    for (int i = 0; i < 100 && CScratchFolder::Read(out).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(CTestFolder::Read(out), "fertig\n");
+    EXPECT_EQ(CScratchFolder::Read(out), "fertig\n");
     EXPECT_TRUE(NoChildLeft());
 }
 
@@ -151,11 +153,11 @@ TEST_F(ExecTest, CommandLineSettingIsSplitIntoWordsAndNeverGivenToAShell)
     MakeScript(script, "pwd > \"$1\"; printf '%s|' \"$#\" \"$2\" >> \"$1\"");
     const std::string out = folder / "out.txt";
     const std::string victim = folder / "x";
-    CTestFolder::Write(victim, "bleibt");
+    CScratchFolder::Write(victim, "bleibt");
 
     const CString commandLine = W("\"" + script + "\" \"" + out + "\" \"a; rm " + victim + "\"");
     ASSERT_TRUE(ExecCommandLine(commandLine, TRUE));
-    EXPECT_EQ(CTestFolder::Read(out), programFolder + "\n2|a; rm " + victim + "|");
+    EXPECT_EQ(CScratchFolder::Read(out), programFolder + "\n2|a; rm " + victim + "|");
     EXPECT_TRUE(std::filesystem::exists(victim));
 
     BOOL bStarted = FALSE;

@@ -1,5 +1,5 @@
-#include "foundation/system/JobDoDelete.h"
 #include "foundation/system/JobList.h"
+#include "foundation/system/JobDoDelete.h"
 #include "foundation/system/OJob.h"
 
 #include "CStringPrinter.h"
@@ -203,6 +203,19 @@ TEST_F(JobListTest, RemoveByNameTakesOutOnlyTheFirst)
     EXPECT_TRUE(runs.empty());
 }
 
+TEST_F(JobListTest, RemoveFirstWhereTakesOutOnlyTheFirstJobTheTestAccepts)
+{
+    CCountedJob kept(L"CheckToDelete", 20);
+    kept.SetAutoDelete(FALSE);
+    AddJob(new CCountedJob(L"CheckToDelete", 20));
+    AddJob(&kept);
+    const CvgJob* target = &kept;
+    EXPECT_TRUE(GetJobList().RemoveFirstWhere([&](const CvgJob& job) { return &job == target; }));
+    EXPECT_EQ(g_destroyed.load(), 0); // not auto-delete: stays with its creator
+    EXPECT_FALSE(GetJobList().RemoveFirstWhere([&](const CvgJob& job) { return &job == target; }));
+    EXPECT_TRUE(GetJobList().HasJob(L"CheckToDelete"));
+}
+
 TEST_F(JobListTest, ReplaceTakesOutEveryJobOfTheNameAndQueuesAtTheEnd)
 {
     AddJob(new CCountedJob(L"X", 0, &runs));
@@ -276,7 +289,8 @@ TEST_F(JobListTest, ThrowingRunCountsAsRunAndARepeatingJobIsQueuedAgain)
 TEST_F(JobListTest, JobThatQueuesItselfDuringItsRunIsNeitherDeletedNorQueuedTwice)
 {
     auto* job = new CCountedJob(L"S", 100, &runs);
-    job->onRun = [](CCountedJob& self) {
+    job->onRun = [](CCountedJob& self)
+    {
         if (self.GetRepeat() == FALSE)
             self.Schedule();
         self.SetRepeat(TRUE);
@@ -298,12 +312,16 @@ TEST_F(JobListTest, RunOnUiThreadRunsAtOnceThereAndAtTheNextTickFromAWorker)
     EXPECT_EQ(calls, 1);
 
     std::thread::id ranOn;
-    std::thread worker([&] {
-        RunOnUiThread([&] {
-            ++calls;
-            ranOn = std::this_thread::get_id();
+    std::thread worker(
+        [&]
+        {
+            RunOnUiThread(
+                [&]
+                {
+                    ++calls;
+                    ranOn = std::this_thread::get_id();
+                });
         });
-    });
     worker.join();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Tick());
@@ -315,13 +333,16 @@ TEST_F(JobListTest, RunOnUiThreadDelayedCancelsThePendingCallOfItsName)
 {
     int queuedCalls = 0;
     int calls = 0;
-    RunOnUiThreadDelayed(500, [&] { ++queuedCalls; }, L"X");
+    RunOnUiThreadDelayed(
+        500, [&] { ++queuedCalls; }, L"X");
     EXPECT_TRUE(GetJobList().HasJob(L"X"));
-    RunOnUiThreadDelayed(50, [&] { ++calls; }, L"X");
+    RunOnUiThreadDelayed(
+        50, [&] { ++calls; }, L"X");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(GetJobList().HasJob(L"X"));
 
-    RunOnUiThreadDelayed(500, [&] { ++calls; }, L"X");
+    RunOnUiThreadDelayed(
+        500, [&] { ++calls; }, L"X");
     EXPECT_EQ(calls, 1);
     clock.Advance(499);
     EXPECT_FALSE(Tick());
@@ -334,7 +355,13 @@ TEST_F(JobListTest, RunOnUiThreadDelayedCancelsThePendingCallOfItsName)
 TEST_F(JobListTest, CallsFromAWorkerAreQueuedWhateverTheDelay)
 {
     int calls = 0;
-    std::thread([&] { RunOnUiThreadDelayed(50, [&] { ++calls; }, L"Y"); }).join();
+    std::thread(
+        [&]
+        {
+            RunOnUiThreadDelayed(
+                50, [&] { ++calls; }, L"Y");
+        })
+        .join();
     EXPECT_EQ(calls, 0);
     clock.Advance(50);
     EXPECT_TRUE(Tick());
@@ -375,11 +402,13 @@ TEST_F(JobListTest, ScheduleAndWaitEndsWhenTheListDropsTheJobUnrun)
 TEST_F(JobListTest, ScheduleAndWaitFromAWorkerEndsAfterTheTickHasFinishedWithTheJob)
 {
     std::atomic<bool> finished{false};
-    std::thread worker([&] {
-        auto* job = new COJob(0, [&] { runs.push_back(L"run"); });
-        job->ScheduleAndWait();
-        finished = true;
-    });
+    std::thread worker(
+        [&]
+        {
+            auto* job = new COJob(0, [&] { runs.push_back(L"run"); });
+            job->ScheduleAndWait();
+            finished = true;
+        });
     for (int i = 0; i < 1000 && !finished; ++i)
     {
         Tick();
@@ -437,26 +466,28 @@ TEST_F(JobListTest, StressedListDeletesEveryAutoDeleteJobExactlyOnce)
 {
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w)
-        workers.emplace_back([w] {
-            for (int i = 0; i < 2000; ++i)
+        workers.emplace_back(
+            [w]
             {
-                const CString name = CString(L"job") + CString(static_cast<wchar_t>(L'a' + (i + w) % 5));
-                switch (i % 4)
+                for (int i = 0; i < 2000; ++i)
                 {
-                case 0:
-                    AddJob(new CCountedJob(name, i % 3));
-                    break;
-                case 1:
-                    AddOrMergeJob(new CCountedJob(name, i % 2));
-                    break;
-                case 2:
-                    ReplaceJobByName(new CCountedJob(name, 0));
-                    break;
-                default:
-                    RemoveJobByName(name);
+                    const CString name = CString(L"job") + CString(static_cast<wchar_t>(L'a' + (i + w) % 5));
+                    switch (i % 4)
+                    {
+                    case 0:
+                        AddJob(new CCountedJob(name, i % 3));
+                        break;
+                    case 1:
+                        AddOrMergeJob(new CCountedJob(name, i % 2));
+                        break;
+                    case 2:
+                        ReplaceJobByName(new CCountedJob(name, 0));
+                        break;
+                    default:
+                        RemoveJobByName(name);
+                    }
                 }
-            }
-        });
+            });
     for (int t = 0; t < 3000; ++t)
     {
         clock.Advance(1);

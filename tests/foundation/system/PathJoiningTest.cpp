@@ -37,9 +37,9 @@ TEST(CombinePaths, FoldsDotsAndParentStepsBelowTheBase)
 TEST(LexicallyNormalPath, KeepsAFolderEndAndDropsParentStepsAboveTheRoot)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"", L""},           {L".", L"."},          {L"a/.", L"a/"},        {L"a/b/..", L"a/"},
-        {L"../a/..", L".."},  {L"a/../../", L".."},  {L"/..", L"/"},         {L"//a\\\\b", L"/a/b"},
-        {L"./a/./b", L"a/b"}, {L"a/..", L"."},       {L"/a/b/../../..", L"/"}, {L"..\\x", L"../x"},
+        {L"", L""},           {L".", L"."},         {L"a/.", L"a/"},          {L"a/b/..", L"a/"},
+        {L"../a/..", L".."},  {L"a/../../", L".."}, {L"/..", L"/"},           {L"//a\\\\b", L"/a/b"},
+        {L"./a/./b", L"a/b"}, {L"a/..", L"."},      {L"/a/b/../../..", L"/"}, {L"..\\x", L"../x"},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(LexicallyNormalPath(path), CString(expected)) << path;

@@ -74,7 +74,7 @@ TEST(PathParts, ExtensionsCompareLowerCasedWithoutPoints)
 TEST(PathParts, ExtensionAndTitleReplacement)
 {
     const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> changes[] = {
-        {L"/a/b.txt", L"pdf", L"/a/b.pdf"}, {L"/a/b.txt", L".pdf", L"/a/b.pdf"}, {L"/a/b.txt", L"", L"/a/b"},
+        {L"/a/b.txt", L"pdf", L"/a/b.pdf"}, {L"/a/b.txt", L".pdf", L"/a/b.pdf"},  {L"/a/b.txt", L"", L"/a/b"},
         {L"/a/b.txt", L"..", L"/a/b"},      {L"/a/.txt", L"pdf", L"/a/.txt.pdf"}, {L"", L"pdf", L".pdf"},
     };
     for (const auto& [path, extension, expected] : changes)

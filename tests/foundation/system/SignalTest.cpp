@@ -123,7 +123,8 @@ TEST(Signal, HandlerThatDisconnectsAnEarlierSlotSkipsNoLaterOne)
     CSlot slots[3];
     for (CSlot& slot : slots)
         receiver.Connect(signal, slot);
-    receiver.onSignal = [&](CSlot* pSlot) {
+    receiver.onSignal = [&](CSlot* pSlot)
+    {
         if (pSlot == &slots[1])
             signal.Disconnect(&slots[0]);
     };
@@ -138,7 +139,8 @@ TEST(Signal, SlotDisconnectedDuringTheEmissionIsSkipped)
     CSlot slots[3];
     for (CSlot& slot : slots)
         receiver.Connect(signal, slot);
-    receiver.onSignal = [&](CSlot* pSlot) {
+    receiver.onSignal = [&](CSlot* pSlot)
+    {
         if (pSlot == &slots[0])
             signal.Disconnect(&slots[1]);
     };

@@ -1,43 +1,46 @@
 #pragma once
-// A fresh folder below $TMPDIR for one test, removed with everything in it.
+// A fresh folder for one test, removed with everything in it afterwards.
 
-#include <cstdlib>
+#include "platform/CString.h"
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
-class CTestFolder
+class TestFolder : public testing::Test
 {
-public:
-    CTestFolder()
+protected:
+    void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/orva-system-test-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
+        std::string pattern = (std::filesystem::temp_directory_path() / "system-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
     }
-    ~CTestFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    CTestFolder(const CTestFolder&) = delete;
-    CTestFolder& operator=(const CTestFolder&) = delete;
+    void TearDown() override { std::filesystem::remove_all(m_root); }
 
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+    // The path of an entry below the folder, as the program takes it.
+    CString At(const std::string& below) const { return FromUTF8(Native(below)); }
+    std::string Native(const std::string& below) const { return below.empty() ? m_root : m_root + "/" + below; }
 
-    static void Write(const std::string& path, const std::string& bytes)
+    void Write(const std::string& below, const std::string& bytes) const
     {
-        std::ofstream(path, std::ios::binary) << bytes;
+        std::ofstream(Native(below), std::ios::binary) << bytes;
     }
-    static std::string Read(const std::string& path)
+    std::string Read(const std::string& below) const
     {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ifstream file(Native(below), std::ios::binary);
+        std::ostringstream content;
+        content << file.rdbuf();
+        return content.str();
     }
+    bool Exists(const std::string& below) const
+    {
+        return std::filesystem::exists(std::filesystem::symlink_status(Native(below)));
+    }
+    void MakeFolder(const std::string& below) const { std::filesystem::create_directories(Native(below)); }
 
-private:
-    std::string m_path;
+    std::string m_root;
 };

@@ -1,10 +1,9 @@
-// The program's text macros come before wx's, which leaves its own _T alone then.
+#include "platform/wx/JobTimer.h"
+#include "platform/wx/WxUiLoop.h"
+
 #include "foundation/system/JobList.h"
 #include "foundation/system/OJob.h"
 #include "foundation/system/UiThread.h"
-
-#include "platform/wx/JobTimer.h"
-#include "platform/wx/WxUiLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +70,16 @@ TEST_F(JobTimerWindowTest, FunctionHandedOverByAWorkerRunsOnTheUiThreadAtALaterT
 {
     std::atomic<bool> ran{false};
     std::thread::id ranOn;
-    std::thread worker([&] {
-        RunOnUiThread([&] {
-            ranOn = std::this_thread::get_id();
-            ran = true;
+    std::thread worker(
+        [&]
+        {
+            RunOnUiThread(
+                [&]
+                {
+                    ranOn = std::this_thread::get_id();
+                    ran = true;
+                });
         });
-    });
     worker.join();
     EXPECT_FALSE(ran); // handed over, not run by the worker
     for (int round = 0; round < 30 && !ran; ++round)

@@ -1,0 +1,275 @@
+#include "foundation/system/Filename.h"
+
+#include "foundation/system/Clock.h"
+#include "foundation/system/FileOperation.h"
+#include "foundation/system/JobList.h"
+#include "foundation/system/JobRemoveFile.h"
+#include "foundation/system/PathJoining.h"
+#include "foundation/system/PathParts.h"
+#include "foundation/system/PathQueries.h"
+#include "foundation/system/TempFileNames.h"
+#include "foundation/system/TextFileReading.h"
+#include "foundation/text/CaseConversion.h"
+#include "foundation/text/Utf8Codec.h"
+#include "platform/FileSystemCalls.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace
+{
+const wchar_t* const SourceDocumentExtensions[] = {L".doc", L".docx", L".odt",  L".rtf", L".xls", L".xlsx",
+                                                   L".ods", L".ppt",  L".pptx", L".odp", L".sxw", L".sxc",
+                                                   L".sxi", L".tmd",  L".pmd",  L".prdx"};
+
+bool IsSeparator(wchar_t ch)
+{
+    return ch == L'/' || ch == L'\\';
+}
+
+bool IsAsciiLetter(wchar_t ch)
+{
+    return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z');
+}
+
+std::string TextFileBytes(const CString& text)
+{
+    std::string bytes = "\xEF\xBB\xBF";
+    std::wstring wide;
+    wide.reserve(static_cast<size_t>(text.GetLength()));
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        if (text[i] == L'\n')
+            wide.push_back(L'\r');
+        wide.push_back(text[i]);
+    }
+    return bytes + EncodeUtf8(wide);
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t written = 0;
+    while (written < bytes.size())
+    {
+        const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += static_cast<size_t>(count);
+    }
+    return true;
+}
+
+// Writes the bytes under a temporary name beside the file and renames it over the
+// file, so a failure leaves the old file whole. A new file gets the usual permissions,
+// a replaced one keeps its own.
+bool ReplaceFileContents(const CString& path, const std::string& bytes)
+{
+    const std::string target = NativePath(path);
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty())
+        return false;
+    std::string temporary = folder + "." + name + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+
+    struct stat existing
+    {
+    };
+    mode_t mode = 0;
+    if (stat(target.c_str(), &existing) == 0)
+        mode = existing.st_mode & 07777;
+    else
+    {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
+    if (!written || !closed || rename(temporary.c_str(), target.c_str()) != 0)
+    {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+BOOL CFilename::Exists() const
+{
+    return FileExists(*this);
+}
+
+BOOL CFilename::IsWritable() const
+{
+    EntryInfo info;
+    if (ExamineTarget(*this, info) != 0 || info.kind != EntryKind::File || !(info.mode & S_IWUSR))
+        return FALSE;
+    const int fd = open(NativePath(*this).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FALSE;
+    close(fd);
+    return TRUE;
+}
+
+CString CFilename::GetExtension() const
+{
+    return LowString(::GetExtension(*this));
+}
+
+CString CFilename::GetFileName() const
+{
+    return GetFileNamePart(*this);
+}
+
+CString CFilename::GetTitle() const
+{
+    return GetTitlePart(*this);
+}
+
+CString CFilename::GetFolder() const
+{
+    return GetFolderPart(*this);
+}
+
+BOOL CFilename::HasExtension(const CString& extension) const
+{
+    return ::HasExtension(*this, extension);
+}
+
+void CFilename::SetExtension(const CString& extension)
+{
+    CString::operator=(ChangeExtension(*this, extension));
+}
+
+void CFilename::SetTitle(const CString& title)
+{
+    SetCombined(GetFolder(), title + GetExtension());
+}
+
+void CFilename::SetCombined(const CString& folder, const CString& relativeName)
+{
+    CString::operator=(CombinePaths(folder, relativeName));
+}
+
+void CFilename::MakeTemp(const CString& extension)
+{
+    CString::operator=(MakeTempFileName(extension));
+}
+
+CFilename MakeTempFilename(const CString& extension)
+{
+    CFilename file;
+    file.MakeTemp(extension);
+    return file;
+}
+
+COleDateTime CFilename::GetModificationTime() const
+{
+    return GetFileModificationTime(*this);
+}
+
+BOOL CFilename::IsValidPath() const
+{
+    if (IsEmpty() || FindOneOf(L"<>\"|?*") >= 0)
+        return FALSE;
+    for (int i = 0; i < GetLength(); ++i)
+        if (GetAt(i) < 32)
+            return FALSE;
+    const int colon = Find(L':');
+    if (colon >= 0 && (colon != 1 || !IsAsciiLetter(GetAt(0)) || Find(L':', 2) >= 0))
+        return FALSE;
+    // A folder path ending with its separator is valid as a folder.
+    if (IsSeparator(GetAt(GetLength() - 1)))
+        return TRUE;
+    int lastSeparator = -1;
+    for (int i = 0; i < GetLength(); ++i)
+        if (IsSeparator(GetAt(i)))
+            lastSeparator = i;
+    const CString lastElement = Mid(lastSeparator + 1);
+    const wchar_t last = lastElement[lastElement.GetLength() - 1];
+    return last == L'.' || last == L' ' ? FALSE : TRUE;
+}
+
+BOOL CFilename::IsUrl() const
+{
+    const CString lower = LowString(*this);
+    return lower.Left(5) == L"http:" || lower.Left(6) == L"https:" || lower.Left(4) == L"www." ? TRUE : FALSE;
+}
+
+BOOL CFilename::CopyFrom(const CFilename& source) const
+{
+    return CFileOperation().CopyReplace(source, *this);
+}
+
+BOOL CFilename::CopyTo(const CFilename& target) const
+{
+    return CFileOperation().CopyReplace(*this, target);
+}
+
+BOOL CFilename::MoveTo(const CFilename& target)
+{
+    if (!CFileOperation().Rename(*this, target))
+        return FALSE;
+    CString::operator=(target);
+    return TRUE;
+}
+
+BOOL CFilename::Delete(int delayMs)
+{
+    if (!Exists())
+        return TRUE;
+    // The job would drop a file it cannot open for writing.
+    if (!IsWritable())
+        return FALSE;
+    if (delayMs > 0)
+    {
+        DeleteLater(static_cast<unsigned>(delayMs));
+        return TRUE;
+    }
+    return CFileOperation().Delete(*this);
+}
+
+void CFilename::DeleteLater(unsigned delayMs) const
+{
+    auto job = std::make_unique<CJobRemoveFile>();
+    job->SetFilename(*this);
+    if (delayMs != 0)
+        job->SetNotBefore(CurrentTick() + delayMs);
+    if (AddJob(job.get()))
+        job.release(); // the job list owns it now
+}
+
+BOOL CFilename::ReadText(CString& text, UINT codePage) const
+{
+    text.Empty();
+    return ReadTextFileLines(*this, text, static_cast<int>(codePage));
+}
+
+BOOL CFilename::WriteText(const CString& text) const
+{
+    return ReplaceFileContents(*this, TextFileBytes(text)) ? TRUE : FALSE;
+}
+
+CFilename CFilename::FindSourceDocumentOfPdf() const
+{
+    if (!Exists() || GetExtension() != L".pdf")
+        return CFilename();
+    for (const wchar_t* extension : SourceDocumentExtensions)
+    {
+        CFilename candidate(*this);
+        candidate.SetExtension(extension);
+        if (candidate.Exists())
+            return candidate;
+    }
+    return CFilename();
+}

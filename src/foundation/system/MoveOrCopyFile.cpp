@@ -1,0 +1,17 @@
+#include "foundation/system/MoveOrCopyFile.h"
+
+#include "foundation/system/FileOperation.h"
+#include "foundation/system/PathQueries.h"
+
+BOOL MoveOrCopyFile(CString source, CString target)
+{
+    if (!FileExists(source))
+        return FALSE;
+    CFileOperation operation;
+    if (operation.Rename(source, target))
+        return TRUE;
+    if (!operation.Copy(source, target))
+        return FALSE;
+    operation.Delete(source);
+    return TRUE;
+}

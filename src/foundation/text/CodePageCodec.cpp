@@ -1,0 +1,181 @@
+#include "foundation/text/CodePageCodec.h"
+
+#include "foundation/text/Utf8Codec.h"
+#include "foundation/text/Windows1252.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <string>
+
+namespace
+{
+const iconv_t kNoIconv = reinterpret_cast<iconv_t>(-1);
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Decodes one UTF-8 character at bytes[i]; an ill-formed sequence gives U+FFFD for its
+// longest well-formed beginning (at least one byte), as Unicode recommends.
+wchar_t DecodeUtf8Character(const unsigned char* bytes, size_t count, size_t& i)
+{
+    const unsigned char lead = bytes[i++];
+    if (lead < 0x80)
+        return static_cast<wchar_t>(lead);
+    int extra;
+    char32_t c;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+    {
+        extra = 1;
+        c = lead & 0x1F;
+    }
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        extra = 2;
+        c = lead & 0x0F;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        extra = 3;
+        c = lead & 0x07;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F; // nothing above U+10FFFF
+    }
+    else
+        return 0xFFFD;
+    for (int k = 0; k < extra; ++k)
+    {
+        if (i >= count)
+            return 0xFFFD;
+        const unsigned char next = bytes[i];
+        const bool allowed = k == 0 ? (next >= low && next <= high) : IsContinuation(next);
+        if (!allowed)
+            return 0xFFFD;
+        c = (c << 6) | (next & 0x3F);
+        ++i;
+    }
+    return static_cast<wchar_t>(c);
+}
+} // namespace
+
+CodePageCodec::CodePageCodec(int codePage)
+    : m_codePage(codePage), m_kind(Kind::Iconv), m_decoder(kNoIconv), m_encoder(kNoIconv)
+{
+    if (codePage == -1 || codePage == 0 || codePage == 1252)
+        m_kind = Kind::Windows1252;
+    else if (codePage == 65001)
+        m_kind = Kind::Utf8;
+    else if (codePage > 0)
+    {
+        const std::string name = "CP" + std::to_string(codePage);
+        m_decoder = iconv_open("WCHAR_T", name.c_str());
+        m_encoder = iconv_open(name.c_str(), "WCHAR_T");
+    }
+}
+
+CodePageCodec::~CodePageCodec()
+{
+    if (m_decoder != kNoIconv)
+        iconv_close(m_decoder);
+    if (m_encoder != kNoIconv)
+        iconv_close(m_encoder);
+}
+
+bool CodePageCodec::IsAvailable() const
+{
+    return m_kind != Kind::Iconv || (m_decoder != kNoIconv && m_encoder != kNoIconv);
+}
+
+size_t CodePageCodec::Decode(const char* bytes, size_t count, wchar_t* out)
+{
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+    size_t written = 0;
+    switch (m_kind)
+    {
+    case Kind::Windows1252:
+        for (size_t i = 0; i < count; ++i)
+            out[written++] = Windows1252ToWide(in[i]);
+        return written;
+    case Kind::Utf8:
+        for (size_t i = 0; i < count;)
+            out[written++] = DecodeUtf8Character(in, count, i);
+        return written;
+    case Kind::Iconv:
+        break;
+    }
+    if (m_decoder == kNoIconv)
+        return 0;
+    iconv(m_decoder, nullptr, nullptr, nullptr, nullptr);
+    char* source = const_cast<char*>(bytes);
+    size_t sourceLeft = count;
+    while (sourceLeft > 0)
+    {
+        char* target = reinterpret_cast<char*>(out + written);
+        size_t targetLeft = (count - written) * sizeof(wchar_t);
+        const size_t before = targetLeft;
+        const size_t result = iconv(m_decoder, &source, &sourceLeft, &target, &targetLeft);
+        written += (before - targetLeft) / sizeof(wchar_t);
+        if (result != static_cast<size_t>(-1))
+            break;
+        if (errno == E2BIG)
+            break;
+        // An invalid or cut sequence: one replacement per byte, then on.
+        out[written++] = 0xFFFD;
+        ++source;
+        --sourceLeft;
+        iconv(m_decoder, nullptr, nullptr, nullptr, nullptr);
+    }
+    return written;
+}
+
+void CodePageCodec::Encode(const wchar_t* text, size_t count, char defaultChar, std::string& out)
+{
+    out.clear();
+    switch (m_kind)
+    {
+    case Kind::Windows1252:
+        for (size_t i = 0; i < count; ++i)
+        {
+            const char byte = WideToWindows1252(text[i]);
+            out += byte == '?' && text[i] != L'?' ? defaultChar : byte;
+        }
+        return;
+    case Kind::Utf8:
+        for (size_t i = 0; i < count; ++i)
+            AppendUtf8(out, text[i]);
+        return;
+    case Kind::Iconv:
+        break;
+    }
+    if (m_encoder == kNoIconv)
+        return;
+    iconv(m_encoder, nullptr, nullptr, nullptr, nullptr);
+    char* source = reinterpret_cast<char*>(const_cast<wchar_t*>(text));
+    size_t sourceLeft = count * sizeof(wchar_t);
+    char buffer[1024];
+    while (sourceLeft > 0)
+    {
+        char* target = buffer;
+        size_t targetLeft = sizeof buffer;
+        const size_t result = iconv(m_encoder, &source, &sourceLeft, &target, &targetLeft);
+        out.append(buffer, sizeof buffer - targetLeft);
+        if (result != static_cast<size_t>(-1) || errno == E2BIG)
+            continue;
+        out += defaultChar;
+        source += sizeof(wchar_t);
+        sourceLeft -= sizeof(wchar_t);
+    }
+    // Code pages with shift states end in their initial state.
+    char* target = buffer;
+    size_t targetLeft = sizeof buffer;
+    iconv(m_encoder, nullptr, nullptr, &target, &targetLeft);
+    out.append(buffer, sizeof buffer - targetLeft);
+}

@@ -1,0 +1,3 @@
+#include "ui/image/PhotoImage.h"
+
+CImage* g_pPhotoImage = nullptr;
