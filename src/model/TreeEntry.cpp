@@ -2,10 +2,10 @@
 
 #include "foundation/system/Clock.h"
 #include "foundation/system/JobDoDelete.h"
+#include "foundation/system/Thread.h"
 #include "foundation/system/UiLoop.h"
 #include "foundation/text/LiveObjectRegistry.h"
 #include "model/DataNote.h"
-#include "model/RunningWorkerThreads.h"
 #include "model/TreeDocument.h"
 #include "model/ViewHintSenders.h"
 #include "model/ViewHints.h"
@@ -289,7 +289,7 @@ void CTreeEntry::DocumentHook(int value)
 int CTreeEntry::WaitUntilIdle()
 {
     const ULONGLONG start = CurrentTick();
-    while (RunningWorkerThreads() > 0)
+    while (g_nRunningThreads.load() > 0)
     {
         if (CurrentTick() - start >= IdleWaitLimitMs)
             return 0;

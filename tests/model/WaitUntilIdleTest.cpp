@@ -1,19 +1,11 @@
 #include "../foundation/system/FakeTime.h"
 
-#include "model/RunningWorkerThreads.h"
+#include "foundation/system/Thread.h"
 #include "model/TreeEntry.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-class CRunningCount
-{
-public:
-    explicit CRunningCount(std::function<int()> source) { SetRunningWorkerThreadsSource(std::move(source)); }
-    ~CRunningCount() { SetRunningWorkerThreadsSource(nullptr); }
-};
-} // namespace
+#include <optional>
 
 TEST(WaitUntilIdle, AnswersOneAtOnceWhenNoWorkerRuns)
 {
@@ -30,27 +22,27 @@ TEST(WaitUntilIdle, WaitsWithTheLoopRunningUntilTheWorkersEnd)
 {
     CFakeClock clock;
     CUiThreadScope uiThread;
-    int running = 1;
+    std::optional<CRunning> worker;
+    worker.emplace();
     int rounds = 0;
     CFakeUiLoop loop(clock,
                      [&]
                      {
                          if (++rounds == 3)
-                             running = 0;
+                             worker.reset();
                      });
-    CRunningCount count([&running] { return running; });
     CTreeEntry entry;
     EXPECT_EQ(entry.WaitUntilIdle(), 1);
     EXPECT_EQ(rounds, 3);
 }
 
-// The workers never end: the record gives up after the time limit, so a drag is refused.
+// The worker never ends: the record gives up after the time limit, so a drag is refused.
 TEST(WaitUntilIdle, AnswersZeroAfterTheTimeLimit)
 {
     CFakeClock clock;
     CUiThreadScope uiThread;
     CFakeUiLoop loop(clock, nullptr);
-    CRunningCount count([] { return 1; });
+    CRunning worker;
     CTreeEntry entry;
     EXPECT_EQ(entry.WaitUntilIdle(), 0);
     EXPECT_EQ(entry.CanDrag(), 0);
