@@ -1,5 +1,6 @@
 #include "model/TreeDocument.h"
 
+#include "foundation/system/WaitCursor.h"
 #include "foundation/text/StringTable.h"
 #include "model/NamedObjects.h"
 #include "model/TreeEntry.h"
@@ -321,7 +322,7 @@ int RefreshAllTreeViews(CTreeDocument* pDocument)
 {
     if (pDocument == nullptr)
         return 0;
-    CTreeModelWaitCursor waitCursor;
+    CWaitCursor waitCursor;
     pDocument->UpdateAllViews(nullptr, kHintRebuildTreeViews, nullptr);
     return 1;
 }

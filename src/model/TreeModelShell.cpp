@@ -14,15 +14,3 @@ ITreeModelShell* GetTreeModelShell()
 {
     return g_shell;
 }
-
-CTreeModelWaitCursor::CTreeModelWaitCursor() : m_shell(g_shell)
-{
-    if (m_shell != nullptr)
-        m_shell->BeginWaitCursor();
-}
-
-CTreeModelWaitCursor::~CTreeModelWaitCursor()
-{
-    if (m_shell != nullptr)
-        m_shell->EndWaitCursor();
-}

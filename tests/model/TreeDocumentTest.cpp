@@ -2,6 +2,7 @@
 #include "RecordingView.h"
 #include "TestFolder.h"
 
+#include "foundation/system/WaitCursor.h"
 #include "model/DataNote.h"
 #include "model/TreeDocument.h"
 #include "model/TreeModelShell.h"
@@ -22,6 +23,15 @@ public:
     CRecordingShell() { SetTreeModelShell(this); }
     ~CRecordingShell() override { SetTreeModelShell(nullptr); }
     void PostDocumentChanged() override { log.push_back("posted"); }
+
+    std::vector<std::string> log;
+};
+
+class CRecordingWaitCursor : public IWaitCursor
+{
+public:
+    CRecordingWaitCursor() { SetWaitCursor(this); }
+    ~CRecordingWaitCursor() override { SetWaitCursor(nullptr); }
     void BeginWaitCursor() override { log.push_back("wait"); }
     void EndWaitCursor() override { log.push_back("restore"); }
 
@@ -264,12 +274,12 @@ TEST(TreeDocument, RefreshAllTreeViewsSendsHint14UnderTheWaitCursor)
     CRecordingView view(&document);
     EXPECT_EQ(RefreshAllTreeViews(&document), 1);
     EXPECT_EQ(RefreshAllTreeViews(nullptr), 0);
-    CRecordingShell shell;
+    CRecordingWaitCursor cursor;
     EXPECT_EQ(RefreshAllTreeViews(&document), 1);
     ASSERT_EQ(view.hints.size(), 2u);
     EXPECT_EQ(view.hints[1].hint, kHintRebuildTreeViews);
     EXPECT_EQ(view.hints[1].object, nullptr);
-    EXPECT_EQ(shell.log, (std::vector<std::string>{"wait", "restore"}));
+    EXPECT_EQ(cursor.log, (std::vector<std::string>{"wait", "restore"}));
 }
 
 TEST(TreeDocument, TheBaseDocumentHasNoRootAndFindsNothing)
