@@ -66,8 +66,6 @@ CTreeEntry::~CTreeEntry()
     delete m_DataNote;
 }
 
-void CTreeEntry::Serialize(CArchive& /*ar*/) {}
-
 void CTreeEntry::AttachAsChild(CTreeEntry* pEntry, CObArray*& pArray, CTreeEntry* pParent, int notifyViews)
 {
     if (pEntry == nullptr || pParent == nullptr)

@@ -31,8 +31,6 @@ public:
     CTreeEntry();
     ~CTreeEntry() override;
 
-    void Serialize(CArchive& ar) override;
-
     // The named-object map, keyed by name.
     virtual CObject* GetNamedObject(int number);
     virtual int RemoveNamedObject(const CString& name, int bDelete);
