@@ -1,7 +1,9 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
 #include "foundation/system/PathSelfTestRegistration.h"
+#include "foundation/system/ScannerSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
+#include "foundation/system/SystemClassRegistration.h"
 #include "foundation/system/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/UiThread.h"
 #include "foundation/text/CommandLine.h"
@@ -42,9 +44,11 @@ public:
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
+        RegisterSystemArchiveClasses();
         RegisterTextSelfTests();
         RegisterPathSelfTests();
         RegisterSystemServiceSelfTests();
+        RegisterScannerSelfTests();
         EnsureModelClassesRegistered();
         RegisterModelSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
