@@ -82,8 +82,10 @@ CString CDosCmd::Execute(const CString& commandLine, DWORD timeoutMs)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    auto waitForOutput = [&] {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    auto waitForOutput = [&]
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return false;
         m_OutputEvent.Lock(static_cast<DWORD>(std::min<long long>(left, 100)));

@@ -40,7 +40,8 @@ int BytesWaiting(int fd)
 bool IsHungUp(int fd)
 {
     pollfd entry{fd, POLLIN, 0};
-    return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && BytesWaiting(fd) == 0;
+    return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+           BytesWaiting(fd) == 0;
 }
 
 void CloseHandle(std::atomic<int>& handle)
@@ -78,7 +79,8 @@ bool WriteAll(int fd, const std::string& bytes)
             continue;
         if (count < 0 && errno == EAGAIN)
         {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
             if (left <= 0)
                 break;
             pollfd entry{fd, POLLOUT, 0};
@@ -233,7 +235,8 @@ BOOL CIOProcess::StartProcess()
     posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
     // A group of its own, so that ending the child ends what it started.
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
     const int result = posix_spawnp(&pid, words.front().c_str(), &actions, &attributes, argv.data(), environ);

@@ -22,9 +22,9 @@ public:
     enum : LONG
     {
         StateConstructed = 0,
-        StateRunning = 1,     // after the first poll
+        StateRunning = 1, // after the first poll
         StateStopRequested = 2,
-        StateEnded = 3        // the body left its loop, or the child could not be started
+        StateEnded = 3 // the body left its loop, or the child could not be started
     };
 
     CIOProcess();

@@ -29,8 +29,9 @@ bool IsOnPath(const std::string& program)
             end = folders.size();
         const std::string folder = end > start ? folders.substr(start, end - start) : ".";
         const std::string candidate = folder + "/" + program;
-        struct stat entry{};
-        if (stat(candidate.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) && access(candidate.c_str(), X_OK) == 0)
+        struct stat entry = {};
+        if (stat(candidate.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
             return true;
         start = end + 1;
     }

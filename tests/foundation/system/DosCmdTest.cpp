@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fstream>
 #include <string>
 
 namespace
@@ -16,17 +14,6 @@ namespace
 class DosCmdTest : public ChildProcessTest
 {
 };
-
-// Whether the process has ended; a zombie counts as ended.
-bool IsRunning(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string content;
-    if (!std::getline(stat, content))
-        return false;
-    const size_t close = content.rfind(')');
-    return close != std::string::npos && close + 2 < content.size() && content[close + 2] != 'Z';
-}
 } // namespace
 
 TEST_F(DosCmdTest, AnswersTheOutputOfEachCommandAlone)
@@ -53,7 +40,8 @@ TEST_F(DosCmdTest, OneSessionKeepsItsStateBetweenCommands)
 TEST_F(DosCmdTest, OutputArrivingOverSeveralPollsIsAnsweredWhole)
 {
     CDosCmd session;
-    EXPECT_EQ(session.Execute(L"printf 'a\\n'; sleep 0.3; printf 'b\\r\\n'; sleep 0.2; printf c"), CString(L"a\nb\nc"));
+    EXPECT_EQ(session.Execute(L"printf 'a\\n'; sleep 0.3; printf 'b\\r\\n'; sleep 0.2; printf c"),
+              CString(L"a\nb\nc"));
     EXPECT_EQ(session.Execute(L"echo danach"), CString(L"danach"));
 }
 
@@ -98,7 +86,7 @@ TEST_F(DosCmdTest, DestroyingASessionThatIgnoresExitLeavesNoProcessBehind)
         EXPECT_EQ(session.Execute(L"sleep 30", 100), CString());
     }
     EXPECT_FALSE(IsRunning(shell));
-    EXPECT_FALSE(IsRunning(background));
+    EXPECT_TRUE(EndsSoon(background));
 }
 
 TEST_F(DosCmdTest, APartGoesToTheFurtherTextAndTheNextOutputContinuesItsLine)

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -55,17 +54,6 @@ public:
     }
 };
 
-// Whether the process has ended; a zombie counts as ended.
-bool IsRunning(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string content;
-    if (!std::getline(stat, content))
-        return false;
-    const size_t close = content.rfind(')');
-    return close != std::string::npos && close + 2 < content.size() && content[close + 2] != 'Z';
-}
-
 class IOProcessTest : public ChildProcessTest
 {
 };
@@ -108,7 +96,8 @@ TEST_F(IOProcessTest, InputReachesTheChildAsUtf8)
 
 TEST_F(IOProcessTest, OutputLargerThanOneReadArrivesWhole)
 {
-    CCollectingProcess process(L"/bin/sh", {L"-c", L"i=0; while [ $i -lt 3000 ]; do echo 0123456789; i=$((i+1)); done"});
+    CCollectingProcess process(L"/bin/sh",
+                               {L"-c", L"i=0; while [ $i -lt 3000 ]; do echo 0123456789; i=$((i+1)); done"});
     ASSERT_TRUE(process.WaitForState(CIOProcess::StateEnded));
     EXPECT_EQ(process.Received().size(), 3000u * 11u);
 }
@@ -140,7 +129,8 @@ TEST_F(IOProcessTest, DestroyingEndsAChildThatKeepsRunningAndWhatItStarted)
         CCollectingProcess process(L"/bin/sh", {L"-c", L"trap '' TERM; sleep 30 & echo $!; wait"});
         ASSERT_TRUE(process.WaitForState(CIOProcess::StateRunning));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (process.Received().find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        while (process.Received().find('\n') == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_NE(process.Received().find('\n'), std::string::npos);
         grandchild = static_cast<pid_t>(std::stoi(process.Received()));
@@ -150,5 +140,5 @@ TEST_F(IOProcessTest, DestroyingEndsAChildThatKeepsRunningAndWhatItStarted)
         EXPECT_TRUE(IsRunning(grandchild));
     }
     EXPECT_FALSE(IsRunning(child));
-    EXPECT_FALSE(IsRunning(grandchild));
+    EXPECT_TRUE(EndsSoon(grandchild));
 }

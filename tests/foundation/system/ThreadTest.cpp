@@ -69,10 +69,12 @@ TEST(Thread, AStartedBodyRunsOnItsOwnThreadAndTheCountFallsBackWhenItEnds)
 {
     const LONG before = g_nRunningThreads;
     std::thread::id bodyThread;
-    CFunctionThread thread([&] {
-        bodyThread = std::this_thread::get_id();
-        throw std::logic_error("ends the body, not the process");
-    });
+    CFunctionThread thread(
+        [&]
+        {
+            bodyThread = std::this_thread::get_id();
+            throw std::logic_error("ends the body, not the process");
+        });
     thread.Start();
     thread.Join();
     EXPECT_NE(bodyThread, std::this_thread::get_id());
@@ -84,12 +86,14 @@ TEST(Thread, ManyBodiesAtOnceLeaveTheCountWhereItWas)
     const LONG before = g_nRunningThreads;
     std::vector<std::unique_ptr<CFunctionThread>> threads;
     for (int i = 0; i < 16; ++i)
-        threads.push_back(std::make_unique<CFunctionThread>([] {
-            for (int k = 0; k < 1000; ++k)
+        threads.push_back(std::make_unique<CFunctionThread>(
+            []
             {
-                CRunning nested;
-            }
-        }));
+                for (int k = 0; k < 1000; ++k)
+                {
+                    CRunning nested;
+                }
+            }));
     for (auto& thread : threads)
         thread->Start();
     for (auto& thread : threads)
