@@ -1,0 +1,11 @@
+#include "foundation/text/CsvFileSelfTestRegistration.h"
+
+#include "foundation/text/CsvFileSelfTests.h"
+
+#include <mutex>
+
+void RegisterCsvFileSelfTests()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterSelfTestClass<CTest_TestCSV>(L"CTest_TestCSV"); });
+}
