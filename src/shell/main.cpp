@@ -11,6 +11,8 @@
 #include "foundation/text/SelfTestRunner.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextSelfTestRegistration.h"
+#include "model/ModelClassRegistration.h"
+#include "model/ModelSelfTestRegistration.h"
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
 #include "platform/ui/WxMessageBox.h"
@@ -49,6 +51,8 @@ public:
         RegisterDateSelfTests();
         RegisterSystemServiceSelfTests();
         RegisterScannerSelfTests();
+        EnsureModelClassesRegistered();
+        RegisterModelSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         // The thread that creates the main window is the user-interface thread.
         SetUiThread();
