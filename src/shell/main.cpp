@@ -1,7 +1,9 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
 #include "foundation/system/DateSelfTestRegistration.h"
+#include "foundation/system/CsvFileSelfTestRegistration.h"
 #include "foundation/system/PathSelfTestRegistration.h"
+#include "foundation/system/ProcessorLoadSelfTestRegistration.h"
 #include "foundation/system/ScannerSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
 #include "foundation/system/SystemClassRegistration.h"
@@ -51,6 +53,8 @@ public:
         RegisterDateSelfTests();
         RegisterSystemServiceSelfTests();
         RegisterScannerSelfTests();
+        RegisterProcessorLoadSelfTests();
+        RegisterCsvFileSelfTests();
         EnsureModelClassesRegistered();
         RegisterModelSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
