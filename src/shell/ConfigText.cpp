@@ -1,17 +1,11 @@
 #include "shell/ConfigText.h"
 
 #include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/Utf8OrWindows1252.h"
 
 CString WideFromConfigText(const std::string& bytes)
 {
-    const std::string text = bytes.substr(0, bytes.find('\0'));
-    std::wstring wide;
-    if (DecodeUtf8(text, wide))
-        return CString(std::move(wide));
-    for (const char byte : text)
-        wide.push_back(Windows1252ToWide(static_cast<unsigned char>(byte)));
-    return CString(std::move(wide));
+    return DecodeUtf8OrWindows1252(bytes.substr(0, bytes.find('\0')));
 }
 
 std::string ConfigTextFromWide(const CString& text)

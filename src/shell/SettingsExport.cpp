@@ -1,8 +1,8 @@
 #include "shell/SettingsStore.h"
 
+#include "platform/AtomicFile.h"
 #include "shell/ConfigJsonWriter.h"
 #include "shell/ConfigText.h"
-#include "shell/ReplaceFileWithBytes.h"
 #include "shell/SettingsMessages.h"
 #include "shell/SettingsNames.h"
 
@@ -117,7 +117,8 @@ bool ExportRegistryToConfig(const CString& path, const HKEY& appKey, CString* me
     const std::string text = "{" + std::string(LineEnd) + WriteJsonGroup("panels", panels) + separator +
                              WriteJsonGroup("main_window", mainWindow) + separator +
                              WriteJsonGroup("parameter", parameter) + LineEnd + "}" + LineEnd;
-    if (!ReplaceFileWithBytes(path, text))
+    // A failure leaves an old file whole.
+    if (WriteFileAtomically(ToUTF8(path), text) != 0)
         return FailWith(message, ConfigFileMessage(CannotWriteConfigFile, path));
     return true;
 }
