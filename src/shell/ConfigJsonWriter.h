@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the settings file's text: JSON strings and the hexadecimal form of
+// How the settings file writes its texts: JSON strings and the hexadecimal form of
 // binary values.
 
 #include "platform/WinTypes.h"
