@@ -161,7 +161,8 @@ int CTreeEntry::ReadPropertySort(CArchive& ar, CPropertySort*& pSort, int withCh
 {
     if (!withChildren)
         return 1;
-    std::unique_ptr<CPropertySort> read(static_cast<CPropertySort*>(ar.ReadObject(RUNTIME_CLASS(CPropertySort))));
+    std::unique_ptr<CPropertySort> read(
+        static_cast<CPropertySort*>(ar.ReadObject(RUNTIME_CLASS(CPropertySort))));
     if (read == nullptr)
         return 1;
     if (pSort != nullptr)
