@@ -10,8 +10,8 @@
 #include "foundation/text/TextSelfTestRegistration.h"
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
-#include "platform/ui/WxMessageBox.h"
 #include "platform/wx/JobTimer.h"
+#include "platform/wx/WxAdapters.h"
 #include "platform/wx/WxUiLoop.h"
 
 #include <wx/app.h>
@@ -36,7 +36,7 @@ class COrvaApp : public wxApp
 public:
     bool OnInit() override
     {
-        InstallWxMessageBoxHandler();
+        InstallWxAdapters();
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
