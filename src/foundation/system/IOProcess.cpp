@@ -1,6 +1,6 @@
 #include "foundation/system/IOProcess.h"
 
-#include "foundation/system/ChildOutputText.h"
+#include "foundation/text/Utf8OrWindows1252.h"
 #include "foundation/text/Utf8Codec.h"
 
 #include <cerrno>
@@ -40,7 +40,8 @@ int BytesWaiting(int fd)
 bool IsHungUp(int fd)
 {
     pollfd entry{fd, POLLIN, 0};
-    return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && BytesWaiting(fd) == 0;
+    return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+           BytesWaiting(fd) == 0;
 }
 
 void CloseHandle(std::atomic<int>& handle)
@@ -78,7 +79,8 @@ bool WriteAll(int fd, const std::string& bytes)
             continue;
         if (count < 0 && errno == EAGAIN)
         {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
             if (left <= 0)
                 break;
             pollfd entry{fd, POLLOUT, 0};
@@ -233,7 +235,8 @@ BOOL CIOProcess::StartProcess()
     posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
     // A group of its own, so that ending the child ends what it started.
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
     const int result = posix_spawnp(&pid, words.front().c_str(), &actions, &attributes, argv.data(), environ);
@@ -256,29 +259,37 @@ BOOL CIOProcess::StartProcess()
 BOOL CIOProcess::ReadPipes()
 {
     char buffer[ReadSize];
+    const int outputFd = m_hStdOutRead.load();
+    std::vector<std::string> chunks;
+    for (int reads = 0; reads < MaxReadsPerPoll && BytesWaiting(outputFd) > 0; ++reads)
+    {
+        const ssize_t count = read(outputFd, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        chunks.emplace_back(buffer, static_cast<size_t>(count));
+    }
+
+    // Read after the output, so that what a command wrote to its error output before
+    // the output handed over here is in the error text when the output is answered.
     const int errorFd = m_hStdErrRead.load();
     for (int reads = 0; reads < MaxReadsPerPoll && BytesWaiting(errorFd) > 0; ++reads)
     {
         const ssize_t count = read(errorFd, buffer, sizeof buffer);
         if (count <= 0)
             break;
-        OnErrorText(DecodeChildOutput(std::string(buffer, static_cast<size_t>(count))));
+        OnErrorText(DecodeUtf8OrWindows1252(std::string(buffer, static_cast<size_t>(count))));
     }
 
-    const int outputFd = m_hStdOutRead.load();
-    if (outputFd < 0 || BytesWaiting(outputFd) == 0)
+    if (chunks.empty())
     {
         if (outputFd < 0 || IsHungUp(outputFd))
             m_bOutputClosed = true;
         m_OutputEvent.SetEvent();
         return FALSE;
     }
-    for (int reads = 0; reads < MaxReadsPerPoll && BytesWaiting(outputFd) > 0; ++reads)
+    for (const std::string& chunk : chunks)
     {
-        const ssize_t count = read(outputFd, buffer, sizeof buffer);
-        if (count <= 0)
-            break;
-        OnOutputChunk(buffer, static_cast<size_t>(count));
+        OnOutputChunk(chunk.data(), chunk.size());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return TRUE;

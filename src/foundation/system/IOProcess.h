@@ -22,9 +22,9 @@ public:
     enum : LONG
     {
         StateConstructed = 0,
-        StateRunning = 1,     // after the first poll
+        StateRunning = 1, // after the first poll
         StateStopRequested = 2,
-        StateEnded = 3        // the body left its loop, or the child could not be started
+        StateEnded = 3 // the body left its loop, or the child could not be started
     };
 
     CIOProcess();
@@ -37,8 +37,9 @@ public:
 
     // Creates the three pipes and starts the child; on failure every pipe is closed.
     BOOL StartProcess();
-    // One poll: the waiting error output, then the waiting standard output. FALSE when
-    // the standard output had nothing; the output event is signalled then.
+    // One poll of the waiting output and error output; the error text is taken before
+    // the output is handed to OnOutputChunk. FALSE when the standard output had
+    // nothing; the output event is signalled then.
     BOOL ReadPipes();
     void ClosePipes();
     // Writes the text as UTF-8 to the child's standard input; nothing when that is

@@ -11,9 +11,7 @@ COleDateTime CurrentLocalDateTime()
 }
 } // namespace
 
-CTimeout::CTimeout(int nLimitSeconds) : m_Start(CurrentLocalDateTime()), m_nLimit(nLimitSeconds)
-{
-}
+CTimeout::CTimeout(int nLimitSeconds) : m_Start(CurrentLocalDateTime()), m_nLimit(nLimitSeconds) {}
 
 COleDateTime CTimeout::GetStart() const
 {

@@ -4,17 +4,9 @@
 // real fonts. Without one the answer is the fixed 80 by 12 of a missing screen.
 
 #include "platform/CString.h"
+#include "platform/Geometry.h"
 
 #include <memory>
-
-// Width and height in pixels. Belongs with the platform's value types; kept here
-// until the platform layer carries it.
-struct CSize
-{
-    LONG cx = 0;
-    LONG cy = 0;
-    friend bool operator==(const CSize&, const CSize&) = default;
-};
 
 class ITextMeasurer
 {

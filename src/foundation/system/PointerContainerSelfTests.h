@@ -1,0 +1,24 @@
+#pragma once
+// Built-in self-tests of the pointer-keyed containers. Each answers FALSE at a failed
+// check, without a failure text.
+
+#include "foundation/system/PointerContainerCases.h"
+#include "foundation/text/SelfTest.h"
+
+class CTest_UniqueTypedArray : public CSelfTest
+{
+public:
+    BOOL Test();
+};
+
+class CTest_IndexedContainer : public CSelfTest
+{
+public:
+    BOOL Test();
+};
+
+class CTest_Unique : public CSelfTest
+{
+public:
+    BOOL Test();
+};

@@ -1,0 +1,47 @@
+#include "foundation/system/SerializableStringTable.h"
+
+#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/StartFlags.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CStringTable, CObArray, 1)
+
+namespace
+{
+constexpr LONG kLayoutVersion = 1;
+}
+
+void CStringTable::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        if (m_nStoreVersion != kLayoutVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+        ar << kLayoutVersion;
+        CObArray::Serialize(ar);
+        return;
+    }
+    LONG nVersion = 0;
+    ar >> nVersion;
+    if (nVersion != kLayoutVersion)
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    // Read aside first, so that a damaged image leaves the table as it was.
+    CObArray elements;
+    elements.Serialize(ar);
+    if (NoUpdateMode)
+        m_nStoreVersion = nVersion;
+    Copy(elements);
+    if (ar.m_strFileName != L".")
+        AfterLoad();
+}
+
+void CStringTable::AfterLoad()
+{
+    m_nVersion = kLayoutVersion;
+}
+
+std::unique_ptr<CStringTable> CStringTable::Clone() const
+{
+    return std::unique_ptr<CStringTable>(
+        static_cast<CStringTable*>(CloneByArchiveImage(*this, RUNTIME_CLASS(CStringTable))));
+}

@@ -1,0 +1,6 @@
+#include "foundation/system/SortableObArray.h"
+
+void CSortableObArray::Sort(ObjectComparison comparison)
+{
+    ShellSortObArray(*this, std::move(comparison));
+}

@@ -1,0 +1,4 @@
+#include "foundation/system/SortingTestObjects.h"
+
+IMPLEMENT_DYNAMIC(CTestObject, CObject)
+IMPLEMENT_DYNAMIC(CArrayItem, CObject)

@@ -1,0 +1,47 @@
+#include "foundation/system/StringToString.h"
+
+#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/StartFlags.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CStringToString, CObject, 1)
+
+namespace
+{
+constexpr LONG kLayoutVersion = 1;
+}
+
+void CStringToString::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        if (m_nStoreVersion != kLayoutVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+        ar << kLayoutVersion << m_strFirst << m_strSecond;
+        return;
+    }
+    LONG nVersion = 0;
+    ar >> nVersion;
+    if (nVersion != kLayoutVersion)
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    CString first;
+    CString second;
+    ar >> first >> second;
+    if (NoUpdateMode)
+        m_nStoreVersion = nVersion;
+    m_strFirst = first;
+    m_strSecond = second;
+}
+
+void CStringToString::Reset()
+{
+    m_strFirst.Empty();
+    m_strSecond.Empty();
+    m_nVersion = kLayoutVersion;
+}
+
+std::unique_ptr<CStringToString> CStringToString::Clone() const
+{
+    return std::unique_ptr<CStringToString>(
+        static_cast<CStringToString*>(CloneByArchiveImage(*this, RUNTIME_CLASS(CStringToString))));
+}

@@ -1,0 +1,6 @@
+#include "options/IsProgIdRegistered.h"
+
+bool IsProgIdRegistered(const CString& /*progId*/)
+{
+    return false;
+}

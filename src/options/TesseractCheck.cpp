@@ -1,0 +1,126 @@
+#include "options/TesseractCheck.h"
+
+#include "foundation/system/PathJoining.h"
+#include "foundation/system/PathQueries.h"
+#include "options/ProgramLookup.h"
+#include "options/RunAndCaptureFirstLine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+constexpr int PathKindFile = 1;
+constexpr int PathKindFolder = 2;
+
+// What follows "-l " up to the next blank or tab, leading white space skipped.
+CString LanguageOf(const CString& parameters)
+{
+    const int option = parameters.Find(L"-l ");
+    if (option < 0)
+        return CString();
+    CString language = parameters.Mid(option + 3);
+    language.TrimLeft();
+    const int end = language.FindOneOf(L" \t");
+    return end < 0 ? language : language.Left(end);
+}
+
+// The folder given with "--tessdata-dir", quoted or not, with "%OCRDIR%" standing for
+// the program's folder as the text recognition puts it in.
+CString TessdataFolderOf(const CString& parameters, const CString& program)
+{
+    const CString option = L"--tessdata-dir";
+    const int at = parameters.Find(option);
+    if (at < 0)
+        return CString();
+    CString folder = parameters.Mid(at + option.GetLength());
+    folder.TrimLeft(L" \t");
+    if (folder.IsEmpty())
+        return CString();
+    if (folder[0] == L'"')
+    {
+        folder = folder.Mid(1);
+        const int quote = folder.Find(L'"');
+        if (quote >= 0)
+            folder.Truncate(quote);
+    }
+    else
+    {
+        const int end = folder.FindOneOf(L" \t");
+        if (end >= 0)
+            folder.Truncate(end);
+    }
+    CString programFolder = ProgramFolderOf(program);
+    programFolder.TrimRight(L'/');
+    if (!programFolder.IsEmpty())
+        folder.Replace(L"%OCRDIR%", programFolder);
+    return folder;
+}
+
+// The tessdata folders of installed tesseract versions, in name order.
+std::vector<CString> SystemTessdataFolders()
+{
+    std::vector<CString> folders;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/share/tesseract-ocr", error))
+        folders.push_back(FromUTF8(entry.path().string() + "/tessdata/"));
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+// A "--tessdata-dir" folder that exists is the one tesseract reads; without it the
+// environment's folder, the program's own and the system's are looked through.
+bool LanguageFileExists(const CString& program, const CString& parameters, const CString& language)
+{
+    const CString fileName = language + L".traineddata";
+    const CString given = TessdataFolderOf(parameters, program);
+    if (!given.IsEmpty() && GetPathKind(given) == PathKindFolder)
+        return GetPathKind(BuildFilename(given, fileName)) == PathKindFile;
+
+    std::vector<CString> folders;
+    if (const char* prefix = std::getenv("TESSDATA_PREFIX"); prefix != nullptr && prefix[0] != '\0')
+        folders.push_back(FromUTF8(prefix));
+    folders.push_back(ProgramFolderOf(program) + L"tessdata/");
+    for (const CString& folder : SystemTessdataFolders())
+        folders.push_back(folder);
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const CString& folder)
+                       { return GetPathKind(BuildFilename(folder, fileName)) == PathKindFile; });
+}
+} // namespace
+
+ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, unsigned timeoutMs)
+{
+    path.Trim();
+    parameters.Trim();
+    if (path.IsEmpty())
+        return {ToolCheckNote,
+                L"Hinweis: Kein Pfad zu tesseract.exe eingetragen. Texterkennung ist deaktiviert."};
+
+    const CString program = FindProgram(path);
+    if (program.IsEmpty())
+        return {ToolCheckFailed, L"Fehler: Tesseract wurde nicht gefunden:\n" + path};
+
+    CString note;
+    const CString language = LanguageOf(parameters);
+    if (!language.IsEmpty() && !LanguageFileExists(program, parameters, language))
+        note.Format(L"\nHinweis: Sprachdatei '%s.traineddata' nicht in tessdata gefunden.",
+                    language.GetString());
+
+    if (!full)
+    {
+        if (!note.IsEmpty())
+            return {ToolCheckNote, L"Tesseract-Datei vorhanden." + note};
+        return {ToolCheckPassed, L"Tesseract-Pfad vorhanden. Zum vollständigen Test auf 'Prüfen' klicken."};
+    }
+
+    CString firstLine;
+    if (!RunAndCaptureFirstLine(program, L"--version", firstLine, timeoutMs))
+        return {ToolCheckFailed, L"Fehler: tesseract.exe existiert, konnte aber nicht ausgeführt werden."};
+    if (!note.IsEmpty())
+        return {ToolCheckNote, L"Tesseract ausführbar (" + firstLine + L")." + note};
+    return {ToolCheckPassed,
+            L"OK: Tesseract erfolgreich geprüft (" + (firstLine.IsEmpty() ? program : firstLine) + L")."};
+}

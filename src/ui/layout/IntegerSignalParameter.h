@@ -1,0 +1,14 @@
+#pragma once
+// A signal parameter that carries one integer, such as the tag a layout is given.
+
+#include "foundation/system/Signal.h"
+
+class CIntegerSignalParameter : public CSignalParameter
+{
+public:
+    explicit CIntegerSignalParameter(int nValue) : m_nValue(nValue) {}
+    int GetValue() const { return m_nValue; }
+
+private:
+    int m_nValue;
+};

@@ -1,0 +1,52 @@
+#include "ui/layout/LayoutScale.h"
+
+#include <wx/dcclient.h>
+#include <wx/font.h>
+#include <wx/window.h>
+
+#include <map>
+
+namespace
+{
+// The height depends only on the font and the resolution, so windows of one resolution
+// share one measurement; a layout run asks for the scale many times.
+int MeasureZeroHeight(wxWindow* pWnd)
+{
+    if (pWnd == nullptr || pWnd->GetHandle() == nullptr)
+        return 0;
+    static std::map<int, int> heightsByResolution;
+    const int resolution = pWnd->GetDPI().y;
+    if (const auto known = heightsByResolution.find(resolution); known != heightsByResolution.end())
+        return known->second;
+
+    wxClientDC dc(pWnd);
+    if (!dc.IsOk())
+        return 0;
+    dc.SetFont(wxFont(wxFontInfo(8).FaceName(wxT("Segoe UI"))));
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(wxT("0"), &width, &height);
+    if (height > 0)
+        heightsByResolution[resolution] = height;
+    return height;
+}
+
+LayoutScaleSource& Source()
+{
+    static LayoutScaleSource source;
+    return source;
+}
+} // namespace
+
+double GetLayoutScale(wxWindow* pWnd)
+{
+    double height = Source() ? Source()(pWnd) : MeasureZeroHeight(pWnd);
+    if (height <= 0)
+        height = ReferenceZeroHeight;
+    return height / ReferenceZeroHeight;
+}
+
+void SetLayoutScaleSource(LayoutScaleSource source)
+{
+    Source() = std::move(source);
+}
