@@ -1,6 +1,6 @@
 #include "foundation/system/DosCmd.h"
 
-#include "foundation/system/ChildOutputText.h"
+#include "foundation/text/Utf8OrWindows1252.h"
 #include "foundation/system/Exec.h"
 #include "foundation/text/SplitTexts.h"
 
@@ -47,7 +47,7 @@ void CDosCmd::OnOutputChunk(const char* bytes, size_t count)
     {
         // The whole output of one command is decoded at once, so a character split
         // between two reads stays whole.
-        CString answer = DecodeChildOutput(m_Pending.substr(0, marker));
+        CString answer = DecodeUtf8OrWindows1252(m_Pending.substr(0, marker));
         size_t end = marker + markerLength;
         if (end < m_Pending.size() && m_Pending[end] == '\n')
             ++end;

@@ -1,6 +1,6 @@
 #include "foundation/system/IOProcess.h"
 
-#include "foundation/system/ChildOutputText.h"
+#include "foundation/text/Utf8OrWindows1252.h"
 #include "foundation/text/Utf8Codec.h"
 
 #include <cerrno>
@@ -277,7 +277,7 @@ BOOL CIOProcess::ReadPipes()
         const ssize_t count = read(errorFd, buffer, sizeof buffer);
         if (count <= 0)
             break;
-        OnErrorText(DecodeChildOutput(std::string(buffer, static_cast<size_t>(count))));
+        OnErrorText(DecodeUtf8OrWindows1252(std::string(buffer, static_cast<size_t>(count))));
     }
 
     if (chunks.empty())

@@ -42,6 +42,14 @@ public:
 void SetMailLauncher(IMailLauncher* launcher);
 IMailLauncher& GetMailLauncher();
 
+constexpr unsigned XdgEmailTimeoutMs = 30 * 1000;
+
+// Runs xdg-email for the mail and waits at most the time-out: exit code 0 answers
+// SUCCESS_SUCCESS, 2 (a file to attach is missing) MAPI_E_ATTACHMENT_NOT_FOUND, any
+// other code, a failed start or the time-out MAPI_E_FAILURE. After a time-out xdg-email
+// and the mail program it waits for are left running.
+ULONG RunXdgEmail(const CMailMessage& message, unsigned timeoutMs);
+
 // The words after "xdg-email" for the mail: "--utf8", the subject, the body, one
 // "--attach" per path, then the recipients. The sender has no place there.
 std::vector<CString> XdgEmailArguments(const CMailMessage& message);

@@ -9,8 +9,10 @@ void InitStartFlags()
 {
     if (HasParam(L"NOUPDATE"))
         NoUpdateMode = TRUE;
-    LogEnabled = HasParam(L"LOG");
-    if (LogEnabled)
+    if (HasParam(L"LOG"))
+    {
+        LogEnabled = TRUE;
         DeleteProgramLogFile();
+    }
     WriteLog(L"Start program");
 }

@@ -1,7 +1,7 @@
-#include "foundation/text/CsvFile.h"
-#include "foundation/text/CsvFileCases.h"
-#include "foundation/text/CsvFileSelfTestRegistration.h"
-#include "foundation/text/CsvFileSelfTests.h"
+#include "foundation/system/CsvFile.h"
+#include "foundation/system/CsvFileCases.h"
+#include "foundation/system/CsvFileSelfTestRegistration.h"
+#include "foundation/system/CsvFileSelfTests.h"
 
 #include "platform/SelfTestRegistry.h"
 

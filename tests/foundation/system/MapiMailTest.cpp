@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -229,4 +232,19 @@ TEST(MapiMail, XdgEmailsExitCodesBecomeMailAnswers)
         CPathInFront path(folder.Path());
         EXPECT_EQ(GetMailLauncher().SendMail(CMailMessage()), c.answer) << c.exitCode;
     }
+}
+
+TEST(MapiMail, AMailProgramStillOpenAfterTheTimeOutIsLeftRunning)
+{
+    CScratchFolder folder;
+    const std::string script = folder / "xdg-email";
+    CScratchFolder::Write(script, "#!/bin/sh\necho $$ > \"$0.pid\"\nsleep 1\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    CPathInFront path(folder.Path());
+    EXPECT_EQ(RunXdgEmail(CMailMessage(), 300), MAPI_E_FAILURE);
+    const pid_t mailProgram = static_cast<pid_t>(std::stoi(CScratchFolder::Read(script + ".pid")));
+    EXPECT_EQ(kill(mailProgram, 0), 0);
+    for (int attempt = 0; attempt < 300 && kill(mailProgram, 0) == 0; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(kill(mailProgram, 0), 0);
 }

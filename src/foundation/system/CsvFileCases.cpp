@@ -1,4 +1,4 @@
-#include "foundation/text/CsvFileCases.h"
+#include "foundation/system/CsvFileCases.h"
 
 std::span<const CsvFileCase> CsvFileCases()
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/CsvFile.h"
+#include "foundation/system/CsvFile.h"
 
 #include "foundation/text/SplitTexts.h"
 

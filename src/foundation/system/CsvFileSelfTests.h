@@ -1,7 +1,7 @@
 #pragma once
 // Self-test of the semicolon file reader.
 
-#include "foundation/text/CsvFileCases.h"
+#include "foundation/system/CsvFileCases.h"
 #include "foundation/text/SelfTest.h"
 
 // Writes the case's text into a new temporary file, reads it back and compares the

@@ -1,6 +1,6 @@
-#include "foundation/text/CsvFileSelfTests.h"
+#include "foundation/system/CsvFileSelfTests.h"
 
-#include "foundation/text/CsvFile.h"
+#include "foundation/system/CsvFile.h"
 
 BOOL CheckCsvFileCase(const CsvFileCase& testCase)
 {

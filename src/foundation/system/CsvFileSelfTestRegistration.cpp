@@ -1,6 +1,6 @@
-#include "foundation/text/CsvFileSelfTestRegistration.h"
+#include "foundation/system/CsvFileSelfTestRegistration.h"
 
-#include "foundation/text/CsvFileSelfTests.h"
+#include "foundation/system/CsvFileSelfTests.h"
 
 #include <mutex>
 
