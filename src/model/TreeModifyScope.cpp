@@ -30,7 +30,7 @@ CTreeModifyScope::~CTreeModifyScope()
         return;
     if (m_pSnapshot != nullptr)
     {
-        if (!m_pEntry->IsSameContentAs(m_pSnapshot))
+        if (!CTreeEntry::IsSameContent(m_pEntry, m_pSnapshot))
             ReportChange();
         else
             m_pEntry->IsEditable();

@@ -1,4 +1,5 @@
 #include "../foundation/system/CStringPrinter.h"
+#include "ArchiveTestRecords.h"
 #include "RecordingView.h"
 #include "WalkRecords.h"
 
@@ -15,14 +16,23 @@ class CSubscriber : public CObject
 {
 };
 
-// Everything a modify scope may tell, for one record of a document with one view.
+// A record class whose clone fails without an exception.
+class CUncloneableRecord : public CTestListRecord
+{
+public:
+    CTreeEntry* Clone() override { return nullptr; }
+};
+
+// Everything a modify scope may tell, for a record with real archive images below the
+// root of a document with one view.
 struct ModifyFixture
 {
-    ModifyFixture()
+    explicit ModifyFixture(CTestListRecord* pRecord = new CTestListRecord) // owned by the root
+        : record(pRecord)
     {
         root = document.MakeRoot();
-        record = root->AddFolder(L"record");
-        record->content = L"vorher";
+        CTreeEntry::AttachAsChild(record, root->m_Folders, root, 0);
+        record->m_Text = L"vorher";
         SubscribeEntryChanged([this](CTreeEntry* e, CObject*) { entryChanged += e == record; }, &subscriber);
         record->AddChangeObserver(&changeObserver);
         document.SetModifiedFlag(FALSE);
@@ -46,8 +56,8 @@ struct ModifyFixture
     CWalkShell shell;
     CWalkDocument document;
     CRecordingView view{&document};
+    CTestListRecord* record;
     CWalkRecord* root;
-    CWalkRecord* record;
     CSubscriber subscriber;
     int entryChanged = 0;
     int observed = 0;
@@ -76,7 +86,7 @@ TEST(TreeModifyScope, AChangedRecordTellsObserversViewsFlagsAndAncestorsOnce)
     ModifyFixture f;
     {
         CTreeModifyScope scope(f.record);
-        f.record->content = L"nachher";
+        f.record->m_Text = L"nachher";
         EXPECT_TRUE(f.view.hints.empty());
     }
     // NotifyChanged fires the registry twice, SetModified once more through the document.
@@ -94,7 +104,7 @@ TEST(TreeModifyScope, AChangedRecordTellsObserversViewsFlagsAndAncestorsOnce)
 TEST(TreeModifyScope, AContainerAlwaysCountsAsChanged)
 {
     ModifyFixture f;
-    f.record->AddFolder(L"child");
+    f.record->AddChild(new CTestListRecord); // owned by the record
     f.view.hints.clear();
     {
         CTreeModifyScope scope(f.record);
@@ -110,11 +120,11 @@ TEST(TreeModifyScope, ARecordOfASubDocumentIsReportedForBothDocuments)
     CWalkDocument sub;
     CRecordingView subView(&sub);
     sub.SetParentDocument(&top);
-    CWalkRecord record(L"record");
+    CTestListRecord record;
     record.SetDocument(&sub);
     {
         CTreeModifyScope scope(&record);
-        record.content = L"geändert";
+        record.m_Number = 5;
     }
     // Both hints go to the top of the chain, one for the document, one for the root document.
     ASSERT_EQ(topView.hints.size(), 2u);
@@ -133,11 +143,10 @@ TEST(TreeModifyScope, ANullRecordMakesAScopeThatDoesNothing)
 // Without a snapshot nothing can be compared, but the record must not stay in edit.
 TEST(TreeModifyScope, ARecordThatCannotBeClonedLeavesTheEditAtTheEnd)
 {
-    ModifyFixture f;
-    f.record->cloneable = false;
+    ModifyFixture f(new CUncloneableRecord);
     {
         CTreeModifyScope scope(f.record);
-        f.record->content = L"nachher";
+        f.record->m_Text = L"nachher";
         EXPECT_EQ(f.record->GetEditing(), 1);
     }
     EXPECT_EQ(f.record->GetEditing(), 0);

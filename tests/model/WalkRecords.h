@@ -2,9 +2,7 @@
 // Records, a document and a shell for the tests of walks, observers and scopes. The
 // record answers visitors as record classes do (dispatch first, then its children,
 // then the base acceptance), keeps two child arrays named by type, answers fields
-// that tests set, and has an archive image that tests control: its content text and
-// the images of its children, so that a clone (which has no children) of a record
-// with children differs from it.
+// that tests set and logs the visitors and hooks that reach it.
 
 #include "model/IProgressWindow.h"
 #include "model/ProjectTreeView.h"
@@ -83,30 +81,6 @@ public:
         return found != fields.end() ? CString(found->second) : CString();
     }
 
-    CTreeEntry* Clone() override
-    {
-        if (!cloneable)
-            return nullptr;
-        auto* clone = new CWalkRecord(m_Name, m_Visible); // owned by the caller
-        clone->content = content;
-        return clone;
-    }
-    int IsSameContentAs(CObject* pOther) override
-    {
-        auto* other = dynamic_cast<CWalkRecord*>(pOther);
-        return other != nullptr && other->Image() == Image();
-    }
-    CString Image()
-    {
-        CString image = content;
-        for (CObArray* array : {m_Folders, m_Binders})
-        {
-            for (INT_PTR i = 0; array != nullptr && i < array->GetSize(); ++i)
-                image += L"[" + static_cast<CWalkRecord*>(array->GetAt(i))->Image() + L"]";
-        }
-        return image;
-    }
-
     void OnPrepareMove() override { hooks.push_back("prepare-move"); }
     void OnCopyCreated() override { hooks.push_back("copy-created"); }
     void OnCreated() override { hooks.push_back("created"); }
@@ -129,8 +103,6 @@ public:
     CObArray* m_Binders = nullptr;
     CString m_Name;
     int m_Visible;
-    CString content;
-    bool cloneable = true;
     std::map<std::wstring, std::wstring> fields;
     std::vector<int> acceptedTypes;
     std::vector<int> upTypes;
