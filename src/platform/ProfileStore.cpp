@@ -1,5 +1,7 @@
 #include "platform/ProfileStore.h"
 
+#include "platform/AtomicFile.h"
+
 #include "platform/ProfileFileForm.h"
 
 #include <cerrno>
@@ -35,20 +37,6 @@ int CreateParentFolders(const std::string& filePath)
     return 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size())
-    {
-        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
 } // namespace
 
 CString ProfileKeyPath(const HKEY& parent, const CString& subKey)
@@ -338,23 +326,9 @@ LONG CProfileStore::WriteFile() const
 {
     if (int error = CreateParentFolders(m_filePath); error != 0)
         return static_cast<LONG>(WindowsErrorFromErrno(error));
-    std::string temporary = m_filePath + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return static_cast<LONG>(WindowsErrorFromErrno(errno));
-    int error = 0;
-    errno = 0;
-    if (!WriteAll(fd, FormatProfileFile(m_keys)) || fsync(fd) != 0)
-        error = errno != 0 ? errno : EIO;
-    if (close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && rename(temporary.c_str(), m_filePath.c_str()) != 0)
-        error = errno;
-    if (error != 0)
-    {
-        unlink(temporary.c_str());
+    // The profile is the user's alone: a new one is readable by its owner only.
+    if (int error = WriteFileAtomically(m_filePath, FormatProfileFile(m_keys), 0600); error != 0)
         return static_cast<LONG>(WindowsErrorFromErrno(error));
-    }
     return ERROR_SUCCESS;
 }
 

@@ -1,6 +1,8 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
+#include "foundation/system/DateSelfTestRegistration.h"
 #include "foundation/system/PathSelfTestRegistration.h"
+#include "foundation/system/ScannerSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
 #include "foundation/system/SystemClassRegistration.h"
 #include "foundation/system/SystemServiceSelfTestRegistration.h"
@@ -44,7 +46,9 @@ public:
         RegisterSystemArchiveClasses();
         RegisterTextSelfTests();
         RegisterPathSelfTests();
+        RegisterDateSelfTests();
         RegisterSystemServiceSelfTests();
+        RegisterScannerSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         // The thread that creates the main window is the user-interface thread.
         SetUiThread();

@@ -11,6 +11,7 @@
 #include "foundation/system/TextFileReading.h"
 #include "foundation/text/CaseConversion.h"
 #include "foundation/text/Utf8Codec.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileSystemCalls.h"
 
 #include <cerrno>
@@ -50,58 +51,6 @@ std::string TextFileBytes(const CString& text)
     return bytes + EncodeUtf8(wide);
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t written = 0;
-    while (written < bytes.size())
-    {
-        const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += static_cast<size_t>(count);
-    }
-    return true;
-}
-
-// Writes the bytes under a temporary name beside the file and renames it over the
-// file, so a failure leaves the old file whole. A new file gets the usual permissions,
-// a replaced one keeps its own.
-bool ReplaceFileContents(const CString& path, const std::string& bytes)
-{
-    const std::string target = NativePath(path);
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (name.empty())
-        return false;
-    std::string temporary = folder + "." + name + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-
-    struct stat existing
-    {
-    };
-    mode_t mode = 0;
-    if (stat(target.c_str(), &existing) == 0)
-        mode = existing.st_mode & 07777;
-    else
-    {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed || rename(temporary.c_str(), target.c_str()) != 0)
-    {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 BOOL CFilename::Exists() const
@@ -257,7 +206,7 @@ BOOL CFilename::ReadText(CString& text, UINT codePage) const
 
 BOOL CFilename::WriteText(const CString& text) const
 {
-    return ReplaceFileContents(*this, TextFileBytes(text)) ? TRUE : FALSE;
+    return WriteFileAtomically(NativePath(*this), TextFileBytes(text)) == 0 ? TRUE : FALSE;
 }
 
 CFilename CFilename::FindSourceDocumentOfPdf() const

@@ -1,7 +1,7 @@
 #include "ui/image/GdiplusBitmap.h"
 
+#include "platform/AtomicFile.h"
 #include "ui/image/ImageHandlers.h"
-#include "ui/image/WriteFileAtomically.h"
 
 #include <wx/file.h>
 #include <wx/log.h>
@@ -202,22 +202,22 @@ Status Bitmap::Save(LPCWSTR fileName, wxBitmapType encoder)
     const std::string target(wxString(fileName ? fileName : L"").fn_str());
     if (target.empty())
         return Record(InvalidParameter);
-    const bool written = WriteFileAtomically(target,
-                                             [&](int fd)
-                                             {
-                                                 // The TIFF encoder seeks while it writes, so it needs the
-                                                 // file itself, not a buffer.
-                                                 wxFile file;
-                                                 file.Attach(fd);
-                                                 bool encoded;
-                                                 {
-                                                     wxFileOutputStream stream(file);
-                                                     encoded =
-                                                         picture.SaveFile(stream, encoder) && stream.IsOk();
-                                                 }
-                                                 file.Detach();
-                                                 return encoded;
-                                             });
+    const bool written =
+        0 == WriteFileAtomically(target,
+                                 [&](int fd)
+                                 {
+                                     // The TIFF encoder seeks while it writes, so it needs the
+                                     // file itself, not a buffer.
+                                     wxFile file;
+                                     file.Attach(fd);
+                                     bool encoded;
+                                     {
+                                         wxFileOutputStream stream(file);
+                                         encoded = picture.SaveFile(stream, encoder) && stream.IsOk();
+                                     }
+                                     file.Detach();
+                                     return encoded;
+                                 });
     return written ? Ok : Record(Win32Error);
 }
 } // namespace Gdiplus

@@ -1,0 +1,11 @@
+#include "foundation/text/LanguageElements.h"
+
+int CSprachelement::GetPosition() const
+{
+    return m_Position;
+}
+
+CString Cstring_expression::GetText() const
+{
+    return m_Text;
+}
