@@ -1,8 +1,8 @@
 #pragma once
-// The progress window as long walks over the tree see it: a bar with range, step and
-// position, a line of text, a message pump that keeps the user interface alive and
-// may mark the window cancelled. The window layer implements it; core code never
-// sees the window itself.
+// What long work on the user-interface thread needs of the window that shows its
+// progress: a bar with a range and a step, a text, the pumping of waiting messages
+// between the steps, and whether the user cancelled. Core code reaches the window only
+// through this interface; the window layer implements it.
 
 #include "platform/CString.h"
 
@@ -11,14 +11,18 @@ class IProgressWindow
 public:
     virtual ~IProgressWindow() = default;
 
-    virtual void SetRange(int lower, int upper) = 0;
-    virtual void SetStep(int step) = 0;
+    // The work sets the range 0 to the number of its steps.
+    virtual void SetRange(int nLower, int nUpper) = 0;
+    // Answers the previous step.
+    virtual int SetStep(int nStep) = 0;
     // Answers the previous position.
-    virtual int SetPos(int position) = 0;
-    // Advances the bar by one step; answers the previous position.
+    virtual int SetPos(int nPos) = 0;
+    // SetPos of the position plus the step.
     virtual int StepIt() = 0;
+    // May be skipped when the last text is still fresh.
     virtual void SetText(const CString& text) = 0;
-    // Handles pending messages; a click on the cancel button or Esc marks the window cancelled.
+    // Handles what is waiting; the user may cancel meanwhile.
     virtual void PumpMessages() = 0;
-    virtual int IsCancelled() const = 0;
+    // Read after PumpMessages: the work stops, or skips its remaining steps, when set.
+    virtual BOOL Cancelled() const = 0;
 };

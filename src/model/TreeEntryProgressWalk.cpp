@@ -15,19 +15,25 @@ class CSilentProgressWindow : public IProgressWindow
 {
 public:
     void SetRange(int /*lower*/, int /*upper*/) override {}
-    void SetStep(int /*step*/) override {}
+    int SetStep(int step) override
+    {
+        const int previous = m_Step;
+        m_Step = step;
+        return previous;
+    }
     int SetPos(int position) override
     {
         const int previous = m_Position;
         m_Position = position;
         return previous;
     }
-    int StepIt() override { return SetPos(m_Position + 1); }
+    int StepIt() override { return SetPos(m_Position + m_Step); }
     void SetText(const CString& /*text*/) override {}
     void PumpMessages() override {}
-    int IsCancelled() const override { return 0; }
+    BOOL Cancelled() const override { return FALSE; }
 
 private:
+    int m_Step = 1;
     int m_Position = 0;
 };
 
@@ -80,7 +86,7 @@ int CTreeEntry::RunWithProgress(CProgressSpider* pVisitor)
             Accept(pVisitor);
         }
         window->PumpMessages();
-        cancelled = window->IsCancelled();
+        cancelled = window->Cancelled();
     }
     return cancelled ? 0 : 1;
 }

@@ -160,7 +160,11 @@ public:
     {
         m_log.push_back("range " + std::to_string(lower) + " " + std::to_string(upper));
     }
-    void SetStep(int step) override { m_log.push_back("step " + std::to_string(step)); }
+    int SetStep(int step) override
+    {
+        m_log.push_back("step " + std::to_string(step));
+        return 1;
+    }
     int SetPos(int position) override
     {
         const int previous = m_position;
@@ -179,7 +183,7 @@ public:
         if (m_cancelOnPump)
             m_cancelled = 1;
     }
-    int IsCancelled() const override { return m_cancelled; }
+    BOOL Cancelled() const override { return m_cancelled; }
 
 private:
     std::vector<std::string>& m_log;
