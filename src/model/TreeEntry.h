@@ -186,6 +186,9 @@ public:
     // The record's own document link, without looking above.
     CTreeDocument* GetDocumentLink() const { return m_pDocument; }
 
+    // The clipboard text: the record's element under "Root" in an XML document of its own.
+    CString BuildClipboardXml();
+
     // Links the entry as the last child of the parent. A null array is created and
     // stored in the parent's member. With notifyViews the root document's views learn
     // of the insertion.
@@ -224,6 +227,10 @@ protected:
     static void SetDocumentOfChildren(CObArray* pArray, CObject* pDocument);
     // For classes with no state of their own to reset when a clone is read.
     void DropDataNote();
+    // The bodies that record classes share for the clipboard: the format registered
+    // under the type name with "_xml" appended, and the copy of the record to it.
+    UINT GetTypeClipboardFormat();
+    void CopyThisToClipboard();
 
     CDataNote* m_DataNote = nullptr;
     int m_Marked = 0;

@@ -294,11 +294,6 @@ int CTreeEntry::ReadPropertySort(CArchive& /*ar*/, CPropertySort*& /*pSort*/, in
     return 1;
 }
 
-int CTreeEntry::FillDataSource(COleDataSource* /*pDataSource*/)
-{
-    return 0;
-}
-
 int CTreeEntry::WritePropertySortAsArray(CArchive& /*ar*/, CPropertySort*& /*pSort*/, int /*withChildren*/)
 {
     return 1;
