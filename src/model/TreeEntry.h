@@ -159,7 +159,9 @@ public:
 
     virtual CString GetFieldText(const CString& fieldName);
     virtual void ReplacePlaceholders(CString& text);
-    virtual CString GetRtfFieldTemplate();
+    // Fills the "<<name>>" placeholders of the RTF text from the record and its
+    // ancestors; with markUnknown, placeholders that no record knows stay as they are.
+    virtual void GetRtfFieldTemplate(CString& text, int markUnknown);
     virtual int SetFieldText(const CString& fieldName, const CString& value);
     // 1 once no worker thread runs; 0 when they still run after 2 s, so that the
     // record's files are neither deleted nor dragged while a worker may use them.

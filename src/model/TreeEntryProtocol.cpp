@@ -274,11 +274,6 @@ CString CTreeEntry::GetFieldText(const CString& /*fieldName*/)
 
 void CTreeEntry::ReplacePlaceholders(CString& /*text*/) {}
 
-CString CTreeEntry::GetRtfFieldTemplate()
-{
-    return CString();
-}
-
 int CTreeEntry::SetFieldText(const CString& /*fieldName*/, const CString& /*value*/)
 {
     return 0;
