@@ -17,8 +17,8 @@
 #include "model/ModelSelfTestRegistration.h"
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
-#include "platform/ui/WxMessageBox.h"
 #include "platform/wx/JobTimer.h"
+#include "platform/wx/WxAdapters.h"
 #include "platform/wx/WxUiLoop.h"
 #include "shell/AppStartup.h"
 
@@ -44,7 +44,7 @@ class COrvaApp : public wxApp
 public:
     bool OnInit() override
     {
-        InstallWxMessageBoxHandler();
+        InstallWxAdapters();
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
