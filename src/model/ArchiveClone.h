@@ -2,12 +2,10 @@
 // A copy of an archived object made the way every value and record copies itself:
 // written as an object into a memory archive named "." and read back from it.
 
-#include "platform/Object.h"
+#include "foundation/system/ArchiveImages.h"
 
-// The copy, of pClass or a class derived from it; framework exceptions pass to the caller.
-CObject* CloneThroughArchive(const CObject* pObject, const CRuntimeClass* pClass);
-
+// The copy, of T or a class derived from it; framework exceptions pass to the caller.
 template <class T> T* CloneThroughArchiveAs(const T* pObject)
 {
-    return static_cast<T*>(CloneThroughArchive(pObject, T::GetThisClass()));
+    return static_cast<T*>(CloneByArchiveImage(*pObject, T::GetThisClass()));
 }

@@ -3,6 +3,7 @@
 #include "foundation/system/WaitCursor.h"
 #include "foundation/text/StringTable.h"
 #include "model/NamedObjects.h"
+#include "model/Sektion.h"
 #include "model/TreeEntry.h"
 #include "model/TreeModelShell.h"
 #include "model/ViewHints.h"
@@ -24,6 +25,8 @@ BOOL CTreeDocument::CanCloseFrame(CFrameWnd* pFrame)
     UpdateAllViews(nullptr, kHintSavePendingInput, nullptr);
     if (pFrame == nullptr || !CDocument::CanCloseFrame(pFrame))
         return FALSE;
+    // A project window stays open while code is inside the program's section.
+    ProgramSection().Wait();
     return TRUE;
 }
 

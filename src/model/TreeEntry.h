@@ -189,6 +189,13 @@ public:
     // The record's own document link, without looking above.
     CTreeDocument* GetDocumentLink() const { return m_pDocument; }
 
+    // Reads the source's archive image into this record, which should be a new record
+    // of the source's class: its children come along as new records linked to this one,
+    // and the new-entry flag is the source's. 0 for a null source.
+    int CopyContentFrom(CTreeEntry* pSource);
+    // Both archive images, children included, have the same bytes; false when one is null.
+    static bool IsSameContent(CObject* pEntry, CObject* pOther);
+
     // The clipboard text: the record's element under "Root" in an XML document of its own.
     CString BuildClipboardXml();
 

@@ -44,11 +44,6 @@ CTreeEntry* CTreeEntry::AddCopyOf(CObject* /*pSource*/)
     return nullptr;
 }
 
-int CTreeEntry::IsSameContentAs(CObject* /*pOther*/)
-{
-    return 0;
-}
-
 CTreeEntry* CTreeEntry::GetVisiblePredecessor(CObject* /*pChild*/)
 {
     return nullptr;
@@ -65,16 +60,6 @@ CString CTreeEntry::GetChildArrayTypeName(CObArray* /*pArray*/)
 }
 
 CMenu* CTreeEntry::GetContextMenu()
-{
-    return nullptr;
-}
-
-CTreeEntry* CTreeEntry::Clone()
-{
-    return nullptr;
-}
-
-CTreeEntry* CTreeEntry::CloneSafe()
 {
     return nullptr;
 }
@@ -217,45 +202,6 @@ CString CTreeEntry::GetTypeNameCopy()
     return GetTypeName();
 }
 
-int CTreeEntry::ReadChildArrayAsSort(CArchive& /*ar*/, CPropertySort*& /*pSort*/, int /*withChildren*/)
-{
-    return 1;
-}
-
-int CTreeEntry::ReadChildrenInto(CArchive& /*ar*/, CObArray* /*pArray*/, int /*withChildren*/)
-{
-    return 1;
-}
-
-int CTreeEntry::ReadChildArray(CArchive& /*ar*/, CObArray*& /*pArray*/, int /*withChildren*/)
-{
-    return 1;
-}
-
-int CTreeEntry::ReadPropertySort(CArchive& /*ar*/, CPropertySort*& /*pSort*/, int /*withChildren*/)
-{
-    return 1;
-}
-
-int CTreeEntry::WritePropertySortAsArray(CArchive& /*ar*/, CPropertySort*& /*pSort*/, int /*withChildren*/)
-{
-    return 1;
-}
-
-int CTreeEntry::WriteChildArrayOf(CArchive& /*ar*/, CObArray* /*pArray*/, int /*withChildren*/)
-{
-    return 1;
-}
-
-int CTreeEntry::WriteChildArray(CArchive& /*ar*/, CObArray*& /*pArray*/, int /*withChildren*/)
-{
-    return 1;
-}
-
-int CTreeEntry::WritePropertySort(CArchive& /*ar*/, CPropertySort*& /*pSort*/, int /*withChildren*/)
-{
-    return 1;
-}
 
 int CTreeEntry::GetNotify()
 {
@@ -327,11 +273,6 @@ int CTreeEntry::GetEditing()
 void CTreeEntry::SetEditing(int editing)
 {
     m_Editing = editing;
-}
-
-int CTreeEntry::GetPathNames(CStringArray& /*names*/)
-{
-    return 0;
 }
 
 CRuntimeClass* CTreeEntry::GetFormViewClass()

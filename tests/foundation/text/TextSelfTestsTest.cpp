@@ -36,7 +36,7 @@ const std::vector<CString> kTextSelfTests = {
 };
 } // namespace
 
-TEST(TextSelfTests, AllTwentyNineAreRegisteredOnce)
+TEST(TextSelfTests, EveryTextSelfTestIsRegisteredOnceInOrder)
 {
     RegisterTextSelfTests();
     RegisterTextSelfTests();
