@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace
 {
@@ -55,6 +56,15 @@ private:
     }
     bool m_entered;
 };
+
+// Null when the button can't be made; a made button belongs to the dialog.
+CMFCButton* MakeButton(wxWindow* pDialog, int nId, const wxString& text)
+{
+    auto pButton = std::make_unique<CMFCButton>();
+    if (!pButton->Create(pDialog, nId, text))
+        return nullptr;
+    return pButton.release();
+}
 } // namespace
 
 CFehlerFenster_Dialog::CFehlerFenster_Dialog(CFehlerFenster* pRecord, wxWindow* pParent)
@@ -73,10 +83,9 @@ BOOL CFehlerFenster_Dialog::CreateTemplateControls()
     m_pMessageLabel = new CTransparentStatic(this, MessageLabelId, wxT("Beschreibung"));
     m_pMessageEdit = new wxTextCtrl(this, MessageEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_MULTILINE);
-    m_pCancelButton = new CMFCButton;
-    m_pOkButton = new CMFCButton;
-    return m_pCancelButton->Create(this, CancelButtonId, wxT("Abbrechen")) &&
-           m_pOkButton->Create(this, OkButtonId, wxT("Ok"));
+    m_pCancelButton = MakeButton(this, CancelButtonId, wxT("Abbrechen"));
+    m_pOkButton = MakeButton(this, OkButtonId, wxT("Ok"));
+    return m_pCancelButton && m_pOkButton;
 }
 
 void CFehlerFenster_Dialog::LoadParameters()
