@@ -95,19 +95,22 @@ TEST_F(ErrorWindowTest, OpensAt500By110WithItsControlsAndTexts)
     Dialog dialog(&record);
     wxSize client;
     wxString caption;
-    RunScripted(dialog, {[&] {
-        client = dialog.GetClientSize();
-        caption = dialog.GetTitle();
-        EXPECT_EQ(ControlText(&dialog, Dialog::TimeEditId), wxT("10.06.2026 10:30:00"));
-        EXPECT_EQ(ControlText(&dialog, Dialog::MessageEditId), wxT("Verschieben nicht möglich"));
-        EXPECT_EQ(FindChildById(&dialog, Dialog::TimeLabelId)->GetLabel(), wxT("Zeit"));
-        EXPECT_EQ(FindChildById(&dialog, Dialog::MessageLabelId)->GetLabel(), wxT("Beschreibung"));
-        EXPECT_EQ(FindChildById(&dialog, Dialog::CancelButtonId)->GetLabel(), wxT("Abbrechen"));
-        EXPECT_EQ(FindChildById(&dialog, Dialog::OkButtonId)->GetLabel(), wxT("Ok"));
-        EXPECT_FALSE(FindChildById(&dialog, Dialog::OkButtonId)->GetToolTipText().empty());
-        EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
-        Press(&dialog, Dialog::OkButtonId);
-    }});
+    RunScripted(dialog,
+                {[&]
+                 {
+                     client = dialog.GetClientSize();
+                     caption = dialog.GetTitle();
+                     EXPECT_EQ(ControlText(&dialog, Dialog::TimeEditId), wxT("10.06.2026 10:30:00"));
+                     EXPECT_EQ(ControlText(&dialog, Dialog::MessageEditId), wxT("Verschieben nicht möglich"));
+                     EXPECT_EQ(FindChildById(&dialog, Dialog::TimeLabelId)->GetLabel(), wxT("Zeit"));
+                     EXPECT_EQ(FindChildById(&dialog, Dialog::MessageLabelId)->GetLabel(),
+                               wxT("Beschreibung"));
+                     EXPECT_EQ(FindChildById(&dialog, Dialog::CancelButtonId)->GetLabel(), wxT("Abbrechen"));
+                     EXPECT_EQ(FindChildById(&dialog, Dialog::OkButtonId)->GetLabel(), wxT("Ok"));
+                     EXPECT_FALSE(FindChildById(&dialog, Dialog::OkButtonId)->GetToolTipText().empty());
+                     EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+                     Press(&dialog, Dialog::OkButtonId);
+                 }});
     EXPECT_EQ(client, wxSize(500, 110));
     EXPECT_EQ(caption, wxT("Fehlermeldung"));
 }
@@ -118,22 +121,32 @@ TEST_F(ErrorWindowTest, ResizingSnapsBackToTheLimits)
     Fill(record, L"Meldung", L"Titel", 0);
     Dialog dialog(&record);
     std::vector<wxSize> seen;
-    RunScripted(dialog, {[&] {
+    RunScripted(dialog, {[&]
+                         {
                              dialog.SetClientSize(200, 150);
                              Settle();
                          },
-                         [&] {
+                         [&]
+                         {
                              seen.push_back(dialog.GetClientSize());
                              dialog.SetClientSize(800, 40);
                              Settle();
                          },
-                         [&] {
+                         [&]
+                         {
+                             seen.push_back(dialog.GetClientSize());
+                             dialog.SetClientSize(12000, 110);
+                             Settle();
+                         },
+                         [&]
+                         {
                              seen.push_back(dialog.GetClientSize());
                              Press(&dialog, Dialog::CancelButtonId);
                          }});
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], wxSize(236, 110));
     EXPECT_EQ(seen[1], wxSize(800, 110));
+    EXPECT_EQ(seen[2], wxSize(10271, 110));
 }
 
 TEST_F(ErrorWindowTest, CountdownShowsInTheCaptionAndEndsWithOk)
@@ -143,15 +156,16 @@ TEST_F(ErrorWindowTest, CountdownShowsInTheCaptionAndEndsWithOk)
     Dialog dialog(&record);
     std::vector<wxString> captions;
     bool shownAfterSixTicks = false;
-    const int result = RunScripted(dialog, {[&] {
-        for (int tick = 1; tick <= 6; ++tick)
-        {
-            dialog.OnTimer(Dialog::CountdownTimerId);
-            captions.push_back(dialog.GetTitle());
-        }
-        shownAfterSixTicks = dialog.IsShown();
-        dialog.OnTimer(Dialog::CountdownTimerId);
-    }});
+    const int result = RunScripted(dialog, {[&]
+                                            {
+                                                for (int tick = 1; tick <= 6; ++tick)
+                                                {
+                                                    dialog.OnTimer(Dialog::CountdownTimerId);
+                                                    captions.push_back(dialog.GetTitle());
+                                                }
+                                                shownAfterSixTicks = dialog.IsShown();
+                                                dialog.OnTimer(Dialog::CountdownTimerId);
+                                            }});
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(shownAfterSixTicks);
     const std::vector<wxString> expected = {wxT("05 Titel"), wxT("04 Titel"), wxT("03 Titel"),
@@ -164,12 +178,13 @@ TEST_F(ErrorWindowTest, OtherTimersLeaveTheCountdownAlone)
     CFehlerFenster record;
     Fill(record, L"Meldung", L"Titel", 1);
     Dialog dialog(&record);
-    RunScripted(dialog, {[&] {
-        dialog.OnTimer(2);
-        EXPECT_EQ(dialog.GetTitle(), wxT("Fehlermeldung"));
-        EXPECT_EQ(record.GetCountdown(), 5);
-        Press(&dialog, Dialog::CancelButtonId);
-    }});
+    RunScripted(dialog, {[&]
+                         {
+                             dialog.OnTimer(2);
+                             EXPECT_EQ(dialog.GetTitle(), wxT("Fehlermeldung"));
+                             EXPECT_EQ(record.GetCountdown(), 5);
+                             Press(&dialog, Dialog::CancelButtonId);
+                         }});
 }
 
 TEST_F(ErrorWindowTest, CancelGivesTwoAndOkGivesOneAndStopsTheTimer)
@@ -181,10 +196,11 @@ TEST_F(ErrorWindowTest, CancelGivesTwoAndOkGivesOneAndStopsTheTimer)
 
     Dialog confirmed(&record);
     bool runningBefore = false;
-    EXPECT_EQ(RunScripted(confirmed, {[&] {
-                  runningBefore = confirmed.IsTimerRunning();
-                  Press(&confirmed, Dialog::OkButtonId);
-              }}),
+    EXPECT_EQ(RunScripted(confirmed, {[&]
+                                      {
+                                          runningBefore = confirmed.IsTimerRunning();
+                                          Press(&confirmed, Dialog::OkButtonId);
+                                      }}),
               1);
     EXPECT_TRUE(runningBefore);
     EXPECT_FALSE(confirmed.IsTimerRunning());
@@ -198,7 +214,8 @@ TEST_F(ErrorWindowTest, ShowErrorWindowWithoutMessageShowsTheTitleAndStaysOpen)
     wxString timeText;
     std::vector<wxString> captions;
     bool stillShown = false;
-    CModalScript script({[&] {
+    CModalScript script({[&]
+                         {
                              Dialog* pDialog = OpenErrorWindow();
                              ASSERT_NE(pDialog, nullptr);
                              description = ControlText(pDialog, Dialog::MessageEditId);
@@ -209,13 +226,15 @@ TEST_F(ErrorWindowTest, ShowErrorWindowWithoutMessageShowsTheTitleAndStaysOpen)
                                  captions.push_back(pDialog->GetTitle());
                              }
                          },
-                         [&] {
+                         [&]
+                         {
                              Dialog* pDialog = OpenErrorWindow();
                              ASSERT_NE(pDialog, nullptr);
                              stillShown = pDialog->IsShown();
                              Press(pDialog, Dialog::CancelButtonId);
                          }},
-                        [] {
+                        []
+                        {
                             if (Dialog* pDialog = OpenErrorWindow())
                                 pDialog->Hide();
                         });
@@ -230,17 +249,20 @@ TEST_F(ErrorWindowTest, ShowErrorWindowWithoutMessageShowsTheTitleAndStaysOpen)
 TEST_F(ErrorWindowTest, ShowErrorWindowWithMessageClosesItselfOnTheSeventhTick)
 {
     std::vector<wxString> captions;
-    CModalScript script({[&] {
-                            Dialog* pDialog = OpenErrorWindow();
-                            ASSERT_NE(pDialog, nullptr);
-                            EXPECT_EQ(ControlText(pDialog, Dialog::MessageEditId), wxT("Der Ordner ist gesperrt."));
-                            for (int tick = 1; tick <= 7 && pDialog->IsShown(); ++tick)
-                            {
-                                pDialog->OnTimer(Dialog::CountdownTimerId);
-                                captions.push_back(pDialog->GetTitle());
-                            }
-                        }},
-                        [] {
+    CModalScript script({[&]
+                         {
+                             Dialog* pDialog = OpenErrorWindow();
+                             ASSERT_NE(pDialog, nullptr);
+                             EXPECT_EQ(ControlText(pDialog, Dialog::MessageEditId),
+                                       wxT("Der Ordner ist gesperrt."));
+                             for (int tick = 1; tick <= 7 && pDialog->IsShown(); ++tick)
+                             {
+                                 pDialog->OnTimer(Dialog::CountdownTimerId);
+                                 captions.push_back(pDialog->GetTitle());
+                             }
+                         }},
+                        []
+                        {
                             if (Dialog* pDialog = OpenErrorWindow())
                                 pDialog->Hide();
                         });

@@ -39,10 +39,12 @@ public:
     CCommandPane(wxWindow* pParent, int nColumn, bool handles, std::vector<int>& offered)
         : wxWindow(pParent, wxID_ANY)
     {
-        Bind(wxEVT_MENU, [nColumn, handles, &offered](wxCommandEvent& event) {
-            offered.push_back(nColumn);
-            event.Skip(!handles);
-        });
+        Bind(wxEVT_MENU,
+             [nColumn, handles, &offered](wxCommandEvent& event)
+             {
+                 offered.push_back(nColumn);
+                 event.Skip(!handles);
+             });
     }
 };
 

@@ -220,11 +220,12 @@ TEST_F(ProgressWndTest, WaitForCloseShowsSchliessenAndEndsOnEscape)
     progress->m_bSavePosition = FALSE;
     progress->m_bWaitForClose = true;
     CProgressWnd* pProgress = progress.get(); // still alive while its destructor waits
-    CModalScript script({[&] {
-                            buttonText = pProgress->GetCancelButton()->GetLabel();
-                            shownWhileWaiting = pProgress->GetWindow()->IsShown();
-                            PressEscapeIn(pProgress->GetWindow());
-                        }},
+    CModalScript script({[&]
+                         {
+                             buttonText = pProgress->GetCancelButton()->GetLabel();
+                             shownWhileWaiting = pProgress->GetWindow()->IsShown();
+                             PressEscapeIn(pProgress->GetWindow());
+                         }},
                         [&] { pProgress->Cancel(); });
     progress->SetText(CString(L"Fertig"));
     progress.reset(); // waits until the script pressed Esc
@@ -238,13 +239,14 @@ TEST_F(ProgressWndTest, WaitForCloseWaitsForTheButton)
     CProgressWnd progress(nullptr, CString(L"Kopiere..."));
     progress.m_bSavePosition = FALSE;
     wxString shownText;
-    CModalScript script({[&] {
-                            shownText = ShownText(progress);
-                            wxButton* pButton = progress.GetCancelButton();
-                            wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
-                            click.SetEventObject(pButton);
-                            pButton->GetEventHandler()->ProcessEvent(click);
-                        }},
+    CModalScript script({[&]
+                         {
+                             shownText = ShownText(progress);
+                             wxButton* pButton = progress.GetCancelButton();
+                             wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
+                             click.SetEventObject(pButton);
+                             pButton->GetEventHandler()->ProcessEvent(click);
+                         }},
                         [&] { progress.Cancel(); });
     progress.WaitForClose(CString(L"3 Dokumente kopiert"));
     EXPECT_TRUE(script.Finished());

@@ -6,7 +6,10 @@
 class ScopedLayoutScale
 {
 public:
-    ScopedLayoutScale() { SetLayoutScaleSource([](wxWindow*) { return static_cast<double>(ReferenceZeroHeight); }); }
+    ScopedLayoutScale()
+    {
+        SetLayoutScaleSource([](wxWindow*) { return static_cast<double>(ReferenceZeroHeight); });
+    }
     ~ScopedLayoutScale() { SetLayoutScaleSource(nullptr); }
     ScopedLayoutScale(const ScopedLayoutScale&) = delete;
     ScopedLayoutScale& operator=(const ScopedLayoutScale&) = delete;
