@@ -2,7 +2,7 @@
 
 #include "foundation/system/ChildProcess.h"
 #include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/Utf8OrWindows1252.h"
 
 #include <chrono>
 #include <string>
@@ -29,10 +29,7 @@ CString DecodeOutput(const std::string& bytes)
     for (size_t cut = 0; cut <= 3 && cut <= bytes.size(); ++cut)
         if (DecodeUtf8(bytes.substr(0, bytes.size() - cut), text))
             return CString(text);
-    CString ansi;
-    for (unsigned char byte : bytes)
-        ansi.AppendChar(Windows1252ToWide(byte));
-    return ansi;
+    return DecodeUtf8OrWindows1252(bytes);
 }
 
 CString FirstLine(const std::string& bytes)

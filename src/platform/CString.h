@@ -6,6 +6,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <compare>
 #include <cstdarg>
 #include <functional>
 #include <string>
@@ -128,6 +129,8 @@ public:
     friend bool operator!=(const CStringT& a, const CStringT& b) { return !(a == b); }
     friend bool operator!=(const CStringT& a, const Ch* b) { return !(a == b); }
     friend bool operator!=(const Ch* a, const CStringT& b) { return !(a == b); }
+    // Without it, pairs and tuples of texts would order by the converted pointers.
+    friend std::strong_ordering operator<=>(const CStringT& a, const CStringT& b) { return a.m_text <=> b.m_text; }
     friend bool operator<(const CStringT& a, const CStringT& b) { return a.m_text < b.m_text; }
     friend bool operator>(const CStringT& a, const CStringT& b) { return b.m_text < a.m_text; }
     friend bool operator<=(const CStringT& a, const CStringT& b) { return !(b.m_text < a.m_text); }

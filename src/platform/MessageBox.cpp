@@ -39,12 +39,18 @@ int DefaultMessageBoxAnswer(UINT type)
 
 int AfxMessageBox(const CString& text, UINT type, UINT /*helpId*/)
 {
+    return AfxMessageBox(text, CString(), type);
+}
+
+int AfxMessageBox(const CString& text, const CString& caption, UINT type)
+{
     MessageBoxHandler handler;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         if (g_script != nullptr)
         {
             g_script->m_shown.push_back(text);
+            g_script->m_captions.push_back(caption);
             if (g_script->m_answers.empty())
                 return DefaultMessageBoxAnswer(type);
             int answer = g_script->m_answers.front();
@@ -54,7 +60,7 @@ int AfxMessageBox(const CString& text, UINT type, UINT /*helpId*/)
         handler = g_handler;
     }
     if (handler && !IsBatchMode())
-        return handler(text, type);
+        return handler(text, caption, type);
     std::fprintf(stderr, "%s\n", ToUTF8(text).c_str());
     return DefaultMessageBoxAnswer(type);
 }

@@ -38,9 +38,12 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-using MessageBoxHandler = std::function<int(const CString& text, UINT type)>;
+// An empty caption stands for the program's own name.
+using MessageBoxHandler = std::function<int(const CString& text, const CString& caption, UINT type)>;
 
 int AfxMessageBox(const CString& text, UINT type = MB_OK, UINT helpId = 0);
+// With a caption of its own ("Warning") in place of the program's name.
+int AfxMessageBox(const CString& text, const CString& caption, UINT type);
 // The text of a string-table id; the text foundation installs the resolver.
 int AfxMessageBox(UINT idPrompt, UINT type = MB_OK, UINT helpId = 0);
 void SetMessageBoxStringResolver(std::function<CString(UINT id)> resolver);
@@ -62,11 +65,14 @@ public:
     ScopedMessageBoxScript& operator=(const ScopedMessageBoxScript&) = delete;
 
     const std::vector<CString>& Shown() const { return m_shown; }
+    // The caption of each box shown, empty for the program's name.
+    const std::vector<CString>& ShownCaptions() const { return m_captions; }
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
 
 private:
-    friend int AfxMessageBox(const CString&, UINT, UINT);
+    friend int AfxMessageBox(const CString&, const CString&, UINT);
     std::deque<int> m_answers;
     std::vector<CString> m_shown;
+    std::vector<CString> m_captions;
     ScopedMessageBoxScript* m_previous;
 };

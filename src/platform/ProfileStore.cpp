@@ -344,7 +344,8 @@ LONG CProfileStore::SaveBatch()
     return result;
 }
 
-CProfileStore::Batch::Batch(CProfileStore& store) : m_store(store), m_lock(store.m_mutex)
+CProfileStore::Batch::Batch(CProfileStore& store)
+    : m_store(store), m_lock(store.m_mutex), m_level(store.m_batchDepth + 1)
 {
     m_store.LoadOnce();
     if (m_store.m_batchDepth++ == 0)
@@ -352,6 +353,8 @@ CProfileStore::Batch::Batch(CProfileStore& store) : m_store(store), m_lock(store
         m_store.m_batchStart = m_store.m_keys;
         m_store.m_batchChanged = false;
     }
+    else
+        m_nestedStart = m_store.m_keys;
 }
 
 CProfileStore::Batch::~Batch()
@@ -363,4 +366,15 @@ CProfileStore::Batch::~Batch()
 LONG CProfileStore::Batch::Save()
 {
     return m_store.SaveBatch();
+}
+
+void CProfileStore::Batch::Discard()
+{
+    if (m_level == 1)
+    {
+        m_store.m_keys = m_store.m_batchStart;
+        m_store.m_batchChanged = false;
+    }
+    else
+        m_store.m_keys = m_nestedStart;
 }

@@ -82,10 +82,16 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         LONG Save();
+        // Takes back every change since this batch began (for the outermost batch:
+        // since its last save) without saving anything.
+        void Discard();
 
     private:
         CProfileStore& m_store;
         std::unique_lock<std::recursive_mutex> m_lock;
+        int m_level;
+        // What a nested batch returns to; the outermost returns to the saved profile.
+        ProfileKeyMap m_nestedStart;
     };
 
 private:

@@ -1,7 +1,9 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
 #include "foundation/system/DateSelfTestRegistration.h"
+#include "foundation/system/CsvFileSelfTestRegistration.h"
 #include "foundation/system/PathSelfTestRegistration.h"
+#include "foundation/system/ProcessorLoadSelfTestRegistration.h"
 #include "foundation/system/ScannerSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
 #include "foundation/system/SystemClassRegistration.h"
@@ -11,11 +13,14 @@
 #include "foundation/text/SelfTestRunner.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextSelfTestRegistration.h"
+#include "model/ModelClassRegistration.h"
+#include "model/ModelSelfTestRegistration.h"
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
-#include "platform/ui/WxMessageBox.h"
 #include "platform/wx/JobTimer.h"
+#include "platform/wx/WxAdapters.h"
 #include "platform/wx/WxUiLoop.h"
+#include "shell/AppStartup.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -39,16 +44,21 @@ class COrvaApp : public wxApp
 public:
     bool OnInit() override
     {
-        InstallWxMessageBoxHandler();
+        InstallWxAdapters();
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
+        RunBeforeMainWindow(this);
         RegisterSystemArchiveClasses();
         RegisterTextSelfTests();
         RegisterPathSelfTests();
         RegisterDateSelfTests();
         RegisterSystemServiceSelfTests();
         RegisterScannerSelfTests();
+        RegisterProcessorLoadSelfTests();
+        RegisterCsvFileSelfTests();
+        EnsureModelClassesRegistered();
+        RegisterModelSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         // The thread that creates the main window is the user-interface thread.
         SetUiThread();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 TEST(CString, PiecesAndSearchesAtTheirBounds)
 {
     const CString s(L"Hallo Welt");
@@ -123,4 +127,14 @@ TEST(CString, BorderConversionsKeepEveryCharacter)
     EXPECT_EQ(FromUTF8(std::string("a\xE4z")), CString(L"aäz"));
     EXPECT_EQ(CStringA(CString(L"ä")).GetLength(), 2);
     EXPECT_EQ(CString(CStringA("\xC3\xA4")), CString(L"ä"));
+}
+
+TEST(CString, PairsOfTextsOrderByTheirCharacters)
+{
+    // Texts built at different addresses, so a pointer order would differ.
+    std::vector<std::pair<CString, int>> pairs = {{CString(L"b"), 1}, {CString(L"a"), 2}, {CString(L"c"), 0}};
+    std::sort(pairs.begin(), pairs.end());
+    EXPECT_EQ(pairs[0].first, CString(L"a"));
+    EXPECT_EQ(pairs[1].first, CString(L"b"));
+    EXPECT_EQ(pairs[2].first, CString(L"c"));
 }

@@ -2,8 +2,7 @@
 
 #include "foundation/system/ChildProcess.h"
 #include "foundation/text/CommandLine.h"
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/Utf8OrWindows1252.h"
 
 #include <chrono>
 
@@ -25,17 +24,6 @@ bool IsCommandName(const CString& name)
     return true;
 }
 
-CString DecodeOutput(const std::string& bytes)
-{
-    std::wstring text;
-    if (DecodeUtf8(bytes, text))
-        return CString(text);
-    CString ansi;
-    ansi.Preallocate(static_cast<int>(bytes.size()));
-    for (unsigned char byte : bytes)
-        ansi.AppendChar(Windows1252ToWide(byte));
-    return ansi;
-}
 } // namespace
 
 CString DosCommand(const CString& commandName, const CString& arguments)
@@ -68,7 +56,7 @@ CString DosCommand(const CString& commandName, const CString& arguments)
     int exitCode = 0;
     shell.Wait(left, exitCode);
 
-    CString result = DecodeOutput(output);
+    CString result = DecodeUtf8OrWindows1252(output);
     result.TrimRight(L"\r\n");
     return result;
 }

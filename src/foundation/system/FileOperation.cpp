@@ -123,7 +123,7 @@ BOOL CFileOperation::ConfirmReadOnlyDelete(const CString& path)
     {
         const CString name = path.Mid(path.ReverseFind(L'/') + 1);
         switch (
-            AfxMessageBox(name + L" is read olny. Do you want delete it?", MB_YESNOCANCEL | MB_ICONQUESTION))
+            AfxMessageBox(name + L" is read olny. Do you want delete it?", L"Warning", MB_YESNOCANCEL | MB_ICONQUESTION))
         {
         case IDYES:
             break;

@@ -1,5 +1,6 @@
 #include "foundation/system/StartFlags.h"
 
+#include "foundation/system/Log.h"
 #include "foundation/text/CommandLine.h"
 
 BOOL NoUpdateMode = FALSE;
@@ -8,4 +9,10 @@ void InitStartFlags()
 {
     if (HasParam(L"NOUPDATE"))
         NoUpdateMode = TRUE;
+    if (HasParam(L"LOG"))
+    {
+        LogEnabled = TRUE;
+        DeleteProgramLogFile();
+    }
+    WriteLog(L"Start program");
 }

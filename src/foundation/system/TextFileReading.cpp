@@ -2,8 +2,7 @@
 
 #include "foundation/system/PathQueries.h"
 #include "foundation/text/StdioFileEx.h"
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/Utf8OrWindows1252.h"
 #include "platform/File.h"
 
 #include <string>
@@ -22,13 +21,8 @@ CString Decoded(const std::vector<BYTE>& bytes)
     }
     const size_t start =
         bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
-    const std::string rest(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
-    std::wstring wide;
-    if (DecodeUtf8(rest, wide))
-        return CString(wide);
-    for (char byte : rest)
-        wide.push_back(Windows1252ToWide(static_cast<unsigned char>(byte)));
-    return CString(wide);
+    return DecodeUtf8OrWindows1252(
+        std::string(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end()));
 }
 
 bool BeginsWithUtf8Mark(const CString& path)

@@ -1,10 +1,13 @@
 #include "foundation/text/TextSelfTestRegistration.h"
 
+#include "foundation/text/AsciiDrawingSelfTests.h"
 #include "foundation/text/CaseConversionSelfTests.h"
 #include "foundation/text/CodePageSelfTests.h"
 #include "foundation/text/CommandLineSelfTests.h"
+#include "foundation/text/HtmlBuilderSelfTests.h"
 #include "foundation/text/HtmlTextSelfTests.h"
 #include "foundation/text/NumberTextSelfTests.h"
+#include "foundation/text/RegExSelfTests.h"
 #include "foundation/text/SplitTextSelfTests.h"
 #include "foundation/text/TextFormattingSelfTests.h"
 
@@ -52,5 +55,14 @@ void RegisterTextSelfTests()
         RegisterSelfTestClass<CTest_TrimLeftSpace>(L"CTest_TrimLeftSpace");
         RegisterSelfTestClass<CTest_Find>(L"CTest_Find");
         RegisterSelfTestClass<CTest_Split>(L"CTest_Split");
+        RegisterSelfTestClass<CTest_AsciiDrawing>(L"CTest_AsciiDrawing");
+        RegisterSelfTestClass<CTest_Add>(L"CTest_Add");
+        RegisterSelfTestClass<CTest_Begin>(L"CTest_Begin");
+        RegisterSelfTestClass<CTest_HTMLStr>(L"CTest_HTMLStr");
+        RegisterSelfTestClass<CTest_HtmlString>(L"CTest_HtmlString");
+        RegisterSelfTestClass<CTest_RegExFind>(L"CTest_RegExFind");
+        RegisterSelfTestClass<CTest_RegExMatch>(L"CTest_RegExMatch");
+        RegisterSelfTestClass<CTest_RegExRebuild>(L"CTest_RegExRebuild");
+        RegisterSelfTestClass<CTest_RegExReplace>(L"CTest_RegExReplace");
     });
 }

@@ -31,9 +31,10 @@ long StyleOf(UINT type)
     return style;
 }
 
-int ShowDialog(const CString& text, UINT type)
+int ShowDialog(const CString& text, const CString& caption, UINT type)
 {
-    wxMessageDialog dialog(nullptr, wxString(text.GetString()), wxT("ORVA"), StyleOf(type));
+    const wxString title = caption.IsEmpty() ? wxString(wxT("ORVA")) : wxString(caption.GetString());
+    wxMessageDialog dialog(nullptr, wxString(text.GetString()), title, StyleOf(type));
     if ((type & MB_TYPEMASK) == MB_RETRYCANCEL)
         dialog.SetOKCancelLabels(wxT("Wiederholen"), wxT("Abbrechen"));
     switch (dialog.ShowModal())

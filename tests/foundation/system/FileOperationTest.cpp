@@ -198,6 +198,7 @@ TEST_F(FileOperationTest, AReadOnlyFileKeptByNoStaysWithItsFolder)
     EXPECT_TRUE(operation.Delete(At("ordner")));
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0], CString(L"fest.txt is read olny. Do you want delete it?"));
+    EXPECT_EQ(script.ShownCaptions()[0], CString(L"Warning"));
     EXPECT_EQ(Tree("ordner"), std::vector<std::string>{"fest.txt"});
     EXPECT_EQ(operation.GetErrorCode(), 0u);
     EXPECT_TRUE(operation.IsAborted());

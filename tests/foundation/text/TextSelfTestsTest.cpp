@@ -30,10 +30,13 @@ const std::vector<CString> kTextSelfTests = {
     L"Test_HTMLToPlainTxt",   L"Test_Test_BezeichnerStr", L"Test_OnlyOnce",            L"Test_SortMultilineText",
     L"Test_StringToStringArray", L"Test_Shift",     L"Test_TrimLeftSpace",           L"Test_Find",
     L"Test_Split",
+    L"Test_AsciiDrawing",     L"Test_Add",          L"Test_Begin",                   L"Test_HTMLStr",
+    L"Test_HtmlString",       L"Test_RegExFind",    L"Test_RegExMatch",              L"Test_RegExRebuild",
+    L"Test_RegExReplace",
 };
 } // namespace
 
-TEST(TextSelfTests, AllTwentyNineAreRegisteredOnce)
+TEST(TextSelfTests, EveryTextSelfTestIsRegisteredOnceInOrder)
 {
     RegisterTextSelfTests();
     RegisterTextSelfTests();

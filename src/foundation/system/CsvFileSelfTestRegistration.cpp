@@ -1,0 +1,11 @@
+#include "foundation/system/CsvFileSelfTestRegistration.h"
+
+#include "foundation/system/CsvFileSelfTests.h"
+
+#include <mutex>
+
+void RegisterCsvFileSelfTests()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterSelfTestClass<CTest_TestCSV>(L"CTest_TestCSV"); });
+}

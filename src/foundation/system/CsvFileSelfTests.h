@@ -1,0 +1,16 @@
+#pragma once
+// Self-test of the semicolon file reader.
+
+#include "foundation/system/CsvFileCases.h"
+#include "foundation/text/SelfTest.h"
+
+// Writes the case's text into a new temporary file, reads it back and compares the
+// line count, the fields of every line and the fields joined by ForEachField.
+BOOL CheckCsvFileCase(const CsvFileCase& testCase);
+
+// The first case; a failure answers FALSE without a text.
+class CTest_TestCSV : public CSelfTest
+{
+public:
+    BOOL Test();
+};

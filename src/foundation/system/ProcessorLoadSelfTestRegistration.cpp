@@ -1,0 +1,11 @@
+#include "foundation/system/ProcessorLoadSelfTestRegistration.h"
+
+#include "foundation/system/ProcessorLoadSelfTests.h"
+
+#include <mutex>
+
+void RegisterProcessorLoadSelfTests()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterSelfTestClass<CTest_TestGetCPU>(L"CTest_TestGetCPU"); });
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Enters the self-test of the processor-load query into the program's self-test list.
+
+// Safe to call more than once: the test is entered once.
+void RegisterProcessorLoadSelfTests();

@@ -1,0 +1,9 @@
+#include "foundation/system/ProcessorLoadSelfTests.h"
+
+#include "foundation/system/ProcessorLoad.h"
+
+BOOL CTest_TestGetCPU::Test()
+{
+    GetCPU();
+    return TRUE;
+}

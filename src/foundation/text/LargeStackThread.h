@@ -1,0 +1,13 @@
+#pragma once
+// Work that recurses once per input character (the standard regular-expression engine
+// does) runs on a thread of its own with a stack far beyond the default 8 MB. The
+// stack is reserved address space; only the pages the work touches are used.
+
+#include <cstddef>
+#include <functional>
+
+constexpr std::size_t kLargeStackBytes = std::size_t{256} * 1024 * 1024;
+
+// Runs the work on such a thread and waits for it; what the work throws is thrown
+// again here. False, without running it, when no thread can be started.
+bool RunOnLargeStack(const std::function<void()>& work);

@@ -1,0 +1,6 @@
+#include "model/ArchiveVersion.h"
+
+void ThrowUnknownArchiveVersion(const CArchive& ar)
+{
+    AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+}

@@ -1,0 +1,9 @@
+#include "model/ClockDate.h"
+
+#include "foundation/system/Clock.h"
+
+COleDateTime CurrentClockDate()
+{
+    const CLocalTime now = GetClock().GetLocalNow();
+    return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+}

@@ -1,0 +1,151 @@
+#include "model/DataNote.h"
+
+#include "foundation/system/StartFlags.h"
+#include "model/ArchiveClone.h"
+#include "model/ArchiveVersion.h"
+#include "model/ClockDate.h"
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CDataNote, CObject, 1)
+
+CDataNote::CDataNote()
+{
+    const COleDateTime now = CurrentClockDate();
+    m_Erstellt_am = now;
+    m_erstellt_von = now;
+    m_geandert_von = now;
+    m_letzte_Anderung = now;
+}
+
+void CDataNote::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        // The stored version is always one this class has a layout for.
+        ar << m_StoreVersion << m_Id << m_Station << m_Speicherort << m_letzte_Anderung << m_geandert_von
+           << m_Erstellt_am << m_erstellt_von << m_ObjectTyp;
+        return;
+    }
+    int version = 0;
+    ar >> version;
+    if (version < 1 || version > m_CurrentVersion)
+        ThrowUnknownArchiveVersion(ar);
+    // Kept so that the note is written back in the layout it was read with.
+    if (NoUpdateMode)
+        m_StoreVersion = version;
+    ar >> m_Id >> m_Station >> m_Speicherort >> m_letzte_Anderung >> m_geandert_von >> m_Erstellt_am >>
+        m_erstellt_von >> m_ObjectTyp;
+}
+
+int CDataNote::LoadFromXML(TiXmlElement* pElement)
+{
+    return pElement != nullptr ? 1 : 0;
+}
+
+int CDataNote::SaveToXML(TiXmlNode* /*pParent*/, const CString& /*elementName*/)
+{
+    return 1;
+}
+
+CString CDataNote::GetTypeName() const
+{
+    return L"DataNote";
+}
+
+COleDateTime CDataNote::GetErstellt_am() const
+{
+    return m_Erstellt_am;
+}
+
+void CDataNote::SetErstellt_am(const COleDateTime& value)
+{
+    m_Erstellt_am = value;
+}
+
+COleDateTime CDataNote::GetErstellt_von() const
+{
+    return m_erstellt_von;
+}
+
+void CDataNote::SetErstellt_von(const COleDateTime& value)
+{
+    m_erstellt_von = value;
+}
+
+COleDateTime CDataNote::GetGeandert_von() const
+{
+    return m_geandert_von;
+}
+
+void CDataNote::SetGeandert_von(const COleDateTime& value)
+{
+    m_geandert_von = value;
+}
+
+int CDataNote::GetId() const
+{
+    return m_Id;
+}
+
+void CDataNote::SetId(int value)
+{
+    m_Id = value;
+}
+
+COleDateTime CDataNote::GetLetzte_Anderung() const
+{
+    return m_letzte_Anderung;
+}
+
+void CDataNote::SetLetzte_Anderung(const COleDateTime& value)
+{
+    m_letzte_Anderung = value;
+}
+
+CString CDataNote::GetObjectTyp() const
+{
+    return m_ObjectTyp;
+}
+
+void CDataNote::SetObjectTyp(const CString& value)
+{
+    m_ObjectTyp = value;
+}
+
+CString CDataNote::GetSpeicherort() const
+{
+    return m_Speicherort;
+}
+
+void CDataNote::SetSpeicherort(const CString& value)
+{
+    m_Speicherort = value;
+}
+
+int CDataNote::GetStation() const
+{
+    return m_Station;
+}
+
+void CDataNote::SetStation(int value)
+{
+    m_Station = value;
+}
+
+void CDataNote::Reset()
+{
+    const COleDateTime now = CurrentClockDate();
+    m_Erstellt_am = now;
+    m_erstellt_von = now;
+    m_geandert_von = now;
+    m_letzte_Anderung = now;
+    m_ObjectTyp.Empty();
+    m_Speicherort.Empty();
+    m_Station = 0;
+    m_CurrentVersion = 2;
+}
+
+CDataNote* CDataNote::Clone() const
+{
+    return CloneThroughArchiveAs(this);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The note every record carries: its id within its document, the dates and the kind
+// text that describe it, and its place of storage.
+
+#include "platform/CString.h"
+#include "platform/Object.h"
+#include "platform/OleDateTime.h"
+
+class TiXmlElement;
+class TiXmlNode;
+
+class CDataNote : public CObject
+{
+    DECLARE_SERIAL(CDataNote)
+public:
+    // The four dates are the current local time.
+    CDataNote();
+
+    // Layouts 1 and 2 are the same: version, Id, Station, Speicherort, letzte_Anderung,
+    // geandert_von, Erstellt_am, erstellt_von, ObjectTyp. Another version fails the load.
+    void Serialize(CArchive& ar) override;
+
+    // 0 for a null element.
+    virtual int LoadFromXML(TiXmlElement* pElement);
+    virtual int SaveToXML(TiXmlNode* pParent, const CString& elementName);
+    virtual CString GetTypeName() const;
+
+    virtual COleDateTime GetErstellt_am() const;
+    virtual void SetErstellt_am(const COleDateTime& value);
+    virtual COleDateTime GetErstellt_von() const;
+    virtual void SetErstellt_von(const COleDateTime& value);
+    virtual COleDateTime GetGeandert_von() const;
+    virtual void SetGeandert_von(const COleDateTime& value);
+    virtual int GetId() const;
+    virtual void SetId(int value);
+    virtual COleDateTime GetLetzte_Anderung() const;
+    virtual void SetLetzte_Anderung(const COleDateTime& value);
+    virtual CString GetObjectTyp() const;
+    virtual void SetObjectTyp(const CString& value);
+    virtual CString GetSpeicherort() const;
+    virtual void SetSpeicherort(const CString& value);
+    virtual int GetStation() const;
+    virtual void SetStation(int value);
+
+    // The dates become the current local time, the texts empty and Station 0; the id
+    // and the stored version stay.
+    virtual void Reset();
+    virtual CDataNote* Clone() const;
+
+private:
+    COleDateTime m_Erstellt_am;
+    COleDateTime m_erstellt_von;
+    COleDateTime m_geandert_von;
+    int m_Id = 0;
+    COleDateTime m_letzte_Anderung;
+    CString m_ObjectTyp;
+    CString m_Speicherort;
+    int m_Station = 0;
+    int m_CurrentVersion = 2;
+    int m_StoreVersion = 2;
+};

@@ -1,0 +1,17 @@
+#include "model/ModelSelfTestRegistration.h"
+
+#include "model/TreeEntrySelfTests.h"
+
+#include <mutex>
+
+void RegisterModelSelfTests()
+{
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       RegisterSelfTestClass<CTest_CheckDataNote>(L"CTest_CheckDataNote");
+                       RegisterSelfTestClass<CTest_Delete>(L"CTest_Delete");
+                       RegisterSelfTestClass<CTest_Position>(L"CTest_Position");
+                   });
+}

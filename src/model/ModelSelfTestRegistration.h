@@ -1,0 +1,5 @@
+#pragma once
+// Enters the self-tests of the tree model into the program's self-test list.
+
+// Safe to call more than once: the tests are entered once.
+void RegisterModelSelfTests();

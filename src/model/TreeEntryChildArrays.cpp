@@ -1,0 +1,176 @@
+// The archive operations of child arrays, in the four pairs that record classes use
+// together. Each does nothing with withChildren 0 (a clone archive) and answers 1.
+
+#include "model/TreeEntry.h"
+
+#include "foundation/text/LiveObjectRegistry.h"
+#include "model/PropertySort.h"
+#include "model/TreeDocument.h"
+#include "platform/Archive.h"
+
+#include <memory>
+
+namespace
+{
+// Records that were deleted behind the array's back must not be written.
+void DropInvalidPointers(CObArray& array)
+{
+    for (INT_PTR i = array.GetUpperBound(); i >= 0; --i)
+    {
+        if (!IsValidPtr(array.GetAt(i)))
+            array.RemoveAt(i);
+    }
+}
+
+void Reparent(CTreeEntry* pChild, CObArray* pArray, CTreeEntry* pParent)
+{
+    pChild->SetParentArray(pArray);
+    pChild->SetParent(pParent);
+    // Only the link: the whole tree is bound to its document once it is read.
+    pChild->SetDocumentOnly(pParent->GetDocumentLink());
+}
+
+std::unique_ptr<CObArray> ReadObArray(CArchive& ar)
+{
+    return std::unique_ptr<CObArray>(static_cast<CObArray*>(ar.ReadObject(RUNTIME_CLASS(CObArray))));
+}
+
+// Moves the records of the array read to the end of the target, re-parented there;
+// every other element is left behind.
+void MoveRecordsInto(CObArray& read, CObArray& target, CTreeEntry* pParent)
+{
+    for (INT_PTR i = 0; i < read.GetSize(); ++i)
+    {
+        if (CTreeEntry* child = DYNAMIC_DOWNCAST(CTreeEntry, read.GetAt(i)))
+        {
+            Reparent(child, &target, pParent);
+            target.Add(child);
+        }
+    }
+    read.RemoveAll();
+}
+
+// Keeps the records of the array, re-parented to it, and removes every other element.
+void KeepRecords(CObArray& array, CTreeEntry* pParent)
+{
+    for (INT_PTR i = array.GetUpperBound(); i >= 0; --i)
+    {
+        if (CTreeEntry* child = DYNAMIC_DOWNCAST(CTreeEntry, array.GetAt(i)))
+            Reparent(child, &array, pParent);
+        else
+            array.RemoveAt(i);
+    }
+}
+} // namespace
+
+int CTreeEntry::WriteChildArray(CArchive& ar, CObArray*& pArray, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    if (pArray == nullptr)
+        pArray = new CObArray; // owned by the record's member
+    DropInvalidPointers(*pArray);
+    ar.WriteObject(pArray);
+    return 1;
+}
+
+int CTreeEntry::ReadChildArray(CArchive& ar, CObArray*& pArray, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    std::unique_ptr<CObArray> read = ReadObArray(ar);
+    if (read == nullptr)
+        return 1;
+    // An array the record already holds keeps its children; the records read join them.
+    if (pArray != nullptr)
+    {
+        MoveRecordsInto(*read, *pArray, this);
+        return 1;
+    }
+    KeepRecords(*read, this);
+    pArray = read.release(); // owned by the record's member
+    return 1;
+}
+
+int CTreeEntry::WriteChildArrayOf(CArchive& ar, CObArray* pArray, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    if (pArray != nullptr)
+        DropInvalidPointers(*pArray);
+    ar.WriteObject(pArray);
+    return 1;
+}
+
+int CTreeEntry::ReadChildrenInto(CArchive& ar, CObArray* pArray, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    std::unique_ptr<CObArray> read = ReadObArray(ar);
+    if (read == nullptr)
+        return 1;
+    if (pArray != nullptr)
+    {
+        MoveRecordsInto(*read, *pArray, this);
+        return 1;
+    }
+    // Nobody can take the records read.
+    for (INT_PTR i = 0; i < read->GetSize(); ++i)
+        delete DYNAMIC_DOWNCAST(CTreeEntry, read->GetAt(i));
+    return 1;
+}
+
+int CTreeEntry::WritePropertySortAsArray(CArchive& ar, CPropertySort*& pSort, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    if (pSort == nullptr)
+        pSort = new CPropertySort; // owned by the record's member
+    DropInvalidPointers(*pSort);
+    CObArray& copy = pSort->ArchiveCopy();
+    copy.Copy(*pSort);
+    ar.WriteObject(&copy);
+    copy.RemoveAll();
+    return 1;
+}
+
+int CTreeEntry::ReadChildArrayAsSort(CArchive& ar, CPropertySort*& pSort, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    std::unique_ptr<CObArray> read = ReadObArray(ar);
+    if (pSort == nullptr)
+        pSort = new CPropertySort; // owned by the record's member
+    if (read != nullptr)
+        MoveRecordsInto(*read, *pSort, this);
+    return 1;
+}
+
+int CTreeEntry::WritePropertySort(CArchive& ar, CPropertySort*& pSort, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    if (pSort == nullptr)
+        pSort = new CPropertySort; // owned by the record's member
+    DropInvalidPointers(*pSort);
+    ar.WriteObject(pSort);
+    return 1;
+}
+
+int CTreeEntry::ReadPropertySort(CArchive& ar, CPropertySort*& pSort, int withChildren)
+{
+    if (!withChildren)
+        return 1;
+    std::unique_ptr<CPropertySort> read(
+        static_cast<CPropertySort*>(ar.ReadObject(RUNTIME_CLASS(CPropertySort))));
+    if (read == nullptr)
+        return 1;
+    if (pSort != nullptr)
+    {
+        MoveRecordsInto(*read, *pSort, this);
+        return 1;
+    }
+    KeepRecords(*read, this);
+    pSort = read.release(); // owned by the record's member
+    return 1;
+}

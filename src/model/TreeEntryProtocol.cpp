@@ -1,0 +1,373 @@
+// The base answers of the record protocol: what a record does that its class does
+// not answer itself.
+
+#include "model/NamedObjects.h"
+#include "model/TreeEntry.h"
+
+CObject* CTreeEntry::GetNamedObject(int number)
+{
+    return LookupNamedObject(m_NamedObjects, number);
+}
+
+int CTreeEntry::RemoveNamedObject(const CString& name, int bDelete)
+{
+    return RemoveNamedObjectFrom(m_NamedObjects, name, bDelete);
+}
+
+int CTreeEntry::RemoveNamedObjectEntry(CObject* pObject)
+{
+    return RemoveNullNamedObjectEntry(m_NamedObjects, pObject);
+}
+
+void CTreeEntry::GetObjectNames(CStringArray& names)
+{
+    AppendObjectNames(m_NamedObjects, names);
+}
+
+void CTreeEntry::ForEachNamedObject(const std::function<void(CObject*, const CString&)>& function)
+{
+    ForEachNamedObjectIn(m_NamedObjects, function);
+}
+
+CString CTreeEntry::GetIconFile()
+{
+    return L"default.jpg";
+}
+
+CString CTreeEntry::GetName()
+{
+    return GetDisplayName();
+}
+
+int CTreeEntry::AcceptFromTop(CSpider* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::AcceptPathFromTop(const CString& /*path*/, CSpider* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::SendToAncestors(CToTop* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::RunWithProgress(CSpider* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::Accept(CSpider* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::AcceptChildren(CSpider* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::AcceptPath(const CString& /*path*/, CSpider* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::AcceptToTop(CToTop* /*pVisitor*/)
+{
+    return 1;
+}
+
+int CTreeEntry::DispatchVisitor(CSpider* /*pVisitor*/)
+{
+    return 1;
+}
+
+CTreeEntry* CTreeEntry::AddCopyOf(CObject* /*pSource*/)
+{
+    return nullptr;
+}
+
+CTreeEntry* CTreeEntry::GetVisiblePredecessor(CObject* /*pChild*/)
+{
+    return nullptr;
+}
+
+CObArray* CTreeEntry::GetChildArrayByTypeName(const CString& /*typeName*/)
+{
+    return nullptr;
+}
+
+CString CTreeEntry::GetChildArrayTypeName(CObArray* /*pArray*/)
+{
+    return CString();
+}
+
+CMenu* CTreeEntry::GetContextMenu()
+{
+    return nullptr;
+}
+
+int CTreeEntry::GetMarked()
+{
+    return m_Marked;
+}
+
+void CTreeEntry::SetMarked(int marked)
+{
+    m_Marked = marked;
+}
+
+void CTreeEntry::OnRemoved() {}
+
+void CTreeEntry::OnAttached() {}
+
+int CTreeEntry::OnCommand(UINT /*commandId*/)
+{
+    return 0;
+}
+
+void CTreeEntry::OnCopyCreated() {}
+
+void CTreeEntry::ToggleMark()
+{
+    m_Marked = 1;
+}
+
+void CTreeEntry::OnDeleted() {}
+
+int CTreeEntry::PasteFromDataObject(COleDataObject* /*pDataObject*/, int /*dropEffect*/,
+                                    CTreeDocument* /*pDocument*/)
+{
+    return 0;
+}
+
+void CTreeEntry::Paste() {}
+
+void CTreeEntry::Copy() {}
+
+void CTreeEntry::NotifyChanged(CObject* /*pSnapshot*/) {}
+
+void CTreeEntry::OnInserted() {}
+
+void CTreeEntry::OnCreated() {}
+
+void CTreeEntry::NotifyContentChanged() {}
+
+int CTreeEntry::OnUpdateCommand(UINT /*commandId*/, CCmdUI* /*pCmdUI*/)
+{
+    return 0;
+}
+
+void CTreeEntry::Synchronize() {}
+
+int CTreeEntry::HasChildItems(int /*visibleOnly*/)
+{
+    OnCountSubtree();
+    return 0;
+}
+
+void CTreeEntry::OnCountSubtree() {}
+
+int CTreeEntry::IsNew()
+{
+    return m_New;
+}
+
+void CTreeEntry::SetNew(int isNew)
+{
+    m_New = isNew;
+}
+
+CTreeEntry* CTreeEntry::GetParent()
+{
+    return m_Parent;
+}
+
+void CTreeEntry::SetParent(CTreeEntry* pParent)
+{
+    m_Parent = pParent;
+}
+
+CObArray* CTreeEntry::GetParentArray()
+{
+    return m_ParentObArray;
+}
+
+void CTreeEntry::SetParentArray(CObArray* pArray)
+{
+    m_ParentObArray = pArray;
+}
+
+int CTreeEntry::GetSpare()
+{
+    return m_Spare;
+}
+
+void CTreeEntry::SetSpare(int value)
+{
+    m_Spare = value;
+}
+
+int CTreeEntry::CanContain(CObject* /*pObject*/)
+{
+    return 0;
+}
+
+CString CTreeEntry::GetDisplayName()
+{
+    return L"***";
+}
+
+CString CTreeEntry::GetQualifiedName()
+{
+    return GetDisplayName();
+}
+
+CString CTreeEntry::GetHelpPage()
+{
+    return CString();
+}
+
+int CTreeEntry::GetImageIndex()
+{
+    return 0;
+}
+
+CString CTreeEntry::GetReferenceText()
+{
+    return GetReferenceName();
+}
+
+COLORREF CTreeEntry::GetColour()
+{
+    return 0xFFFFFF;
+}
+
+CString CTreeEntry::GetReferenceName()
+{
+    return GetDisplayName();
+}
+
+void CTreeEntry::OnBeforeTreeInsert(ITreeControl* /*pTree*/, HTREEITEM /*hItem*/, int /*expand*/) {}
+
+void CTreeEntry::OnCloneLoading() {}
+
+CString CTreeEntry::GetTypeNameCopy()
+{
+    return GetTypeName();
+}
+
+int CTreeEntry::FillDataSource(COleDataSource* /*pDataSource*/)
+{
+    return 0;
+}
+
+int CTreeEntry::RemoveDestroyObserverAt(int /*index*/, int /*bDelete*/)
+{
+    return 0;
+}
+
+int CTreeEntry::RemoveDestroyObserver(CTreeEntryNotify* /*pObserver*/, int /*bDelete*/)
+{
+    return 0;
+}
+
+void CTreeEntry::ForEachDestroyObserver(const std::function<void(CTreeEntryNotify*)>& /*function*/) {}
+
+int CTreeEntry::RemoveChangeObserverAt(int /*index*/, int /*bDelete*/)
+{
+    return 0;
+}
+
+int CTreeEntry::RemoveChangeObserver(CTreeEntryNotify* /*pObserver*/, int /*bDelete*/)
+{
+    return 0;
+}
+
+void CTreeEntry::ForEachChangeObserver(const std::function<void(CTreeEntryNotify*)>& /*function*/) {}
+
+int CTreeEntry::GetNotify()
+{
+    return m_Notify;
+}
+
+void CTreeEntry::SetNotify(int notify)
+{
+    m_Notify = notify;
+}
+
+CString CTreeEntry::GetFieldText(const CString& /*fieldName*/)
+{
+    return CString();
+}
+
+void CTreeEntry::ReplacePlaceholders(CString& /*text*/) {}
+
+CString CTreeEntry::GetRtfFieldTemplate()
+{
+    return CString();
+}
+
+int CTreeEntry::SetFieldText(const CString& /*fieldName*/, const CString& /*value*/)
+{
+    return 0;
+}
+
+int CTreeEntry::CanDelete()
+{
+    return 1;
+}
+
+int CTreeEntry::CanDrag()
+{
+    return WaitUntilIdle();
+}
+
+int CTreeEntry::IsVisible()
+{
+    return 1;
+}
+
+UINT CTreeEntry::GetClipboardFormat()
+{
+    return 0;
+}
+
+int CTreeEntry::LoadFromXML(TiXmlElement* /*pElement*/, CTreeEntry* /*pParent*/)
+{
+    return 1;
+}
+
+int CTreeEntry::CanPaste(COleDataObject* /*pDataObject*/, int /*keyState*/)
+{
+    return 0;
+}
+
+int CTreeEntry::SaveToXML(TiXmlElement* /*pElement*/, const CString& /*typeName*/)
+{
+    return 1;
+}
+
+CString CTreeEntry::GetTypeName()
+{
+    return CString();
+}
+
+int CTreeEntry::GetEditing()
+{
+    return m_Editing;
+}
+
+void CTreeEntry::SetEditing(int editing)
+{
+    m_Editing = editing;
+}
+
+CRuntimeClass* CTreeEntry::GetFormViewClass()
+{
+    return nullptr;
+}
+
+void CTreeEntry::OnPrepareMove() {}

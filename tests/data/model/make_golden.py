@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Writes the golden archive files of the tree model's identity values, byte by byte
+from the archive layout (little-endian; a date is an int32 status and a double of days
+since 1899-12-30; a text is FF FE FF, a length byte and UTF-16LE), without the program."""
+import struct
+from datetime import datetime
+from pathlib import Path
+
+HERE = Path(__file__).parent
+
+
+def i32(v):
+    return struct.pack('<i', v)
+
+
+def u32(v):
+    return struct.pack('<I', v)
+
+
+def word(v):
+    return struct.pack('<H', v)
+
+
+def date(y, mo, d, h=0, mi=0, s=0):
+    days = (datetime(y, mo, d, h, mi, s) - datetime(1899, 12, 30)).total_seconds() / 86400.0
+    return i32(0) + struct.pack('<d', days)
+
+
+def text(t):
+    units = t.encode('utf-16-le')
+    assert len(units) // 2 < 0xFF
+    return b'\xff\xfe\xff' + bytes([len(units) // 2]) + units
+
+
+def class_tag(name):
+    return b'\xff\xff' + word(1) + word(len(name)) + name.encode('ascii')
+
+
+# CDataNote v2: version, Id, Station, Speicherort, letzte_Anderung, geandert_von,
+# Erstellt_am, erstellt_von, ObjectTyp.
+datanote = (i32(2) + i32(7) + i32(0) + text('A') + date(2024, 3, 1) + date(2024, 2, 29, 18)
+            + date(2023, 1, 2, 6) + date(2023, 1, 2, 12) + text('DataNote'))
+# CVersionsstempel v1: version, first date, second date, the four numbers.
+versionsstempel = i32(1) + date(2020, 6, 15, 12) + date(2021, 12, 31) + i32(1) + i32(2) + i32(-3) + i32(400000)
+
+files = {
+    'datanote_v2.bin': datanote,
+    'datanote_object.bin': class_tag('CDataNote') + datanote,
+    'versionsstempel_v1.bin': versionsstempel,
+    'usertimestamp_v1.bin': i32(1) + i32(42),
+    # The count as a WORD (below 0xFFFF), then each id as a DWORD.
+    'idarray.bin': word(3) + u32(1) + u32(70000) + u32(0xFFFFFFFE),
+    'uuid.bin': text('0123ABCD-4567-89EF-0123-456789ABCDEF'),
+}
+for name, data in files.items():
+    (HERE / name).write_bytes(data)

@@ -1,0 +1,193 @@
+#include "../foundation/system/CStringPrinter.h"
+#include "ArchiveFiles.h"
+#include "ArchiveTestRecords.h"
+#include "GoldenFile.h"
+
+#include "model/DataNote.h"
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+// A record from a newer program: its image has layout 3, which the class does not know.
+class CNewerTestListRecord : public CTestListRecord
+{
+    DECLARE_SERIAL(CNewerTestListRecord)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsLoading())
+        {
+            CTestListRecord::Serialize(ar);
+            return;
+        }
+        ar << 3;
+        ar.WriteObject(GetDataNote());
+        ar << m_Text << m_Number << m_Number;
+    }
+};
+
+IMPLEMENT_SERIAL(CNewerTestListRecord, CTreeEntry, 1)
+
+namespace
+{
+std::unique_ptr<CTestListRecord> ReadTree(const Bytes& bytes)
+{
+    return std::unique_ptr<CTestListRecord>(
+        static_cast<CTestListRecord*>(ReadObjectFromFile(bytes, RUNTIME_CLASS(CTestListRecord))));
+}
+
+CTreeEntry* ChildAt(CObArray* pArray, INT_PTR index)
+{
+    return static_cast<CTreeEntry*>(pArray->GetAt(index));
+}
+
+// The offset of the root's version in the golden tree: after FF FF, the schema, the
+// name length and "CTestListRecord".
+constexpr size_t RootVersionOffset = 2 + 2 + 2 + 15;
+} // namespace
+
+// tests/data/model/tree_v2.bin, tree_v1.bin and tree_v1_upgraded.bin were written by
+// tests/data/model/make_archive_golden.py byte by byte from the layout, without the program.
+TEST(RecordArchiveFrame, WritesTheGoldenTreeToAFileArchive)
+{
+    std::unique_ptr<CTestListRecord> root(NewGoldenTree());
+    EXPECT_EQ(WriteObjectToFile(root.get()), ReadGoldenFile("tree_v2.bin"));
+}
+
+TEST(RecordArchiveFrame, ReadsTheGoldenTreeLinkedAndWritesTheSameBytes)
+{
+    const Bytes golden = ReadGoldenFile("tree_v2.bin");
+    std::unique_ptr<CTestListRecord> root = ReadTree(golden);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->m_Text, CString(L"Grüße"));
+    EXPECT_EQ(root->m_Number, 1);
+    EXPECT_EQ(root->GetDataNote()->GetId(), 1);
+    ASSERT_EQ(root->m_children->GetSize(), 2);
+
+    auto* sorted = DYNAMIC_DOWNCAST(CTestSortRecord, ChildAt(root->m_children, 1));
+    ASSERT_NE(sorted, nullptr);
+    EXPECT_EQ(sorted->GetParent(), root.get());
+    EXPECT_EQ(sorted->GetParentArray(), root->m_children);
+    EXPECT_EQ(sorted->m_Number, 3);
+    ASSERT_EQ(sorted->m_sort->GetSize(), 1);
+    auto* grandchild = DYNAMIC_DOWNCAST(CTestListRecord, ChildAt(sorted->m_sort, 0));
+    ASSERT_NE(grandchild, nullptr);
+    EXPECT_EQ(grandchild->GetParent(), sorted);
+    EXPECT_EQ(grandchild->GetParentArray(), sorted->m_sort);
+    EXPECT_EQ(grandchild->m_Number, 4);
+    EXPECT_EQ(grandchild->GetDataNote()->GetId(), 4);
+
+    EXPECT_EQ(WriteObjectToFile(root.get()), golden);
+}
+
+TEST(RecordArchiveFrame, KeepsTheLayoutReadOnlyWhileStoredVersionsAreKept)
+{
+    const Bytes v1 = ReadGoldenFile("tree_v1.bin");
+    {
+        NoUpdateModeScope keep(TRUE);
+        std::unique_ptr<CTestListRecord> root = ReadTree(v1);
+        EXPECT_EQ(root->GetFieldText(L"StoreVersion_TestListRecord"), CString(L"1"));
+        EXPECT_EQ(WriteObjectToFile(root.get()), v1);
+    }
+    NoUpdateModeScope upgrade(FALSE);
+    std::unique_ptr<CTestListRecord> root = ReadTree(v1);
+    EXPECT_EQ(root->GetFieldText(L"StoreVersion_TestListRecord"), CString(L"2"));
+    EXPECT_EQ(WriteObjectToFile(root.get()), ReadGoldenFile("tree_v1_upgraded.bin"));
+}
+
+TEST(RecordArchiveFrame, AnUnknownVersionFailsTheWholeLoad)
+{
+    Bytes newerRoot = ReadGoldenFile("tree_v2.bin");
+    ASSERT_EQ(newerRoot[RootVersionOffset], 2);
+    newerRoot[RootVersionOffset] = 3;
+    EXPECT_EQ(ArchiveFailureCause([&] { ReadTree(newerRoot); }), CArchiveException::badSchema);
+
+    // The grandchild's version is the last 2 before its note's back-reference 03 80.
+    Bytes newerGrandchild = ReadGoldenFile("tree_v2.bin");
+    const Bytes grandchildStart = {0x01, 0x80, 0x02, 0x00, 0x00, 0x00, 0x03, 0x80};
+    auto at = std::find_end(newerGrandchild.begin(), newerGrandchild.end(), grandchildStart.begin(),
+                            grandchildStart.end());
+    ASSERT_NE(at, newerGrandchild.end());
+    at[2] = 3;
+    EXPECT_EQ(ArchiveFailureCause([&] { ReadTree(newerGrandchild); }), CArchiveException::badSchema);
+
+    Bytes noVersion = ReadGoldenFile("tree_v2.bin");
+    noVersion[RootVersionOffset] = 0;
+    EXPECT_EQ(ArchiveFailureCause([&] { ReadTree(noVersion); }), CArchiveException::badSchema);
+}
+
+TEST(RecordArchiveFrame, CloneSafeReportsAnUnknownVersionOnceAndAnswersNull)
+{
+    CNewerTestListRecord record;
+    record.m_Text = L"neu";
+    EXPECT_EQ(ArchiveFailureCause([&] { delete record.Clone(); }), CArchiveException::badSchema);
+
+    ScopedMessageBoxScript script;
+    EXPECT_EQ(record.CloneSafe(), nullptr);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0], CString(L". enthält ein ungültiges Schema."));
+}
+
+TEST(RecordArchiveFrame, AnswersTheVersionsAndTheNoteIdByName)
+{
+    CTestSortRecord record;
+    EXPECT_EQ(record.GetFieldText(L"CurrentVersion_TestSortRecord"), CString(L"2"));
+    EXPECT_EQ(record.GetFieldText(L"StoreVersion_TestSortRecord"), CString(L"2"));
+    EXPECT_EQ(record.GetFieldText(L"DataNoteId"), CString(L"-"));
+    // Another class's names are not this record's.
+    EXPECT_EQ(record.GetFieldText(L"StoreVersion_TestListRecord"), CString());
+
+    auto* note = new CDataNote; // owned by the record
+    note->SetId(37);
+    record.SetDataNote(note);
+    EXPECT_EQ(record.GetFieldText(L"DataNoteId"), CString(L"37"));
+}
+
+TEST(RecordArchiveFrame, TakesOnlyStoreVersionsItHasALayoutFor)
+{
+    struct StoreVersionCase
+    {
+        const wchar_t* text;
+        int answer;
+        const wchar_t* storeVersion;
+    };
+    const StoreVersionCase cases[] = {
+        {L"1", 1, L"1"},  {L"2", 1, L"2"}, {L"0", 0, L"2"},  {L"3", 0, L"2"},
+        {L"-1", 0, L"2"}, {L"x", 0, L"2"}, {L" 1", 1, L"1"},
+    };
+    for (const StoreVersionCase& c : cases)
+    {
+        CTestListRecord record;
+        EXPECT_EQ(record.SetFieldText(L"StoreVersion_TestListRecord", c.text), c.answer) << ToUTF8(c.text);
+        EXPECT_EQ(record.GetFieldText(L"StoreVersion_TestListRecord"), CString(c.storeVersion))
+            << ToUTF8(c.text);
+    }
+}
+
+TEST(RecordArchiveFrame, WritesTheLayoutOfTheStoreVersion)
+{
+    std::unique_ptr<CTestListRecord> record(NewListRecord(9, 42));
+    ASSERT_EQ(record->SetFieldText(L"StoreVersion_TestListRecord", L"1"), 1);
+    const Bytes image = StoreBytes([&](CArchive& ar) { record->Serialize(ar); });
+    ASSERT_GE(image.size(), 4u);
+    EXPECT_EQ(image[0], 1);
+
+    CTestListRecord read;
+    LoadingArchive loading(image);
+    read.Serialize(*loading.ar);
+    EXPECT_EQ(read.m_Text, CString(L"Grüße"));
+    EXPECT_EQ(read.m_Number, 0);
+    EXPECT_EQ(read.GetDataNote()->GetId(), 9);
+}
+
+TEST(RecordArchiveFrame, TheCurrentVersionIsOnlyReported)
+{
+    CTestListRecord record;
+    EXPECT_EQ(record.SetFieldText(L"CurrentVersion_TestListRecord", L"7"), 1);
+    EXPECT_EQ(record.GetFieldText(L"CurrentVersion_TestListRecord"), CString(L"7"));
+    // The layouts stay those the class has.
+    EXPECT_EQ(record.SetFieldText(L"StoreVersion_TestListRecord", L"7"), 0);
+}

@@ -1,0 +1,130 @@
+#include "SettingsTestSupport.h"
+
+#include "platform/AppProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+// HOME and the XDG folders of this test program lie in a folder of its own, set before
+// anything opens the profile or the documents folder, and removed at exit.
+class PrivateHome
+{
+public:
+    PrivateHome() : m_owner(getpid())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "settings-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        m_folder = pattern;
+        setenv("HOME", m_folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_folder + "/data").c_str(), 1);
+    }
+    ~PrivateHome()
+    {
+        std::error_code ignored;
+        if (!m_folder.empty() && getpid() == m_owner)
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+
+private:
+    pid_t m_owner;
+    std::string m_folder;
+};
+
+const PrivateHome g_home;
+} // namespace
+
+HKEY AppKey()
+{
+    return HKEY{GetAppProfileKeyPath()};
+}
+
+CString AppKeyPath(const CString& keyPath)
+{
+    return ProfileKeyPath(AppKey(), keyPath);
+}
+
+void ClearUserProfile()
+{
+    CProfileStore::User().DeleteKeyTree(L"HKEY_CURRENT_USER");
+    CProfileStore::User().DeleteKeyTree(L"HKEY_CLASSES_ROOT");
+}
+
+std::string UserProfileBytes()
+{
+    return ReadBytes(CProfileStore::User().GetFilePath());
+}
+
+void Put(const CString& keyPath, const CString& name, const ProfileValue& value)
+{
+    CProfileStore& store = CProfileStore::User();
+    ASSERT_EQ(store.CreateKey(AppKeyPath(keyPath)), ERROR_SUCCESS);
+    ASSERT_EQ(store.SetValue(AppKeyPath(keyPath), name, value), ERROR_SUCCESS);
+}
+
+ProfileValue Dword(DWORD number)
+{
+    ProfileValue value;
+    value.type = REG_DWORD;
+    value.number = number;
+    return value;
+}
+
+ProfileValue Text(const CString& text, DWORD type)
+{
+    ProfileValue value;
+    value.type = type;
+    value.text = text;
+    return value;
+}
+
+ProfileValue Bytes(std::vector<BYTE> bytes, DWORD type)
+{
+    ProfileValue value;
+    value.type = type;
+    value.bytes = std::move(bytes);
+    return value;
+}
+
+ProfileValue Stored(const CString& keyPath, const CString& name)
+{
+    ProfileValue value;
+    if (CProfileStore::User().QueryValue(AppKeyPath(keyPath), name, value) != ERROR_SUCCESS)
+        return ProfileValue();
+    return value;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "settings-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr)
+        m_path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    if (!m_path.empty())
+        std::filesystem::remove_all(m_path, ignored);
+}
