@@ -17,6 +17,7 @@ class CDataNote;
 class CMenu;
 class COleDataObject;
 class COleDataSource;
+class CProgressSpider;
 class CPropertySort;
 class CSpider;
 class CToTop;
@@ -58,7 +59,7 @@ public:
     virtual int AcceptFromTop(CSpider* pVisitor);
     virtual int AcceptPathFromTop(const CString& path, CSpider* pVisitor);
     virtual int SendToAncestors(CToTop* pVisitor);
-    virtual int RunWithProgress(CSpider* pVisitor);
+    virtual int RunWithProgress(CProgressSpider* pVisitor);
     virtual int Accept(CSpider* pVisitor);
     virtual int AcceptChildren(CSpider* pVisitor);
     virtual int AcceptPath(const CString& path, CSpider* pVisitor);
@@ -218,6 +219,13 @@ public:
     void RefreshTreeItem(ITreeControl* pTree);
     static void CollapseAndRefreshTreeItem(CTreeEntry* pEntry);
 
+    // Runs at most once and only while notifications are on: the destroy observers hear
+    // of every descendant, last to first, then of the record. The destructor runs it first.
+    void NotifyDestroyed();
+    // The observer lists do not own their observers; the remove operations delete on request.
+    void AddDestroyObserver(CTreeEntryNotify* pObserver);
+    void AddChangeObserver(CTreeEntryNotify* pObserver);
+
 protected:
     // The bodies that record classes share for their own child arrays.
     void InsertThisIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand);
@@ -231,6 +239,8 @@ protected:
     static void SetDocumentOfChildren(CObArray* pArray, CObject* pDocument);
     // For classes with no state of their own to reset when a clone is read.
     void DropDataNote();
+    // Hands the visitor to every valid record of the array, in order; their answers are ignored.
+    static void AcceptEachChild(const CObArray* pArray, CSpider* pVisitor);
 
     CDataNote* m_DataNote = nullptr;
     int m_Marked = 0;
@@ -244,6 +254,9 @@ protected:
     CMapStringToOb m_NamedObjects{10};
     CTreeDocument* m_pDocument = nullptr;
     CTreeDocument* m_pRootDocument = nullptr;
+    CTypedPtrArray<CObArray, CTreeEntryNotify*> m_DestroyObservers;
+    CTypedPtrArray<CObArray, CTreeEntryNotify*> m_ChangeObservers;
+    int m_DestroyedNotified = 0;
 };
 
 // The first document bound to the record or to one above it; null when there is none.
