@@ -45,6 +45,9 @@ public:
     virtual int RemoveNamedObjectEntry(CObject* pObject);
     virtual void GetObjectNames(CStringArray& names);
     virtual void ForEachNamedObject(const std::function<void(CObject*, const CString&)>& function);
+    // The document owns its named objects: it deletes the one the name held before
+    // and, when it is destroyed, all of them.
+    void SetNamedObject(const CString& name, CObject* pObject);
 
     virtual int RemoveDocumentObserverAt(int index, int bDelete);
     virtual int RemoveDocumentObserver(CDocumentNotify* pObserver, int bDelete);

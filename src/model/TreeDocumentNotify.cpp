@@ -36,6 +36,7 @@ CTreeDocument::~CTreeDocument()
     FireDocumentClosed(this);
     UnsubscribeEntryDeleted(this);
     UnsubscribeEntryChanged(this);
+    ForEachNamedObject([](CObject* pObject, const CString&) { delete pObject; });
 }
 
 BOOL CTreeDocument::OnNewDocument()

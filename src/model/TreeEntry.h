@@ -159,7 +159,9 @@ public:
 
     virtual CString GetFieldText(const CString& fieldName);
     virtual void ReplacePlaceholders(CString& text);
-    virtual CString GetRtfFieldTemplate();
+    // Fills the "<<name>>" placeholders of the RTF text from the record and its
+    // ancestors; with markUnknown, placeholders that no record knows stay as they are.
+    virtual void GetRtfFieldTemplate(CString& text, int markUnknown);
     virtual int SetFieldText(const CString& fieldName, const CString& value);
     // 1 once no worker thread runs; 0 when they still run after 2 s, so that the
     // record's files are neither deleted nor dragged while a worker may use them.
@@ -193,6 +195,9 @@ public:
     int CopyContentFrom(CTreeEntry* pSource);
     // Both archive images, children included, have the same bytes; false when one is null.
     static bool IsSameContent(CObject* pEntry, CObject* pOther);
+
+    // The clipboard text: the record's element under "Root" in an XML document of its own.
+    CString BuildClipboardXml();
 
     // Links the entry as the last child of the parent. A null array is created and
     // stored in the parent's member. With notifyViews the root document's views learn
@@ -241,6 +246,10 @@ protected:
     void DropDataNote();
     // Hands the visitor to every valid record of the array, in order; their answers are ignored.
     static void AcceptEachChild(const CObArray* pArray, CSpider* pVisitor);
+    // The bodies that record classes share for the clipboard: the format registered
+    // under the type name with "_xml" appended, and the copy of the record to it.
+    UINT GetTypeClipboardFormat();
+    void CopyThisToClipboard();
 
     CDataNote* m_DataNote = nullptr;
     int m_Marked = 0;

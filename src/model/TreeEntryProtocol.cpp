@@ -202,10 +202,6 @@ CString CTreeEntry::GetTypeNameCopy()
     return GetTypeName();
 }
 
-int CTreeEntry::FillDataSource(COleDataSource* /*pDataSource*/)
-{
-    return 0;
-}
 
 int CTreeEntry::GetNotify()
 {
@@ -223,11 +219,6 @@ CString CTreeEntry::GetFieldText(const CString& /*fieldName*/)
 }
 
 void CTreeEntry::ReplacePlaceholders(CString& /*text*/) {}
-
-CString CTreeEntry::GetRtfFieldTemplate()
-{
-    return CString();
-}
 
 int CTreeEntry::SetFieldText(const CString& /*fieldName*/, const CString& /*value*/)
 {

@@ -4,6 +4,7 @@
 #include "foundation/text/LiveObjectRegistry.h"
 #include "model/CollectTreeReference.h"
 #include "model/DataNote.h"
+#include "model/ReferenceComboboxEntries.h"
 #include "model/SubtreeWalk.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
@@ -111,6 +112,8 @@ int CTreeEntry::AcceptToTop(CToTop* pVisitor)
     }
     if (m_Parent != nullptr)
         return m_Parent->AcceptToTop(pVisitor);
+    if (auto* chooser = VisitorOfKind<CTopReferenzCombobox>(pVisitor))
+        CollectReferenceComboboxEntries(chooser->GetKey(), this, chooser->GetValues());
     return 1;
 }
 
