@@ -2,38 +2,38 @@
 
 #include "platform/RegisteredNames.h"
 
-WORD g_cfBericht_Vorschau = 0;
-WORD g_cfFormularlayout = 0;
-WORD g_cfRahmenelement = 0;
-WORD g_cfFormular_Linie = 0;
-WORD g_cfFormular_Text = 0;
-WORD g_cfFormular_Bitmap = 0;
-WORD g_cfFormular_Zeichenelementgruppe = 0;
-WORD g_cfFormularbedingung = 0;
-WORD g_cfLayouteinstellungen = 0;
-WORD g_cfExport_Textaustausch = 0;
-WORD g_cfBedingung = 0;
-WORD g_cfExport_Feld = 0;
-WORD g_cfExport = 0;
-WORD g_cfImport_aus_Textdatei = 0;
-WORD g_cfZusatzspalte = 0;
-WORD g_cfVorzeichen = 0;
-WORD g_cfSuchtext = 0;
-WORD g_cfNummernkreis = 0;
-WORD g_cfImportfelderganzung = 0;
-WORD g_cfImport_Feld = 0;
-WORD g_cfWebUser = 0;
-WORD g_cfWebUsers = 0;
-WORD g_cfWebSessions = 0;
-WORD g_cfWebSession = 0;
-WORD g_cfSessionServer = 0;
-WORD g_cfDokumentendatei = 0;
-WORD g_cfWiedervorlage = 0;
-WORD g_cfMappe = 0;
-WORD g_cfMappeneintrag = 0;
-WORD g_cfOrdner = 0;
-WORD g_cfProjekt = 0;
-WORD g_cfVerzeichnis = 0;
+CLIPFORMAT g_cfBericht_Vorschau = 0;
+CLIPFORMAT g_cfFormularlayout = 0;
+CLIPFORMAT g_cfRahmenelement = 0;
+CLIPFORMAT g_cfFormular_Linie = 0;
+CLIPFORMAT g_cfFormular_Text = 0;
+CLIPFORMAT g_cfFormular_Bitmap = 0;
+CLIPFORMAT g_cfFormular_Zeichenelementgruppe = 0;
+CLIPFORMAT g_cfFormularbedingung = 0;
+CLIPFORMAT g_cfLayouteinstellungen = 0;
+CLIPFORMAT g_cfExport_Textaustausch = 0;
+CLIPFORMAT g_cfBedingung = 0;
+CLIPFORMAT g_cfExport_Feld = 0;
+CLIPFORMAT g_cfExport = 0;
+CLIPFORMAT g_cfImport_aus_Textdatei = 0;
+CLIPFORMAT g_cfZusatzspalte = 0;
+CLIPFORMAT g_cfVorzeichen = 0;
+CLIPFORMAT g_cfSuchtext = 0;
+CLIPFORMAT g_cfNummernkreis = 0;
+CLIPFORMAT g_cfImportfelderganzung = 0;
+CLIPFORMAT g_cfImport_Feld = 0;
+CLIPFORMAT g_cfWebUser = 0;
+CLIPFORMAT g_cfWebUsers = 0;
+CLIPFORMAT g_cfWebSessions = 0;
+CLIPFORMAT g_cfWebSession = 0;
+CLIPFORMAT g_cfSessionServer = 0;
+CLIPFORMAT g_cfDokumentendatei = 0;
+CLIPFORMAT g_cfWiedervorlage = 0;
+CLIPFORMAT g_cfMappe = 0;
+CLIPFORMAT g_cfMappeneintrag = 0;
+CLIPFORMAT g_cfOrdner = 0;
+CLIPFORMAT g_cfProjekt = 0;
+CLIPFORMAT g_cfVerzeichnis = 0;
 
 namespace
 {
@@ -76,7 +76,7 @@ void Register(bool atStaticInitialisation)
 {
     for (const RecordClipboardFormat& format : formats)
         if (format.atStaticInitialisation == atStaticInitialisation)
-            *format.pNumber = static_cast<WORD>(RegisterClipboardFormatW(format.name));
+            *format.pNumber = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(format.name));
 }
 
 const bool g_bStaticFormatsRegistered = (Register(true), true);

@@ -4,50 +4,50 @@
 // records are registered at static initialisation, the others by a start-up step; each
 // group in the order of RecordClipboardFormatTable. The numbers never change afterwards.
 
-#include "platform/WinTypes.h"
+#include "platform/OleDataSource.h"
 
 #include <span>
 
 // Registered at static initialisation.
-extern WORD g_cfBericht_Vorschau;
-extern WORD g_cfFormularlayout;
-extern WORD g_cfRahmenelement;
-extern WORD g_cfFormular_Linie;
-extern WORD g_cfFormular_Text;
-extern WORD g_cfFormular_Bitmap;
-extern WORD g_cfFormular_Zeichenelementgruppe;
-extern WORD g_cfFormularbedingung;
-extern WORD g_cfLayouteinstellungen;
-extern WORD g_cfExport_Textaustausch;
-extern WORD g_cfBedingung;
-extern WORD g_cfExport_Feld;
-extern WORD g_cfExport;
-extern WORD g_cfImport_aus_Textdatei;
-extern WORD g_cfZusatzspalte;
-extern WORD g_cfVorzeichen;
-extern WORD g_cfSuchtext;
-extern WORD g_cfNummernkreis;
-extern WORD g_cfImportfelderganzung;
-extern WORD g_cfImport_Feld;
+extern CLIPFORMAT g_cfBericht_Vorschau;
+extern CLIPFORMAT g_cfFormularlayout;
+extern CLIPFORMAT g_cfRahmenelement;
+extern CLIPFORMAT g_cfFormular_Linie;
+extern CLIPFORMAT g_cfFormular_Text;
+extern CLIPFORMAT g_cfFormular_Bitmap;
+extern CLIPFORMAT g_cfFormular_Zeichenelementgruppe;
+extern CLIPFORMAT g_cfFormularbedingung;
+extern CLIPFORMAT g_cfLayouteinstellungen;
+extern CLIPFORMAT g_cfExport_Textaustausch;
+extern CLIPFORMAT g_cfBedingung;
+extern CLIPFORMAT g_cfExport_Feld;
+extern CLIPFORMAT g_cfExport;
+extern CLIPFORMAT g_cfImport_aus_Textdatei;
+extern CLIPFORMAT g_cfZusatzspalte;
+extern CLIPFORMAT g_cfVorzeichen;
+extern CLIPFORMAT g_cfSuchtext;
+extern CLIPFORMAT g_cfNummernkreis;
+extern CLIPFORMAT g_cfImportfelderganzung;
+extern CLIPFORMAT g_cfImport_Feld;
 
 // Registered by RegisterStartupClipboardFormats.
-extern WORD g_cfWebUser;
-extern WORD g_cfWebUsers;
-extern WORD g_cfWebSessions;
-extern WORD g_cfWebSession;
-extern WORD g_cfSessionServer;
-extern WORD g_cfDokumentendatei;
-extern WORD g_cfWiedervorlage;
-extern WORD g_cfMappe;
-extern WORD g_cfMappeneintrag;
-extern WORD g_cfOrdner;
-extern WORD g_cfProjekt;
-extern WORD g_cfVerzeichnis;
+extern CLIPFORMAT g_cfWebUser;
+extern CLIPFORMAT g_cfWebUsers;
+extern CLIPFORMAT g_cfWebSessions;
+extern CLIPFORMAT g_cfWebSession;
+extern CLIPFORMAT g_cfSessionServer;
+extern CLIPFORMAT g_cfDokumentendatei;
+extern CLIPFORMAT g_cfWiedervorlage;
+extern CLIPFORMAT g_cfMappe;
+extern CLIPFORMAT g_cfMappeneintrag;
+extern CLIPFORMAT g_cfOrdner;
+extern CLIPFORMAT g_cfProjekt;
+extern CLIPFORMAT g_cfVerzeichnis;
 
 struct RecordClipboardFormat
 {
     const wchar_t* name;
-    WORD* pNumber;
+    CLIPFORMAT* pNumber;
     bool atStaticInitialisation;
 };
 

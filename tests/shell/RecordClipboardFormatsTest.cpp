@@ -77,7 +77,7 @@ TEST(RecordClipboardFormats, AfterStartUpEachHoldsTheDistinctNumberOfItsName)
     }
     EXPECT_EQ(numbers.size(), RecordClipboardFormatTable().size());
     // Registering again changes nothing.
-    const WORD mappe = g_cfMappe;
+    const CLIPFORMAT mappe = g_cfMappe;
     RegisterStartupClipboardFormats();
     EXPECT_EQ(g_cfMappe, mappe);
     EXPECT_EQ(RegisterClipboardFormatW(L"MAPPE_XML"), g_cfMappe);

@@ -18,8 +18,6 @@ const std::set<std::wstring> notYetBuilt = {
     L"Test_DeleteAllChildren", L"Test_DeleteDummy", L"Test_DeleteFirstChild", L"Test_ExpandChildItems",
     L"Test_ExpandParent", L"Test_FindItemData", L"Test_GetLastItem", L"Test_GetNextItem", L"Test_GetPrevItem",
     L"Test_GetTreeEntry", L"Test_OnDragOver", L"Test_OnDrop",
-    // structure counter
-    L"Test_Ebene", L"Test_Str", L"Test_Strukturzaehler",
     // tree entry list control
     L"Test_TreeEntryListctrl",
 };
