@@ -1,6 +1,7 @@
 #include "shell/ui/ApplicationImageList.h"
 
 #include "shell/ApplicationImageIndexes.h"
+#include "ui/controls/TreeImageList.h"
 #include "ui/image/ImageHelpers.h"
 
 #include <wx/bitmap.h>
@@ -30,6 +31,12 @@ wxImage IconImage(UINT bitmapId, const ResourceModule* module)
 }
 } // namespace
 
+CApplicationImageList::~CApplicationImageList()
+{
+    if (g_pTreeImageList == this)
+        g_pTreeImageList = nullptr;
+}
+
 void CApplicationImageList::Load(const ResourceModule* module)
 {
     RemoveAll();
@@ -37,6 +44,7 @@ void CApplicationImageList::Load(const ResourceModule* module)
     int counter = 0;
     for (const UINT bitmapId : ApplicationImageBitmaps)
         AddBitmap(bitmapId, counter, module);
+    g_pTreeImageList = this;
 }
 
 void CApplicationImageList::AddBitmap(UINT bitmapId, int& counter, const ResourceModule* module)

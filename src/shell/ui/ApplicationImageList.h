@@ -10,8 +10,12 @@
 class CApplicationImageList : public wxImageList
 {
 public:
+    CApplicationImageList() = default;
+    // A list that goes away stops being the trees' image list.
+    ~CApplicationImageList() override;
+
     // Creates the list anew and adds the icons in their order, from the module or, when
-    // it is null, from the current resource module.
+    // it is null, from the current resource module; then the record trees show this list.
     void Load(const ResourceModule* module = nullptr);
     // The icon of the bitmap goes to position counter and the counter moves on. A bitmap
     // that cannot be loaded gives a blank icon, so the icons after it keep their indexes.

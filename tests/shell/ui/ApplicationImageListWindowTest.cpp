@@ -1,5 +1,6 @@
 #include "shell/ApplicationImageIndexes.h"
 #include "shell/ui/ApplicationImageList.h"
+#include "ui/controls/TreeImageList.h"
 #include "ui/image/ImageHelpers.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ TEST(ApplicationImageListWindow, TheProgramsListHoldsAllFiftyThreeIconsInTheirPl
 {
     CApplicationImageList& list = GetApplicationImageList();
     list.Load();
+    EXPECT_EQ(g_pTreeImageList, &list);
     ASSERT_EQ(list.GetImageCount(), 53);
     for (int index = 0; index < list.GetImageCount(); ++index)
     {
@@ -95,6 +97,16 @@ TEST(ApplicationImageListWindow, AMissingBitmapLeavesABlankAndMovesNoLaterIcon)
     EXPECT_TRUE(ShowsBitmap(IconAt(list, 16), 12513));
     EXPECT_TRUE(ShowsBitmap(IconAt(list, 47), 13009));
     EXPECT_TRUE(ShowsBitmap(IconAt(list, 52), 10428));
+}
+
+TEST(ApplicationImageListWindow, ALoadedListIsTheTreesUntilItGoes)
+{
+    {
+        CApplicationImageList list;
+        list.Load();
+        EXPECT_EQ(g_pTreeImageList, &list);
+    }
+    EXPECT_EQ(g_pTreeImageList, nullptr);
 }
 
 TEST(ApplicationImageListWindow, AddBitmapPutsTheIconAtTheCounter)
