@@ -3,6 +3,7 @@
 #include "foundation/system/WaitCursor.h"
 #include "foundation/text/LiveObjectRegistry.h"
 #include "look/ExplorerTheme.h"
+#include "model/DragState.h"
 #include "model/TreeEntry.h"
 #include "platform/MessageBox.h"
 #include "ui/controls/RefusingDropTarget.h"
@@ -30,7 +31,14 @@ private:
 
 CTreeCtrlEx::CTreeCtrlEx() = default;
 
-CTreeCtrlEx::~CTreeCtrlEx() = default;
+CTreeCtrlEx::~CTreeCtrlEx()
+{
+    // The drag state must not name a tree that is gone.
+    if (DragSourceWindow == &m_TreeControl)
+        DragSourceWindow = nullptr;
+    if (DropTargetTree == &m_TreeControl)
+        DropTargetTree = nullptr;
+}
 
 bool CTreeCtrlEx::Create(wxWindow* pParent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {

@@ -143,6 +143,17 @@ TEST_F(TreeCtrlExTest, ATreeCreatedOnceTheTreeImagesAreLoadedShowsThem)
     pTree->Destroy();
 }
 
+TEST_F(TreeCtrlExTest, ADestroyedTreeLeavesTheDragState)
+{
+    auto* pTree = new CTreeCtrlEx;
+    ASSERT_TRUE(pTree->Create(MainWindow(), wxID_ANY));
+    DragSourceWindow = pTree->GetTreeControl();
+    DropTargetTree = pTree->GetTreeControl();
+    pTree->Destroy();
+    EXPECT_EQ(DragSourceWindow, nullptr);
+    EXPECT_EQ(DropTargetTree, nullptr);
+}
+
 TEST_F(TreeCtrlExTest, CreationWithoutParentFails)
 {
     CTreeCtrlEx tree;
