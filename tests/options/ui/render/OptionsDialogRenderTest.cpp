@@ -1,4 +1,4 @@
-#include "OptionsDialogHarness.h"
+#include "../OptionsDialogHarness.h"
 
 #include "options/ui/OptionsDialogPages.h"
 
