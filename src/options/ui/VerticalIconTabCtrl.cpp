@@ -139,10 +139,14 @@ void CVerticalIconTabCtrl::Draw(wxDC& dc)
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc.SetTextForeground(selected ? wxColour(0, 62, 117) : wxColour(27, 27, 27));
         const wxRect textBox = ToWxRect(paint.text);
-        const wxString caption =
-            wxControl::Ellipsize(wxString(item.caption.GetString()), dc, wxELLIPSIZE_END, textBox.width);
+        const wxString caption = FitCaption(wxString(item.caption.GetString()), dc, textBox.width);
         dc.DrawLabel(caption, textBox, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     }
+}
+
+wxString CVerticalIconTabCtrl::FitCaption(const wxString& caption, const wxDC& dc, int width)
+{
+    return wxControl::Ellipsize(caption, dc, wxELLIPSIZE_END, width);
 }
 
 void CVerticalIconTabCtrl::OnPaint(wxPaintEvent&)

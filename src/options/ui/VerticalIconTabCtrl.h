@@ -42,6 +42,8 @@ public:
 
     // Paints the whole control into the device context.
     void Draw(wxDC& dc);
+    // The caption as drawn in a box of the width: cut with an ellipsis when too long.
+    static wxString FitCaption(const wxString& caption, const wxDC& dc, int width);
 
 private:
     struct Item
