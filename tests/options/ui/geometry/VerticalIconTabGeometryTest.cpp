@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 struct TabItemGeometryCase
@@ -92,6 +94,11 @@ struct TabPanelCase
     int height;
     bool drawn;
 };
+
+void PrintTo(const TabPanelCase& c, std::ostream* os)
+{
+    *os << c.width << " x " << c.height;
+}
 
 class TabPanelGeometry : public ::testing::TestWithParam<TabPanelCase>
 {
