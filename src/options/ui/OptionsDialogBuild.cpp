@@ -2,6 +2,7 @@
 #include "options/ui/OptionsDialog.h"
 
 #include "foundation/text/StringTable.h"
+#include "look/ExplorerTheme.h"
 #include "look/SvgBitmaps.h"
 #include "look/WindowFrameColors.h"
 #include "options/ui/OptionsDialogColours.h"
@@ -517,6 +518,9 @@ void COptions_Dialog::ApplyControlLooks()
         const int nId = pChild->GetId();
         if (nId == 1000 || nId == 1098 || nId == 1099)
             continue;
+        // The check buttons keep their own flat look.
+        if (nId != 1100 && nId != 1102 && nId != 1112)
+            ApplyExplorerTheme(pChild);
         const bool fixed = std::find(std::begin(kFixedPitch), std::end(kFixedPitch), nId) != std::end(kFixedPitch);
         SetWindowUiFont(this, pChild, fixed);
         if (auto* pLabel = dynamic_cast<CTransparentStatic*>(pChild))
