@@ -244,7 +244,8 @@ BOOL COptions_Dialog::CreateTemplateControls()
     Edit(this, 1096);
     Dots(this, 1097, CString());
     Hidden(new CTransparentStatic(this, 1110, wxT("Ollama-Modell")))->SetSize(140, 20);
-    m_pModel = Hidden(new wxComboBox(this, 1111, wxEmptyString, wxDefaultPosition, wxSize(200, 160), 0, nullptr,
+    // 160 is the height with the open list; a closed wx combo box keeps its own height.
+    m_pModel = Hidden(new wxComboBox(this, 1111, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0, nullptr,
                                      wxCB_DROPDOWN));
     auto* pLoad = Hidden(new CMFCButton);
     pLoad->Create(this, 1112, wxT("Prüfen / Laden"), wxDefaultPosition, wxSize(110, 24));

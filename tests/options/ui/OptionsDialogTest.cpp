@@ -312,6 +312,8 @@ TEST(OptionsDialog, AiPageShowsTheStoredModelAndLoadsTheServersList)
         auto* pModel = dynamic_cast<wxComboBox*>(dialog.FindWindow(1111));
         ASSERT_EQ(pModel->GetCount(), 1u);
         EXPECT_EQ(pModel->GetString(0), wxT("llama3:8b"));
+        // The closed box stays one line high; its list opens below it.
+        EXPECT_LT(pModel->GetSize().y, 60);
         PressButton(&dialog, 1112);
     },
                               [&] {
