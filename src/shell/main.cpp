@@ -1,26 +1,16 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
-#include "foundation/system/DateSelfTestRegistration.h"
-#include "foundation/system/CsvFileSelfTestRegistration.h"
-#include "foundation/system/PathSelfTestRegistration.h"
-#include "foundation/system/ProcessorLoadSelfTestRegistration.h"
-#include "foundation/system/ScannerSelfTestRegistration.h"
 #include "foundation/system/StartFlags.h"
-#include "foundation/system/SystemClassRegistration.h"
-#include "foundation/system/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/UiThread.h"
 #include "foundation/text/CommandLine.h"
 #include "foundation/text/StringTable.h"
-#include "foundation/text/TextSelfTestRegistration.h"
-#include "model/ModelClassRegistration.h"
-#include "model/ModelSelfTestRegistration.h"
 #include "platform/MessageBox.h"
 #include "platform/wx/JobTimer.h"
 #include "platform/wx/WxAdapters.h"
 #include "platform/wx/WxUiLoop.h"
 #include "shell/AppStartup.h"
 #include "shell/ui/ApplicationImageList.h"
-#include "ui/controls/ControlSelfTestRegistration.h"
+#include "shell/ui/ProgramRegistrations.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -50,17 +40,7 @@ public:
         InitStartFlags();
         RunBeforeMainWindow(this);
         RegisterStartupResources([] { GetApplicationImageList().Load(); });
-        RegisterSystemArchiveClasses();
-        RegisterTextSelfTests();
-        RegisterPathSelfTests();
-        RegisterDateSelfTests();
-        RegisterSystemServiceSelfTests();
-        RegisterScannerSelfTests();
-        RegisterProcessorLoadSelfTests();
-        RegisterCsvFileSelfTests();
-        EnsureModelClassesRegistered();
-        RegisterModelSelfTests();
-        RegisterControlSelfTests();
+        RegisterProgramClassesAndSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         // The thread that creates the main window is the user-interface thread.
         SetUiThread();

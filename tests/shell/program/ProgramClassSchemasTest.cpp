@@ -1,6 +1,6 @@
 // The archive classes of the whole program and their schema numbers.
 
-#include "ProgramRegistrations.h"
+#include "shell/ui/ProgramRegistrations.h"
 #include "foundation/system/StringToString.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
@@ -37,7 +37,7 @@ std::vector<BYTE> StringToStringWithSchema(BYTE schema)
 
 TEST(ProgramClassSchemas, OurSerialisableClassesCarrySchemaOneAndTheFrameworksCollectionsZero)
 {
-    RegisterAsTheProgramDoes();
+    RegisterProgramClassesAndSelfTests();
     const std::set<std::string> names = RegisteredClassNames();
     for (const char* known : {"CStringToString", "CTreeEntry", "CObArray", "CStringTable"})
         EXPECT_TRUE(names.contains(known)) << known;
@@ -52,7 +52,7 @@ TEST(ProgramClassSchemas, OurSerialisableClassesCarrySchemaOneAndTheFrameworksCo
 
 TEST(ProgramClassSchemas, AnArchiveNamingAClassWithAnotherSchemaIsRefused)
 {
-    RegisterAsTheProgramDoes();
+    RegisterProgramClassesAndSelfTests();
     // Written by hand: a class record as the framework stores it, with schema 2.
     std::vector<BYTE> bytes = StringToStringWithSchema(2);
     CMemFile file;

@@ -1,6 +1,6 @@
 // The self-tests the program registers against the fixed run order.
 
-#include "ProgramRegistrations.h"
+#include "shell/ui/ProgramRegistrations.h"
 #include "platform/SelfTestRegistry.h"
 #include "shell/SelfTestRunOrder.h"
 
@@ -12,19 +12,9 @@
 
 namespace
 {
-// Listed tests whose code is still being built; each leaves this list when it is registered.
-const std::set<std::wstring> notYetBuilt = {
-    // tree control
-    L"Test_DeleteAllChildren", L"Test_DeleteDummy", L"Test_DeleteFirstChild", L"Test_ExpandChildItems",
-    L"Test_ExpandParent", L"Test_FindItemData", L"Test_GetLastItem", L"Test_GetNextItem", L"Test_GetPrevItem",
-    L"Test_GetTreeEntry", L"Test_OnDragOver", L"Test_OnDrop",
-    // tree entry list control
-    L"Test_TreeEntryListctrl",
-};
-
 std::map<std::wstring, int> RegisteredNameCounts()
 {
-    RegisterAsTheProgramDoes();
+    RegisterProgramClassesAndSelfTests();
     std::map<std::wstring, int> counts;
     for (const SelfTestEntry& entry : GetRegisteredSelfTests())
         ++counts[entry.name.str()];
@@ -49,10 +39,7 @@ TEST(ProgramSelfTests, EveryListedTestIsRegistered)
     const std::map<std::wstring, int> registered = RegisteredNameCounts();
     for (const wchar_t* name : SelfTestRunOrder())
     {
-        if (notYetBuilt.contains(name))
-            EXPECT_FALSE(registered.contains(name)) << ToUTF8(CString(name)) << " is built: take it off the list";
-        else
-            EXPECT_TRUE(registered.contains(name)) << "not registered: " << ToUTF8(CString(name));
+        EXPECT_TRUE(registered.contains(name)) << "not registered: " << ToUTF8(CString(name));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ProgramRegistrations.h"
+#include "shell/ui/ProgramRegistrations.h"
 
 #include "foundation/system/CsvFileSelfTestRegistration.h"
 #include "foundation/system/DateSelfTestRegistration.h"
@@ -10,8 +10,9 @@
 #include "foundation/text/TextSelfTestRegistration.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
+#include "ui/controls/ControlSelfTestRegistration.h"
 
-void RegisterAsTheProgramDoes()
+void RegisterProgramClassesAndSelfTests()
 {
     RegisterSystemArchiveClasses();
     RegisterTextSelfTests();
@@ -23,4 +24,5 @@ void RegisterAsTheProgramDoes()
     RegisterCsvFileSelfTests();
     EnsureModelClassesRegistered();
     RegisterModelSelfTests();
+    RegisterControlSelfTests();
 }

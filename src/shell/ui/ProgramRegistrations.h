@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers every archived class and self-test of the program, as its start does,
+// so the "Test" run and the program's tests see the same list.
+void RegisterProgramClassesAndSelfTests();
