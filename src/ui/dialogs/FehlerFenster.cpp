@@ -1,0 +1,3 @@
+#include "ui/dialogs/FehlerFenster.h"
+
+IMPLEMENT_DYNAMIC(CFehlerFenster, CObject)

@@ -1,0 +1,58 @@
+#include "ui/dialogs/FilePicker.h"
+
+#include "platform/wx/ControlText.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+namespace
+{
+// The framework's file dialog in its save form, owned by the main window.
+class CWxFilePicker : public IFilePicker
+{
+public:
+    BOOL PickSaveFile(const CString& initialName, const CString& filter, CString& chosenPath) override
+    {
+        const wxFileName initial(wxString(initialName.GetString()));
+        wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFileSelectorPromptStr,
+                            initial.GetPath(), initial.GetFullName(),
+                            wxString(WxWildcardFromFilter(filter).GetString()), wxFD_SAVE);
+        if (dialog.ShowModal() != wxID_OK)
+            return FALSE;
+        chosenPath = CString(dialog.GetPath().wc_str());
+        return TRUE;
+    }
+};
+
+IFilePicker* g_pInstalledPicker = nullptr;
+} // namespace
+
+void SetFilePicker(IFilePicker* picker)
+{
+    g_pInstalledPicker = picker;
+}
+
+IFilePicker& GetFilePicker()
+{
+    static CWxFilePicker wxPicker;
+    return g_pInstalledPicker ? *g_pInstalledPicker : wxPicker;
+}
+
+CString WxWildcardFromFilter(const CString& filter)
+{
+    CString wildcard = filter;
+    wildcard.TrimRight(L'|');
+    return wildcard;
+}
+
+CString BrowseFileIntoEdit(wxWindow* pEdit, const CString& filter)
+{
+    const CString initialName = pEdit ? GetControlText(pEdit) : CString();
+    CString chosenPath;
+    if (!GetFilePicker().PickSaveFile(initialName, filter, chosenPath))
+        return CString();
+    if (pEdit)
+        SetControlText(pEdit, chosenPath);
+    return chosenPath;
+}

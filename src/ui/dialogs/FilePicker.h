@@ -1,0 +1,29 @@
+#pragma once
+// The dialog in which the user picks a file to write. The wx file dialog answers unless
+// another picker is installed, as tests install a scripted one.
+
+#include "platform/CString.h"
+
+class wxWindow;
+
+class IFilePicker
+{
+public:
+    virtual ~IFilePicker() = default;
+    // TRUE with the chosen full path when the user confirmed. The filter is in the
+    // framework's form "Text (*.txt)|*.txt|Alle (*.*)|*.*||"; a name that does not exist
+    // yet may be typed.
+    virtual BOOL PickSaveFile(const CString& initialName, const CString& filter, CString& chosenPath) = 0;
+};
+
+// Installs a picker that outlives its use; null puts the wx file dialog back.
+void SetFilePicker(IFilePicker* picker);
+IFilePicker& GetFilePicker();
+
+// The filter in wx's form: the same pairs without the closing "||".
+CString WxWildcardFromFilter(const CString& filter);
+
+// Lets the user pick a file, starting from the edit's text (none without an edit). The
+// chosen path goes into the edit and is answered; a cancelled pick answers the empty
+// text and leaves the edit as it is.
+CString BrowseFileIntoEdit(wxWindow* pEdit, const CString& filter);

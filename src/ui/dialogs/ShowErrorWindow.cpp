@@ -1,0 +1,40 @@
+#include "ui/dialogs/ShowErrorWindow.h"
+
+#include "foundation/system/Clock.h"
+#include "foundation/system/DateTexts.h"
+#include "ui/dialogs/FehlerFenster.h"
+#include "ui/dialogs/FehlerFensterDialog.h"
+
+namespace
+{
+constexpr int CountdownSeconds = 5;
+
+COleDateTime Now()
+{
+    const CLocalTime now = GetClock().GetLocalNow();
+    return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+}
+} // namespace
+
+int ShowErrorWindow(const CString& message, const CString& title)
+{
+    CFehlerFenster record;
+    if (!message.IsEmpty())
+    {
+        record.SetMessageText(message);
+        record.SetCaptionText(title);
+        record.SetAutoClose(1);
+    }
+    else
+    {
+        record.SetMessageText(title);
+        record.SetCaptionText(CString());
+        record.SetAutoClose(0);
+    }
+    record.SetCountdown(CountdownSeconds);
+    record.m_Time = Now();
+    record.SetTimeText(FormatDate(record.m_Time) + L" " + record.m_Time.Format(L"%H:%M:%S"));
+
+    CFehlerFenster_Dialog dialog(&record);
+    return dialog.DoModal() < 0 ? 0 : 1;
+}
