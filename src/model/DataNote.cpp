@@ -37,16 +37,6 @@ void CDataNote::Serialize(CArchive& ar)
         m_erstellt_von >> m_ObjectTyp;
 }
 
-int CDataNote::LoadFromXML(TiXmlElement* pElement)
-{
-    return pElement != nullptr ? 1 : 0;
-}
-
-int CDataNote::SaveToXML(TiXmlNode* /*pParent*/, const CString& /*elementName*/)
-{
-    return 1;
-}
-
 CString CDataNote::GetTypeName() const
 {
     return L"DataNote";

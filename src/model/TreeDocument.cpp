@@ -20,30 +20,6 @@ constexpr UINT SaveChangesQuestionId = 19059;
 constexpr UINT SaveChangesHelpId = 0xF103;
 } // namespace
 
-CTreeDocument::CTreeDocument() = default;
-
-CTreeDocument::~CTreeDocument() = default;
-
-BOOL CTreeDocument::OnOpenDocument(LPCTSTR lpszPathName)
-{
-    const BOOL opened = CDocument::OnOpenDocument(lpszPathName);
-    if (opened)
-    {
-        if (CTreeEntry* root = GetRootEntry())
-            root->SetDocument(this);
-    }
-    return opened;
-}
-
-void CTreeDocument::OnCloseDocument()
-{
-    {
-        CSingleLock lock(&m_DocumentLock, TRUE);
-        m_Closing = 1;
-    }
-    CDocument::OnCloseDocument();
-}
-
 BOOL CTreeDocument::CanCloseFrame(CFrameWnd* pFrame)
 {
     UpdateAllViews(nullptr, kHintSavePendingInput, nullptr);
@@ -101,18 +77,6 @@ void CTreeDocument::ForEachNamedObject(const std::function<void(CObject*, const 
     ForEachNamedObjectIn(m_NamedObjects, function);
 }
 
-int CTreeDocument::RemoveDocumentObserverAt(int /*index*/, int /*bDelete*/)
-{
-    return 0;
-}
-
-int CTreeDocument::RemoveDocumentObserver(CDocumentNotify* /*pObserver*/, int /*bDelete*/)
-{
-    return 0;
-}
-
-void CTreeDocument::ForEachDocumentObserver(const std::function<void(CDocumentNotify*)>& /*function*/) {}
-
 void CTreeDocument::NotifyDocumentChanged()
 {
     m_Pending = 0;
@@ -122,11 +86,6 @@ void CTreeDocument::NotifyDocumentChanged()
 
 void CTreeDocument::SetCurrentEntry(CTreeEntry* /*pEntry*/) {}
 
-int CTreeDocument::OnEntryChanged(CTreeEntry* /*pEntry*/)
-{
-    return 1;
-}
-
 int CTreeDocument::IsEntryEditable(CTreeEntry* /*pEntry*/)
 {
     return 1;
@@ -135,11 +94,6 @@ int CTreeDocument::IsEntryEditable(CTreeEntry* /*pEntry*/)
 int CTreeDocument::IsDragDropAllowed()
 {
     return 1;
-}
-
-int CTreeDocument::CountEntries()
-{
-    return 0;
 }
 
 void CTreeDocument::DeleteLater(CTreeEntry* /*pEntry*/, CObArray* /*pParentArray*/, int /*count*/) {}
@@ -314,11 +268,6 @@ CTreeDocument* GetTopDocument(CTreeDocument* pDocument)
         document = parent;
     }
     return document;
-}
-
-CTreeEntry* FindEntryByGlobalId(CTreeDocument* /*pDocument*/, int /*localId*/)
-{
-    return nullptr;
 }
 
 int RefreshAllTreeViews(CTreeDocument* pDocument)

@@ -23,10 +23,16 @@ public:
     CTreeDocument();
     ~CTreeDocument() override;
 
-    // After the read, the root record binds and numbers the whole tree.
+    // The document-entered observers hear of a new document.
+    BOOL OnNewDocument() override;
+    // After the read, the root record binds and numbers the whole tree; then the
+    // document-entered observers hear of it.
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
-    // Sets the closing flag under the document lock, then closes.
+    // The document-left observers hear of it; the closing flag is set under the
+    // document lock, then the document closes.
     void OnCloseDocument() override;
+    // Every document observer is called, also when the flag did not change.
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
     // Views save pending form input first; 0 without frame or when the document may
     // not be closed.
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
@@ -39,10 +45,15 @@ public:
     virtual int RemoveNamedObjectEntry(CObject* pObject);
     virtual void GetObjectNames(CStringArray& names);
     virtual void ForEachNamedObject(const std::function<void(CObject*, const CString&)>& function);
+    // The document owns its named objects: it deletes the one the name held before
+    // and, when it is destroyed, all of them.
+    void SetNamedObject(const CString& name, CObject* pObject);
 
     virtual int RemoveDocumentObserverAt(int index, int bDelete);
     virtual int RemoveDocumentObserver(CDocumentNotify* pObserver, int bDelete);
     virtual void ForEachDocumentObserver(const std::function<void(CDocumentNotify*)>& function);
+    // The list does not own its observers; the remove operations delete on request.
+    void AddDocumentObserver(CDocumentNotify* pObserver);
 
     // Clears the pending flag and tells the main window, when there is one.
     virtual void NotifyDocumentChanged();
@@ -108,6 +119,7 @@ private:
     int m_Busy = 0;
     int m_Pending = 0;
     CMapStringToOb m_NamedObjects{10};
+    CTypedPtrArray<CObArray, CDocumentNotify*> m_DocumentObservers;
     int m_Closing = 0;
     CMutex m_DocumentLock;
 };

@@ -62,6 +62,7 @@ CTreeEntry::CTreeEntry()
 
 CTreeEntry::~CTreeEntry()
 {
+    NotifyDestroyed();
     UnregisterLiveObject(this);
     delete m_DataNote;
 }
@@ -218,15 +219,6 @@ void CTreeEntry::DropDataNote()
 {
     delete m_DataNote;
     m_DataNote = nullptr;
-}
-
-int CTreeEntry::SetModified()
-{
-    CTreeDocument* document = GetDocument();
-    if (document == nullptr)
-        return 1;
-    CheckDataNote();
-    return document->OnEntryChanged(this);
 }
 
 int CTreeEntry::MakeCurrent()

@@ -17,6 +17,7 @@ class CDataNote;
 class CMenu;
 class COleDataObject;
 class COleDataSource;
+class CProgressSpider;
 class CPropertySort;
 class CSpider;
 class CToTop;
@@ -58,7 +59,7 @@ public:
     virtual int AcceptFromTop(CSpider* pVisitor);
     virtual int AcceptPathFromTop(const CString& path, CSpider* pVisitor);
     virtual int SendToAncestors(CToTop* pVisitor);
-    virtual int RunWithProgress(CSpider* pVisitor);
+    virtual int RunWithProgress(CProgressSpider* pVisitor);
     virtual int Accept(CSpider* pVisitor);
     virtual int AcceptChildren(CSpider* pVisitor);
     virtual int AcceptPath(const CString& path, CSpider* pVisitor);
@@ -158,7 +159,9 @@ public:
 
     virtual CString GetFieldText(const CString& fieldName);
     virtual void ReplacePlaceholders(CString& text);
-    virtual CString GetRtfFieldTemplate();
+    // Fills the "<<name>>" placeholders of the RTF text from the record and its
+    // ancestors; with markUnknown, placeholders that no record knows stay as they are.
+    virtual void GetRtfFieldTemplate(CString& text, int markUnknown);
     virtual int SetFieldText(const CString& fieldName, const CString& value);
     // 1 once no worker thread runs; 0 when they still run after 2 s, so that the
     // record's files are neither deleted nor dragged while a worker may use them.
@@ -193,6 +196,9 @@ public:
     // Both archive images, children included, have the same bytes; false when one is null.
     static bool IsSameContent(CObject* pEntry, CObject* pOther);
 
+    // The clipboard text: the record's element under "Root" in an XML document of its own.
+    CString BuildClipboardXml();
+
     // Links the entry as the last child of the parent. A null array is created and
     // stored in the parent's member. With notifyViews the root document's views learn
     // of the insertion.
@@ -218,6 +224,13 @@ public:
     void RefreshTreeItem(ITreeControl* pTree);
     static void CollapseAndRefreshTreeItem(CTreeEntry* pEntry);
 
+    // Runs at most once and only while notifications are on: the destroy observers hear
+    // of every descendant, last to first, then of the record. The destructor runs it first.
+    void NotifyDestroyed();
+    // The observer lists do not own their observers; the remove operations delete on request.
+    void AddDestroyObserver(CTreeEntryNotify* pObserver);
+    void AddChangeObserver(CTreeEntryNotify* pObserver);
+
 protected:
     // The bodies that record classes share for their own child arrays.
     void InsertThisIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand);
@@ -231,6 +244,12 @@ protected:
     static void SetDocumentOfChildren(CObArray* pArray, CObject* pDocument);
     // For classes with no state of their own to reset when a clone is read.
     void DropDataNote();
+    // Hands the visitor to every valid record of the array, in order; their answers are ignored.
+    static void AcceptEachChild(const CObArray* pArray, CSpider* pVisitor);
+    // The bodies that record classes share for the clipboard: the format registered
+    // under the type name with "_xml" appended, and the copy of the record to it.
+    UINT GetTypeClipboardFormat();
+    void CopyThisToClipboard();
 
     CDataNote* m_DataNote = nullptr;
     int m_Marked = 0;
@@ -244,6 +263,9 @@ protected:
     CMapStringToOb m_NamedObjects{10};
     CTreeDocument* m_pDocument = nullptr;
     CTreeDocument* m_pRootDocument = nullptr;
+    CTypedPtrArray<CObArray, CTreeEntryNotify*> m_DestroyObservers;
+    CTypedPtrArray<CObArray, CTreeEntryNotify*> m_ChangeObservers;
+    int m_DestroyedNotified = 0;
 };
 
 // The first document bound to the record or to one above it; null when there is none.

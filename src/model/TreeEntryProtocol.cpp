@@ -39,51 +39,6 @@ CString CTreeEntry::GetName()
     return GetDisplayName();
 }
 
-int CTreeEntry::AcceptFromTop(CSpider* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::AcceptPathFromTop(const CString& /*path*/, CSpider* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::SendToAncestors(CToTop* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::RunWithProgress(CSpider* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::Accept(CSpider* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::AcceptChildren(CSpider* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::AcceptPath(const CString& /*path*/, CSpider* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::AcceptToTop(CToTop* /*pVisitor*/)
-{
-    return 1;
-}
-
-int CTreeEntry::DispatchVisitor(CSpider* /*pVisitor*/)
-{
-    return 1;
-}
-
 CTreeEntry* CTreeEntry::AddCopyOf(CObject* /*pSource*/)
 {
     return nullptr;
@@ -135,8 +90,6 @@ void CTreeEntry::ToggleMark()
     m_Marked = 1;
 }
 
-void CTreeEntry::OnDeleted() {}
-
 int CTreeEntry::PasteFromDataObject(COleDataObject* /*pDataObject*/, int /*dropEffect*/,
                                     CTreeDocument* /*pDocument*/)
 {
@@ -147,13 +100,9 @@ void CTreeEntry::Paste() {}
 
 void CTreeEntry::Copy() {}
 
-void CTreeEntry::NotifyChanged(CObject* /*pSnapshot*/) {}
-
 void CTreeEntry::OnInserted() {}
 
 void CTreeEntry::OnCreated() {}
-
-void CTreeEntry::NotifyContentChanged() {}
 
 int CTreeEntry::OnUpdateCommand(UINT /*commandId*/, CCmdUI* /*pCmdUI*/)
 {
@@ -161,12 +110,6 @@ int CTreeEntry::OnUpdateCommand(UINT /*commandId*/, CCmdUI* /*pCmdUI*/)
 }
 
 void CTreeEntry::Synchronize() {}
-
-int CTreeEntry::HasChildItems(int /*visibleOnly*/)
-{
-    OnCountSubtree();
-    return 0;
-}
 
 void CTreeEntry::OnCountSubtree() {}
 
@@ -259,34 +202,6 @@ CString CTreeEntry::GetTypeNameCopy()
     return GetTypeName();
 }
 
-int CTreeEntry::FillDataSource(COleDataSource* /*pDataSource*/)
-{
-    return 0;
-}
-
-int CTreeEntry::RemoveDestroyObserverAt(int /*index*/, int /*bDelete*/)
-{
-    return 0;
-}
-
-int CTreeEntry::RemoveDestroyObserver(CTreeEntryNotify* /*pObserver*/, int /*bDelete*/)
-{
-    return 0;
-}
-
-void CTreeEntry::ForEachDestroyObserver(const std::function<void(CTreeEntryNotify*)>& /*function*/) {}
-
-int CTreeEntry::RemoveChangeObserverAt(int /*index*/, int /*bDelete*/)
-{
-    return 0;
-}
-
-int CTreeEntry::RemoveChangeObserver(CTreeEntryNotify* /*pObserver*/, int /*bDelete*/)
-{
-    return 0;
-}
-
-void CTreeEntry::ForEachChangeObserver(const std::function<void(CTreeEntryNotify*)>& /*function*/) {}
 
 int CTreeEntry::GetNotify()
 {
@@ -304,11 +219,6 @@ CString CTreeEntry::GetFieldText(const CString& /*fieldName*/)
 }
 
 void CTreeEntry::ReplacePlaceholders(CString& /*text*/) {}
-
-CString CTreeEntry::GetRtfFieldTemplate()
-{
-    return CString();
-}
 
 int CTreeEntry::SetFieldText(const CString& /*fieldName*/, const CString& /*value*/)
 {

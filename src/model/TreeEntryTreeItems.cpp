@@ -66,8 +66,6 @@ void CTreeEntry::RefreshTreeItem(ITreeControl* pTree)
     pTree->Expand(item);
 }
 
-void CTreeEntry::CollapseAndRefreshTreeItem(CTreeEntry* /*pEntry*/) {}
-
 void CTreeEntry::DeleteChildEntries(CObArray* pArray)
 {
     if (pArray == nullptr)

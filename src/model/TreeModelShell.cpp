@@ -1,5 +1,7 @@
 #include "model/TreeModelShell.h"
 
+#include "model/IProgressWindow.h"
+
 namespace
 {
 ITreeModelShell* g_shell = nullptr;
@@ -13,4 +15,19 @@ void SetTreeModelShell(ITreeModelShell* shell)
 ITreeModelShell* GetTreeModelShell()
 {
     return g_shell;
+}
+
+CTreeDocument* ITreeModelShell::GetActiveTreeDocument()
+{
+    return nullptr;
+}
+
+IProjectTreeView* ITreeModelShell::GetActiveProjectTree()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IProgressWindow> ITreeModelShell::CreateProgressWindow(const CString& /*title*/)
+{
+    return nullptr;
 }

@@ -96,7 +96,8 @@ TEST(TreeEntrySelfTests, AreRegisteredOnceAndPassThroughTheRunnerWithoutAMessage
     std::vector<CString> names;
     for (const SelfTestEntry& entry : model)
         names.push_back(entry.name);
-    EXPECT_EQ(names, (std::vector<CString>{L"Test_CheckDataNote", L"Test_Delete", L"Test_Position"}));
+    EXPECT_EQ(names, (std::vector<CString>{L"Test_CheckDataNote", L"Test_Delete", L"Test_Position", L"Test_Ebene",
+                                           L"Test_Str", L"Test_Strukturzaehler"}));
 
     ScopedMessageBoxScript script;
     EXPECT_EQ(RunSelfTests(model), 0);

@@ -18,5 +18,6 @@ void InstallWxAdapters()
     SetTextMeasurer(std::make_shared<CWxTextMeasurer>());
     SetFolderPicker(&folderPicker);
     SetClipboard(&clipboard);
+    SetOleClipboard(&clipboard);
     SetWaitCursor(&waitCursor);
 }

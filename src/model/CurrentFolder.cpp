@@ -1,0 +1,3 @@
+#include "model/CurrentFolder.h"
+
+CTreeEntry* g_pCurrentFolder = nullptr;

@@ -1,0 +1,34 @@
+#pragma once
+// Data received from the clipboard (or a drop): a reader asks whether a format is
+// there and takes its bytes. Where the data comes from is a provider that the
+// clipboard or the drop target hands in.
+
+#include "platform/OleDataSource.h"
+
+#include <memory>
+
+class IOleDataProvider
+{
+public:
+    virtual ~IOleDataProvider() = default;
+    virtual BOOL IsDataAvailable(CLIPFORMAT format) = 0;
+    // FALSE when the format is not there.
+    virtual BOOL GetData(CLIPFORMAT format, std::vector<BYTE>& data) = 0;
+};
+
+class COleDataObject
+{
+public:
+    // Reads what the installed clipboard holds; FALSE when there is none to read.
+    BOOL AttachClipboard();
+    void Attach(std::unique_ptr<IOleDataProvider> provider);
+    void Release();
+
+    // FALSE while nothing is attached.
+    BOOL IsDataAvailable(CLIPFORMAT format);
+    // The bytes under the format; FALSE, with the bytes empty, when they are not there.
+    BOOL GetGlobalData(CLIPFORMAT format, std::vector<BYTE>& data);
+
+private:
+    std::unique_ptr<IOleDataProvider> m_provider;
+};
