@@ -3,6 +3,8 @@
 #include "foundation/text/NumberTexts.h"
 #include "foundation/text/StringTable.h"
 #include "platform/MessageBox.h"
+#include "ui/controls/EditEx.h"
+#include "ui/controls/MemoEdit.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/FehlerFenster.h"
 #include "ui/dialogs/MFCButton.h"
@@ -17,7 +19,6 @@
 #include "ui/layout/LayoutWnd.h"
 
 #include <wx/app.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -69,13 +70,15 @@ CFehlerFenster_Dialog::CFehlerFenster_Dialog(CFehlerFenster* pRecord, wxWindow* 
 BOOL CFehlerFenster_Dialog::CreateTemplateControls()
 {
     m_pTimeLabel = new CTransparentStatic(this, TimeLabelId, wxT("Zeit")); // children of the dialog
-    m_pTimeEdit = new wxTextCtrl(this, TimeEditId);
+    m_pTimeEdit = new CEditEx;
     m_pMessageLabel = new CTransparentStatic(this, MessageLabelId, wxT("Beschreibung"));
-    m_pMessageEdit = new wxTextCtrl(this, MessageEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                    wxTE_MULTILINE);
+    m_pMessageEdit = new CMemoEdit;
     m_pCancelButton = new CMFCButton;
     m_pOkButton = new CMFCButton;
-    return m_pCancelButton->Create(this, CancelButtonId, wxT("Abbrechen")) &&
+    return m_pTimeEdit->Create(this, TimeEditId) &&
+           m_pMessageEdit->Create(this, MessageEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                  wxTE_MULTILINE) &&
+           m_pCancelButton->Create(this, CancelButtonId, wxT("Abbrechen")) &&
            m_pOkButton->Create(this, OkButtonId, wxT("Ok"));
 }
 

@@ -13,9 +13,17 @@
 #include <wx/panel.h>
 #include <wx/window.h>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+inline void PrintTo(const CString& text, std::ostream* os)
+{
+    *os << ::testing::PrintToString(ToUTF8(text));
+}
 
 // Delivers what was queued for the windows.
 inline void DeliverQueuedEvents()
@@ -119,7 +127,12 @@ class CSignalRecorder : public ISignalHandler
 public:
     CSignalRecorder() { m_Slot.SetHandler(this); }
 
-    void Listen(CSignal& signal) { signal.Connect(&m_Slot); }
+    // The slot keeps the signal in its list, so it disconnects when it goes first.
+    void Listen(CSignal& signal)
+    {
+        signal.Connect(&m_Slot);
+        m_Slot.AddSignal(&signal);
+    }
     void OnSignal(CSlot*, CSignalParameter* pParameter) override
     {
         ++m_nEmissions;
@@ -128,6 +141,11 @@ public:
     }
 
     int Emissions() const { return m_nEmissions; }
+    void Clear()
+    {
+        m_nEmissions = 0;
+        m_Values.clear();
+    }
     const std::vector<std::pair<CString, CString>>& Values() const { return m_Values; }
 
 private:
