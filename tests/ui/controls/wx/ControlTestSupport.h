@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,17 @@ inline void DeliverQueuedEvents()
     {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
+    }
+}
+
+// Runs the toolkit's loop for a moment, so that shown windows get their size and
+// their text its layout.
+inline void LetTheToolkitLayOut()
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
     }
 }
 
