@@ -166,11 +166,11 @@ private:
     std::vector<std::pair<CString, CString>> m_Values;
 };
 
-// Records the registered commands that reach the window, by name.
+// Records the registered commands that reach the window (or the application), by name.
 class CCommandRecorder
 {
 public:
-    explicit CCommandRecorder(wxWindow* pWnd) : m_pWnd(pWnd)
+    explicit CCommandRecorder(wxEvtHandler* pWnd) : m_pWnd(pWnd)
     {
         m_pWnd->Bind(EVT_REGISTERED_COMMAND, &CCommandRecorder::OnCommand, this);
     }
@@ -203,6 +203,6 @@ private:
         m_Commands.emplace_back(static_cast<UINT>(event.GetId()), event.GetEventObject());
     }
 
-    wxWindow* m_pWnd;
+    wxEvtHandler* m_pWnd;
     std::vector<std::pair<UINT, wxObject*>> m_Commands;
 };
