@@ -17,6 +17,4 @@ void CCmdUISimulation::SetRadio(BOOL bOn)
     SetCheck(bOn ? 1 : 0);
 }
 
-void CCmdUISimulation::SetText(LPCTSTR)
-{
-}
+void CCmdUISimulation::SetText(LPCTSTR) {}

@@ -18,8 +18,7 @@ using TreeFormCreator = std::function<CTreeFormView*(wxWindow* pParent)>;
 void RegisterTreeForm(const CString& formClassName, TreeFormCreator creator);
 
 // The form class made with its default constructor and Create.
-template <class TForm>
-void RegisterTreeForm(const CString& formClassName)
+template <class TForm> void RegisterTreeForm(const CString& formClassName)
 {
     RegisterTreeForm(formClassName,
                      [](wxWindow* pParent) -> CTreeFormView*

@@ -22,7 +22,8 @@ constexpr LPARAM FormIgnoredHint = 6;
 } // namespace
 
 CTreeFormView::I_SignalHandler::I_SignalHandler(CTreeFormView* pOuter)
-    : ISignalHandler([this](int nInterface) { return m_pOuter ? m_pOuter->GetInterface(nInterface) : nullptr; }),
+    : ISignalHandler([this](int nInterface)
+                     { return m_pOuter ? m_pOuter->GetInterface(nInterface) : nullptr; }),
       m_pOuter(pOuter)
 {
 }
@@ -59,9 +60,7 @@ bool CTreeFormView::Create(wxWindow* pParent, wxWindowID id)
     return wxScrolledWindow::Create(pParent, id);
 }
 
-void CTreeFormView::OnSignal(CSignalParameter*)
-{
-}
+void CTreeFormView::OnSignal(CSignalParameter*) {}
 
 CObject* CTreeFormView::GetInterface(int nInterface)
 {
@@ -178,7 +177,8 @@ BOOL CTreeFormView::OnCommand(UINT nId, wxObject*)
 
 void CTreeFormView::PostToNotificationWindow(UINT nId)
 {
-    wxEvtHandler* pTarget = m_pNotificationWindow ? static_cast<wxEvtHandler*>(m_pNotificationWindow.get()) : wxTheApp;
+    wxEvtHandler* pTarget =
+        m_pNotificationWindow ? static_cast<wxEvtHandler*>(m_pNotificationWindow.get()) : wxTheApp;
     PostRegisteredCommand(pTarget, nId, static_cast<wxScrolledWindow*>(this));
 }
 

@@ -118,8 +118,8 @@ public:
     // The form's slot for the signals of its controls.
     CSlot& GetSlot() { return m_Slot; }
 
-    using wxScrolledWindow::IsKindOf;
     using CView::IsKindOf;
+    using wxScrolledWindow::IsKindOf;
 
 protected:
     // Named interfaces of a derived form under the decimal text of their number; the

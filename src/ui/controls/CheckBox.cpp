@@ -19,8 +19,8 @@ CCheckBox::CCheckBox()
     Init();
 }
 
-CCheckBox::CCheckBox(wxWindow* pParent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
-                     long style)
+CCheckBox::CCheckBox(wxWindow* pParent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                     const wxSize& size, long style)
 {
     Init();
     Create(pParent, id, label, pos, size, style);
@@ -37,8 +37,8 @@ void CCheckBox::Init()
     Bind(wxEVT_KILL_FOCUS, &CCheckBox::OnFocusChange, this);
 }
 
-bool CCheckBox::Create(wxWindow* pParent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
-                       long style)
+bool CCheckBox::Create(wxWindow* pParent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                       const wxSize& size, long style)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxControl::Create(pParent, id, pos, size, style | wxBORDER_NONE))

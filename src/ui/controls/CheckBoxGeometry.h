@@ -13,10 +13,10 @@ struct CheckBoxPoint
 
 struct CheckBoxGeometry
 {
-    RECT box;                // the rounded box
-    CheckBoxPoint tick[3];   // the tick's polyline
-    RECT label;              // where the label is drawn, centred vertically
-    RECT focus;              // the label's own extent, framed when focused
+    RECT box;              // the rounded box
+    CheckBoxPoint tick[3]; // the tick's polyline
+    RECT label;            // where the label is drawn, centred vertically
+    RECT focus;            // the label's own extent, framed when focused
 };
 
 // The box is 18 pixels when the client is at least 20 high, else 2 less than the

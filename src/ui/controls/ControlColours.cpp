@@ -7,12 +7,23 @@ COLORREF GetSysColor(int nIndex)
     wxSystemColour role;
     switch (nIndex)
     {
-    case COLOR_WINDOW: role = wxSYS_COLOUR_WINDOW; break;
-    case COLOR_WINDOWTEXT: role = wxSYS_COLOUR_WINDOWTEXT; break;
-    case COLOR_BTNFACE: role = wxSYS_COLOUR_BTNFACE; break;
-    case COLOR_INFOTEXT: role = wxSYS_COLOUR_INFOTEXT; break;
-    case COLOR_INFOBK: role = wxSYS_COLOUR_INFOBK; break;
-    default: return RGB(0, 0, 0);
+    case COLOR_WINDOW:
+        role = wxSYS_COLOUR_WINDOW;
+        break;
+    case COLOR_WINDOWTEXT:
+        role = wxSYS_COLOUR_WINDOWTEXT;
+        break;
+    case COLOR_BTNFACE:
+        role = wxSYS_COLOUR_BTNFACE;
+        break;
+    case COLOR_INFOTEXT:
+        role = wxSYS_COLOUR_INFOTEXT;
+        break;
+    case COLOR_INFOBK:
+        role = wxSYS_COLOUR_INFOBK;
+        break;
+    default:
+        return RGB(0, 0, 0);
     }
     return FromWxColour(wxSystemSettings::GetColour(role));
 }

@@ -46,10 +46,16 @@ void CDateEditBase::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     case WXK_UP:
-    case WXK_NUMPAD_UP: StepPartAtSelection(-1); break;
+    case WXK_NUMPAD_UP:
+        StepPartAtSelection(-1);
+        break;
     case WXK_DOWN:
-    case WXK_NUMPAD_DOWN: StepPartAtSelection(+1); break;
-    default: CNotifyChangeEdit::OnKeyDown(event); break;
+    case WXK_NUMPAD_DOWN:
+        StepPartAtSelection(+1);
+        break;
+    default:
+        CNotifyChangeEdit::OnKeyDown(event);
+        break;
     }
     Revalidate();
 }

@@ -61,7 +61,8 @@ COleDateTime StepDatePart(const COleDateTime& date, wchar_t part, int step)
         return date;
     switch (part)
     {
-    case L'd': return date + COleDateTimeSpan(static_cast<double>(step));
+    case L'd':
+        return date + COleDateTimeSpan(static_cast<double>(step));
     case L'm':
     {
         int year = date.GetYear();
@@ -79,8 +80,10 @@ COleDateTime StepDatePart(const COleDateTime& date, wchar_t part, int step)
         // Invalid when the month has no such day.
         return COleDateTime(year, month, date.GetDay(), 0, 0, 0);
     }
-    case L'y': return COleDateTime(date.GetYear() + step, date.GetMonth(), date.GetDay(), 0, 0, 0);
-    default: return date;
+    case L'y':
+        return COleDateTime(date.GetYear() + step, date.GetMonth(), date.GetDay(), 0, 0, 0);
+    default:
+        return date;
     }
 }
 

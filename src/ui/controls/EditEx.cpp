@@ -12,8 +12,8 @@ CEditEx::CEditEx()
     Bind(wxEVT_CONTEXT_MENU, &CEditEx::OnContextMenu, this);
 }
 
-bool CEditEx::Create(wxWindow* pParent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& size,
-                     long style)
+bool CEditEx::Create(wxWindow* pParent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                     const wxSize& size, long style)
 {
     PreCreateWindow(style);
     if (!wxTextCtrl::Create(pParent, id, value, pos, size, style))
@@ -24,9 +24,7 @@ bool CEditEx::Create(wxWindow* pParent, wxWindowID id, const wxString& value, co
     return true;
 }
 
-void CEditEx::PreCreateWindow(long&)
-{
-}
+void CEditEx::PreCreateWindow(long&) {}
 
 void CEditEx::SetCourierFont(int nHeight)
 {

@@ -42,8 +42,9 @@ BOOL CInfoTip::Show(wxWindow* pEdit, const CString& text)
     m_Text = text;
     const wxSize textSize = pEdit->GetTextExtent(wxString(text.GetString()));
     const wxRect edit = pEdit->GetScreenRect();
-    const RECT place = PlaceInfoTip(RECT{edit.GetLeft(), edit.GetTop(), edit.GetRight() + 1, edit.GetBottom() + 1},
-                                    SIZE{textSize.x, textSize.y});
+    const RECT place =
+        PlaceInfoTip(RECT{edit.GetLeft(), edit.GetTop(), edit.GetRight() + 1, edit.GetBottom() + 1},
+                     SIZE{textSize.x, textSize.y});
     if (m_pWindow)
     {
         m_pWindow->SetText(text);

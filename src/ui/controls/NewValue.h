@@ -4,8 +4,7 @@
 
 #include "foundation/system/Signal.h"
 
-template <class T>
-class NewValue : public CSignalParameter
+template <class T> class NewValue : public CSignalParameter
 {
 public:
     NewValue(const T& oldValue, const T& newValue) : m_OldValue(oldValue), m_NewValue(newValue) {}

@@ -184,8 +184,11 @@ void CNotifyChangeEdit::OnKeyDown(wxKeyEvent& event)
             m_EnterSignal.Emit(nullptr);
         break;
     case WXK_DOWN:
-    case WXK_NUMPAD_DOWN: m_DownSignal.Emit(nullptr); break;
-    default: break;
+    case WXK_NUMPAD_DOWN:
+        m_DownSignal.Emit(nullptr);
+        break;
+    default:
+        break;
     }
     event.Skip();
 }

@@ -85,11 +85,15 @@ void CNumEdit::OnCharEvent(wxKeyEvent& event)
         GetSelection(&from, &to);
         switch (CheckNumberKeystroke(GetWindowText(), from, to, ch, m_dMinimum, m_dMaximum))
         {
-        case NumberKeystroke::Malformed: MessageBeep(MB_ICONWARNING); return;
-        case NumberKeystroke::OutOfRange:
-            UpdateInfoTip(FormatStr(LoadResString(OutOfRangeTipId), NumberText(m_dMinimum), NumberText(m_dMaximum)));
+        case NumberKeystroke::Malformed:
+            MessageBeep(MB_ICONWARNING);
             return;
-        case NumberKeystroke::Accepted: break;
+        case NumberKeystroke::OutOfRange:
+            UpdateInfoTip(
+                FormatStr(LoadResString(OutOfRangeTipId), NumberText(m_dMinimum), NumberText(m_dMaximum)));
+            return;
+        case NumberKeystroke::Accepted:
+            break;
         }
     }
     CBaseNumEdit::OnCharEvent(event);

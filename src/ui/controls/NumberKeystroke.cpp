@@ -74,7 +74,8 @@ NumberKeystroke CheckNumberKeystroke(const CString& text, long selectionStart, l
     std::wstring candidate = text.str();
     const size_t length = candidate.size();
     const size_t from = static_cast<size_t>(std::clamp(selectionStart, 0L, static_cast<long>(length)));
-    const size_t to = static_cast<size_t>(std::clamp(selectionEnd, static_cast<long>(from), static_cast<long>(length)));
+    const size_t to =
+        static_cast<size_t>(std::clamp(selectionEnd, static_cast<long>(from), static_cast<long>(length)));
     candidate.replace(from, to - from, 1, ch);
     for (wchar_t& c : candidate)
         if (c == L',')

@@ -13,7 +13,8 @@ void PostRegisteredCommand(wxEvtHandler* pTarget, UINT nCommandId, wxObject* pPa
 {
     if (pTarget == nullptr)
         return;
-    auto* pEvent = new wxCommandEvent(EVT_REGISTERED_COMMAND, static_cast<int>(nCommandId)); // owned by the queue
+    auto* pEvent =
+        new wxCommandEvent(EVT_REGISTERED_COMMAND, static_cast<int>(nCommandId)); // owned by the queue
     pEvent->SetEventObject(pParameter);
     wxQueueEvent(pTarget, pEvent);
 }

@@ -69,10 +69,18 @@ bool ApplyTypedCharacter(CEditEx& edit, const wxKeyEvent& event)
         return false;
     switch (ch)
     {
-    case Backspace: DeleteBackwards(edit); break;
-    case CtrlV: PasteClipboardText(edit); break;
-    case CtrlX: edit.Cut(); break;
-    case CtrlZ: edit.Undo(); break;
+    case Backspace:
+        DeleteBackwards(edit);
+        break;
+    case CtrlV:
+        PasteClipboardText(edit);
+        break;
+    case CtrlX:
+        edit.Cut();
+        break;
+    case CtrlZ:
+        edit.Undo();
+        break;
     case Return:
     case LineFeed:
         // A single-line edit leaves Enter to the toolkit, which presses the default

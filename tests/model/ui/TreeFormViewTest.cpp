@@ -76,7 +76,10 @@ protected:
         SetTreeModelShell(nullptr);
     }
 
-    void Hint(CView* pSender, LPARAM lHint, CObject* pHint) { m_document.UpdateAllViews(pSender, lHint, pHint); }
+    void Hint(CView* pSender, LPARAM lHint, CObject* pHint)
+    {
+        m_document.UpdateAllViews(pSender, lHint, pHint);
+    }
 
     CSelectingShell m_shell;
     CTreeDocument m_document;
@@ -202,7 +205,8 @@ TEST_F(TreeFormViewTest, ClickingTheCheckBoxTwiceWritesOneThenZeroAndPostsBothCo
     EXPECT_EQ(parent.Parameters(KelmoUpdateDocument), (std::vector<wxObject*>{nullptr, nullptr}));
     EXPECT_EQ(treeView.Count(KelmoModified), 2);
     EXPECT_EQ(treeView.Parameters(KelmoModified),
-              (std::vector<wxObject*>{static_cast<wxScrolledWindow*>(m_pForm), static_cast<wxScrolledWindow*>(m_pForm)}));
+              (std::vector<wxObject*>{static_cast<wxScrolledWindow*>(m_pForm),
+                                      static_cast<wxScrolledWindow*>(m_pForm)}));
     EXPECT_EQ(m_otherView.m_nHints, hintsBefore + 2);
 }
 
@@ -225,7 +229,8 @@ TEST_F(TreeFormViewTest, FieldChangeReachesTheTreeViewWithTheFormAsParameter)
     TypeText(m_pForm->NameEdit(), L"x");
     DeliverQueuedEvents();
     DeliverQueuedEvents();
-    EXPECT_EQ(treeView.Parameters(KelmoModified), (std::vector<wxObject*>{static_cast<wxScrolledWindow*>(m_pForm)}));
+    EXPECT_EQ(treeView.Parameters(KelmoModified),
+              (std::vector<wxObject*>{static_cast<wxScrolledWindow*>(m_pForm)}));
 }
 
 class CTmpSaveJob : public CvgJob

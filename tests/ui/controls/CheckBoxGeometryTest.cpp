@@ -26,8 +26,9 @@ TEST_P(CheckBoxBoxSize, BoxFollowsTheHeightAndIsCentred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, CheckBoxBoxSize,
-                         ::testing::Values(BoxSizeCase{16, 14, 1}, BoxSizeCase{19, 17, 1}, BoxSizeCase{20, 18, 1},
-                                           BoxSizeCase{24, 18, 3}, BoxSizeCase{10, 14, -2}));
+                         ::testing::Values(BoxSizeCase{16, 14, 1}, BoxSizeCase{19, 17, 1},
+                                           BoxSizeCase{20, 18, 1}, BoxSizeCase{24, 18, 3},
+                                           BoxSizeCase{10, 14, -2}));
 
 TEST(CheckBoxGeometry, TickRunsThroughThreeSharesOfTheBox)
 {

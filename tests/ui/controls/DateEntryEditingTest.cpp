@@ -42,20 +42,19 @@ TEST_P(DatePartStep, StepMovesOnePartAndRefusesDaysTheMonthLacks)
     EXPECT_EQ(GetCanonicalDateText(StepDatePart(ParseDateEntry(c.date), c.part, c.step)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, DatePartStep,
-    ::testing::Values(DateStepCase{L"31.01.2024", L'd', +1, L"01.02.2024"},
-                      DateStepCase{L"01.03.2024", L'd', -1, L"29.02.2024"},
-                      DateStepCase{L"31.12.2024", L'd', +1, L"01.01.2025"},
-                      DateStepCase{L"31.01.2024", L'm', +1, L"ää.ää.ääää"},
-                      DateStepCase{L"15.12.2024", L'm', +1, L"15.01.2025"},
-                      DateStepCase{L"15.01.2024", L'm', -1, L"15.12.2023"},
-                      DateStepCase{L"15.06.2024", L'm', -1, L"15.05.2024"},
-                      DateStepCase{L"29.02.2024", L'y', +1, L"ää.ää.ääää"},
-                      DateStepCase{L"29.02.2024", L'y', -4, L"29.02.2020"},
-                      DateStepCase{L"28.02.2024", L'y', +1, L"28.02.2025"},
-                      DateStepCase{L"15.01.2024", L'.', +1, L"15.01.2024"},
-                      DateStepCase{L"15.01.2024", 0, -1, L"15.01.2024"}));
+INSTANTIATE_TEST_SUITE_P(Steps, DatePartStep,
+                         ::testing::Values(DateStepCase{L"31.01.2024", L'd', +1, L"01.02.2024"},
+                                           DateStepCase{L"01.03.2024", L'd', -1, L"29.02.2024"},
+                                           DateStepCase{L"31.12.2024", L'd', +1, L"01.01.2025"},
+                                           DateStepCase{L"31.01.2024", L'm', +1, L"ää.ää.ääää"},
+                                           DateStepCase{L"15.12.2024", L'm', +1, L"15.01.2025"},
+                                           DateStepCase{L"15.01.2024", L'm', -1, L"15.12.2023"},
+                                           DateStepCase{L"15.06.2024", L'm', -1, L"15.05.2024"},
+                                           DateStepCase{L"29.02.2024", L'y', +1, L"ää.ää.ääää"},
+                                           DateStepCase{L"29.02.2024", L'y', -4, L"29.02.2020"},
+                                           DateStepCase{L"28.02.2024", L'y', +1, L"28.02.2025"},
+                                           DateStepCase{L"15.01.2024", L'.', +1, L"15.01.2024"},
+                                           DateStepCase{L"15.01.2024", 0, -1, L"15.01.2024"}));
 
 TEST_F(DateEntryEditingTest, GermanPatternMarksDayMonthAndYear)
 {

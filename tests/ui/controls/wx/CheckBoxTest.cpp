@@ -15,9 +15,11 @@ class CheckBoxTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pBox = new CCheckBox(m_frame.Panel(), 1100, wxT("Sofort untersuchen"), wxPoint(10, 10), wxSize(200, 24));
+        m_pBox =
+            new CCheckBox(m_frame.Panel(), 1100, wxT("Sofort untersuchen"), wxPoint(10, 10), wxSize(200, 24));
         m_recorder.Listen(m_pBox->m_ToggledSignal);
-        m_frame.Panel()->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_clickStates.push_back(event.GetInt()); });
+        m_frame.Panel()->Bind(wxEVT_CHECKBOX,
+                              [this](wxCommandEvent& event) { m_clickStates.push_back(event.GetInt()); });
     }
 
     // The colour drawn at the point when the control paints itself into a bitmap.
@@ -123,7 +125,8 @@ TEST(AktionButtonTest, ClickSendsTheButtonEvent)
     CTestFrame frame;
     auto* pButton = new CAktionButton(frame.Panel(), 1202, wxT("Öffnen"), wxPoint(0, 0), wxSize(80, 20));
     int clicks = 0;
-    frame.Panel()->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { clicks += event.GetId() == 1202 ? 1 : 0; });
+    frame.Panel()->Bind(wxEVT_BUTTON,
+                        [&](wxCommandEvent& event) { clicks += event.GetId() == 1202 ? 1 : 0; });
     Click(pButton, wxPoint(10, 10));
     EXPECT_EQ(clicks, 1);
 }

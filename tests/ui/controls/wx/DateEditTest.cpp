@@ -22,8 +22,7 @@ protected:
         m_pTimeEdit = Make<CDateTimeEdit>();
     }
 
-    template <class TEdit>
-    TEdit* Make()
+    template <class TEdit> TEdit* Make()
     {
         auto* pEdit = new TEdit; // a child of the panel once created
         EXPECT_TRUE(CreateEditEx(*pEdit, CString(), m_frame.Panel(), DateEditId));
@@ -155,7 +154,8 @@ TEST_F(DateEditTest, LeavingTheFieldWritesTheCanonicalTextOnlyInTheDateEdit)
     for (const LeaveCase c : {LeaveCase{L"1.2.24", L"01.02.2024"}, LeaveCase{L"morgen", L"ää.ää.ääää"},
                               LeaveCase{L"", L"ää.ää.ääää"}})
     {
-        for (CNotifyChangeEdit* pEdit : {static_cast<CNotifyChangeEdit*>(m_pEdit), static_cast<CNotifyChangeEdit*>(m_pTimeEdit)})
+        for (CNotifyChangeEdit* pEdit :
+             {static_cast<CNotifyChangeEdit*>(m_pEdit), static_cast<CNotifyChangeEdit*>(m_pTimeEdit)})
         {
             pEdit->SetValue(c.typed);
             SendFocus(pEdit, true);

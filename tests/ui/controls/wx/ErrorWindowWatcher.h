@@ -59,9 +59,10 @@ private:
             const auto* pText =
                 dynamic_cast<wxTextCtrl*>(pDialog->FindWindow(CFehlerFenster_Dialog::MessageEditId));
             m_messages.push_back(pText ? CString(pText->GetValue().wc_str()) : CString());
-            m_bProgramsEdits = m_bProgramsEdits &&
-                               dynamic_cast<CEditEx*>(pDialog->FindWindow(CFehlerFenster_Dialog::TimeEditId)) &&
-                               dynamic_cast<const CMemoEdit*>(pText);
+            m_bProgramsEdits =
+                m_bProgramsEdits &&
+                dynamic_cast<CEditEx*>(pDialog->FindWindow(CFehlerFenster_Dialog::TimeEditId)) &&
+                dynamic_cast<const CMemoEdit*>(pText);
             SendCommand(pDialog, CFehlerFenster_Dialog::OkButtonId);
         }
     }

@@ -240,7 +240,8 @@ TEST(MemoEditTest, SetLinesEndsEachLineWithALineBreak)
 {
     CTestFrame frame;
     auto* pMemo = new CMemoEdit; // a child of the panel
-    ASSERT_TRUE(pMemo->Create(frame.Panel(), EditId, wxEmptyString, wxDefaultPosition, wxSize(200, 80), wxTE_MULTILINE));
+    ASSERT_TRUE(pMemo->Create(frame.Panel(), EditId, wxEmptyString, wxDefaultPosition, wxSize(200, 80),
+                              wxTE_MULTILINE));
     CSignalRecorder signal;
     signal.Listen(pMemo->m_ChangeSignal);
     CStringArray lines;
@@ -257,7 +258,8 @@ TEST(MemoEditTest, EnterStartsANewLine)
 {
     CTestFrame frame;
     auto* pMemo = new CMemoEdit; // a child of the panel
-    ASSERT_TRUE(pMemo->Create(frame.Panel(), EditId, wxEmptyString, wxDefaultPosition, wxSize(200, 80), wxTE_MULTILINE));
+    ASSERT_TRUE(pMemo->Create(frame.Panel(), EditId, wxEmptyString, wxDefaultPosition, wxSize(200, 80),
+                              wxTE_MULTILINE));
     TypeText(pMemo, L"a");
     PressKey(pMemo, WXK_RETURN, L'\r');
     TypeText(pMemo, L"b");

@@ -45,7 +45,8 @@ public:
 
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "window-tests-profile-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "window-tests-profile-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_configFolder = pattern;
         setenv("XDG_CONFIG_HOME", m_configFolder.c_str(), 1);
