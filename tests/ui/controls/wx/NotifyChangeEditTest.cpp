@@ -50,6 +50,7 @@ TEST_F(NotifyChangeEditTest, TypedChangeGivesSignalCommandAndCallbackOnceEach)
     EXPECT_EQ(m_signal.Values()[0], (std::pair<CString, CString>(L"", L"a")));
     EXPECT_EQ(m_callbacks.size(), 1u);
     EXPECT_EQ(Modified(), 1);
+    EXPECT_EQ(m_commands.Parameters(KelmoModified), (std::vector<wxObject*>{nullptr}));
 }
 
 TEST_F(NotifyChangeEditTest, TypingReplacesTheSelectionAndBackspaceDeletes)
@@ -203,6 +204,17 @@ TEST_F(NotifyChangeEditTest, FocusPutsTheCaretAtItsPositionAndSetsTheFocusedFlag
     EXPECT_EQ(m_pEdit->GetFocused(), 1);
 }
 
+TEST_F(NotifyChangeEditTest, StateColoursFollowEditabilityAndMarking)
+{
+    EXPECT_EQ(m_pEdit->GetStateBackColor(), GetSysColor(COLOR_WINDOW));
+    m_pEdit->SetMandatory(1);
+    EXPECT_TRUE(m_pEdit->IsMarked());
+    EXPECT_EQ(m_pEdit->GetStateBackColor(), RGB(255, 240, 240));
+    m_pEdit->SetEditable(false);
+    EXPECT_EQ(m_pEdit->GetStateBackColor(), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(m_pEdit->GetStateTextColor(), GetSysColor(COLOR_WINDOWTEXT));
+}
+
 TEST(InfoTipPlacement, TipGoesAboveTheEditOrBelowItAtTheTopOfTheScreen)
 {
     EXPECT_EQ(PlaceInfoTip(RECT{50, 300, 250, 324}, SIZE{80, 14}), (RECT{50, 275, 146, 299}));
@@ -284,5 +296,29 @@ TEST(EditExTest, CharacterTheFilterRefusesBeepsAndIsDropped)
     EXPECT_EQ(beeps.Beeps(), (std::vector<UINT>{0}));
     EXPECT_TRUE(SendKeyEvent(pEdit, wxEVT_CHAR, 'A', L'a', false));
     EXPECT_EQ(beeps.Beeps().size(), 1u);
+}
+TEST(EditExTest, ContextMenuWithoutMenuOrWithAMissingOneIsTheToolkits)
+{
+    CTestFrame frame;
+    auto* pEdit = new CEditEx; // a child of the panel
+    ASSERT_TRUE(pEdit->Create(frame.Panel(), EditId));
+    for (const UINT nMenuId : {0u, 64999u})
+    {
+        pEdit->SetContextMenuId(nMenuId);
+        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, pEdit->GetId(), wxPoint(10, 10));
+        event.SetEventObject(pEdit);
+        pEdit->GetEventHandler()->ProcessEvent(event);
+        EXPECT_TRUE(event.GetSkipped()) << nMenuId;
+    }
+}
+
+TEST(EditExTest, CourierFontIsKeptAtTheHeight)
+{
+    CTestFrame frame;
+    auto* pEdit = new CEditEx; // a child of the panel
+    ASSERT_TRUE(pEdit->Create(frame.Panel(), EditId));
+    pEdit->SetCourierFont(-14);
+    EXPECT_TRUE(pEdit->GetFont().GetFaceName().IsSameAs(wxT("Courier new"), false));
+    EXPECT_EQ(pEdit->GetFont().GetWeight(), wxFONTWEIGHT_NORMAL);
 }
 } // namespace
