@@ -8,12 +8,17 @@ function(orva_library name dir)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test executable per test folder, run under CTest; window tests pass XVFB.
+# One test executable per test folder, run under CTest. PROPERTIES go to every test of
+# the folder (a RESOURCE_LOCK for tests that share the desktop clipboard, say).
 function(orva_test name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE ORVA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    if(ARG_PROPERTIES)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()

@@ -110,12 +110,14 @@ DocumentRegistry& DocumentOpenedRegistry()
 
 void SubscribeEntry(EntryRegistry& registry, const TreeEntryCallback& callback, CObject* pSubscriber)
 {
-    registry.Subscribe(new CTreeEntryNotify(callback, pSubscriber), PtrKeyStr(pSubscriber)); // owned by the registry
+    auto* record = new CTreeEntryNotify(callback, pSubscriber); // owned by the registry
+    registry.Subscribe(record, PtrKeyStr(pSubscriber));
 }
 
 void SubscribeDocument(DocumentRegistry& registry, const DocumentCallback& callback, CObject* pSubscriber)
 {
-    registry.Subscribe(new CDocumentNotify(callback, pSubscriber), PtrKeyStr(pSubscriber)); // owned by the registry
+    auto* record = new CDocumentNotify(callback, pSubscriber); // owned by the registry
+    registry.Subscribe(record, PtrKeyStr(pSubscriber));
 }
 
 void UnsubscribeEntry(EntryRegistry& registry, CObject* pSubscriber)

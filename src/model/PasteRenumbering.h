@@ -12,4 +12,5 @@ class CTreeEntry;
 // (it links the record into its parent's list and sends the insertion hint); then,
 // unless a drop is in progress, the records learn they are copies. Last CSaveAll goes
 // to the pasted record and it is marked modified.
-void LinkPastedSubtree(CTreeEntry* pPasted, CTreeDocument* pTargetDocument, const std::function<void()>& link);
+void LinkPastedSubtree(CTreeEntry* pPasted, CTreeDocument* pTargetDocument,
+                       const std::function<void()>& link);

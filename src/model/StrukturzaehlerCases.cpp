@@ -114,7 +114,8 @@ void StepsOneAndTwo(CStrukturzaehler& root)
 const CounterDepthCase EbeneTable[] = {
     {AddLevelOnRoot, nullptr, 2, L"TC2 fehlgeschlagen: Erwartete Ebene 2, erhalten %d."},
     {AddLevelOnRootThreeTimes, nullptr, 4, L"TC3 fehlgeschlagen: Erwartete Ebene 4, erhalten %d."},
-    {AddLevelOnRootTwiceThenRemove, nullptr, 2, L"TC4 fehlgeschlagen: Erwartete Ebene 2 nach Entfernen, erhalten %d."},
+    {AddLevelOnRootTwiceThenRemove, nullptr, 2,
+     L"TC4 fehlgeschlagen: Erwartete Ebene 2 nach Entfernen, erhalten %d."},
     {AddLevelsOnRootAndCurrent, nullptr, 4,
      L"TC5 fehlgeschlagen: Erwartete Ebene 4 nach Ebenen unter dem aktuellen Zähler, erhalten %d."},
 };
@@ -130,7 +131,8 @@ const CounterTextCase StrTable[] = {
 const CounterDepthCase StrukturzaehlerTable[] = {
     {AddLevelOnRoot, nullptr, 2, L"TC2 fehlgeschlagen: Erwartete Ebene 2, erhalten %d."},
     {AddLevelOnRootThreeTimes, nullptr, 4, L"TC3 fehlgeschlagen: Erwartete Ebene 4, erhalten %d."},
-    {AddLevelOnRootThenRemove, nullptr, 1, L"TC4 fehlgeschlagen: Erwartete Ebene 1 nach Entfernen, erhalten %d"},
+    {AddLevelOnRootThenRemove, nullptr, 1,
+     L"TC4 fehlgeschlagen: Erwartete Ebene 1 nach Entfernen, erhalten %d"},
     {AddLevelOnRootTwiceThenRemoveTwice, nullptr, 1,
      L"TC5 fehlgeschlagen: Erwartete Ebene 1 nach mehrfachem Entfernen, erhalten %d"},
     {BuildBranches, nullptr, 4, L"TC6 fehlgeschlagen: Erwartete Ebene 4 für Root, erhalten %d."},

@@ -42,7 +42,10 @@ int CTreeEntry::Accept(CSpider* pVisitor)
         CheckDataNote();
         const int newId = IdOf(m_DataNote);
         if (oldId != 0 && oldId != newId && collector->GetIdPairs() != nullptr)
-            collector->GetIdPairs()->Add(new CCollectTreeReference(newId, oldId)); // owned by the sender's array
+        {
+            // Owned by the sender's array.
+            collector->GetIdPairs()->Add(new CCollectTreeReference(newId, oldId));
+        }
     }
     if (auto* search = VisitorOfKind<CEnthaelt>(pVisitor))
     {

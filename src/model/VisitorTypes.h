@@ -13,18 +13,18 @@ int NextVisitorTypeNumber();
 // Put in the body of a visitor class: gives the class its own number (ClassTypeNumber,
 // which records compare against) and answers it from GetTypeNumber. Leaves the class
 // body in its public section.
-#define DECLARE_VISITOR_TYPE()                                                                   \
-public:                                                                                          \
-    static int ClassTypeNumber()                                                                 \
-    {                                                                                            \
-        static int s_nTypeNumber = 0;                                                            \
-        if (s_nTypeNumber == 0)                                                                  \
-            s_nTypeNumber = NextVisitorTypeNumber();                                             \
-        return s_nTypeNumber;                                                                    \
-    }                                                                                            \
-    int GetTypeNumber() override                                                                 \
-    {                                                                                            \
-        return ClassTypeNumber();                                                                \
+#define DECLARE_VISITOR_TYPE()                                                                               \
+public:                                                                                                      \
+    static int ClassTypeNumber()                                                                             \
+    {                                                                                                        \
+        static int s_nTypeNumber = 0;                                                                        \
+        if (s_nTypeNumber == 0)                                                                              \
+            s_nTypeNumber = NextVisitorTypeNumber();                                                         \
+        return s_nTypeNumber;                                                                                \
+    }                                                                                                        \
+    int GetTypeNumber() override                                                                             \
+    {                                                                                                        \
+        return ClassTypeNumber();                                                                            \
     }
 
 // The visitor as T when its number is T's; null otherwise. This is the comparison of

@@ -51,6 +51,7 @@ int AfxMessageBox(const CString& text, const CString& caption, UINT type)
         {
             g_script->m_shown.push_back(text);
             g_script->m_captions.push_back(caption);
+            g_script->m_types.push_back(type);
             if (g_script->m_answers.empty())
                 return DefaultMessageBoxAnswer(type);
             int answer = g_script->m_answers.front();

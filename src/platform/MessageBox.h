@@ -67,6 +67,8 @@ public:
     const std::vector<CString>& Shown() const { return m_shown; }
     // The caption of each box shown, empty for the program's name.
     const std::vector<CString>& ShownCaptions() const { return m_captions; }
+    // The type (buttons, icon, default button) each box was shown with.
+    const std::vector<UINT>& ShownTypes() const { return m_types; }
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
 
 private:
@@ -74,5 +76,6 @@ private:
     std::deque<int> m_answers;
     std::vector<CString> m_shown;
     std::vector<CString> m_captions;
+    std::vector<UINT> m_types;
     ScopedMessageBoxScript* m_previous;
 };

@@ -152,6 +152,15 @@ void EnsureClassesRegistered(std::initializer_list<CRuntimeClass*> classes)
     }
 }
 
+std::vector<const CRuntimeClass*> GetRegisteredClasses()
+{
+    std::lock_guard<std::mutex> lock(g_classListMutex);
+    std::vector<const CRuntimeClass*> classes;
+    for (const CRuntimeClass* p = g_pFirstClass; p != nullptr; p = p->m_pNextClass)
+        classes.push_back(p);
+    return classes;
+}
+
 ClassRegistration::ClassRegistration(CRuntimeClass* pClass)
 {
     AddToClassList(pClass);

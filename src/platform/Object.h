@@ -21,6 +21,7 @@
 #include "platform/WinTypes.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CArchive;
 class CObject;
@@ -57,6 +58,8 @@ struct CRuntimeClass
 
 // Adds the classes to the class list unless they are there; see the linking note above.
 void EnsureClassesRegistered(std::initializer_list<CRuntimeClass*> classes);
+// Every class in the class list, the last registered first.
+std::vector<const CRuntimeClass*> GetRegisteredClasses();
 
 // Registers one class at static initialisation; IMPLEMENT_ macros define one per class.
 struct ClassRegistration

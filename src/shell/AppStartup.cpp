@@ -1,6 +1,10 @@
 #include "shell/AppStartup.h"
 
+#include "foundation/text/CommandLine.h"
 #include "platform/AppProfile.h"
+#include "shell/RecordClipboardFormats.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/RunSelfTests.h"
 #include "shell/SettingsStore.h"
 
 namespace
@@ -26,4 +30,21 @@ bool RunBeforeMainWindow(const void* application)
 {
     SetStartupApplication(application, HKEY{GetAppProfileKeyPath()});
     return EnsureStdConfigInRegistry();
+}
+
+void RegisterStartupResources(const std::function<void()>& loadApplicationImageList)
+{
+    RegisterStartupClipboardFormats();
+    if (loadApplicationImageList)
+        loadApplicationImageList();
+    RegisterUpperCaseMessageNames();
+}
+
+BOOL RunAfterMainWindow(int& failures)
+{
+    failures = 0;
+    if (!HasParam(L"Test"))
+        return FALSE;
+    failures = RunSelfTests();
+    return TRUE;
 }

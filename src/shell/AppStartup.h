@@ -5,6 +5,8 @@
 
 #include "platform/ProfileStore.h"
 
+#include <functional>
+
 struct StartupApplication
 {
     // Only whether there is one matters here; nothing is called through it.
@@ -22,3 +24,12 @@ void SetStartupApplication(const void* application, const HKEY& key);
 // file, before anything reads the options. Answers whether that import worked; the
 // start goes on either way.
 bool RunBeforeMainWindow(const void* application);
+
+// The step before the main window that follows: the record clipboard formats not
+// registered before main, the tree image list (loaded by the window side, which hands
+// its loader in), then the upper-case spellings of six registered messages.
+void RegisterStartupResources(const std::function<void()>& loadApplicationImageList);
+
+// The step after the main window exists and before any timer starts: the self-tests when
+// the command line holds "Test". Answers whether they ran, and how many failed.
+BOOL RunAfterMainWindow(int& failures);

@@ -10,17 +10,16 @@
 #include "foundation/system/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/UiThread.h"
 #include "foundation/text/CommandLine.h"
-#include "foundation/text/SelfTestRunner.h"
 #include "foundation/text/StringTable.h"
 #include "foundation/text/TextSelfTestRegistration.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
 #include "platform/MessageBox.h"
-#include "platform/SelfTestRegistry.h"
 #include "platform/wx/JobTimer.h"
 #include "platform/wx/WxAdapters.h"
 #include "platform/wx/WxUiLoop.h"
 #include "shell/AppStartup.h"
+#include "shell/ui/ApplicationImageList.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -49,6 +48,7 @@ public:
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();
         RunBeforeMainWindow(this);
+        RegisterStartupResources([] { GetApplicationImageList().Load(); });
         RegisterSystemArchiveClasses();
         RegisterTextSelfTests();
         RegisterPathSelfTests();
@@ -65,7 +65,7 @@ public:
         SetUiLoop(&m_uiLoop);
         frame->Show();
         int failures = 0;
-        if (RunSelfTestsOnTestOption(GetRegisteredSelfTests(), failures) && IsBatchMode())
+        if (RunAfterMainWindow(failures) && IsBatchMode())
         {
             m_exitCode = failures == 0 ? 0 : 1;
             frame->Destroy();

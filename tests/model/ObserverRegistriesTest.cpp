@@ -61,8 +61,9 @@ TEST(ObserverRegistries, TheEntryRegistriesCallWithTheRecordAndNull)
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
-    auto recorder = [&](const char* registry)
-    { return [&calls, registry](CTreeEntry* e, CObject* o) { calls.push_back({registry, e, o}); }; };
+    auto recorder = [&](const char* registry) {
+        return [&calls, registry](CTreeEntry* e, CObject* o) { calls.push_back({registry, e, o}); };
+    };
     SubscribeEntryChanged(recorder("changed"), &subscriber);
     SubscribeEntryDeleted(recorder("deleted"), &subscriber);
     SubscribeSelectionChanged(recorder("selection"), &subscriber);

@@ -71,7 +71,8 @@ TEST(LinkPastedSubtree, RenumbersLinksAndAnnouncesInOrder)
     PasteFixture f;
     ASSERT_EQ(f.pasted->GetDataNote()->GetId(), 7);
     f.Paste();
-    EXPECT_EQ(f.log, (std::vector<std::string>{"collect", "renew 1", "link", "copy-created", "save-all", "modified"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"collect", "renew 1", "link", "copy-created", "save-all",
+                                               "modified"}));
     EXPECT_EQ(f.pasted->GetDataNote()->GetId(), 21);
     EXPECT_EQ(f.pasted->GetDocumentLink(), &f.target);
 }

@@ -57,14 +57,15 @@ TEST(StrukturzaehlerSelfTests, TheFailureTextsAreTheDocumentedOnes)
                                     L"TC4 fehlgeschlagen: Erwartete Ebene 2 nach Entfernen, erhalten %d.",
                                     L"TC5 fehlgeschlagen: Erwartete Ebene 4 nach Ebenen unter dem aktuellen "
                                     L"Zähler, erhalten %d."}));
-    EXPECT_EQ(FailureTexts(StrukturzaehlerCases()),
-              (std::vector<CString>{L"TC2 fehlgeschlagen: Erwartete Ebene 2, erhalten %d.",
-                                    L"TC3 fehlgeschlagen: Erwartete Ebene 4, erhalten %d.",
-                                    L"TC4 fehlgeschlagen: Erwartete Ebene 1 nach Entfernen, erhalten %d",
-                                    L"TC5 fehlgeschlagen: Erwartete Ebene 1 nach mehrfachem Entfernen, erhalten %d",
-                                    L"TC6 fehlgeschlagen: Erwartete Ebene 4 für Root, erhalten %d.",
-                                    L"TC6 fehlgeschlagen: Erwartete Ebene 3 für Branch1, erhalten %d.",
-                                    L"TC6 fehlgeschlagen: Erwartete Ebene 2 für Branch2, erhalten %d."}));
+    EXPECT_EQ(
+        FailureTexts(StrukturzaehlerCases()),
+        (std::vector<CString>{L"TC2 fehlgeschlagen: Erwartete Ebene 2, erhalten %d.",
+                              L"TC3 fehlgeschlagen: Erwartete Ebene 4, erhalten %d.",
+                              L"TC4 fehlgeschlagen: Erwartete Ebene 1 nach Entfernen, erhalten %d",
+                              L"TC5 fehlgeschlagen: Erwartete Ebene 1 nach mehrfachem Entfernen, erhalten %d",
+                              L"TC6 fehlgeschlagen: Erwartete Ebene 4 für Root, erhalten %d.",
+                              L"TC6 fehlgeschlagen: Erwartete Ebene 3 für Branch1, erhalten %d.",
+                              L"TC6 fehlgeschlagen: Erwartete Ebene 2 für Branch2, erhalten %d."}));
     std::vector<CString> expected;
     std::vector<CString> texts;
     for (const CounterTextCase& c : StrCases())

@@ -129,7 +129,8 @@ TEST(TreeDocumentNotify, SetModifiedFlagCallsEveryObserverAlsoWithoutChange)
 {
     CTreeDocument document;
     std::vector<std::string> calls;
-    CDocumentNotify first([&](CTreeDocument* d) { calls.push_back(d == &document ? "first" : "?"); }, nullptr);
+    CDocumentNotify first([&](CTreeDocument* d) { calls.push_back(d == &document ? "first" : "?"); },
+                          nullptr);
     CDocumentNotify second([&](CTreeDocument*) { calls.push_back("second"); }, nullptr);
     document.AddDocumentObserver(&first);
     document.AddDocumentObserver(&second);
@@ -180,9 +181,9 @@ TEST(FindEntryByGlobalId, FindsADescendantAndTheRootFromTheirLocalIds)
 {
     CWalkDocument document;
     document.SetDocumentNumber(2);
-    CWalkRecord* root = document.MakeRoot();    // id 1
-    CWalkRecord* a = root->AddFolder(L"a");     // id 2
-    CWalkRecord* b = a->AddBinder(L"b");        // id 3
+    CWalkRecord* root = document.MakeRoot(); // id 1
+    CWalkRecord* a = root->AddFolder(L"a");  // id 2
+    CWalkRecord* b = a->AddBinder(L"b");     // id 3
     ASSERT_EQ(b->GetDataNote()->GetId(), 3);
     EXPECT_EQ(FindEntryByGlobalId(&document, 3), b);
     EXPECT_EQ(FindEntryByGlobalId(&document, 2), a);

@@ -6,7 +6,15 @@
 
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
+
+// The one way a child is spawned: argv (null-terminated) without a shell, searched on
+// PATH when it names no folder, in a process group of its own, with default signal
+// handling and no handle of this program beyond the three standard ones. A standard
+// descriptor of -1 is inherited. Answers 0 and the child's id, or the spawn error.
+int SpawnInOwnGroup(const std::string& program, char* const argv[], int stdinFd, int stdoutFd, int stderrFd,
+                    const CString& workingFolder, pid_t& pid);
 
 class ChildProcess
 {

@@ -18,7 +18,10 @@ wxWindow* g_pExchangeWindow = nullptr;
 class ExchangeWindowScope
 {
 public:
-    explicit ExchangeWindowScope(wxWindow* pWnd) : m_pPrevious(g_pExchangeWindow) { g_pExchangeWindow = pWnd; }
+    explicit ExchangeWindowScope(wxWindow* pWnd) : m_pPrevious(g_pExchangeWindow)
+    {
+        g_pExchangeWindow = pWnd;
+    }
     ~ExchangeWindowScope() { g_pExchangeWindow = m_pPrevious; }
     ExchangeWindowScope(const ExchangeWindowScope&) = delete;
     ExchangeWindowScope& operator=(const ExchangeWindowScope&) = delete;
@@ -87,9 +90,7 @@ BOOL CDataExchangeWindow::UpdateData(BOOL bSaveAndValidate)
     }
 }
 
-void CDataExchangeWindow::DoDataExchange(CDataExchange*)
-{
-}
+void CDataExchangeWindow::DoDataExchange(CDataExchange*) {}
 
 wxWindow* GetDataExchangeWindow()
 {

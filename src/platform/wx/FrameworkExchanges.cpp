@@ -40,9 +40,12 @@ int ReadCheck(const wxWindow* pControl)
     {
         switch (pBox->Get3StateValue())
         {
-        case wxCHK_CHECKED: return 1;
-        case wxCHK_UNDETERMINED: return 2;
-        default: return 0;
+        case wxCHK_CHECKED:
+            return 1;
+        case wxCHK_UNDETERMINED:
+            return 2;
+        default:
+            return 0;
         }
     }
     if (const auto* pOwn = dynamic_cast<const ICheckStateControl*>(pControl))
@@ -130,7 +133,7 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
         index = pList->GetSelection();
     else
         pList->SetSelection(index >= 0 && static_cast<unsigned int>(index) < pList->GetCount() ? index
-                                                                                             : wxNOT_FOUND);
+                                                                                               : wxNOT_FOUND);
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)

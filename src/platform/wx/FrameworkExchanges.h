@@ -20,8 +20,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 
 // Binds the control object to the dialog's control with the id, once: a pointer that
 // is still null gets the control when it is of that class.
-template <class TControl>
-void DDX_Control(CDataExchange* pDX, int nIDC, TControl*& pControl)
+template <class TControl> void DDX_Control(CDataExchange* pDX, int nIDC, TControl*& pControl)
 {
     if (pControl == nullptr)
         pControl = dynamic_cast<TControl*>(pDX->PrepareCtrl(nIDC));

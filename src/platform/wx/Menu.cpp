@@ -98,7 +98,8 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
         m_pMenu->AppendSeparator();
         return TRUE;
     }
-    wxMenuItem* pItem = m_pMenu->Append(static_cast<int>(nIDNewItem), wxString(lpszNewItem ? lpszNewItem : L""));
+    wxMenuItem* pItem =
+        m_pMenu->Append(static_cast<int>(nIDNewItem), wxString(lpszNewItem ? lpszNewItem : L""));
     if (nFlags & (MF_GRAYED | MF_DISABLED))
         pItem->Enable(false);
     return TRUE;

@@ -14,7 +14,8 @@ constexpr COLORREF ButtonFaceColour = 0xE0E0E0;
 
 BOOL CreateImageButton(CMFCButton& button, const CString& text, wxWindow* pParent, int nId, UINT nBitmapResId)
 {
-    if (!button.Create(pParent, nId, wxString(text.GetString()), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE))
+    if (!button.Create(pParent, nId, wxString(text.GetString()), wxDefaultPosition, wxDefaultSize,
+                       wxBORDER_NONE))
         return FALSE;
     button.SetFaceColor(ButtonFaceColour, TRUE);
     if (nBitmapResId != 0)
@@ -30,8 +31,8 @@ BOOL CreateMenuButton(CMFCMenuButton& button, CMenu* pMenu, const CString& text,
     if (pMenu == nullptr || !pMenu->LoadMenu(nMenuResId))
         return FALSE;
     CMenu* pDropDown = pMenu->GetSubMenu(0);
-    if (pDropDown == nullptr ||
-        !button.Create(pParent, nId, wxString(text.GetString()), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE))
+    if (pDropDown == nullptr || !button.Create(pParent, nId, wxString(text.GetString()), wxDefaultPosition,
+                                               wxDefaultSize, wxBORDER_NONE))
     {
         pMenu->DestroyMenu();
         return FALSE;

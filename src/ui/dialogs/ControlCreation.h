@@ -12,7 +12,8 @@ class wxChoice;
 class wxWindow;
 
 // A flat button with face colour 0xE0E0E0 and the PNG resource as image (none for 0).
-BOOL CreateImageButton(CMFCButton& button, const CString& text, wxWindow* pParent, int nId, UINT nBitmapResId);
+BOOL CreateImageButton(CMFCButton& button, const CString& text, wxWindow* pParent, int nId,
+                       UINT nBitmapResId);
 // A button that drops down the first submenu of the menu resource, which is loaded into
 // the menu. Fails, and leaves no menu loaded and no button made, without a menu object
 // or when the resource or its first submenu is missing.

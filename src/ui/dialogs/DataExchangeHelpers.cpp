@@ -48,10 +48,17 @@ CString NormalizeTimeText(const CString& text)
     switch (text.GetLength())
     {
     case 1:
-    case 2: withColon = text + L":00"; break;
-    case 3: withColon = text.Left(1) + L":" + text.Right(2); break;
-    case 4: withColon = text.Left(2) + L":" + text.Right(2); break;
-    default: break;
+    case 2:
+        withColon = text + L":00";
+        break;
+    case 3:
+        withColon = text.Left(1) + L":" + text.Right(2);
+        break;
+    case 4:
+        withColon = text.Left(2) + L":" + text.Right(2);
+        break;
+    default:
+        break;
     }
     return TimeText(withColon);
 }
@@ -106,7 +113,8 @@ void DDX_DateRangeText(CDataExchange* pDX, int, COleDateTime& value)
         return;
     if (!pDX->m_bSaveAndValidate)
     {
-        SetControlText(pControl, value.GetStatus() == COleDateTime::valid ? FormatDateTime(value) : CString());
+        SetControlText(pControl,
+                       value.GetStatus() == COleDateTime::valid ? FormatDateTime(value) : CString());
         return;
     }
     const CString text = GetControlText(pControl);

@@ -53,8 +53,9 @@ int PaintDialogHeader(wxWindow* pWnd, wxDC& dc, const CString& title)
     const DialogHeaderGeometry geometry = GetDialogHeaderGeometry({width, height}, scroll.x, scroll.y);
 
     const wxPen previousPen = dc.GetPen();
-    dc.SetPen(wxPen(wxColour(GetRValue(HeaderLineColour), GetGValue(HeaderLineColour), GetBValue(HeaderLineColour)),
-                    HeaderLineWidth, wxPENSTYLE_SOLID));
+    dc.SetPen(
+        wxPen(wxColour(GetRValue(HeaderLineColour), GetGValue(HeaderLineColour), GetBValue(HeaderLineColour)),
+              HeaderLineWidth, wxPENSTYLE_SOLID));
     dc.DrawLine(geometry.lineLeft, geometry.lineY, geometry.lineRight, geometry.lineY);
     dc.SetPen(previousPen);
     dc.DrawText(text, geometry.titleX, geometry.titleY);

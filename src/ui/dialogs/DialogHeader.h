@@ -9,8 +9,8 @@ class wxWindow;
 
 struct DialogHeaderGeometry
 {
-    int lineY = 0;     // also where the form places its first control
-    int lineLeft = 0;  // the line runs from lineLeft to lineRight at lineY
+    int lineY = 0;    // also where the form places its first control
+    int lineLeft = 0; // the line runs from lineLeft to lineRight at lineY
     int lineRight = 0;
     int titleX = 0;
     int titleY = 0;

@@ -14,7 +14,8 @@ CDirectorySelection::CDirectorySelection(const CString& title, const CString& st
 }
 
 CDirectorySelection::CDirectorySelection(wxWindow* pResultEdit, const CString& title)
-    : m_Title(title), m_StartFolder(GetControlText(pResultEdit)), m_pResultEdit(pResultEdit), m_pOwner(pResultEdit)
+    : m_Title(title), m_StartFolder(GetControlText(pResultEdit)), m_pResultEdit(pResultEdit),
+      m_pOwner(pResultEdit)
 {
 }
 

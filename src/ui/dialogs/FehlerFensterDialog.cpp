@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace
 {
@@ -56,6 +57,24 @@ private:
     }
     bool m_entered;
 };
+
+// Null when the button can't be made; a made button belongs to the dialog.
+CMFCButton* MakeButton(wxWindow* pDialog, int nId, const wxString& text)
+{
+    auto pButton = std::make_unique<CMFCButton>();
+    if (!pButton->Create(pDialog, nId, text))
+        return nullptr;
+    return pButton.release();
+}
+
+// Null when the edit can't be made; a made edit belongs to the dialog.
+template <class TEdit> TEdit* MakeEdit(wxWindow* pDialog, int nId, long style)
+{
+    auto pEdit = std::make_unique<TEdit>();
+    if (!pEdit->Create(pDialog, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize, style))
+        return nullptr;
+    return pEdit.release();
+}
 } // namespace
 
 CFehlerFenster_Dialog::CFehlerFenster_Dialog(CFehlerFenster* pRecord, wxWindow* pParent)
@@ -70,16 +89,12 @@ CFehlerFenster_Dialog::CFehlerFenster_Dialog(CFehlerFenster* pRecord, wxWindow* 
 BOOL CFehlerFenster_Dialog::CreateTemplateControls()
 {
     m_pTimeLabel = new CTransparentStatic(this, TimeLabelId, wxT("Zeit")); // children of the dialog
-    m_pTimeEdit = new CEditEx;
+    m_pTimeEdit = MakeEdit<CEditEx>(this, TimeEditId, 0);
     m_pMessageLabel = new CTransparentStatic(this, MessageLabelId, wxT("Beschreibung"));
-    m_pMessageEdit = new CMemoEdit;
-    m_pCancelButton = new CMFCButton;
-    m_pOkButton = new CMFCButton;
-    return m_pTimeEdit->Create(this, TimeEditId) &&
-           m_pMessageEdit->Create(this, MessageEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                  wxTE_MULTILINE) &&
-           m_pCancelButton->Create(this, CancelButtonId, wxT("Abbrechen")) &&
-           m_pOkButton->Create(this, OkButtonId, wxT("Ok"));
+    m_pMessageEdit = MakeEdit<CMemoEdit>(this, MessageEditId, wxTE_MULTILINE);
+    m_pCancelButton = MakeButton(this, CancelButtonId, wxT("Abbrechen"));
+    m_pOkButton = MakeButton(this, OkButtonId, wxT("Ok"));
+    return m_pTimeEdit && m_pMessageEdit && m_pCancelButton && m_pOkButton;
 }
 
 void CFehlerFenster_Dialog::LoadParameters()
@@ -131,7 +146,8 @@ void CFehlerFenster_Dialog::CentreOnMainWindow()
     {
         const wxRect main = pMain->GetRect();
         const wxSize own = GetSize();
-        Move((main.GetLeft() + main.GetRight() + 1 - own.x) / 2, (main.GetTop() + main.GetBottom() + 1 - own.y) / 2);
+        Move((main.GetLeft() + main.GetRight() + 1 - own.x) / 2,
+             (main.GetTop() + main.GetBottom() + 1 - own.y) / 2);
     }
     else
     {
@@ -152,13 +168,16 @@ BOOL CFehlerFenster_Dialog::OnCommand(int nId)
 {
     switch (nId)
     {
-    case CancelButtonId: OnCancel(); return TRUE;
+    case CancelButtonId:
+        OnCancel();
+        return TRUE;
     case OkButtonId:
         m_Timer.Stop();
         m_nResult = IDOK;
         OnOK();
         return TRUE;
-    default: return CKDialogEx::OnCommand(nId);
+    default:
+        return CKDialogEx::OnCommand(nId);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/FilePicker.h"
 
 #include "platform/wx/ControlText.h"
+#include "platform/wx/WxUiAccess.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -14,6 +15,8 @@ class CWxFilePicker : public IFilePicker
 public:
     BOOL PickSaveFile(const CString& initialName, const CString& filter, CString& chosenPath) override
     {
+        if (!CanReachWxWindows())
+            return FALSE;
         const wxFileName initial(wxString(initialName.GetString()));
         wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFileSelectorPromptStr,
                             initial.GetPath(), initial.GetFullName(),

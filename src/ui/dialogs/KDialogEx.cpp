@@ -113,9 +113,14 @@ BOOL CKDialogEx::OnCommand(int nId)
         wxQueueEvent(GetEventHandler(), pSize);
         return TRUE;
     }
-    case IDOK: OnOK(); return TRUE;
-    case IDCANCEL: OnCancel(); return TRUE;
-    default: return FALSE;
+    case IDOK:
+        OnOK();
+        return TRUE;
+    case IDCANCEL:
+        OnCancel();
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 

@@ -2,9 +2,7 @@
 
 #include "platform/Object.h"
 
-CMySplitterWnd::CMySplitterWnd(wxWindow* pParent, wxWindowID nId) : wxSplitterWindow(pParent, nId)
-{
-}
+CMySplitterWnd::CMySplitterWnd(wxWindow* pParent, wxWindowID nId) : wxSplitterWindow(pParent, nId) {}
 
 int CMySplitterWnd::GetRowCount() const
 {

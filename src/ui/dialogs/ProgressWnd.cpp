@@ -93,7 +93,8 @@ CProgressWnd::CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth
                                wxST_NO_AUTORESIZE | wxALIGN_LEFT);
     m_pBar = new wxGauge(pWnd, BarId, m_nUpper - m_nLower, wxPoint(0, 0), wxSize(10, 10),
                          wxGA_HORIZONTAL | (bSmooth ? wxGA_SMOOTH : 0));
-    m_pButton = new wxButton(pWnd, CancelButtonId, wxString(m_ButtonText.GetString()), wxPoint(0, 0), wxSize(10, 10));
+    m_pButton =
+        new wxButton(pWnd, CancelButtonId, wxString(m_ButtonText.GetString()), wxPoint(0, 0), wxSize(10, 10));
     ApplySystemMessageFont(m_pButton);
     ApplySystemMessageFont(m_pText);
     m_pButton->Bind(wxEVT_BUTTON, &CProgressWnd::OnCancelButton, this);
@@ -136,7 +137,8 @@ void CProgressWnd::ArrangeControls()
     // A native button cannot be drawn smaller than its best size.
     const wxSize best = m_pButton->GetBestSize();
     const wxSize buttonSize(std::max(label.x + 4 * edgeX, best.x), std::max(label.y + 3 * edgeY, best.y));
-    const wxRect button(text.GetRight() + 1 - buttonSize.x, text.GetBottom() + 1 + 10, buttonSize.x, buttonSize.y);
+    const wxRect button(text.GetRight() + 1 - buttonSize.x, text.GetBottom() + 1 + 10, buttonSize.x,
+                        buttonSize.y);
     const wxRect bar(text.x, button.y + edgeY, button.x - 10 - text.x, buttonSize.y - 2 * edgeY);
 
     m_pWnd->SetClientSize(TextAreaWidth + 20, text.height + button.height + 30);

@@ -38,7 +38,8 @@ void CTransparentStatic::DrawItem(wxDC& dc)
     const wxFont previousFont = dc.GetFont();
     dc.SetFont(GetFont());
     const wxSize client = GetClientSize();
-    const wxColour background(GetRValue(m_crBackground), GetGValue(m_crBackground), GetBValue(m_crBackground));
+    const wxColour background(GetRValue(m_crBackground), GetGValue(m_crBackground),
+                              GetBValue(m_crBackground));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(background));
     dc.DrawRectangle(0, 0, client.x, client.y);

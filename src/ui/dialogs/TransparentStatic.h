@@ -13,8 +13,8 @@ public:
     CTransparentStatic() = default;
     CTransparentStatic(wxWindow* pParent, wxWindowID nId, const wxString& text);
 
-    bool Create(wxWindow* pParent, wxWindowID nId, const wxString& text, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize);
+    bool Create(wxWindow* pParent, wxWindowID nId, const wxString& text,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
     void SetLabel(const wxString& text) override;
     bool AcceptsFocus() const override { return false; }

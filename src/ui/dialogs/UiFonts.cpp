@@ -64,7 +64,8 @@ void ApplySystemMessageFont(wxWindow* pWnd)
 
 int GetFontPixelHeight(const wxFont& font)
 {
-    return static_cast<int>(std::lround(font.GetFractionalPointSize() * ScreenPixelsPerInch() / PointsPerInch));
+    return static_cast<int>(
+        std::lround(font.GetFractionalPointSize() * ScreenPixelsPerInch() / PointsPerInch));
 }
 
 wxFont GetScaledUiFont(bool fixed)

@@ -1,4 +1,4 @@
-#include "../../ui/controls/wx/ControlTestSupport.h"
+#include "../../ui/controls/wx/EditTestSupport.h"
 #include "TestForm.h"
 
 #include "model/ui/CmdUISimulation.h"

@@ -4,6 +4,7 @@
 #include "platform/wx/FrameworkExchanges.h"
 
 #include "platform/MessageBox.h"
+#include "platform/wx/CheckStateControl.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,17 @@ protected:
     }
 };
 
+// A control of the program's own that holds its check state itself.
+class COwnCheckBox : public wxWindow, public ICheckStateControl
+{
+public:
+    COwnCheckBox(wxWindow* pParent, int nId) : wxWindow(pParent, nId) {}
+    int GetCheck() const override { return m_check; }
+    void SetCheck(int nCheck) override { m_check = nCheck; }
+
+    int m_check = 0;
+};
+
 class DataExchangeTest : public ::testing::Test
 {
 protected:
@@ -54,7 +66,8 @@ protected:
                                       wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
         const wxString entries[] = {wxT("Alpha"), wxT("Beta"), wxT("Gamma")};
         m_list = new wxChoice(m_frame, ListId, wxDefaultPosition, wxDefaultSize, 3, entries);
-        m_combo = new wxComboBox(m_frame, ComboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 3, entries);
+        m_combo =
+            new wxComboBox(m_frame, ComboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 3, entries);
         m_label = new wxStaticText(m_frame, LabelId, wxT("Zeit"));
         m_frame->Show();
     }
@@ -190,8 +203,11 @@ TEST_F(DataExchangeTest, CheckStatesOutsideTheRangeShowAsOff)
         int value;
         wxCheckBoxState shown;
     };
-    const Case cases[] = {{0, wxCHK_UNCHECKED}, {1, wxCHK_CHECKED}, {2, wxCHK_UNDETERMINED},
-                          {3, wxCHK_UNCHECKED}, {-1, wxCHK_UNCHECKED}};
+    const Case cases[] = {{0, wxCHK_UNCHECKED},
+                          {1, wxCHK_CHECKED},
+                          {2, wxCHK_UNDETERMINED},
+                          {3, wxCHK_UNCHECKED},
+                          {-1, wxCHK_UNCHECKED}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "value " << c.value);
@@ -213,6 +229,20 @@ TEST_F(DataExchangeTest, CheckStatesOutsideTheRangeShowAsOff)
                     }));
     EXPECT_EQ(two, 1);
     EXPECT_EQ(three, 2);
+}
+
+TEST_F(DataExchangeTest, CheckStateReachesTheProgramsOwnCheckBox)
+{
+    auto* pOwn = new COwnCheckBox(m_frame, MissingId);
+    int value = 2;
+    EXPECT_TRUE(Run(FALSE, [&](CDataExchange* pDX) { DDX_Check(pDX, MissingId, value); }));
+    EXPECT_EQ(pOwn->m_check, 2);
+    value = 5;
+    EXPECT_TRUE(Run(FALSE, [&](CDataExchange* pDX) { DDX_Check(pDX, MissingId, value); }));
+    EXPECT_EQ(pOwn->m_check, 0);
+    pOwn->m_check = 1;
+    EXPECT_TRUE(Run(TRUE, [&](CDataExchange* pDX) { DDX_Check(pDX, MissingId, value); }));
+    EXPECT_EQ(value, 1);
 }
 
 TEST_F(DataExchangeTest, ListIndexSelectsAndReadsTheEntry)

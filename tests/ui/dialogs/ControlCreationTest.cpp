@@ -26,13 +26,16 @@ protected:
     void SetUp() override
     {
         m_pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Controls"));
-        RegisterMenuResource(MenuWithPopupId, [](CMenu& menu) {
-            CMenu popup;
-            popup.CreatePopupMenu();
-            popup.AppendMenu(MF_STRING, 11068, L"Jetzt");
-            menu.AppendMenu(popup, L"Aktualisieren");
-        });
-        RegisterMenuResource(MenuWithoutPopupId, [](CMenu& menu) { menu.AppendMenu(MF_STRING, 11068, L"Jetzt"); });
+        RegisterMenuResource(MenuWithPopupId,
+                             [](CMenu& menu)
+                             {
+                                 CMenu popup;
+                                 popup.CreatePopupMenu();
+                                 popup.AppendMenu(MF_STRING, 11068, L"Jetzt");
+                                 menu.AppendMenu(popup, L"Aktualisieren");
+                             });
+        RegisterMenuResource(MenuWithoutPopupId,
+                             [](CMenu& menu) { menu.AppendMenu(MF_STRING, 11068, L"Jetzt"); });
     }
     void TearDown() override
     {
@@ -70,7 +73,8 @@ TEST_F(ControlCreationTest, MenuButtonDropsDownTheFirstSubmenu)
 {
     CMenu menu;
     auto* pButton = new CMFCMenuButton;
-    ASSERT_TRUE(CreateMenuButton(*pButton, &menu, CString(L"Aktualisieren"), m_pFrame, 1000, MenuWithPopupId));
+    ASSERT_TRUE(
+        CreateMenuButton(*pButton, &menu, CString(L"Aktualisieren"), m_pFrame, 1000, MenuWithPopupId));
     ASSERT_NE(menu.GetSubMenu(0), nullptr);
     EXPECT_EQ(pButton->GetMenu(), menu.GetSubMenu(0)->GetSafeHmenu());
     EXPECT_EQ(pButton->GetFaceColor(), 0xE0E0E0u);

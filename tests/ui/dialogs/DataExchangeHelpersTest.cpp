@@ -39,16 +39,14 @@ protected:
     }
     void TearDown() override { delete m_pFrame; }
 
-    template <class T, class Helper>
-    T Save(const wxString& text, T value, Helper helper, int nId = EditId)
+    template <class T, class Helper> T Save(const wxString& text, T value, Helper helper, int nId = EditId)
     {
         m_pEdit->ChangeValue(text);
         m_pFrame->m_exchange = [&](CDataExchange* pDX) { helper(pDX, nId, value); };
         EXPECT_TRUE(m_pFrame->UpdateData(TRUE));
         return value;
     }
-    template <class T, class Helper>
-    wxString Load(T value, Helper helper, int nId = EditId)
+    template <class T, class Helper> wxString Load(T value, Helper helper, int nId = EditId)
     {
         m_pFrame->m_exchange = [&](CDataExchange* pDX) { helper(pDX, nId, value); };
         EXPECT_TRUE(m_pFrame->UpdateData(FALSE));
@@ -69,8 +67,8 @@ TEST_F(DataExchangeHelpersTest, DecimalsAreReadWithPointOrComma)
         const wchar_t* text;
         double expected;
     };
-    const Case cases[] = {{L"1.234,56", 1234.56}, {L"1,234.56", 1234.56}, {L"12,5", 12.5},
-                          {L"", 0.0},             {L"3.5", 3.5},          {L"-0,25", -0.25}};
+    const Case cases[] = {{L"1.234,56", 1234.56}, {L"1,234.56", 1234.56}, {L"12,5", 12.5}, {L"", 0.0},
+                          {L"3.5", 3.5},          {L"-0,25", -0.25}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "text " << wxString(c.text));
@@ -93,9 +91,15 @@ TEST_F(DataExchangeHelpersTest, TimesTypedWithoutColonAreCompleted)
         const wchar_t* text;
         const wchar_t* expected;
     };
-    const Case cases[] = {{L"9", L"09:00"},     {L"14", L"14:00"}, {L"930", L"09:30"},
-                          {L"1430", L"14:30"},  {L"14:30", L"14:30"}, {L"9:05", L"09:05"},
-                          {L"", L""},           {L"2561", L"Invalid DateTime"}, {L"abc", L"Invalid DateTime"}};
+    const Case cases[] = {{L"9", L"09:00"},
+                          {L"14", L"14:00"},
+                          {L"930", L"09:30"},
+                          {L"1430", L"14:30"},
+                          {L"14:30", L"14:30"},
+                          {L"9:05", L"09:05"},
+                          {L"", L""},
+                          {L"2561", L"Invalid DateTime"},
+                          {L"abc", L"Invalid DateTime"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "text " << wxString(c.text));
@@ -136,7 +140,8 @@ TEST_F(DataExchangeHelpersTest, DatesShowInTheLocaleAndInvalidOnesAsEmptyText)
 
 TEST_F(DataExchangeHelpersTest, DateRangeTextAlwaysUsesControl1006)
 {
-    m_pFrame->m_exchange = [](CDataExchange* pDX) {
+    m_pFrame->m_exchange = [](CDataExchange* pDX)
+    {
         COleDateTime value(1999, 1, 22, 14, 5, 9);
         DDX_DateRangeText(pDX, EditId, value);
     };

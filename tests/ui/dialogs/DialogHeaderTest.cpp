@@ -25,7 +25,8 @@ TEST(DialogHeaderTest, GeometryFollowsTitleAndScrolling)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.extent.cx << " x " << c.extent.cy << " at " << c.sx << ", " << c.sy);
+        SCOPED_TRACE(testing::Message()
+                     << c.extent.cx << " x " << c.extent.cy << " at " << c.sx << ", " << c.sy);
         const DialogHeaderGeometry g = GetDialogHeaderGeometry(c.extent, c.sx, c.sy);
         EXPECT_EQ(g.lineY, c.expected.lineY);
         EXPECT_EQ(g.lineLeft, c.expected.lineLeft);

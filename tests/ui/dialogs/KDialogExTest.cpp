@@ -20,13 +20,16 @@ namespace
 class CTestDialog : public CKDialogEx
 {
 public:
-    explicit CTestDialog(bool controlsCanBeMade = true) : CKDialogEx(4711), m_controlsCanBeMade(controlsCanBeMade)
+    explicit CTestDialog(bool controlsCanBeMade = true)
+        : CKDialogEx(4711), m_controlsCanBeMade(controlsCanBeMade)
     {
         SetTemplateFrame(CString(L"Test"), wxSize(300, 200), true);
-        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-            m_sizes.push_back(event.GetSize());
-            m_log.push_back(L"size");
-        });
+        Bind(wxEVT_SIZE,
+             [this](wxSizeEvent& event)
+             {
+                 m_sizes.push_back(event.GetSize());
+                 m_log.push_back(L"size");
+             });
     }
 
     void LoadParameters() override { m_log.push_back(IsShown() ? L"load shown" : L"load"); }
@@ -102,11 +105,12 @@ TEST_F(KDialogExTest, OkGivesOneAndTheMainWindowIsDisabledMeanwhile)
     CTestDialog dialog;
     bool mainEnabledWhileOpen = true;
     bool shownWhileOpen = false;
-    const int result = RunScripted(dialog, {[&] {
-                                       mainEnabledWhileOpen = m_pMain->IsEnabled();
-                                       shownWhileOpen = dialog.IsShown();
-                                       Click(dialog.m_pOk);
-                                   }});
+    const int result = RunScripted(dialog, {[&]
+                                            {
+                                                mainEnabledWhileOpen = m_pMain->IsEnabled();
+                                                shownWhileOpen = dialog.IsShown();
+                                                Click(dialog.m_pOk);
+                                            }});
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(mainEnabledWhileOpen);
     EXPECT_TRUE(shownWhileOpen);
@@ -149,10 +153,11 @@ TEST_F(KDialogExTest, WithoutAMainWindowNothingIsDisabled)
 
     CTestDialog dialog;
     bool dialogEnabled = false;
-    EXPECT_EQ(RunScripted(dialog, {[&] {
-                  dialogEnabled = dialog.IsEnabled();
-                  Click(dialog.m_pOk);
-              }}),
+    EXPECT_EQ(RunScripted(dialog, {[&]
+                                   {
+                                       dialogEnabled = dialog.IsEnabled();
+                                       Click(dialog.m_pOk);
+                                   }}),
               1);
     EXPECT_TRUE(dialogEnabled);
     m_pMain = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"));
@@ -172,18 +177,21 @@ TEST_F(KDialogExTest, ParametersAreLoadedAfterInitAndTheLayoutRunsBeforeShowing)
 TEST_F(KDialogExTest, LayoutCommandQueuesOneSizeEventOfZeroByZero)
 {
     CTestDialog dialog;
-    auto zeroSizes = [&dialog] {
+    auto zeroSizes = [&dialog]
+    {
         int count = 0;
         for (const wxSize& size : dialog.m_sizes)
             count += size == wxSize(0, 0) ? 1 : 0;
         return count;
     };
     int sentAtOnce = -1;
-    RunScripted(dialog, {[&] {
+    RunScripted(dialog, {[&]
+                         {
                              SendCommand(&dialog, LayoutRequestCommand);
                              sentAtOnce = zeroSizes();
                          },
-                         [&] {
+                         [&]
+                         {
                              EXPECT_EQ(zeroSizes(), 1);
                              Click(dialog.m_pOk);
                          }});

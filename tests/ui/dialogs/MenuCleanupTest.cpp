@@ -64,14 +64,9 @@ TEST(MenuCleanupTest, SeparatorsAndEmptySubmenusGo)
         const wchar_t* after;
     };
     const Case cases[] = {
-        {L"A - - B -", L"A - B"},
-        {L"- A B", L"A B"},
-        {L"- - -", L""},
-        {L"A [ - - ] B", L"A B"},
-        {L"A [ ] - B", L"A - B"},
-        {L"A - [ - C - ] - B", L"A - [C] - B"},
-        {L"A - [ - ] - B", L"A - B"},
-        {L"A B", L"A B"},
+        {L"A - - B -", L"A - B"},     {L"- A B", L"A B"},       {L"- - -", L""},
+        {L"A [ - - ] B", L"A B"},     {L"A [ ] - B", L"A - B"}, {L"A - [ - C - ] - B", L"A - [C] - B"},
+        {L"A - [ - ] - B", L"A - B"}, {L"A B", L"A B"},
     };
     for (const Case& c : cases)
     {

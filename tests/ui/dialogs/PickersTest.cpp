@@ -136,6 +136,7 @@ TEST(FilterTest, FrameworkFilterBecomesWxWildcard)
 {
     EXPECT_EQ(WxWildcardFromFilter(CString(L"Text (*.txt)|*.txt|Alle (*.*)|*.*||")),
               CString(L"Text (*.txt)|*.txt|Alle (*.*)|*.*"));
-    EXPECT_EQ(WxWildcardFromFilter(CString(L"Programme|*.exe;tesseract||")), CString(L"Programme|*.exe;tesseract"));
+    EXPECT_EQ(WxWildcardFromFilter(CString(L"Programme|*.exe;tesseract||")),
+              CString(L"Programme|*.exe;tesseract"));
     EXPECT_EQ(WxWildcardFromFilter(CString()), CString());
 }

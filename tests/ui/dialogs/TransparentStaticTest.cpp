@@ -54,7 +54,8 @@ TEST(TransparentStaticTest, PaintingFillsTheWholeAreaSoNoOldTextRemains)
     int leftOver = 0;
     for (int x = textWidth + 1; x < 200; ++x)
         for (int y = 0; y < 20; ++y)
-            leftOver += image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255;
+            leftOver +=
+                image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255;
     EXPECT_EQ(leftOver, 0);
     int inked = 0;
     for (int x = 0; x < textWidth; ++x)

@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "EditTestSupport.h"
 
 #include "ui/controls/AktionButton.h"
 #include "ui/controls/CheckBox.h"

@@ -1,5 +1,5 @@
 #include "../FixedDayClock.h"
-#include "ControlTestSupport.h"
+#include "EditTestSupport.h"
 
 #include "foundation/text/LocaleFacts.h"
 #include "ui/controls/CreateEditEx.h"

@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "EditTestSupport.h"
 #include "ErrorWindowWatcher.h"
 
 #include "platform/Arrays.h"

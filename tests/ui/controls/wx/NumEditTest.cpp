@@ -1,4 +1,4 @@
-#include "ControlTestSupport.h"
+#include "EditTestSupport.h"
 
 #include "foundation/text/LocaleFacts.h"
 #include "platform/MessageBox.h"

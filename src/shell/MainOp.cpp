@@ -1,0 +1,3 @@
+#include "shell/MainOp.h"
+
+constinit CMainOp g_MainOp;

@@ -1,0 +1,20 @@
+#include "shell/ProgramVersion.h"
+
+#include "foundation/system/DateTexts.h"
+#include "foundation/text/NumberTexts.h"
+
+CString BuildVersionText()
+{
+    return L"Vers. " + IntStr(ProgramVersionMajor, 0) + L"." + IntStr(ProgramVersionMinor, 0) + L"." +
+           IntStr(ProgramVersionPatch, 0);
+}
+
+CString BuildBuildDateText()
+{
+    return BuildBuildDateText(CString(__DATE__), CString(__TIME__));
+}
+
+CString BuildBuildDateText(const CString& compilerDate, const CString& compilerTime)
+{
+    return CompileDateToDateText(compilerDate) + L" " + compilerTime;
+}

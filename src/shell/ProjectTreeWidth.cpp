@@ -1,0 +1,3 @@
+#include "shell/ProjectTreeWidth.h"
+
+constinit int g_nProjectTreeWidth = DefaultProjectTreeWidth;

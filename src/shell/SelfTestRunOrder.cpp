@@ -1,0 +1,166 @@
+#include "shell/SelfTestRunOrder.h"
+
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace
+{
+constexpr const wchar_t* runOrder[] = {
+    L"Test_PaletteFarbe",
+    L"Test_rgb",
+    L"Test_CompareObjects",
+    L"Test_CopyObjectData",
+    L"Test_TestIs",
+    L"Test_DosCommand",
+    L"Test_Exec",
+    L"Test_FilenameParameter",
+    L"Test_GetParam",
+    L"Test_StringParam",
+    L"Test_Directory",
+    L"Test_RelativePath",
+    L"Test_TestGetCPU",
+    L"Test_ScopeGuard",
+    L"Test_Swap",
+    L"Test_Locale",
+    L"Test__atof",
+    L"Test_RoundDouble",
+    L"Test_RoundDoubleNk",
+    L"Test_TestBuildFilename",
+    L"Test_BuildFilename",
+    L"Test_WriteDir",
+    L"Test_TestSortedArray",
+    L"Test_TestSortString",
+    L"Test_IndexedContainer",
+    L"Test_LIFO",
+    L"Test_Stack",
+    L"Test_TestQuickSort",
+    L"Test_TestSortObArray",
+    L"Test_UniqueTypedArray",
+    L"Test_FirstItem",
+    L"Test_ItemAt",
+    L"Test_Dictionary",
+    L"Test_IndexArray",
+    L"Test_Unique",
+    L"Test_UniqueStr",
+    L"Test_TestCSV",
+    L"Test_RegExFind",
+    L"Test_RegExMatch",
+    L"Test_RegExRebuild",
+    L"Test_RegExReplace",
+    L"Test_IsNumber",
+    L"Test_StrToHTTP",
+    L"Test_ConvertMultiByteToUTF8",
+    L"Test_ConvertUTF8ToUnicode",
+    L"Test_Unicode",
+    L"Test_Utf8",
+    L"Test_DoubleShortStr",
+    L"Test_DoubleStrPoint",
+    L"Test_DoubleToTimeStr",
+    L"Test_ExcelColumnStr",
+    L"Test_HexStringToInt",
+    L"Test_HexStringToLong",
+    L"Test_HTMLToPlainTxt",
+    L"Test_Test_BezeichnerStr",
+    L"Test_IntStr",
+    L"Test_TestDoubleStrPoint",
+    L"Test_TextExcelColumnStr",
+    L"Test_OnlyOnce",
+    L"Test_StringToStringArray",
+    L"Test_SortMultilineText",
+    L"Test_FormatStr",
+    L"Test_Shift",
+    L"Test_TrimLeftSpace",
+    L"Test_MatchStr",
+    L"Test_Find",
+    L"Test_Split",
+    L"Test_TestEqualSyntax",
+    L"Test_IntBehind",
+    L"Test_LowString",
+    L"Test_ToLowerTest",
+    L"Test_ToUpperTest",
+    L"Test_WordBehind",
+    L"Test_ZeilenumbruchStr",
+    L"Test_CountChar",
+    L"Test_ErrorCol",
+    L"Test_ErrorLine",
+    L"Test_ExistsId",
+    L"Test_FromFile",
+    L"Test_GetChar",
+    L"Test_GetInteger",
+    L"Test_GetLine",
+    L"Test_GetNextChars",
+    L"Test_GetUntil",
+    L"Test_GetUntilEof",
+    L"Test_GetUntilNotBlank",
+    L"Test_GetWord",
+    L"Test_IsAlpha",
+    L"Test_IsNext",
+    L"Test_IsNextWord",
+    L"Test_LookNextChars",
+    L"Test_LookWord",
+    L"Test_MoveToNextWord",
+    L"Test_MoveToWord",
+    L"Test_Add",
+    L"Test_Begin",
+    L"Test_HTMLStr",
+    L"Test_HtmlString",
+    L"Test_AsciiDrawing",
+    L"Test_Datumsfunktionen",
+    L"Test_DateIsOlder",
+    L"Test_DateRageCommon",
+    L"Test_DateRangeCommonMonth",
+    L"Test_DateRangeDays",
+    L"Test_DateRangeMonth",
+    L"Test_Datumsreihe",
+    L"Test_MonatPlusMinus",
+    L"Test_DeleteAllChildren",
+    L"Test_DeleteDummy",
+    L"Test_DeleteFirstChild",
+    L"Test_ExpandChildItems",
+    L"Test_ExpandParent",
+    L"Test_FindItemData",
+    L"Test_GetLastItem",
+    L"Test_GetNextItem",
+    L"Test_GetPrevItem",
+    L"Test_GetTreeEntry",
+    L"Test_OnDragOver",
+    L"Test_OnDrop",
+    L"Test_CheckDataNote",
+    L"Test_Delete",
+    L"Test_Position",
+    L"Test_Ebene",
+    L"Test_Str",
+    L"Test_Strukturzaehler",
+    L"Test_NurText",
+    L"Test_NurZahl",
+    L"Test_true",
+    L"Test_false",
+    L"Test_Null",
+    L"Test_Objekt",
+    L"Test_Array",
+    L"Test_ArrayGemischt",
+    L"Test_TreeEntryListctrl",
+};
+static_assert(std::size(runOrder) == 134);
+} // namespace
+
+std::span<const wchar_t* const> SelfTestRunOrder()
+{
+    return runOrder;
+}
+
+std::vector<SelfTestEntry> OrderSelfTests(const std::vector<SelfTestEntry>& registered)
+{
+    std::map<std::wstring, const SelfTestEntry*> byName;
+    for (const SelfTestEntry& entry : registered)
+        byName.emplace(entry.name.str(), &entry);
+    std::vector<SelfTestEntry> ordered;
+    for (const wchar_t* name : runOrder)
+    {
+        const auto found = byName.find(name);
+        if (found != byName.end())
+            ordered.push_back(*found->second);
+    }
+    return ordered;
+}

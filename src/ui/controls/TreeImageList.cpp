@@ -1,0 +1,3 @@
+#include "ui/controls/TreeImageList.h"
+
+wxImageList* g_pTreeImageList = nullptr;
