@@ -177,9 +177,19 @@ BOOL CTreeFormView::OnCommand(UINT nId, wxObject*)
 
 void CTreeFormView::PostToNotificationWindow(UINT nId)
 {
-    wxEvtHandler* pTarget =
-        m_pNotificationWindow ? static_cast<wxEvtHandler*>(m_pNotificationWindow.get()) : wxTheApp;
-    PostRegisteredCommand(pTarget, nId, static_cast<wxScrolledWindow*>(this));
+    if (wxWindow* pTreeView = m_pNotificationWindow.get())
+    {
+        PostRegisteredCommand(pTreeView, nId, this);
+        return;
+    }
+    // Without a tree view the command goes to the application, which leaves it.
+    if (wxTheApp)
+    {
+        auto* pCommand =
+            new wxCommandEvent(EVT_REGISTERED_COMMAND, static_cast<int>(nId)); // owned by the queue
+        pCommand->SetEventObject(this);
+        wxQueueEvent(wxTheApp, pCommand);
+    }
 }
 
 void CTreeFormView::OnRegisteredCommand(wxCommandEvent& event)
