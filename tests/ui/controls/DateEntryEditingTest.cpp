@@ -1,3 +1,4 @@
+#include "../../foundation/system/CStringPrinter.h"
 #include "FixedDayClock.h"
 
 #include "foundation/system/DateEntry.h"
@@ -6,13 +7,6 @@
 #include "ui/controls/DateEntryEditing.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-void PrintTo(const CString& text, std::ostream* os)
-{
-    *os << ::testing::PrintToString(ToUTF8(text));
-}
 
 namespace
 {

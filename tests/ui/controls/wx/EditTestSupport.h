@@ -3,6 +3,8 @@
 // focus, mouse and wheel events the toolkit would send, a frame to hold the controls,
 // and recorders of the signals and registered commands a control sends.
 
+#include "../../../foundation/system/CStringPrinter.h"
+
 #include "foundation/system/Signal.h"
 #include "platform/CString.h"
 #include "ui/controls/NewValue.h"
@@ -20,11 +22,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-inline void PrintTo(const CString& text, std::ostream* os)
-{
-    *os << ::testing::PrintToString(ToUTF8(text));
-}
 
 // Delivers what was queued for the windows.
 inline void DeliverQueuedEvents()
