@@ -123,6 +123,9 @@ public:
     void LoadFromRegistry();
     // Writes every setting, also those at their default.
     void SaveToRegistry() const;
+    // Runs the options dialog on this object; TRUE after OK, when its values are stored here.
+    // Defined with the dialog in the options window library.
+    BOOL ShowDialog();
     // "orva.chm" in the program's folder.
     CFilename GetHelpFilePath() const;
 

@@ -1,0 +1,5 @@
+#include "look/WindowFrameColors.h"
+
+void ApplyWindowFrameColors(wxWindow*)
+{
+}
