@@ -20,6 +20,7 @@
 #include "platform/wx/WxUiLoop.h"
 #include "shell/AppStartup.h"
 #include "shell/ui/ApplicationImageList.h"
+#include "ui/controls/ControlSelfTestRegistration.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -59,6 +60,7 @@ public:
         RegisterCsvFileSelfTests();
         EnsureModelClassesRegistered();
         RegisterModelSelfTests();
+        RegisterControlSelfTests();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         // The thread that creates the main window is the user-interface thread.
         SetUiThread();

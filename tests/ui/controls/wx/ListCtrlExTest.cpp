@@ -203,9 +203,13 @@ TEST_F(ListCtrlExTest, CheckMarksMoveWithTheirRows)
 TEST_F(ListCtrlExTest, PaintingGivesTheRowsInViewTheirColours)
 {
     AddRows({{L"a", L"1"}, {L"b", L"2"}});
-    m_list->Refresh();
-    m_list->Update();
-    wxYield();
+    // The display may take a few rounds to map the new window before it paints it.
+    for (int round = 0; round < 20 && m_list->GetItemBackgroundColour(0) != Rgb(255, 255, 196); ++round)
+    {
+        m_list->Refresh();
+        m_list->Update();
+        wxYield();
+    }
     EXPECT_EQ(m_list->GetItemBackgroundColour(0), Rgb(255, 255, 196));
     EXPECT_EQ(m_list->GetItemBackgroundColour(1), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
 }

@@ -1,0 +1,6 @@
+#include "ui/controls/TreeEntryListctrlSelfTests.h"
+
+BOOL CTest_TreeEntryListctrl::Test()
+{
+    return TRUE;
+}

@@ -1,0 +1,74 @@
+#include "ui/controls/WxTreeControl.h"
+
+#include "ui/controls/TreeItemValues.h"
+
+#include <wx/treectrl.h>
+
+CWxTreeControl::CWxTreeControl(wxTreeCtrl& tree) : m_tree(tree) {}
+
+HTREEITEM CWxTreeControl::InsertLastChild(HTREEITEM hParent, const CString& text, int image, int selectedImage,
+                                          CObject* pData)
+{
+    const wxTreeItemId parent = hParent != nullptr ? ItemOf(hParent) : TopLevelParent(m_tree);
+    const wxTreeItemId item = m_tree.AppendItem(parent, wxString(text.GetString()), image, selectedImage);
+    if (pData != nullptr)
+        SetItemValue(m_tree, item, reinterpret_cast<DWORD_PTR>(pData));
+    return HandleOf(item);
+}
+
+HTREEITEM CWxTreeControl::GetFirstChild(HTREEITEM hItem) const
+{
+    return HandleOf(FirstChildOf(m_tree, ItemOf(hItem)));
+}
+
+HTREEITEM CWxTreeControl::GetNextSibling(HTREEITEM hItem) const
+{
+    if (hItem == nullptr)
+        return nullptr;
+    return HandleOf(m_tree.GetNextSibling(ItemOf(hItem)));
+}
+
+HTREEITEM CWxTreeControl::GetRootItem() const
+{
+    return GetFirstChild(nullptr);
+}
+
+CObject* CWxTreeControl::GetItemData(HTREEITEM hItem) const
+{
+    return reinterpret_cast<CObject*>(GetItemValue(m_tree, ItemOf(hItem)));
+}
+
+BOOL CWxTreeControl::IsExpanded(HTREEITEM hItem) const
+{
+    return hItem != nullptr && m_tree.IsExpanded(ItemOf(hItem)) ? TRUE : FALSE;
+}
+
+void CWxTreeControl::Expand(HTREEITEM hItem)
+{
+    if (hItem != nullptr)
+        m_tree.Expand(ItemOf(hItem));
+}
+
+void CWxTreeControl::Collapse(HTREEITEM hItem)
+{
+    if (hItem != nullptr)
+        m_tree.Collapse(ItemOf(hItem));
+}
+
+void CWxTreeControl::DeleteItem(HTREEITEM hItem)
+{
+    if (hItem != nullptr)
+        m_tree.Delete(ItemOf(hItem));
+}
+
+HTREEITEM CWxTreeControl::HandleOf(const wxTreeItemId& item) const
+{
+    if (!item.IsOk() || IsTopLevelParent(m_tree, item))
+        return nullptr;
+    return static_cast<HTREEITEM>(item.GetID());
+}
+
+wxTreeItemId CWxTreeControl::ItemOf(HTREEITEM hItem)
+{
+    return wxTreeItemId(static_cast<void*>(hItem));
+}
