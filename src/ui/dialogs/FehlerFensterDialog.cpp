@@ -3,6 +3,8 @@
 #include "foundation/text/NumberTexts.h"
 #include "foundation/text/StringTable.h"
 #include "platform/MessageBox.h"
+#include "ui/controls/EditEx.h"
+#include "ui/controls/MemoEdit.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/FehlerFenster.h"
 #include "ui/dialogs/MFCButton.h"
@@ -17,7 +19,6 @@
 #include "ui/layout/LayoutWnd.h"
 
 #include <wx/app.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -65,6 +66,15 @@ CMFCButton* MakeButton(wxWindow* pDialog, int nId, const wxString& text)
         return nullptr;
     return pButton.release();
 }
+
+// Null when the edit can't be made; a made edit belongs to the dialog.
+template <class TEdit> TEdit* MakeEdit(wxWindow* pDialog, int nId, long style)
+{
+    auto pEdit = std::make_unique<TEdit>();
+    if (!pEdit->Create(pDialog, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize, style))
+        return nullptr;
+    return pEdit.release();
+}
 } // namespace
 
 CFehlerFenster_Dialog::CFehlerFenster_Dialog(CFehlerFenster* pRecord, wxWindow* pParent)
@@ -79,13 +89,12 @@ CFehlerFenster_Dialog::CFehlerFenster_Dialog(CFehlerFenster* pRecord, wxWindow* 
 BOOL CFehlerFenster_Dialog::CreateTemplateControls()
 {
     m_pTimeLabel = new CTransparentStatic(this, TimeLabelId, wxT("Zeit")); // children of the dialog
-    m_pTimeEdit = new wxTextCtrl(this, TimeEditId);
+    m_pTimeEdit = MakeEdit<CEditEx>(this, TimeEditId, 0);
     m_pMessageLabel = new CTransparentStatic(this, MessageLabelId, wxT("Beschreibung"));
-    m_pMessageEdit =
-        new wxTextCtrl(this, MessageEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    m_pMessageEdit = MakeEdit<CMemoEdit>(this, MessageEditId, wxTE_MULTILINE);
     m_pCancelButton = MakeButton(this, CancelButtonId, wxT("Abbrechen"));
     m_pOkButton = MakeButton(this, OkButtonId, wxT("Ok"));
-    return m_pCancelButton && m_pOkButton;
+    return m_pTimeEdit && m_pMessageEdit && m_pCancelButton && m_pOkButton;
 }
 
 void CFehlerFenster_Dialog::LoadParameters()

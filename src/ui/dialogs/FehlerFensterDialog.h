@@ -9,10 +9,11 @@
 
 #include <wx/timer.h>
 
+class CEditEx;
 class CFehlerFenster;
 class CMFCButton;
+class CMemoEdit;
 class CTransparentStatic;
-class wxTextCtrl;
 
 class CFehlerFenster_Dialog : public CKDialogEx
 {
@@ -60,9 +61,9 @@ private:
     int m_nValue = 0;
     CFehlerFenster* m_pRecord;
     CTransparentStatic* m_pTimeLabel = nullptr;
-    wxTextCtrl* m_pTimeEdit = nullptr;
+    CEditEx* m_pTimeEdit = nullptr;
     CTransparentStatic* m_pMessageLabel = nullptr;
-    wxTextCtrl* m_pMessageEdit = nullptr;
+    CMemoEdit* m_pMessageEdit = nullptr;
     CMFCButton* m_pCancelButton = nullptr;
     CMFCButton* m_pOkButton = nullptr;
     CVerticalLayout m_Layout;

@@ -1,0 +1,6 @@
+#include "ui/controls/DataObjectText.h"
+
+CString GetDataObjectText(COleDataObject*)
+{
+    return CString();
+}

@@ -1,0 +1,16 @@
+#include "ui/controls/DateTimeEdit.h"
+
+#include "foundation/system/DateTexts.h"
+#include "ui/controls/DateEntryEditing.h"
+
+CString CDateTimeEdit::BuildPartPattern(const COleDateTime&) const
+{
+    return BuildDateTimeEditPartPattern(GetDateFormatPattern());
+}
+
+void CDateTimeEdit::ShowWheelResult(const COleDateTime& value, bool bParsed)
+{
+    // A text that is no date stays as typed.
+    if (bParsed)
+        SetValue(GetCanonicalDateText(value));
+}

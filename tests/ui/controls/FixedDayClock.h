@@ -1,0 +1,28 @@
+#pragma once
+// A clock fixed at one moment of a day, installed while it lives, so that "today" is
+// known to the test.
+
+#include "foundation/system/Clock.h"
+
+class CFixedDayClock : public IClock
+{
+public:
+    CFixedDayClock(int year, int month, int day, int hour = 14, int minute = 30)
+    {
+        m_now.year = year;
+        m_now.month = month;
+        m_now.day = day;
+        m_now.hour = hour;
+        m_now.minute = minute;
+        SetClock(this);
+    }
+    ~CFixedDayClock() override { SetClock(nullptr); }
+    CFixedDayClock(const CFixedDayClock&) = delete;
+    CFixedDayClock& operator=(const CFixedDayClock&) = delete;
+
+    ULONGLONG GetTick() const override { return 1000000; }
+    CLocalTime GetLocalNow() const override { return m_now; }
+
+private:
+    CLocalTime m_now;
+};
