@@ -2,7 +2,7 @@
 // Runs the options dialog modally on a settings object while a script works its
 // controls; the script's last step ends the dialog with a queued press of a button.
 
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 #include "options/Options.h"
 #include "options/ui/OptionsDialog.h"
 #include "options/ui/VerticalIconTabCtrl.h"

@@ -1,6 +1,6 @@
 // The error window: its controls, its size rules, the countdown in its caption and how
 // it ends. Ticks, resizing and button presses come from the test's script.
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 #include "ScopedLayoutScale.h"
 
 #include "foundation/system/Clock.h"

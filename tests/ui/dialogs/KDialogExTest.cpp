@@ -1,6 +1,6 @@
 // The dialog base: its own modal loop, its results, the main window it disables and the
 // layout it asks for with command 9999. Every dialog is ended by the test's script.
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 #include "platform/MessageBox.h"
 #include "ui/dialogs/KDialogEx.h"

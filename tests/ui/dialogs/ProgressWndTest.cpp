@@ -1,7 +1,7 @@
 // The progress window: percent in the caption, text updates at most every 333 ms, its
 // kept place, cancelling by button and Esc, the wait for close, and the events that
 // reach other windows while the work pumps.
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 #include "foundation/system/Clock.h"
 #include "platform/AppProfile.h"

@@ -1,4 +1,4 @@
-// A wx application for the dialog tests, started once for the whole run, with what the
+// A wx application for the window tests of dialogs, started once for the whole run, with what the
 // program's main window sets up: the user-interface thread, the loop that local loops
 // pump through, and an active event loop. The profile lives in a folder of this run.
 #include "foundation/system/UiLoop.h"
@@ -43,13 +43,13 @@ class CWxEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dialogs-profile-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "orva-window-tests-profile-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_configFolder = pattern;
         setenv("XDG_CONFIG_HOME", m_configFolder.c_str(), 1);
 
         static int argc = 1;
-        static char name[] = "orva_ui_dialogs_tests";
+        static char name[] = "orva_window_tests";
         static char* argv[] = {name, nullptr};
         wxApp::SetInstance(new wxApp);
         ASSERT_TRUE(wxEntryStart(argc, argv));
