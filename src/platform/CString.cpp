@@ -257,11 +257,11 @@ void FormatInto(std::basic_string<Ch>& out, const Ch* pattern, va_list args)
         }
         const Ch conv = *p;
         const bool left = flags.find('-') != std::string::npos;
-        std::string spec = "%" + flags;
+        std::string printfForm = "%" + flags;
         if (width >= 0)
-            spec += std::to_string(width);
+            printfForm += std::to_string(width);
         if (precision >= 0)
-            spec += "." + std::to_string(precision);
+            printfForm += "." + std::to_string(precision);
         char buffer[512];
         locale_t previous = uselocale(CLocale());
         switch (conv)
@@ -274,7 +274,7 @@ void FormatInto(std::basic_string<Ch>& out, const Ch* pattern, va_list args)
                               : size == Size::Short  ? static_cast<short>(va_arg(args, int))
                               : size == Size::Char   ? static_cast<signed char>(va_arg(args, int))
                                                      : va_arg(args, int);
-            std::snprintf(buffer, sizeof buffer, (spec + "lld").c_str(), value);
+            std::snprintf(buffer, sizeof buffer, (printfForm + "lld").c_str(), value);
             out += FromNarrowAscii<Ch>(buffer);
             break;
         }
@@ -288,7 +288,7 @@ void FormatInto(std::basic_string<Ch>& out, const Ch* pattern, va_list args)
                                        : size == Size::Short ? static_cast<unsigned short>(va_arg(args, unsigned))
                                        : size == Size::Char  ? static_cast<unsigned char>(va_arg(args, unsigned))
                                                              : va_arg(args, unsigned);
-            std::snprintf(buffer, sizeof buffer, (spec + "ll" + static_cast<char>(conv)).c_str(), value);
+            std::snprintf(buffer, sizeof buffer, (printfForm + "ll" + static_cast<char>(conv)).c_str(), value);
             out += FromNarrowAscii<Ch>(buffer);
             break;
         }
@@ -302,12 +302,12 @@ void FormatInto(std::basic_string<Ch>& out, const Ch* pattern, va_list args)
         case 'A':
         {
             double value = size == Size::LongDouble ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
-            std::snprintf(buffer, sizeof buffer, (spec + static_cast<char>(conv)).c_str(), value);
+            std::snprintf(buffer, sizeof buffer, (printfForm + static_cast<char>(conv)).c_str(), value);
             out += FromNarrowAscii<Ch>(buffer);
             break;
         }
         case 'p':
-            std::snprintf(buffer, sizeof buffer, (spec + "p").c_str(), va_arg(args, void*));
+            std::snprintf(buffer, sizeof buffer, (printfForm + "p").c_str(), va_arg(args, void*));
             out += FromNarrowAscii<Ch>(buffer);
             break;
         case 'c':
