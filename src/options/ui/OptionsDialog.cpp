@@ -9,6 +9,7 @@
 #include "options/ui/OptionsDialogPages.h"
 #include "options/ui/VerticalIconTabCtrl.h"
 #include "platform/RegisteredNames.h"
+#include "platform/wx/CheckStateControl.h"
 #include "platform/wx/FrameworkExchanges.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/DirectorySelection.h"
@@ -38,8 +39,11 @@ CString ControlText(wxWindow* pDialog, int nId)
 
 bool IsChecked(wxWindow* pDialog, int nId)
 {
-    auto* pBox = dynamic_cast<wxCheckBox*>(pDialog->FindWindow(nId));
-    return pBox != nullptr && pBox->GetValue();
+    wxWindow* pControl = pDialog->FindWindow(nId);
+    if (auto* pBox = dynamic_cast<ICheckStateControl*>(pControl))
+        return pBox->GetCheck() == 1;
+    auto* pPlainBox = dynamic_cast<wxCheckBox*>(pControl);
+    return pPlainBox != nullptr && pPlainBox->GetValue();
 }
 
 void EnableControl(wxWindow* pDialog, int nId, bool enable)

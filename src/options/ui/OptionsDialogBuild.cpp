@@ -8,6 +8,10 @@
 #include "options/ui/OptionsDialogColours.h"
 #include "options/ui/OptionsDialogPages.h"
 #include "options/ui/VerticalIconTabCtrl.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/MemoEdit.h"
+#include "ui/controls/NotifyChangeEdit.h"
+#include "ui/controls/NumEdit.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/dialogs/UiFonts.h"
@@ -52,12 +56,15 @@ void Label(wxWindow* p, int nId, const wchar_t* text)
 
 void Check(wxWindow* p, int nId, const wchar_t* text)
 {
-    Hidden(new wxCheckBox(p, nId, wxString(text)));
+    Hidden(new CCheckBox(p, nId, wxString(text)));
 }
 
-void Edit(wxWindow* p, int nId, long style = 0)
+// Edits, memos and number edits: made first, then created with the edit kind's styles.
+template <class TEdit = CNotifyChangeEdit> void Edit(wxWindow* p, int nId, long style = 0)
 {
-    Hidden(new wxTextCtrl(p, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize, style));
+    auto* pEdit = new TEdit; // child of the dialog
+    pEdit->Create(p, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize, style);
+    Hidden(pEdit);
 }
 
 void List(wxWindow* p, int nId, std::initializer_list<CString> entries)
@@ -151,9 +158,9 @@ BOOL COptions_Dialog::CreateTemplateControls()
     Check(this, 1017, L"Mit 'Zoom auf Seitenbreite' starten");
     Check(this, 1018, L"Bei Springen zum Suchergebnis den Projektbaum 'einklappen'");
     Label(this, 1020, L"Schriftgröße Berichtvorschau");
-    Edit(this, 1019);
+    Edit<CNumEdit>(this, 1019);
     Label(this, 1021, L"Schriftgröße in Dialoge:");
-    Edit(this, 1022);
+    Edit<CNumEdit>(this, 1022);
     Label(this, 1023, L"  %");
 
     // Page "Verzeichnis".
@@ -200,9 +207,9 @@ BOOL COptions_Dialog::CreateTemplateControls()
 
     // Page "Dateiformate".
     Label(this, 1065, L"Erweiterungen von Dokumenten, die in Vorschau angezeigt werden:");
-    Edit(this, 1064, wxTE_MULTILINE);
+    Edit<CMemoEdit>(this, 1064, wxTE_MULTILINE);
     Label(this, 1063, L"Erweiterungen von Dokumenten, die verwaltet werden:");
-    Edit(this, 1062, wxTE_MULTILINE);
+    Edit<CMemoEdit>(this, 1062, wxTE_MULTILINE);
 
     // Page "Konvertierung".
     Label(this, 1066, L"Einstellungen für das automatische Erstellen einer PDF-Datei für die Dokumentenvorschau.");
@@ -327,6 +334,9 @@ void COptions_Dialog::BuildPages()
     // "Ansicht".
     {
         CVerticalLayout* pPage = NewPage();
+        // The report preview font size is a whole number, the dialog font a percentage.
+        dynamic_cast<CNumEdit*>(FindWindow(1019))->SetDecimals(0);
+        dynamic_cast<CNumEdit*>(FindWindow(1022))->SetDecimals(2);
         pPage->AddItem(Id(1013, 80, 500, 20, 20));
         pPage->AddItem(Id(1014, 80, 500, 20, 20));
         pPage->AddItem(new CLayoutSpace(12));
@@ -526,6 +536,8 @@ void COptions_Dialog::ApplyControlLooks()
         SetWindowUiFont(this, pChild, fixed);
         if (auto* pLabel = dynamic_cast<CTransparentStatic*>(pChild))
             pLabel->m_crBackground = RGB(255, 255, 255);
+        if (auto* pBox = dynamic_cast<CCheckBox*>(pChild))
+            pBox->SetBackColor(RGB(255, 255, 255));
         if (dynamic_cast<wxTextCtrl*>(pChild) != nullptr)
         {
             pChild->SetBackgroundColour(*wxWHITE);

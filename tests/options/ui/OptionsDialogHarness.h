@@ -6,6 +6,7 @@
 #include "options/Options.h"
 #include "options/ui/OptionsDialog.h"
 #include "options/ui/VerticalIconTabCtrl.h"
+#include "platform/wx/CheckStateControl.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -26,9 +27,14 @@ inline void PressButton(wxWindow* pDialog, int nId)
 // A click on a check box: its new state and the notice its owner hears.
 inline void ClickCheck(wxWindow* pDialog, int nId, bool checked)
 {
-    auto* pBox = dynamic_cast<wxCheckBox*>(pDialog->FindWindow(nId));
+    wxWindow* pBox = pDialog->FindWindow(nId);
     ASSERT_NE(pBox, nullptr) << nId;
-    pBox->SetValue(checked);
+    if (auto* pOwn = dynamic_cast<ICheckStateControl*>(pBox))
+        pOwn->SetCheck(checked ? 1 : 0);
+    else if (auto* pPlain = dynamic_cast<wxCheckBox*>(pBox))
+        pPlain->SetValue(checked);
+    else
+        FAIL() << nId << " is no check box";
     wxCommandEvent event(wxEVT_CHECKBOX, nId);
     event.SetEventObject(pBox);
     event.SetInt(checked ? 1 : 0);

@@ -6,6 +6,9 @@
 #include "options/ui/VerticalIconTabCtrl.h"
 #include "platform/MessageBox.h"
 #include "platform/RegisteredNames.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/MemoEdit.h"
+#include "ui/controls/NumEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,32 @@ TEST(OptionsDialog, EachPageShowsExactlyItsControls)
         });
     steps.push_back([&] { PressButton(&dialog, OptionsCancelButton); });
     RunOptionsDialog(dialog, steps);
+}
+
+TEST(OptionsDialog, UsesTheProgramsOwnControls)
+{
+    COptions options;
+    COptions_Dialog dialog;
+    dialog.SetOptions(&options);
+    RunOptionsDialog(dialog, {[&] {
+        for (int nId : {1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1047, 1048, 1049, 1050, 1051, 1052, 1053,
+                        1054, 1067, 1068, 1069, 1070, 1071, 1075, 1122, 1123})
+            EXPECT_NE(dynamic_cast<CCheckBox*>(dialog.FindWindow(nId)), nullptr) << nId;
+        // The two boxes below the scan are the toolkit's plain ones.
+        for (int nId : {1114, 1115})
+            EXPECT_NE(dynamic_cast<wxCheckBox*>(dialog.FindWindow(nId)), nullptr) << nId;
+        auto* pReportSize = dynamic_cast<CNumEdit*>(dialog.FindWindow(1019));
+        auto* pDialogFont = dynamic_cast<CNumEdit*>(dialog.FindWindow(1022));
+        ASSERT_NE(pReportSize, nullptr);
+        ASSERT_NE(pDialogFont, nullptr);
+        EXPECT_EQ(pReportSize->GetDecimals(), 0);
+        EXPECT_EQ(pDialogFont->GetDecimals(), 2);
+        for (int nId : {1007, 1025, 1028, 1031, 1034, 1037, 1042, 1045, 1073, 1085, 1087, 1093})
+            EXPECT_NE(dynamic_cast<CNotifyChangeEdit*>(dialog.FindWindow(nId)), nullptr) << nId;
+        for (int nId : {1062, 1064})
+            EXPECT_NE(dynamic_cast<CMemoEdit*>(dialog.FindWindow(nId)), nullptr) << nId;
+        PressButton(&dialog, OptionsCancelButton);
+    }});
 }
 
 TEST(OptionsDialog, ListsHoldTheirEntriesAndStoredIndexesComeBack)
@@ -208,7 +237,7 @@ TEST(OptionsDialog, ClearingTheOfficeSwitchesGreysTheirControlsKeepingTheirState
     second.SetOptions(&options);
     RunOptionsDialog(second, {[&] {
         EXPECT_FALSE(second.FindWindow(1068)->IsEnabled());
-        EXPECT_TRUE(dynamic_cast<wxCheckBox*>(second.FindWindow(1068))->GetValue());
+        EXPECT_EQ(dynamic_cast<CCheckBox*>(second.FindWindow(1068))->GetCheck(), 1);
         ClickCheck(&second, 1070, false);
         PressButton(&second, OptionsOkButton);
     }});
