@@ -2,7 +2,7 @@
 
 #include "foundation/system/StartFlags.h"
 #include "foundation/text/NumberTexts.h"
-#include "model/ArchiveVersion.h"
+#include "foundation/system/ArchiveVersion.h"
 #include "model/DataNote.h"
 #include "model/TreeEntry.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/system/ArchiveImages.h"
 #include "foundation/system/StartFlags.h"
 #include "foundation/text/LiveObjectRegistry.h"
-#include "model/ArchiveVersion.h"
+#include "foundation/system/ArchiveVersion.h"
 #include "model/TreeEntry.h"
 #include "platform/Archive.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/system/StartFlags.h"
 #include "model/ArchiveClone.h"
-#include "model/ArchiveVersion.h"
+#include "foundation/system/ArchiveVersion.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CVersionsstempel, CObject, 1)

@@ -1,6 +1,7 @@
 #include "foundation/system/SerializableStringTable.h"
 
 #include "foundation/system/ArchiveImages.h"
+#include "foundation/system/ArchiveVersion.h"
 #include "foundation/system/StartFlags.h"
 #include "platform/Archive.h"
 
@@ -16,7 +17,7 @@ void CStringTable::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         if (m_nStoreVersion != kLayoutVersion)
-            AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+            ThrowUnknownArchiveVersion(ar);
         ar << kLayoutVersion;
         CObArray::Serialize(ar);
         return;
@@ -24,7 +25,7 @@ void CStringTable::Serialize(CArchive& ar)
     LONG nVersion = 0;
     ar >> nVersion;
     if (nVersion != kLayoutVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+        ThrowUnknownArchiveVersion(ar);
     // Read aside first, so that a damaged image leaves the table as it was.
     CObArray elements;
     elements.Serialize(ar);

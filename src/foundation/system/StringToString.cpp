@@ -1,6 +1,7 @@
 #include "foundation/system/StringToString.h"
 
 #include "foundation/system/ArchiveImages.h"
+#include "foundation/system/ArchiveVersion.h"
 #include "foundation/system/StartFlags.h"
 #include "platform/Archive.h"
 
@@ -16,14 +17,14 @@ void CStringToString::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         if (m_nStoreVersion != kLayoutVersion)
-            AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+            ThrowUnknownArchiveVersion(ar);
         ar << kLayoutVersion << m_strFirst << m_strSecond;
         return;
     }
     LONG nVersion = 0;
     ar >> nVersion;
     if (nVersion != kLayoutVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+        ThrowUnknownArchiveVersion(ar);
     CString first;
     CString second;
     ar >> first >> second;

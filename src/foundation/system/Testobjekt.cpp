@@ -1,6 +1,7 @@
 #include "foundation/system/Testobjekt.h"
 
 #include "foundation/system/ArchiveImages.h"
+#include "foundation/system/ArchiveVersion.h"
 #include "foundation/system/StartFlags.h"
 #include "platform/Archive.h"
 
@@ -16,14 +17,14 @@ void CTestobjekt::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         if (m_nStoreVersion != kLayoutVersion)
-            AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+            ThrowUnknownArchiveVersion(ar);
         ar << kLayoutVersion << m_strText << static_cast<LONG>(m_nNumber);
         return;
     }
     LONG nVersion = 0;
     ar >> nVersion;
     if (nVersion != kLayoutVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+        ThrowUnknownArchiveVersion(ar);
     CString text;
     LONG nNumber = 0;
     ar >> text >> nNumber;

@@ -1,4 +1,4 @@
-#include "model/ArchiveVersion.h"
+#include "foundation/system/ArchiveVersion.h"
 
 void ThrowUnknownArchiveVersion(const CArchive& ar)
 {
