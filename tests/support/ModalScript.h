@@ -1,7 +1,7 @@
 #pragma once
 // Steps that a test runs from inside a window's local loop (a dialog's DoModal, a
 // progress window's wait): each runs from a timer a little after the one before, so the
-// events in between are handled. A watchdog runs the rescue after ten seconds, so a
+// events in between are handled. A watchdog runs the rescue after a minute, so a
 // test whose script fails to end the loop fails instead of hanging.
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ class CModalScript : public wxEvtHandler
 {
 public:
     static constexpr int StepDelayMs = 40;
-    static constexpr int WatchdogMs = 10000;
+    // Generous: page switches run the tool checks, which start programs, slow on a loaded machine.
+    static constexpr int WatchdogMs = 60000;
 
     CModalScript(std::vector<std::function<void()>> steps, std::function<void()> rescue)
         : m_steps(std::move(steps)), m_rescue(std::move(rescue)), m_stepTimer(this), m_watchdog(this)
