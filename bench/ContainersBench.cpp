@@ -4,9 +4,9 @@
 // arrays); CUnique::Contains is one hash look-up, so its time per call stays flat.
 // Run by hand: build/bench/containers
 
-#include "foundation/system/IndexArray.h"
-#include "foundation/system/SortingTestObjects.h"
-#include "foundation/system/Unique.h"
+#include "foundation/system/containers/IndexArray.h"
+#include "foundation/system/containers/SortingTestObjects.h"
+#include "foundation/system/containers/Unique.h"
 
 #include <algorithm>
 #include <chrono>

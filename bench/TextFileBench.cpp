@@ -2,7 +2,7 @@
 // beside the rate of reading the same bytes in blocks with no line handling.
 // Run by hand: build/bench/text_file [megabytes]
 
-#include "foundation/text/StdioFileEx.h"
+#include "foundation/text/encodings/StdioFileEx.h"
 #include "platform/PrivateTempFolder.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 # Every subsystem folder is one library; its sources are found by globbing so that
 # adding a file never needs an edit here.
 function(orva_library name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    cmake_parse_arguments(ARG "TOPIC_FOLDERS" "" "DEPS" ${ARGN})
+    orva_sources(sources ${dir} "${ARG_TOPIC_FOLDERS}")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -11,8 +11,8 @@ endfunction()
 # One test executable per test folder, run under CTest. PROPERTIES go to every test of
 # the folder (a RESOURCE_LOCK for tests that share the desktop clipboard, say).
 function(orva_test name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    cmake_parse_arguments(ARG "TOPIC_FOLDERS" "" "DEPS;PROPERTIES" ${ARGN})
+    orva_sources(sources ${dir} "${ARG_TOPIC_FOLDERS}")
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -22,4 +22,15 @@ function(orva_test name dir)
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
     endif()
+endfunction()
+
+# The sources of one target's folder. With TOPIC_FOLDERS its sub-folders are topics of the
+# same target and are taken in too; without it they are targets of their own (ui/, wx/).
+function(orva_sources out dir topic_folders)
+    if(topic_folders)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    else()
+        file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    endif()
+    set(${out} ${found} PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,6 @@
 #include "model/ClockDate.h"
 
-#include "foundation/system/Clock.h"
+#include "foundation/system/jobs/Clock.h"
 
 COleDateTime CurrentClockDate()
 {

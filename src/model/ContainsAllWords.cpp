@@ -1,6 +1,6 @@
 #include "model/ContainsAllWords.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 bool ContainsAllWords(const CString& text, const CStringArray& words)
 {

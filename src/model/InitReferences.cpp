@@ -1,6 +1,6 @@
 #include "model/InitReferences.h"
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "model/TreeEntry.h"
 
 namespace

@@ -3,7 +3,7 @@
 // and web users), each kind in an index sorted by key, and that tells the holders of
 // references whether to forget, bind or rename them.
 
-#include "foundation/system/IndexArray.h"
+#include "foundation/system/containers/IndexArray.h"
 #include "model/VisitorTypes.h"
 
 class CTreeEntry;

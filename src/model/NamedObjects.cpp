@@ -1,6 +1,6 @@
 #include "model/NamedObjects.h"
 
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 CObject* LookupNamedObject(const CMapStringToOb& map, int number)
 {

@@ -1,6 +1,6 @@
 #include "model/ObserverRegistries.h"
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "platform/Maps.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "model/PropertySort.h"
 
-#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveImages.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CPropertySort, CObArray, 1)

@@ -1,8 +1,8 @@
 #include "model/RecordArchiveFrame.h"
 
-#include "foundation/system/StartFlags.h"
-#include "foundation/text/NumberTexts.h"
-#include "foundation/system/ArchiveVersion.h"
+#include "foundation/system/program/StartFlags.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/system/objects/ArchiveVersion.h"
 #include "model/DataNote.h"
 #include "model/TreeEntry.h"
 

@@ -1,6 +1,6 @@
 #include "model/ReferenceComboboxEntries.h"
 
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "model/ReferenzComboboxCache.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"

@@ -2,7 +2,7 @@
 // The chooser lists of one project document, per key. A key's list is collected once
 // and answered from here until the document is closed. The cache owns its containers.
 
-#include "foundation/system/Interface.h"
+#include "foundation/system/objects/Interface.h"
 #include "model/ReferenzComboboxContainer.h"
 #include "platform/Maps.h"
 

@@ -1,9 +1,9 @@
 #include "model/Structurpath.h"
 
-#include "foundation/system/ArchiveImages.h"
-#include "foundation/system/StartFlags.h"
-#include "foundation/text/LiveObjectRegistry.h"
-#include "foundation/system/ArchiveVersion.h"
+#include "foundation/system/objects/ArchiveImages.h"
+#include "foundation/system/program/StartFlags.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
+#include "foundation/system/objects/ArchiveVersion.h"
 #include "model/TreeEntry.h"
 #include "platform/Archive.h"
 

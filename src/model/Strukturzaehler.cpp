@@ -1,6 +1,6 @@
 #include "model/Strukturzaehler.h"
 
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 #include <algorithm>
 

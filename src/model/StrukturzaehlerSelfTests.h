@@ -2,7 +2,7 @@
 // Built-in self-tests of the structure counter: depths, numbering texts, and depths
 // after levels were removed and branches built.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_Ebene : public CSelfTest
 {

@@ -1,7 +1,7 @@
 #include "model/TreeDocument.h"
 
-#include "foundation/system/WaitCursor.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/desktop/WaitCursor.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "model/NamedObjects.h"
 #include "model/Sektion.h"
 #include "model/TreeEntry.h"

@@ -2,7 +2,7 @@
 // documents entered and left, the observers of its modified flag, and the walks over
 // its tree.
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/DataNote.h"
 #include "model/DocumentNotify.h"
 #include "model/ObserverRegistries.h"

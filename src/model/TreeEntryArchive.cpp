@@ -2,7 +2,7 @@
 
 #include "model/TreeEntry.h"
 
-#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveImages.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
 

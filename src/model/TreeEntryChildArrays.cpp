@@ -3,7 +3,7 @@
 
 #include "model/TreeEntry.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/PropertySort.h"
 #include "model/TreeDocument.h"
 #include "platform/Archive.h"

@@ -1,7 +1,7 @@
 // How a record tells others of its changes: the registries, its own observer lists,
 // its document and, through CTree_modified, its ancestors.
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ActiveTreeLookups.h"
 #include "model/CurrentFolder.h"
 #include "model/ObserverRegistries.h"

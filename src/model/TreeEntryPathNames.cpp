@@ -3,7 +3,7 @@
 
 #include "model/TreeEntry.h"
 
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "model/DataNote.h"
 
 int CTreeEntry::GetPathNames(CStringArray& names)

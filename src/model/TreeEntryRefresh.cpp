@@ -1,6 +1,6 @@
 // Refreshing a record's item in the active project tree view.
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ActiveTreeLookups.h"
 #include "model/ProjectTreeView.h"
 #include "model/TreeEntry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Built-in self-tests of the tree entry's identity, removal and position.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_CheckDataNote : public CSelfTest
 {

@@ -1,7 +1,7 @@
 // The base answers of records to visitors: the acceptance that every record class runs
 // last, and the walks along children, paths, parents and document chains.
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/CollectTreeReference.h"
 #include "model/DataNote.h"
 #include "model/ReferenceComboboxEntries.h"

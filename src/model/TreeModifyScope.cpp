@@ -1,6 +1,6 @@
 #include "model/TreeModifyScope.h"
 
-#include "foundation/system/JobDoDelete.h"
+#include "foundation/system/jobs/JobDoDelete.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 #include "model/ViewHints.h"

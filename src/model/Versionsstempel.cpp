@@ -1,8 +1,8 @@
 #include "model/Versionsstempel.h"
 
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/program/StartFlags.h"
 #include "model/ArchiveClone.h"
-#include "foundation/system/ArchiveVersion.h"
+#include "foundation/system/objects/ArchiveVersion.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CVersionsstempel, CObject, 1)

@@ -1,6 +1,6 @@
-#include "foundation/system/DateParsing.h"
-#include "foundation/text/EscapedText.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/dates/DateParsing.h"
+#include "foundation/text/splitting/EscapedText.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "model/XmlFields.h"
 #include "model/XmlText.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/EscapedText.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/splitting/EscapedText.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "model/XmlFields.h"
 #include "model/XmlText.h"
 

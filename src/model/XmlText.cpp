@@ -1,7 +1,7 @@
 #include "model/XmlText.h"
 
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Utf8OrWindows1252.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
 
 std::string ToXmlText(const CString& text)
 {

@@ -1,8 +1,8 @@
 #include "options/Options.h"
 
-#include "foundation/system/Exec.h"
-#include "foundation/system/PathJoining.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/processes/Exec.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "options/FontScale.h"
 #include "options/OptionKeys.h"
 #include "platform/AppProfile.h"

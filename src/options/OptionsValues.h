@@ -3,8 +3,8 @@
 // Flags hold 0 or 1; folders and files are kept exactly as they were set, no "/" added
 // or removed.
 
-#include "foundation/system/Directory.h"
-#include "foundation/system/Filename.h"
+#include "foundation/system/paths/Directory.h"
+#include "foundation/system/files/Filename.h"
 #include "platform/CString.h"
 
 struct OptionsValues

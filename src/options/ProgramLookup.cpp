@@ -1,6 +1,6 @@
 #include "options/ProgramLookup.h"
 
-#include "foundation/system/PathQueries.h"
+#include "foundation/system/paths/PathQueries.h"
 
 #include <cstdlib>
 #include <string>

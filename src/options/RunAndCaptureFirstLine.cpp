@@ -1,8 +1,8 @@
 #include "options/RunAndCaptureFirstLine.h"
 
-#include "foundation/system/ChildProcess.h"
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Utf8OrWindows1252.h"
+#include "foundation/system/processes/ChildProcess.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
 
 #include <chrono>
 #include <string>

@@ -1,7 +1,7 @@
 #include "options/TesseractCheck.h"
 
-#include "foundation/system/PathJoining.h"
-#include "foundation/system/PathQueries.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/PathQueries.h"
 #include "options/ProgramLookup.h"
 #include "options/RunAndCaptureFirstLine.h"
 

@@ -1,6 +1,6 @@
 #include "shell/AppStartup.h"
 
-#include "foundation/text/CommandLine.h"
+#include "foundation/text/program/CommandLine.h"
 #include "platform/AppProfile.h"
 #include "shell/RecordClipboardFormats.h"
 #include "shell/RegisteredMessages.h"

@@ -1,6 +1,6 @@
 #include "shell/ConfigJsonReader.h"
 
-#include "foundation/text/Utf8Codec.h"
+#include "foundation/text/encodings/Utf8Codec.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "shell/ConfigText.h"
 
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Utf8OrWindows1252.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
 
 CString WideFromConfigText(const std::string& bytes)
 {

@@ -1,7 +1,7 @@
 #include "shell/ProgramVersion.h"
 
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 CString BuildVersionText()
 {

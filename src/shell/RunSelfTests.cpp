@@ -1,6 +1,6 @@
 #include "shell/RunSelfTests.h"
 
-#include "foundation/text/MarkerPatterns.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 #include "shell/SelfTestRunOrder.h"

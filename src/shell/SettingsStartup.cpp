@@ -1,8 +1,8 @@
 #include "shell/SettingsStore.h"
 
-#include "foundation/system/Directory.h"
-#include "foundation/system/Log.h"
-#include "foundation/system/PathJoining.h"
+#include "foundation/system/paths/Directory.h"
+#include "foundation/system/program/Log.h"
+#include "foundation/system/paths/PathJoining.h"
 #include "shell/AppStartup.h"
 #include "shell/SettingsMessages.h"
 #include "shell/SettingsNames.h"

@@ -1,8 +1,8 @@
 #include "shell/SettingsStore.h"
 
-#include "foundation/system/Exec.h"
-#include "foundation/system/PathJoining.h"
-#include "foundation/system/PathQueries.h"
+#include "foundation/system/processes/Exec.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/PathQueries.h"
 
 namespace
 {

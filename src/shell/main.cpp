@@ -1,9 +1,9 @@
 // The ORVA program: one main window; "-Test" runs the built-in self-tests.
 
-#include "foundation/system/StartFlags.h"
-#include "foundation/system/UiThread.h"
-#include "foundation/text/CommandLine.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/program/StartFlags.h"
+#include "foundation/system/jobs/UiThread.h"
+#include "foundation/text/program/CommandLine.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "platform/MessageBox.h"
 #include "platform/wx/JobTimer.h"
 #include "platform/wx/WxAdapters.h"

@@ -2,10 +2,10 @@
 // Objects written to and read from archives on real files, which carry the file's
 // path as their name, as project files do.
 
-#include "../foundation/system/ScratchFolder.h"
+#include "../foundation/system/files/ScratchFolder.h"
 #include "../platform/ArchiveBytes.h"
 
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/program/StartFlags.h"
 #include "platform/Archive.h"
 #include "platform/File.h"
 

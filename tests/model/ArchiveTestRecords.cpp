@@ -1,6 +1,6 @@
 #include "ArchiveTestRecords.h"
 
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "model/DataNote.h"
 #include "platform/Archive.h"
 

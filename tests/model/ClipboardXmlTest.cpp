@@ -3,8 +3,8 @@
 #include "GoldenFile.h"
 #include "XmlTestRecords.h"
 
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/Utf8Codec.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/encodings/Utf8Codec.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlText.h"
 #include "platform/RegisteredNames.h"

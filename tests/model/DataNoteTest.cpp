@@ -1,9 +1,9 @@
 #include "../foundation/system/CStringPrinter.h"
-#include "../foundation/system/FakeTime.h"
+#include "../foundation/system/jobs/FakeTime.h"
 #include "../platform/ArchiveBytes.h"
 #include "GoldenFile.h"
 
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/program/StartFlags.h"
 #include "model/DataNote.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "../foundation/system/DatePrinter.h"
-#include "../foundation/system/FakeTime.h"
+#include "../foundation/system/dates/DatePrinter.h"
+#include "../foundation/system/jobs/FakeTime.h"
 #include "XmlTestDocument.h"
 
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "model/DataNote.h"
 
 #include <gtest/gtest.h>

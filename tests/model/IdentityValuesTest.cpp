@@ -2,7 +2,7 @@
 #include "../platform/ArchiveBytes.h"
 #include "GoldenFile.h"
 
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/program/StartFlags.h"
 #include "model/CollectTreeReference.h"
 #include "model/IDCreator.h"
 #include "model/IdArray.h"

@@ -2,7 +2,7 @@
 #include "RecordingView.h"
 #include "WalkRecords.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/DataNote.h"
 #include "model/TreeInsertScope.h"
 

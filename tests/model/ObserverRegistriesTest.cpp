@@ -1,6 +1,6 @@
 #include "../foundation/system/CStringPrinter.h"
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "model/ObserverRegistries.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"

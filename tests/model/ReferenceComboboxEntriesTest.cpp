@@ -1,7 +1,7 @@
 #include "../foundation/system/CStringPrinter.h"
 #include "ReferenceTestRecords.h"
 
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "model/ReferenceComboboxEntries.h"
 #include "model/ReferenzComboboxCache.h"
 #include "model/UpWalkVisitors.h"

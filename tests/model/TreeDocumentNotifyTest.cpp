@@ -1,7 +1,7 @@
 #include "../foundation/system/CStringPrinter.h"
 #include "WalkRecords.h"
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "model/DataNote.h"
 #include "model/DocumentNotify.h"
 #include "model/ObserverRegistries.h"

@@ -2,7 +2,7 @@
 #include "RecordingView.h"
 #include "TestFolder.h"
 
-#include "foundation/system/WaitCursor.h"
+#include "foundation/system/desktop/WaitCursor.h"
 #include "model/DataNote.h"
 #include "model/TreeDocument.h"
 #include "model/TreeModelShell.h"

@@ -1,7 +1,7 @@
 #include "RecordingView.h"
 #include "TestFolder.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/DataNote.h"
 #include "model/TreeDocument.h"
 

@@ -2,7 +2,7 @@
 #include "FakeTreeControl.h"
 #include "WalkRecords.h"
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "model/ActiveTreeLookups.h"
 #include "model/CurrentFolder.h"
 #include "model/ObserverRegistries.h"

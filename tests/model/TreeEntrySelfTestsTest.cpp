@@ -1,6 +1,6 @@
 #include "../foundation/system/CStringPrinter.h"
 
-#include "foundation/text/SelfTestRunner.h"
+#include "foundation/text/selftest/SelfTestRunner.h"
 #include "model/ModelSelfTestRegistration.h"
 #include "model/TreeEntryCases.h"
 #include "model/TreeEntrySelfTests.h"

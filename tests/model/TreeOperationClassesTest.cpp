@@ -1,7 +1,7 @@
 #include "../foundation/system/CStringPrinter.h"
 #include "WalkRecords.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ContainsAllWords.h"
 #include "model/DocumentVisitors.h"
 #include "model/TreeStructureVisitors.h"

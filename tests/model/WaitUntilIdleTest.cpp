@@ -1,6 +1,6 @@
-#include "../foundation/system/FakeTime.h"
+#include "../foundation/system/jobs/FakeTime.h"
 
-#include "foundation/system/Thread.h"
+#include "foundation/system/jobs/Thread.h"
 #include "model/TreeEntry.h"
 
 #include <gtest/gtest.h>

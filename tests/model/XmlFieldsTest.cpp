@@ -1,7 +1,7 @@
-#include "../foundation/system/DatePrinter.h"
+#include "../foundation/system/dates/DatePrinter.h"
 #include "XmlTestDocument.h"
 
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "model/XmlFields.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "options/Options.h"
 
 #include "OptionsListing.h"
-#include "foundation/system/Exec.h"
+#include "foundation/system/processes/Exec.h"
 #include "options/FontScale.h"
 #include "options/OptionKeys.h"
 #include "platform/AppProfile.h"

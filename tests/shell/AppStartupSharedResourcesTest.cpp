@@ -2,8 +2,8 @@
 
 #include "shell/AppStartup.h"
 
-#include "foundation/text/CommandLine.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/program/CommandLine.h"
+#include "foundation/text/selftest/SelfTest.h"
 #include "platform/MessageBox.h"
 #include "shell/RecordClipboardFormats.h"
 #include "shell/RegisteredMessages.h"

@@ -1,6 +1,6 @@
 #include "shell/RunSelfTests.h"
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 

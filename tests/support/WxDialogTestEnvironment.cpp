@@ -1,8 +1,8 @@
 // A wx application for the window tests of dialogs, started once for the whole run, with what the
 // program's main window sets up: the user-interface thread, the loop that local loops
 // pump through, and an active event loop. The profile lives in a folder of this run.
-#include "foundation/system/UiLoop.h"
-#include "foundation/system/UiThread.h"
+#include "foundation/system/jobs/UiLoop.h"
+#include "foundation/system/jobs/UiThread.h"
 #include "platform/wx/WxUiLoop.h"
 #include "ui/image/ImageHandlers.h"
 

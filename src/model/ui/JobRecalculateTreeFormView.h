@@ -3,7 +3,7 @@
 // form's Recalculate on the user-interface thread. Jobs of its name are merged, so one
 // is queued at a time; the form takes its own queued job out when it is destroyed.
 
-#include "foundation/system/Job.h"
+#include "foundation/system/jobs/Job.h"
 
 class CTreeFormView;
 

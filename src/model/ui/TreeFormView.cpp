@@ -1,7 +1,7 @@
 #include "model/ui/TreeFormView.h"
 
-#include "foundation/system/JobList.h"
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ActiveTreeLookups.h"
 #include "model/NamedObjects.h"
 #include "model/RecordViewHints.h"

@@ -10,7 +10,7 @@
 // and "KELMOUPDATEDOCUMENT": posted to the form, they are passed on to the tree view
 // (to the application when the form has none), with the form as parameter.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 #include "platform/Arrays.h"
 #include "platform/Maps.h"
 #include "platform/View.h"

@@ -1,7 +1,7 @@
 // Building the options dialog: its controls, the eight page layouts and the button row.
 #include "options/ui/OptionsDialog.h"
 
-#include "foundation/text/StringTable.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "look/ExplorerTheme.h"
 #include "look/SvgBitmaps.h"
 #include "look/WindowFrameColors.h"

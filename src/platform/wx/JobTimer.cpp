@@ -1,6 +1,6 @@
 #include "platform/wx/JobTimer.h"
 
-#include "foundation/system/JobList.h"
+#include "foundation/system/jobs/JobList.h"
 
 void CJobTimer::Notify()
 {

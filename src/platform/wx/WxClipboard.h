@@ -2,7 +2,7 @@
 // The desktop clipboard, holding text as Unicode text and the data of records under
 // their registered format names.
 
-#include "foundation/system/Clipboard.h"
+#include "foundation/system/desktop/Clipboard.h"
 #include "platform/OleClipboard.h"
 
 class CWxClipboard : public IClipboard, public IOleClipboard

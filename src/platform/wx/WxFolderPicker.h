@@ -3,7 +3,7 @@
 // to start at the top of the file system, where the program's folder choice starts:
 // the home folder is where a user's folders are, as the system drive was on Windows.
 
-#include "foundation/system/FolderPicker.h"
+#include "foundation/system/desktop/FolderPicker.h"
 
 class CWxFolderPicker : public IFolderPicker
 {

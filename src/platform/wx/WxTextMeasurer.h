@@ -1,7 +1,7 @@
 #pragma once
 // Measures texts on the screen in the named font at its point size, normal weight.
 
-#include "foundation/text/TextMeasuring.h"
+#include "foundation/text/drawing/TextMeasuring.h"
 
 class CWxTextMeasurer : public ITextMeasurer
 {

@@ -2,7 +2,7 @@
 // The user-interface loop on wxWidgets: waits on the user-interface thread keep
 // dispatching the application's events, timers included.
 
-#include "foundation/system/UiLoop.h"
+#include "foundation/system/jobs/UiLoop.h"
 
 class CWxUiLoop : public IUiLoop
 {

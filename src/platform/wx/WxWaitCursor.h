@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's busy cursor over every window of the program; calls nest.
 
-#include "foundation/system/WaitCursor.h"
+#include "foundation/system/desktop/WaitCursor.h"
 
 class CWxWaitCursor : public IWaitCursor
 {

@@ -1,6 +1,6 @@
 #include "ui/controls/AktionButton.h"
 
-#include "foundation/text/TextMeasuring.h"
+#include "foundation/text/drawing/TextMeasuring.h"
 #include "ui/controls/ControlColours.h"
 
 #include <wx/dcbuffer.h>

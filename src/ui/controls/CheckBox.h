@@ -5,7 +5,7 @@
 // emits the toggled signal and sends the parent a check-box event; a state set by code
 // emits nothing.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 #include "platform/Geometry.h"
 #include "platform/wx/CheckStateControl.h"
 

@@ -1,7 +1,7 @@
 #include "ui/controls/DateEdit.h"
 
-#include "foundation/system/DateEntry.h"
-#include "foundation/system/DateTexts.h"
+#include "foundation/system/dates/DateEntry.h"
+#include "foundation/system/dates/DateTexts.h"
 #include "ui/controls/DateEntryEditing.h"
 
 CString CDateEdit::BuildPartPattern(const COleDateTime& date) const

@@ -1,6 +1,6 @@
 #include "ui/controls/DateEditBase.h"
 
-#include "foundation/system/DateEntry.h"
+#include "foundation/system/dates/DateEntry.h"
 #include "ui/controls/DateEntryEditing.h"
 #include "ui/controls/LastFocusedDateEdit.h"
 

@@ -1,9 +1,9 @@
 #include "ui/controls/DateEntryEditing.h"
 
-#include "foundation/system/CalendarDays.h"
-#include "foundation/system/DateEntry.h"
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/dates/CalendarDays.h"
+#include "foundation/system/dates/DateEntry.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "model/ClockDate.h"
 
 #include <cmath>

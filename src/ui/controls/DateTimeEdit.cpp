@@ -1,6 +1,6 @@
 #include "ui/controls/DateTimeEdit.h"
 
-#include "foundation/system/DateTexts.h"
+#include "foundation/system/dates/DateTexts.h"
 #include "ui/controls/DateEntryEditing.h"
 
 CString CDateTimeEdit::BuildPartPattern(const COleDateTime&) const

@@ -1,7 +1,7 @@
 #include "ui/controls/DirTreeCtrl.h"
 
-#include "foundation/system/WaitCursor.h"
-#include "foundation/text/SortStringArray.h"
+#include "foundation/system/desktop/WaitCursor.h"
+#include "foundation/text/casing/SortStringArray.h"
 #include "platform/FileFind.h"
 #include "platform/FileSystemCalls.h"
 #include "ui/controls/TreeItemValues.h"

@@ -1,7 +1,7 @@
 #include "ui/controls/ListItemComparison.h"
 
-#include "foundation/system/DateParsing.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/dates/DateParsing.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // The parameter of a change signal: the value before and after the change. It lives
 // for one emission on the emitter's stack, so receivers copy what they keep.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 
 template <class T> class NewValue : public CSignalParameter
 {

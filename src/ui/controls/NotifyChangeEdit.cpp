@@ -1,6 +1,6 @@
 #include "ui/controls/NotifyChangeEdit.h"
 
-#include "foundation/text/StringTable.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "ui/controls/ControlBeep.h"
 #include "ui/controls/ControlColours.h"
 #include "ui/controls/LastFocusedDateEdit.h"

@@ -10,7 +10,7 @@
 // read-only RGB(240,240,240), mandatory and empty RGB(255,220,220), marked
 // RGB(255,240,240), else the background colour.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 #include "platform/CString.h"
 #include "ui/controls/EditEx.h"
 #include "ui/controls/InfoTip.h"

@@ -1,8 +1,8 @@
 #include "ui/controls/NumEdit.h"
 
-#include "foundation/text/MarkerPatterns.h"
-#include "foundation/text/NumberTexts.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "platform/MessageBox.h"
 #include "ui/controls/ControlBeep.h"
 #include "ui/controls/ControlColours.h"

@@ -1,7 +1,7 @@
 #include "ui/controls/TreeCtrlEx.h"
 
-#include "foundation/system/WaitCursor.h"
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/system/desktop/WaitCursor.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "look/ExplorerTheme.h"
 #include "model/DragState.h"
 #include "model/TreeEntry.h"

@@ -2,7 +2,7 @@
 
 #include "ui/controls/TreeCtrlEx.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ActiveTreeLookups.h"
 #include "model/DragState.h"
 #include "model/ProjectTreeView.h"

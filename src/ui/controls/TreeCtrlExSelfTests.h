@@ -1,7 +1,7 @@
 #pragma once
 // Built-in self-tests of the extended tree, one per tested operation.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_DeleteAllChildren : public CSelfTest
 {

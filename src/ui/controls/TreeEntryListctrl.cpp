@@ -1,7 +1,7 @@
 #include "ui/controls/TreeEntryListctrl.h"
 
-#include "foundation/text/IdentifierTexts.h"
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/html/IdentifierTexts.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ObserverRegistries.h"
 #include "model/TreeEntry.h"
 

@@ -5,7 +5,7 @@
 // record, or of one below it, disappear, and leaving any document empties the list.
 // The result lists of the panes derive from it.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 #include "platform/Object.h"
 #include "ui/controls/ListCtrlEx.h"
 

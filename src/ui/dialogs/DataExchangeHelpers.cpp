@@ -1,9 +1,9 @@
 #include "ui/dialogs/DataExchangeHelpers.h"
 
-#include "foundation/system/DateEntry.h"
-#include "foundation/system/DateParsing.h"
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/dates/DateEntry.h"
+#include "foundation/system/dates/DateParsing.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "platform/wx/ControlText.h"
 
 namespace

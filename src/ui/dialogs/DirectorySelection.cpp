@@ -1,6 +1,6 @@
 #include "ui/dialogs/DirectorySelection.h"
 
-#include "foundation/system/FolderPicker.h"
+#include "foundation/system/desktop/FolderPicker.h"
 #include "platform/wx/ControlText.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/FehlerFensterDialog.h"
 
-#include "foundation/text/NumberTexts.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "platform/MessageBox.h"
 #include "ui/controls/EditEx.h"
 #include "ui/controls/MemoEdit.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/KDialogEx.h"
 
-#include "foundation/system/UiLoop.h"
+#include "foundation/system/jobs/UiLoop.h"
 #include "platform/MessageBox.h"
 #include "ui/dialogs/WindowCommands.h"
 

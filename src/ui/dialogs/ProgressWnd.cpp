@@ -1,9 +1,9 @@
 #include "ui/dialogs/ProgressWnd.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/UiLoop.h"
-#include "foundation/system/UiThread.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/jobs/UiLoop.h"
+#include "foundation/system/jobs/UiThread.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "platform/AppProfile.h"
 #include "platform/TickCount.h"
 #include "ui/dialogs/UiFonts.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/ShowErrorWindow.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/DateTexts.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/dates/DateTexts.h"
 #include "ui/dialogs/FehlerFenster.h"
 #include "ui/dialogs/FehlerFensterDialog.h"
 

@@ -3,7 +3,7 @@
 // owns it (the parent), which every query receives. It can hear signals through its own
 // slot: an integer parameter becomes its tag.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 #include "platform/Arrays.h"
 #include "platform/Geometry.h"
 #include "platform/Maps.h"

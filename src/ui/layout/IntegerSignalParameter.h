@@ -1,7 +1,7 @@
 #pragma once
 // A signal parameter that carries one integer, such as the tag a layout is given.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 
 class CIntegerSignalParameter : public CSignalParameter
 {

@@ -1,7 +1,7 @@
 #include "ui/layout/LayoutColours.h"
 
-#include "foundation/system/Interface.h"
-#include "foundation/text/HexAndColourTexts.h"
+#include "foundation/system/objects/Interface.h"
+#include "foundation/text/numbers/HexAndColourTexts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "TestForm.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "platform/wx/FrameworkExchanges.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/CreateEditEx.h"

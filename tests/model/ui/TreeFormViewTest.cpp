@@ -1,9 +1,9 @@
 #include "../../ui/controls/wx/EditTestSupport.h"
 #include "TestForm.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/JobList.h"
-#include "foundation/system/UiLoop.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/jobs/UiLoop.h"
 #include "model/ProjectTreeView.h"
 #include "model/TreeDocument.h"
 #include "model/TreeModelShell.h"

@@ -1,9 +1,9 @@
 // A wx application for the window tests of the forms, started once for the whole run,
 // with what the program's main window sets up: the user-interface thread, the loop that
 // local loops pump through, an active event loop and the text measurer of the screen.
-#include "foundation/system/UiLoop.h"
-#include "foundation/system/UiThread.h"
-#include "foundation/text/TextMeasuring.h"
+#include "foundation/system/jobs/UiLoop.h"
+#include "foundation/system/jobs/UiThread.h"
+#include "foundation/text/drawing/TextMeasuring.h"
 #include "platform/wx/WxTextMeasurer.h"
 #include "platform/wx/WxUiLoop.h"
 

@@ -1,9 +1,9 @@
 #include "platform/wx/JobTimer.h"
 #include "platform/wx/WxUiLoop.h"
 
-#include "foundation/system/JobList.h"
-#include "foundation/system/OJob.h"
-#include "foundation/system/UiThread.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/jobs/OJob.h"
+#include "foundation/system/jobs/UiThread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DialogCloser.h"
 
-#include "foundation/system/Directory.h"
+#include "foundation/system/paths/Directory.h"
 #include "platform/wx/WxAdapters.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/system/WaitCursor.h"
+#include "foundation/system/desktop/WaitCursor.h"
 #include "platform/wx/WxAdapters.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // worked. "find" prints the standard file's path instead; "reset" resets to that file
 // and prints the message.
 
-#include "foundation/system/StartFlags.h"
-#include "foundation/text/CommandLine.h"
+#include "foundation/system/program/StartFlags.h"
+#include "foundation/text/program/CommandLine.h"
 #include "platform/AppProfile.h"
 #include "shell/AppStartup.h"
 #include "shell/SettingsStore.h"

@@ -1,7 +1,7 @@
 // The archive classes of the whole program and their schema numbers.
 
 #include "shell/ui/ProgramRegistrations.h"
-#include "foundation/system/StringToString.h"
+#include "foundation/system/objects/StringToString.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/MemFile.h"

@@ -1,9 +1,9 @@
 #include "../../foundation/system/CStringPrinter.h"
 #include "FixedDayClock.h"
 
-#include "foundation/system/DateEntry.h"
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/dates/DateEntry.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "ui/controls/DateEntryEditing.h"
 
 #include <gtest/gtest.h>

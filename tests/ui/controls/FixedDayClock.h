@@ -2,7 +2,7 @@
 // A clock fixed at one moment of a day, installed while it lives, so that "today" is
 // known to the test.
 
-#include "foundation/system/Clock.h"
+#include "foundation/system/jobs/Clock.h"
 
 class CFixedDayClock : public IClock
 {

@@ -1,5 +1,5 @@
 // The order of list rows by sort type, without a display.
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/CString.h"
 #include "ui/controls/ListItemComparison.h"
 

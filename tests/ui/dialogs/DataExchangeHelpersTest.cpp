@@ -2,7 +2,7 @@
 // real edits, with the German locale facts injected.
 #include "ui/dialogs/DataExchangeHelpers.h"
 
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "support/ModalScript.h"
 #include "ScopedLayoutScale.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/MessageBox.h"
 #include "ui/dialogs/FehlerFenster.h"
 #include "ui/dialogs/FehlerFensterDialog.h"

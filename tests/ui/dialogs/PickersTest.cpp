@@ -3,7 +3,7 @@
 #include "ui/dialogs/DirectorySelection.h"
 #include "ui/dialogs/FilePicker.h"
 
-#include "foundation/system/FolderPicker.h"
+#include "foundation/system/desktop/FolderPicker.h"
 
 #include <gtest/gtest.h>
 

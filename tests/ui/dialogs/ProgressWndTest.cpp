@@ -3,7 +3,7 @@
 // reach other windows while the work pumps.
 #include "support/ModalScript.h"
 
-#include "foundation/system/Clock.h"
+#include "foundation/system/jobs/Clock.h"
 #include "platform/AppProfile.h"
 #include "ui/dialogs/ProgressWnd.h"
 

@@ -2,7 +2,7 @@
 // interfaces and the margins.
 #include "FixedItem.h"
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/IntegerSignalParameter.h"
 #include "ui/layout/LayoutColours.h"

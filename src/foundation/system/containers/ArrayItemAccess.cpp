@@ -1,4 +1,4 @@
-#include "foundation/system/ArrayItemAccess.h"
+#include "foundation/system/containers/ArrayItemAccess.h"
 
 INT_PTR FindObjectInArray(const CObArray& array, const CObject* pObject)
 {

@@ -2,7 +2,7 @@
 // Typed access to the elements of an object array by position, and the position of an
 // object by identity.
 
-#include "foundation/system/TypedDowncast.h"
+#include "foundation/system/objects/TypedDowncast.h"
 #include "platform/Arrays.h"
 
 // The first position that holds this very pointer, or -1.

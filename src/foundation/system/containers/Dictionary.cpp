@@ -1,4 +1,4 @@
-#include "foundation/system/Dictionary.h"
+#include "foundation/system/containers/Dictionary.h"
 
 #include <memory>
 

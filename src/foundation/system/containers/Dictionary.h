@@ -2,7 +2,7 @@
 // A map from a key text to a replacement text, for translating texts padded with
 // blanks. The dictionary owns its items.
 
-#include "foundation/system/DictionaryItem.h"
+#include "foundation/system/containers/DictionaryItem.h"
 #include "platform/Arrays.h"
 #include "platform/Maps.h"
 

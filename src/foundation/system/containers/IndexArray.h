@@ -4,7 +4,7 @@
 // fixed-width, upper-case keys; the index itself compares character codes. The entries
 // are the array itself; the index owns none of them.
 
-#include "foundation/system/IndexKeySearch.h"
+#include "foundation/system/containers/IndexKeySearch.h"
 
 template <class T> class CIndexArray : public CTypedPtrArray<CObArray, T*>
 {

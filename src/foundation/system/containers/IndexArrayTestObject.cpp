@@ -1,6 +1,6 @@
-#include "foundation/system/IndexArrayTestObject.h"
+#include "foundation/system/containers/IndexArrayTestObject.h"
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 
 CString CIndexArrayTestObject::GetKey() const
 {

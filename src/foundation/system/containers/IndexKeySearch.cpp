@@ -1,4 +1,4 @@
-#include "foundation/system/IndexKeySearch.h"
+#include "foundation/system/containers/IndexKeySearch.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // Binary search in an ascending array of keys, compared by character codes without
 // case folding; the key index keeps its keys this way.
 
-#include "foundation/system/IndexResult.h"
+#include "foundation/system/containers/IndexResult.h"
 #include "platform/Arrays.h"
 
 // The position before all keys not smaller than the key: a new key goes before the

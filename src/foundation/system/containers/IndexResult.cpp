@@ -1,4 +1,4 @@
-#include "foundation/system/IndexResult.h"
+#include "foundation/system/containers/IndexResult.h"
 
 CIndexResult& CIndexResult::operator=(const CIndexResult& other)
 {

@@ -4,7 +4,7 @@
 // an object is found directly. TItem offers SetObject(TObject*); the accessor answers
 // the object an item wraps. The container owns the items it holds.
 
-#include "foundation/system/UniqueTypedArray.h"
+#include "foundation/system/containers/UniqueTypedArray.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "foundation/system/PointerContainerCases.h"
+#include "foundation/system/containers/PointerContainerCases.h"
 
 namespace
 {

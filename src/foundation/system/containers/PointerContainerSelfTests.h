@@ -2,8 +2,8 @@
 // Built-in self-tests of the pointer-keyed containers. Each answers FALSE at a failed
 // check, without a failure text.
 
-#include "foundation/system/PointerContainerCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/containers/PointerContainerCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_UniqueTypedArray : public CSelfTest
 {

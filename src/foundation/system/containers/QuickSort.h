@@ -3,8 +3,8 @@
 // Elements that are not a T are never compared, though an exchange may move them.
 // Not stable: elements equal to the pivot stay on its right.
 
-#include "foundation/system/Sorting.h"
-#include "foundation/system/TypedDowncast.h"
+#include "foundation/system/containers/Sorting.h"
+#include "foundation/system/objects/TypedDowncast.h"
 
 #include <utility>
 

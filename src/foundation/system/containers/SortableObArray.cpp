@@ -1,4 +1,4 @@
-#include "foundation/system/SortableObArray.h"
+#include "foundation/system/containers/SortableObArray.h"
 
 void CSortableObArray::Sort(ObjectComparison comparison)
 {

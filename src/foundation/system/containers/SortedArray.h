@@ -2,8 +2,8 @@
 // A typed object array that keeps the order of addition until it is sorted. It does not
 // own its elements.
 
-#include "foundation/system/Sorting.h"
-#include "foundation/system/TypedDowncast.h"
+#include "foundation/system/containers/Sorting.h"
+#include "foundation/system/objects/TypedDowncast.h"
 
 template <class T> class CSortedArray : public CTypedPtrArray<CObArray, T*>
 {

@@ -1,4 +1,4 @@
-#include "foundation/system/Sorting.h"
+#include "foundation/system/containers/Sorting.h"
 
 void ShellSortObArray(CObArray& array, ObjectComparison comparison)
 {

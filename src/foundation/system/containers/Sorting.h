@@ -2,8 +2,8 @@
 // Sorting object arrays in place with a comparison given by the caller: negative when
 // the first element belongs before the second, zero when they are equal in order.
 
-#include "foundation/system/ShellSortPasses.h"
-#include "foundation/system/TypedDowncast.h"
+#include "foundation/system/containers/ShellSortPasses.h"
+#include "foundation/system/objects/TypedDowncast.h"
 #include "platform/Arrays.h"
 
 #include <functional>

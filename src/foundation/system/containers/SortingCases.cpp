@@ -1,4 +1,4 @@
-#include "foundation/system/SortingCases.h"
+#include "foundation/system/containers/SortingCases.h"
 
 namespace
 {

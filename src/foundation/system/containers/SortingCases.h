@@ -2,7 +2,7 @@
 // The cases of the sorts, the typed access and the pointer stacks, shared by the
 // built-in self-tests and the unit tests.
 
-#include "foundation/system/SortingTestObjects.h"
+#include "foundation/system/containers/SortingTestObjects.h"
 #include "platform/Arrays.h"
 
 #include <span>

@@ -1,9 +1,9 @@
-#include "foundation/system/SortingSelfTests.h"
+#include "foundation/system/containers/SortingSelfTests.h"
 
-#include "foundation/system/ArrayItemAccess.h"
-#include "foundation/system/QuickSort.h"
-#include "foundation/system/SortableObArray.h"
-#include "foundation/system/SortedArray.h"
+#include "foundation/system/containers/ArrayItemAccess.h"
+#include "foundation/system/containers/QuickSort.h"
+#include "foundation/system/containers/SortableObArray.h"
+#include "foundation/system/containers/SortedArray.h"
 
 #include <memory>
 #include <vector>

@@ -2,9 +2,9 @@
 // Built-in self-tests of the sorts, the typed access and the pointer stacks. Each
 // answers FALSE at a failed check, without a failure text.
 
-#include "foundation/system/PointerStacks.h"
-#include "foundation/system/SortingCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/containers/PointerStacks.h"
+#include "foundation/system/containers/SortingCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 #include <deque>
 

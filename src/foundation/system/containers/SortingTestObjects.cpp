@@ -1,4 +1,4 @@
-#include "foundation/system/SortingTestObjects.h"
+#include "foundation/system/containers/SortingTestObjects.h"
 
 IMPLEMENT_DYNAMIC(CTestObject, CObject)
 IMPLEMENT_DYNAMIC(CArrayItem, CObject)

@@ -1,4 +1,4 @@
-#include "foundation/system/TextContainerCases.h"
+#include "foundation/system/containers/TextContainerCases.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 // Built-in self-tests of the key index, the dictionary and the unique-text set. Each
 // answers FALSE at its first failed case; the key index stores a failure text.
 
-#include "foundation/system/TextContainerCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/containers/TextContainerCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_IndexArray : public CSelfTest
 {

@@ -1,4 +1,4 @@
-#include "foundation/system/UniqueStr.h"
+#include "foundation/system/containers/UniqueStr.h"
 
 void CUniqueStr::Add(const CString& text)
 {

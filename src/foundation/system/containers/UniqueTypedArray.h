@@ -3,7 +3,7 @@
 // each element's address text instead of a scan. It owns its elements only through
 // DeleteAll.
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "platform/Arrays.h"
 #include "platform/Maps.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/system/CalendarDays.h"
+#include "foundation/system/dates/CalendarDays.h"
 
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 namespace
 {

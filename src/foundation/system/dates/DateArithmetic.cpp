@@ -1,6 +1,6 @@
-#include "foundation/system/DateArithmetic.h"
+#include "foundation/system/dates/DateArithmetic.h"
 
-#include "foundation/system/CalendarDays.h"
+#include "foundation/system/dates/CalendarDays.h"
 
 #include <algorithm>
 

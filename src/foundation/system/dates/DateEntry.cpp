@@ -1,10 +1,10 @@
-#include "foundation/system/DateEntry.h"
+#include "foundation/system/dates/DateEntry.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/DateParsing.h"
-#include "foundation/system/DateTexts.h"
-#include "foundation/system/Scanner.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/dates/DateParsing.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/system/scanner/Scanner.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "foundation/system/DateParsing.h"
+#include "foundation/system/dates/DateParsing.h"
 
-#include "foundation/system/LocaleDateReader.h"
-#include "foundation/text/NumberTexts.h"
-#include "foundation/text/SplitTexts.h"
+#include "foundation/system/dates/LocaleDateReader.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/splitting/SplitTexts.h"
 #include "platform/Arrays.h"
 
 namespace

@@ -1,9 +1,9 @@
-#include "foundation/system/DateRange.h"
+#include "foundation/system/dates/DateRange.h"
 
-#include "foundation/system/CalendarDays.h"
-#include "foundation/system/DateArithmetic.h"
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/MarkerPatterns.h"
+#include "foundation/system/dates/CalendarDays.h"
+#include "foundation/system/dates/DateArithmetic.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
 
 IMPLEMENT_DYNAMIC(CDateRange, CObject)
 

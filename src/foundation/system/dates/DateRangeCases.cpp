@@ -1,4 +1,4 @@
-#include "foundation/system/DateRangeCases.h"
+#include "foundation/system/dates/DateRangeCases.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
-#include "foundation/system/DateRangeSelfTests.h"
+#include "foundation/system/dates/DateRangeSelfTests.h"
 
-#include "foundation/system/DateArithmetic.h"
-#include "foundation/system/DateRange.h"
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/MarkerPatterns.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/dates/DateArithmetic.h"
+#include "foundation/system/dates/DateRange.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 namespace
 {

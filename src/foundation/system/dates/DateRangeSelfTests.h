@@ -2,8 +2,8 @@
 // Built-in self-tests of the month moves, the date order and the date ranges. Each
 // stores the text of its first failing case and ends the run there.
 
-#include "foundation/system/DateRangeCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/dates/DateRangeCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The checks behind the classes, over any case list, so that their reports can be tested.
 BOOL CheckIsOlderCases(CSelfTest& test, std::span<const IsOlderCase> cases);

@@ -1,7 +1,7 @@
-#include "foundation/system/DateSelfTestRegistration.h"
+#include "foundation/system/dates/DateSelfTestRegistration.h"
 
-#include "foundation/system/DateRangeSelfTests.h"
-#include "foundation/system/DateTextSelfTests.h"
+#include "foundation/system/dates/DateRangeSelfTests.h"
+#include "foundation/system/dates/DateTextSelfTests.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "foundation/system/DateTextCases.h"
+#include "foundation/system/dates/DateTextCases.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/system/DateTextSelfTests.h"
+#include "foundation/system/dates/DateTextSelfTests.h"
 
-#include "foundation/system/DateParsing.h"
-#include "foundation/system/DateTexts.h"
+#include "foundation/system/dates/DateParsing.h"
+#include "foundation/system/dates/DateTexts.h"
 
 #include <algorithm>
 

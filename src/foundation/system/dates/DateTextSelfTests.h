@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-test of the date texts.
 
-#include "foundation/system/DateTextCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/dates/DateTextCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The check behind the class, over any case, so that its report can be tested. The
 // first mismatch is stored as "Testfall %d fehlgeschlagen: Erwartet %s, Erhalten %s"

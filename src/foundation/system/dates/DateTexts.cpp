@@ -1,9 +1,9 @@
-#include "foundation/system/DateTexts.h"
+#include "foundation/system/dates/DateTexts.h"
 
-#include "foundation/system/Scanner.h"
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/NumberTexts.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/scanner/Scanner.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/stringtables/StringTable.h"
 
 #include <mutex>
 

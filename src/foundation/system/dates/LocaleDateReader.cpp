@@ -1,4 +1,4 @@
-#include "foundation/system/LocaleDateReader.h"
+#include "foundation/system/dates/LocaleDateReader.h"
 
 #include <climits>
 

@@ -3,7 +3,7 @@
 // the order of day, month and year comes from the short-date picture of the facts, so
 // no installed locale is needed.
 
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/OleDateTime.h"
 
 enum class LocaleDateReading

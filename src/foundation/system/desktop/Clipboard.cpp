@@ -1,4 +1,4 @@
-#include "foundation/system/Clipboard.h"
+#include "foundation/system/desktop/Clipboard.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "foundation/system/FolderPicker.h"
+#include "foundation/system/desktop/FolderPicker.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/MailLauncher.h"
+#include "foundation/system/desktop/MailLauncher.h"
 
-#include "foundation/system/ChildProcess.h"
+#include "foundation/system/processes/ChildProcess.h"
 
 #include <atomic>
 #include <cerrno>

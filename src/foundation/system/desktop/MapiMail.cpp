@@ -1,6 +1,6 @@
-#include "foundation/system/MapiMail.h"
+#include "foundation/system/desktop/MapiMail.h"
 
-#include "foundation/system/WaitCursor.h"
+#include "foundation/system/desktop/WaitCursor.h"
 #include "platform/MessageBox.h"
 
 #include <new>

@@ -3,7 +3,7 @@
 // add the recipient, sender, subject, note text and attachments, send it once and
 // destroy it.
 
-#include "foundation/system/MailLauncher.h"
+#include "foundation/system/desktop/MailLauncher.h"
 
 class CMapiMail
 {

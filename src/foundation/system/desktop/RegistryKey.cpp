@@ -1,4 +1,4 @@
-#include "foundation/system/RegistryKey.h"
+#include "foundation/system/desktop/RegistryKey.h"
 
 CRegistryKey::CRegistryKey(const CString& subKeyPath)
     : m_hParentKey(HKEY_CURRENT_USER), m_dwAccess(KEY_QUERY_VALUE | KEY_SET_VALUE)

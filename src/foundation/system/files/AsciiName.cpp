@@ -1,4 +1,4 @@
-#include "foundation/system/AsciiName.h"
+#include "foundation/system/files/AsciiName.h"
 
 const wchar_t g_szAsciiNameReplaced[] = L"^°.²³ *!\"' $%&/[]()=*+#.:,;@\\";
 

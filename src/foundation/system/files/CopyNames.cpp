@@ -1,8 +1,8 @@
-#include "foundation/system/CopyNames.h"
+#include "foundation/system/files/CopyNames.h"
 
-#include "foundation/system/PathParts.h"
-#include "foundation/system/PathQueries.h"
-#include "foundation/text/CaseConversion.h"
+#include "foundation/system/paths/PathParts.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 namespace
 {

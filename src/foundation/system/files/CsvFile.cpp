@@ -1,6 +1,6 @@
-#include "foundation/system/CsvFile.h"
+#include "foundation/system/files/CsvFile.h"
 
-#include "foundation/text/SplitTexts.h"
+#include "foundation/text/splitting/SplitTexts.h"
 
 namespace
 {

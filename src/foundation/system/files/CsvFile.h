@@ -3,7 +3,7 @@
 // fields of one current line at a time, separated by ";" unless the owner sets another
 // separator before selecting a line.
 
-#include "foundation/system/Filename.h"
+#include "foundation/system/files/Filename.h"
 #include "platform/Arrays.h"
 #include "platform/Object.h"
 

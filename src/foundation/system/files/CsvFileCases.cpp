@@ -1,4 +1,4 @@
-#include "foundation/system/CsvFileCases.h"
+#include "foundation/system/files/CsvFileCases.h"
 
 std::span<const CsvFileCase> CsvFileCases()
 {

@@ -1,6 +1,6 @@
-#include "foundation/system/CsvFileSelfTestRegistration.h"
+#include "foundation/system/files/CsvFileSelfTestRegistration.h"
 
-#include "foundation/system/CsvFileSelfTests.h"
+#include "foundation/system/files/CsvFileSelfTests.h"
 
 #include <mutex>
 

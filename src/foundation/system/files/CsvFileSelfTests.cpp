@@ -1,6 +1,6 @@
-#include "foundation/system/CsvFileSelfTests.h"
+#include "foundation/system/files/CsvFileSelfTests.h"
 
-#include "foundation/system/CsvFile.h"
+#include "foundation/system/files/CsvFile.h"
 
 BOOL CheckCsvFileCase(const CsvFileCase& testCase)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Self-test of the semicolon file reader.
 
-#include "foundation/system/CsvFileCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/files/CsvFileCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // Writes the case's text into a new temporary file, reads it back and compares the
 // line count, the fields of every line and the fields joined by ForEachField.

@@ -1,4 +1,4 @@
-#include "foundation/system/FExeption.h"
+#include "foundation/system/files/FExeption.h"
 
 #include "platform/SystemError.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/system/MoveOrCopyFile.h"
+#include "foundation/system/files/MoveOrCopyFile.h"
 
-#include "foundation/system/FileOperation.h"
-#include "foundation/system/PathQueries.h"
+#include "foundation/system/files/FileOperation.h"
+#include "foundation/system/paths/PathQueries.h"
 
 BOOL MoveOrCopyFile(CString source, CString target)
 {

@@ -1,4 +1,4 @@
-#include "foundation/system/RemoveTestDirectory.h"
+#include "foundation/system/files/RemoveTestDirectory.h"
 
 #include "platform/FileSystemCalls.h"
 

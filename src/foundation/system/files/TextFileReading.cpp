@@ -1,8 +1,8 @@
-#include "foundation/system/TextFileReading.h"
+#include "foundation/system/files/TextFileReading.h"
 
-#include "foundation/system/PathQueries.h"
-#include "foundation/text/StdioFileEx.h"
-#include "foundation/text/Utf8OrWindows1252.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/encodings/StdioFileEx.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
 #include "platform/File.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/system/Clock.h"
+#include "foundation/system/jobs/Clock.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,8 +1,8 @@
-#include "foundation/system/Job.h"
+#include "foundation/system/jobs/Job.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/JobList.h"
-#include "foundation/system/UiLoop.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/jobs/UiLoop.h"
 
 CvgJob::CvgJob() : m_nDueTime(CurrentTick()) {}
 

@@ -1,6 +1,6 @@
-#include "foundation/system/JobDoDelete.h"
+#include "foundation/system/jobs/JobDoDelete.h"
 
-#include "foundation/system/ScopeGuard.h"
+#include "foundation/system/jobs/ScopeGuard.h"
 #include "platform/Maps.h"
 #include "platform/Sync.h"
 

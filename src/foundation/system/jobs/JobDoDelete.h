@@ -2,7 +2,7 @@
 // Deletion under the process-wide delete mutex, and the job that works through the
 // objects waiting for deletion every 10 s under the same mutex.
 
-#include "foundation/system/Job.h"
+#include "foundation/system/jobs/Job.h"
 
 #include <atomic>
 

@@ -4,7 +4,7 @@
 // window's 100 ms timer. The lock is held for list changes only, never during a run,
 // and jobs the list deletes are deleted after it is released.
 
-#include "foundation/system/Job.h"
+#include "foundation/system/jobs/Job.h"
 
 #include <atomic>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "foundation/system/JobRemoveFile.h"
+#include "foundation/system/jobs/JobRemoveFile.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/FileOperation.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/files/FileOperation.h"
 
 void CJobRemoveFile::Run()
 {

@@ -2,8 +2,8 @@
 // The job that deletes one file once it may: not before its not-before tick, and only
 // a file that can be opened for writing.
 
-#include "foundation/system/Filename.h"
-#include "foundation/system/Job.h"
+#include "foundation/system/files/Filename.h"
+#include "foundation/system/jobs/Job.h"
 
 #include <atomic>
 

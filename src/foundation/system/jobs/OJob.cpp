@@ -1,4 +1,4 @@
-#include "foundation/system/OJob.h"
+#include "foundation/system/jobs/OJob.h"
 
 COJob::COJob(int delayMs, std::function<void()> function) : m_function(std::move(function)), m_nDelay(delayMs)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A job that runs one function, the way work moves onto the user-interface thread.
 
-#include "foundation/system/Job.h"
+#include "foundation/system/jobs/Job.h"
 
 #include <atomic>
 #include <functional>

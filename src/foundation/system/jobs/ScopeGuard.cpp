@@ -1,4 +1,4 @@
-#include "foundation/system/ScopeGuard.h"
+#include "foundation/system/jobs/ScopeGuard.h"
 
 CScopeGuard::CScopeGuard(const std::function<void()>& enter, std::function<void()> exit)
 {

@@ -1,6 +1,6 @@
-#include "foundation/system/ScopeGuardSelfTests.h"
+#include "foundation/system/jobs/ScopeGuardSelfTests.h"
 
-#include "foundation/system/ScopeGuard.h"
+#include "foundation/system/jobs/ScopeGuard.h"
 
 BOOL CTest_ScopeGuard::Test()
 {

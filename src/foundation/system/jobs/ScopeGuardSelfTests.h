@@ -1,7 +1,7 @@
 #pragma once
 // Self-tests of the scope guard.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The enter function has run when the guard is built, the exit function after its end.
 class CTest_ScopeGuard : public CSelfTest

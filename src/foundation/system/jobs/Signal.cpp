@@ -1,4 +1,4 @@
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // per control and a nested ISignalHandler. Emitting calls every connected slot's handler
 // with that slot and a parameter that lives for the emission only. User-interface thread only.
 
-#include "foundation/system/Interface.h"
+#include "foundation/system/objects/Interface.h"
 
 #include <functional>
 #include <memory>

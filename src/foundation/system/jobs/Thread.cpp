@@ -1,6 +1,6 @@
-#include "foundation/system/Thread.h"
+#include "foundation/system/jobs/Thread.h"
 
-#include "foundation/system/Log.h"
+#include "foundation/system/program/Log.h"
 #include "platform/Exceptions.h"
 
 #include <exception>

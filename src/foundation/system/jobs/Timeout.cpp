@@ -1,6 +1,6 @@
-#include "foundation/system/Timeout.h"
+#include "foundation/system/jobs/Timeout.h"
 
-#include "foundation/system/Clock.h"
+#include "foundation/system/jobs/Clock.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/system/UiLoop.h"
+#include "foundation/system/jobs/UiLoop.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/UiThread.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/jobs/UiThread.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "foundation/system/UiThread.h"
+#include "foundation/system/jobs/UiThread.h"
 
 #include <atomic>
 #include <thread>

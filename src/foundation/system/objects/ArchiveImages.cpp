@@ -1,4 +1,4 @@
-#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveImages.h"
 
 #include "platform/Archive.h"
 #include "platform/MemFile.h"

@@ -1,4 +1,4 @@
-#include "foundation/system/ArchiveVersion.h"
+#include "foundation/system/objects/ArchiveVersion.h"
 
 void ThrowUnknownArchiveVersion(const CArchive& ar)
 {

@@ -1,6 +1,6 @@
-#include "foundation/system/Interface.h"
+#include "foundation/system/objects/Interface.h"
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 
 #include <atomic>
 

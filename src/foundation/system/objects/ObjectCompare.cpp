@@ -1,6 +1,6 @@
-#include "foundation/system/ObjectCompare.h"
+#include "foundation/system/objects/ObjectCompare.h"
 
-#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveImages.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
 

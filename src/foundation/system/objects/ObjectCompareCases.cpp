@@ -1,4 +1,4 @@
-#include "foundation/system/ObjectCompareCases.h"
+#include "foundation/system/objects/ObjectCompareCases.h"
 
 namespace
 {

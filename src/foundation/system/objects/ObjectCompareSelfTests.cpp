@@ -1,8 +1,8 @@
-#include "foundation/system/ObjectCompareSelfTests.h"
+#include "foundation/system/objects/ObjectCompareSelfTests.h"
 
-#include "foundation/system/ObjectCompare.h"
-#include "foundation/system/TestObjectIs.h"
-#include "foundation/system/Testobjekt.h"
+#include "foundation/system/objects/ObjectCompare.h"
+#include "foundation/system/objects/TestObjectIs.h"
+#include "foundation/system/objects/Testobjekt.h"
 #include "platform/MessageBox.h"
 
 namespace

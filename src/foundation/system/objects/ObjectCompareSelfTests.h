@@ -2,8 +2,8 @@
 // Built-in self-tests of comparing and copying through archive images and of the
 // run-time type test. The first two show a failed case in their own message box.
 
-#include "foundation/system/ObjectCompareCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/objects/ObjectCompareCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The checks behind the tests, over any cases, so that their messages can be tested.
 BOOL CheckCompareObjectsCases(std::span<const CompareObjectsCase> cases);

@@ -1,8 +1,8 @@
-#include "foundation/system/SystemClassRegistration.h"
+#include "foundation/system/objects/SystemClassRegistration.h"
 
-#include "foundation/system/SerializableStringTable.h"
-#include "foundation/system/StringToString.h"
-#include "foundation/system/Testobjekt.h"
+#include "foundation/system/objects/SerializableStringTable.h"
+#include "foundation/system/objects/StringToString.h"
+#include "foundation/system/objects/Testobjekt.h"
 
 void RegisterSystemArchiveClasses()
 {

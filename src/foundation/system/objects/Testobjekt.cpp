@@ -1,8 +1,8 @@
-#include "foundation/system/Testobjekt.h"
+#include "foundation/system/objects/Testobjekt.h"
 
-#include "foundation/system/ArchiveImages.h"
-#include "foundation/system/ArchiveVersion.h"
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/objects/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveVersion.h"
+#include "foundation/system/program/StartFlags.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CTestobjekt, CObject, 1)

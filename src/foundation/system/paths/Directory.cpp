@@ -1,11 +1,11 @@
-#include "foundation/system/Directory.h"
+#include "foundation/system/paths/Directory.h"
 
-#include "foundation/system/FolderCreation.h"
-#include "foundation/system/FolderPicker.h"
-#include "foundation/system/PathJoining.h"
-#include "foundation/system/ShellFolders.h"
-#include "foundation/text/CaseConversion.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/files/FolderCreation.h"
+#include "foundation/system/desktop/FolderPicker.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/ShellFolders.h"
+#include "foundation/text/casing/CaseConversion.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "platform/FileFind.h"
 
 namespace

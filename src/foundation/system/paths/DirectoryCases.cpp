@@ -1,4 +1,4 @@
-#include "foundation/system/DirectoryCases.h"
+#include "foundation/system/paths/DirectoryCases.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/system/DirectorySelfTests.h"
+#include "foundation/system/paths/DirectorySelfTests.h"
 
-#include "foundation/system/Directory.h"
-#include "foundation/system/DirectoryCases.h"
+#include "foundation/system/paths/Directory.h"
+#include "foundation/system/paths/DirectoryCases.h"
 
 namespace
 {

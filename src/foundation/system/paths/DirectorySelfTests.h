@@ -2,7 +2,7 @@
 // Self-tests of the folder-path value: parent, name, combining and folding, and the
 // relative path between two folders.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_Directory : public CSelfTest
 {

@@ -1,4 +1,4 @@
-#include "foundation/system/PathCases.h"
+#include "foundation/system/paths/PathCases.h"
 
 namespace
 {

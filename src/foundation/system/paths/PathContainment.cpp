@@ -1,6 +1,6 @@
-#include "foundation/system/PathContainment.h"
+#include "foundation/system/paths/PathContainment.h"
 
-#include "foundation/system/PathJoining.h"
+#include "foundation/system/paths/PathJoining.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/SystemError.h"
 

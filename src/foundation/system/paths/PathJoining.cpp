@@ -1,4 +1,4 @@
-#include "foundation/system/PathJoining.h"
+#include "foundation/system/paths/PathJoining.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/PathParts.h"
+#include "foundation/system/paths/PathParts.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 void SplitPath(const CString& path, CString& drive, CString& folder, CString& title, CString& extension)
 {

@@ -1,4 +1,4 @@
-#include "foundation/system/PathQueries.h"
+#include "foundation/system/paths/PathQueries.h"
 
 #include "platform/FileFind.h"
 #include "platform/FileSystemCalls.h"

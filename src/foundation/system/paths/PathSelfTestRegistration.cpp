@@ -1,6 +1,6 @@
-#include "foundation/system/PathSelfTestRegistration.h"
+#include "foundation/system/paths/PathSelfTestRegistration.h"
 
-#include "foundation/system/PathSelfTests.h"
+#include "foundation/system/paths/PathSelfTests.h"
 
 #include <mutex>
 

@@ -1,8 +1,8 @@
-#include "foundation/system/PathSelfTests.h"
+#include "foundation/system/paths/PathSelfTests.h"
 
-#include "foundation/system/FolderCreation.h"
-#include "foundation/system/PathJoining.h"
-#include "foundation/system/RemoveTestDirectory.h"
+#include "foundation/system/files/FolderCreation.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/files/RemoveTestDirectory.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTempFolder.h"

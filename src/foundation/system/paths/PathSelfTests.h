@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-tests of the path helpers.
 
-#include "foundation/system/PathCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/paths/PathCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The checks behind the classes, over any case list, so that their reports can be tested.
 // A failed join is stored as "Testfall %d fehlgeschlagen: Erwartet %s, Erhalten %s".

@@ -1,4 +1,4 @@
-#include "foundation/system/ShellFolders.h"
+#include "foundation/system/paths/ShellFolders.h"
 
 #include <cstdlib>
 #include <fstream>

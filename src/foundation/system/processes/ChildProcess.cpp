@@ -1,4 +1,4 @@
-#include "foundation/system/ChildProcess.h"
+#include "foundation/system/processes/ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>

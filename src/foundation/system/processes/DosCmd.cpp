@@ -1,8 +1,8 @@
-#include "foundation/system/DosCmd.h"
+#include "foundation/system/processes/DosCmd.h"
 
-#include "foundation/text/Utf8OrWindows1252.h"
-#include "foundation/system/Exec.h"
-#include "foundation/text/SplitTexts.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
+#include "foundation/system/processes/Exec.h"
+#include "foundation/text/splitting/SplitTexts.h"
 
 #include <chrono>
 #include <cstring>

@@ -3,7 +3,7 @@
 // the other. The end of each command's output is told by a marker line that the
 // session prints after the command.
 
-#include "foundation/system/IOProcess.h"
+#include "foundation/system/processes/IOProcess.h"
 
 constexpr DWORD DefaultDosCmdTimeoutMs = 30 * 1000;
 

@@ -1,8 +1,8 @@
-#include "foundation/system/DosCommand.h"
+#include "foundation/system/processes/DosCommand.h"
 
-#include "foundation/system/ChildProcess.h"
-#include "foundation/text/CommandLine.h"
-#include "foundation/text/Utf8OrWindows1252.h"
+#include "foundation/system/processes/ChildProcess.h"
+#include "foundation/text/program/CommandLine.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
-#include "foundation/system/Exec.h"
+#include "foundation/system/processes/Exec.h"
 
-#include "foundation/system/ChildProcess.h"
-#include "foundation/text/CommandLine.h"
+#include "foundation/system/processes/ChildProcess.h"
+#include "foundation/text/program/CommandLine.h"
 
 #include <climits>
 #include <unistd.h>

@@ -1,9 +1,9 @@
-#include "foundation/system/IOProcess.h"
+#include "foundation/system/processes/IOProcess.h"
 
-#include "foundation/system/ChildProcess.h"
+#include "foundation/system/processes/ChildProcess.h"
 
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Utf8OrWindows1252.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
 
 #include <cerrno>
 #include <chrono>

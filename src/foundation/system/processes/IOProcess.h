@@ -4,7 +4,7 @@
 // the owner's thread writes input and reads the collected texts. The texts are shared
 // between the two threads and only touched under the text lock.
 
-#include "foundation/system/Thread.h"
+#include "foundation/system/jobs/Thread.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 #include "platform/Sync.h"

@@ -1,6 +1,6 @@
-#include "foundation/system/ProcessSelfTests.h"
+#include "foundation/system/processes/ProcessSelfTests.h"
 
-#include "foundation/system/DosCommand.h"
+#include "foundation/system/processes/DosCommand.h"
 #include "platform/MessageBox.h"
 
 namespace

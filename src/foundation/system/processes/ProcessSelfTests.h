@@ -1,7 +1,7 @@
 #pragma once
 // Self-tests of the started programs.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // Five commands of the system shell; the first failing one is shown in a message box.
 class CTest_DosCommand : public CSelfTest

@@ -1,4 +1,4 @@
-#include "foundation/system/ProcessorLoad.h"
+#include "foundation/system/processes/ProcessorLoad.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "foundation/system/ProcessorLoadSelfTests.h"
+#include "foundation/system/processes/ProcessorLoadSelfTests.h"
 
-#include "foundation/system/ProcessorLoad.h"
+#include "foundation/system/processes/ProcessorLoad.h"
 
 BOOL CTest_TestGetCPU::Test()
 {

@@ -1,12 +1,12 @@
-#include "foundation/system/Log.h"
+#include "foundation/system/program/Log.h"
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/Exec.h"
-#include "foundation/system/FolderCreation.h"
-#include "foundation/system/PathJoining.h"
-#include "foundation/system/ShellFolders.h"
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/Utf8Codec.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/processes/Exec.h"
+#include "foundation/system/files/FolderCreation.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/ShellFolders.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/encodings/Utf8Codec.h"
 #include "platform/Sync.h"
 
 #include <cerrno>

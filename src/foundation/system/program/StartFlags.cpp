@@ -1,7 +1,7 @@
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/program/StartFlags.h"
 
-#include "foundation/system/Log.h"
-#include "foundation/text/CommandLine.h"
+#include "foundation/system/program/Log.h"
+#include "foundation/text/program/CommandLine.h"
 
 BOOL NoUpdateMode = FALSE;
 

@@ -1,12 +1,12 @@
-#include "foundation/system/SystemServiceSelfTestRegistration.h"
+#include "foundation/system/program/SystemServiceSelfTestRegistration.h"
 
-#include "foundation/system/DirectorySelfTests.h"
-#include "foundation/system/ObjectCompareSelfTests.h"
-#include "foundation/system/PointerContainerSelfTests.h"
-#include "foundation/system/ProcessSelfTests.h"
-#include "foundation/system/ScopeGuardSelfTests.h"
-#include "foundation/system/SortingSelfTests.h"
-#include "foundation/system/TextContainerSelfTests.h"
+#include "foundation/system/paths/DirectorySelfTests.h"
+#include "foundation/system/objects/ObjectCompareSelfTests.h"
+#include "foundation/system/containers/PointerContainerSelfTests.h"
+#include "foundation/system/processes/ProcessSelfTests.h"
+#include "foundation/system/jobs/ScopeGuardSelfTests.h"
+#include "foundation/system/containers/SortingSelfTests.h"
+#include "foundation/system/containers/TextContainerSelfTests.h"
 
 #include <mutex>
 

@@ -2,11 +2,11 @@
 // scanner's blank and comment skipping in front of every token and its furthest-error
 // record for the failures.
 
-#include "foundation/system/Scanner.h"
+#include "foundation/system/scanner/Scanner.h"
 
-#include "foundation/text/JsonArray.h"
-#include "foundation/text/JsonObject.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/json/JsonArray.h"
+#include "foundation/text/json/JsonObject.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 namespace
 {

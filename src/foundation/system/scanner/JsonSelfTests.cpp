@@ -1,8 +1,8 @@
-#include "foundation/system/JsonSelfTests.h"
+#include "foundation/system/scanner/JsonSelfTests.h"
 
-#include "foundation/system/Scanner.h"
-#include "foundation/text/JsonArray.h"
-#include "foundation/text/JsonObject.h"
+#include "foundation/system/scanner/Scanner.h"
+#include "foundation/text/json/JsonArray.h"
+#include "foundation/text/json/JsonObject.h"
 
 namespace
 {

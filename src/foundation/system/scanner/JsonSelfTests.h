@@ -2,7 +2,7 @@
 // Built-in self-tests of the JSON reader: each reads one input and answers whether the
 // value is what it should be. None shows a message or stores a failure text.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_NurText : public CSelfTest
 {

@@ -1,7 +1,7 @@
-#include "foundation/system/ScannedWords.h"
+#include "foundation/system/scanner/ScannedWords.h"
 
-#include "foundation/text/CaseConversion.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/casing/CaseConversion.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 BOOL EqualSyntax(CScanner first, CScanner second, BOOL ignoreCase)
 {

@@ -2,7 +2,7 @@
 // Texts taken as sequences of the words the scanner reads: a word is a run of letters,
 // digits and "_", or one other character; blanks and comments between words are skipped.
 
-#include "foundation/system/Scanner.h"
+#include "foundation/system/scanner/Scanner.h"
 
 // Whether both texts hold the same words in the same order; with ignoreCase both are
 // upper-cased first. The copies start at the beginning, whatever the scanners had read.

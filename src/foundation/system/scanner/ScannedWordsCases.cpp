@@ -1,4 +1,4 @@
-#include "foundation/system/ScannedWordsCases.h"
+#include "foundation/system/scanner/ScannedWordsCases.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/system/ScannedWordsSelfTests.h"
+#include "foundation/system/scanner/ScannedWordsSelfTests.h"
 
-#include "foundation/system/ScannedWords.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/system/scanner/ScannedWords.h"
+#include "foundation/text/numbers/NumberTexts.h"
 #include "platform/MessageBox.h"
 
 namespace

@@ -2,8 +2,8 @@
 // Built-in self-tests of the word helpers. Each shows the failure text of its first
 // failed case in a message box and answers FALSE; none stores a failure text.
 
-#include "foundation/system/ScannedWordsCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/scanner/ScannedWordsCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The check behind CTest_ZeilenumbruchStr, over any case list, so that its report can be tested.
 BOOL CheckZeilenumbruchCases(std::span<const ZeilenumbruchCase> cases);

@@ -1,7 +1,7 @@
-#include "foundation/system/Scanner.h"
+#include "foundation/system/scanner/Scanner.h"
 
-#include "foundation/system/Filename.h"
-#include "foundation/system/PathQueries.h"
+#include "foundation/system/files/Filename.h"
+#include "foundation/system/paths/PathQueries.h"
 #include "platform/Exceptions.h"
 
 #include <locale.h>

@@ -1,4 +1,4 @@
-#include "foundation/system/ScannerCases.h"
+#include "foundation/system/scanner/ScannerCases.h"
 
 namespace
 {

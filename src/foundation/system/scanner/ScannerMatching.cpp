@@ -1,9 +1,9 @@
 // The scanner's literal matching: exactly at the read position, behind blanks and
 // comments, or as a whole word.
 
-#include "foundation/system/Scanner.h"
+#include "foundation/system/scanner/Scanner.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 namespace
 {

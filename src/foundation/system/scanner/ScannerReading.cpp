@@ -1,7 +1,7 @@
 // The scanner's reading operations: skipping blanks and comments, and reading words,
 // digits, characters, counted and delimited pieces, lines and the rest of the text.
 
-#include "foundation/system/Scanner.h"
+#include "foundation/system/scanner/Scanner.h"
 
 #include "platform/Exceptions.h"
 

@@ -1,8 +1,8 @@
-#include "foundation/system/ScannerSelfTestRegistration.h"
+#include "foundation/system/scanner/ScannerSelfTestRegistration.h"
 
-#include "foundation/system/JsonSelfTests.h"
-#include "foundation/system/ScannedWordsSelfTests.h"
-#include "foundation/system/ScannerSelfTests.h"
+#include "foundation/system/scanner/JsonSelfTests.h"
+#include "foundation/system/scanner/ScannedWordsSelfTests.h"
+#include "foundation/system/scanner/ScannerSelfTests.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
-#include "foundation/system/ScannerSelfTests.h"
+#include "foundation/system/scanner/ScannerSelfTests.h"
 
-#include "foundation/system/Filename.h"
-#include "foundation/system/Scanner.h"
+#include "foundation/system/files/Filename.h"
+#include "foundation/system/scanner/Scanner.h"
 #include "platform/MessageBox.h"
 
 namespace

@@ -3,8 +3,8 @@
 // failed case in a message box ("Testfall 1 fehlgeschlagen: Leerer String") and
 // answers FALSE; none stores a failure text.
 
-#include "foundation/system/ScannerCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/system/scanner/ScannerCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The checks behind CTest_CountChar and CTest_LookWord, over any case list, so that
 // their reports can be tested.

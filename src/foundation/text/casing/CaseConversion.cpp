@@ -1,4 +1,4 @@
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 #include <locale.h>
 #include <wctype.h>

@@ -1,4 +1,4 @@
-#include "foundation/text/CaseConversionCases.h"
+#include "foundation/text/casing/CaseConversionCases.h"
 
 namespace
 {

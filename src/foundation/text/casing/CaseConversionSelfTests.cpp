@@ -1,7 +1,7 @@
-#include "foundation/text/CaseConversionSelfTests.h"
+#include "foundation/text/casing/CaseConversionSelfTests.h"
 
-#include "foundation/text/CaseConversion.h"
-#include "foundation/text/CaseConversionCases.h"
+#include "foundation/text/casing/CaseConversion.h"
+#include "foundation/text/casing/CaseConversionCases.h"
 #include "platform/MessageBox.h"
 
 namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-tests of the case mapping.
 
-#include "foundation/text/CaseConversionCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/casing/CaseConversionCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The check behind CTest_ToUpperTest, over any case list, so that its report can be tested.
 BOOL CheckToUpperCases(std::span<const CaseMappingCase> cases);

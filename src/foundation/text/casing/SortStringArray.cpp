@@ -1,6 +1,6 @@
-#include "foundation/text/SortStringArray.h"
+#include "foundation/text/casing/SortStringArray.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "foundation/text/AsciiDrawing.h"
+#include "foundation/text/drawing/AsciiDrawing.h"
 
 void CAsciiDrawing::PutText(int column, int row, const CString& text)
 {

@@ -1,6 +1,6 @@
-#include "foundation/text/AsciiDrawingCases.h"
+#include "foundation/text/drawing/AsciiDrawingCases.h"
 
-#include "foundation/text/AsciiDrawing.h"
+#include "foundation/text/drawing/AsciiDrawing.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/text/AsciiDrawingSelfTests.h"
+#include "foundation/text/drawing/AsciiDrawingSelfTests.h"
 
-#include "foundation/text/AsciiDrawing.h"
-#include "foundation/text/AsciiDrawingCases.h"
+#include "foundation/text/drawing/AsciiDrawing.h"
+#include "foundation/text/drawing/AsciiDrawingCases.h"
 
 BOOL CTest_AsciiDrawing::Test()
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/TextMeasuring.h"
+#include "foundation/text/drawing/TextMeasuring.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/CodePageCases.h"
+#include "foundation/text/encodings/CodePageCases.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/text/CodePageCodec.h"
+#include "foundation/text/encodings/CodePageCodec.h"
 
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Windows1252.h"
 
 #include <cerrno>
 #include <iconv.h>

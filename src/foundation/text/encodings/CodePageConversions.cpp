@@ -1,7 +1,7 @@
-#include "foundation/text/CodePageConversions.h"
+#include "foundation/text/encodings/CodePageConversions.h"
 
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Windows1252.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
-#include "foundation/text/CodePageSelfTests.h"
+#include "foundation/text/encodings/CodePageSelfTests.h"
 
-#include "foundation/text/CodePageCases.h"
-#include "foundation/text/CodePageConversions.h"
-#include "foundation/text/UrlEncoding.h"
+#include "foundation/text/encodings/CodePageCases.h"
+#include "foundation/text/encodings/CodePageConversions.h"
+#include "foundation/text/encodings/UrlEncoding.h"
 #include "platform/MessageBox.h"
 
 #include <cwchar>

@@ -1,7 +1,7 @@
 #pragma once
 // Built-in self-tests of the code-page conversions and the URL encoding.
 
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_StrToHTTP : public CSelfTest
 {

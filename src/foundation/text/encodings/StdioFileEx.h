@@ -5,7 +5,7 @@
 // the byte-order mark at the start of the file, also after a Seek back to 0; lines that
 // fit into 4096 units are read and converted without touching the heap.
 
-#include "foundation/text/CodePageCodec.h"
+#include "foundation/text/encodings/CodePageCodec.h"
 #include "platform/StdioFile.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "foundation/text/UrlEncoding.h"
+#include "foundation/text/encodings/UrlEncoding.h"
 
-#include "foundation/text/HexAndColourTexts.h"
-#include "foundation/text/Utf8Codec.h"
+#include "foundation/text/numbers/HexAndColourTexts.h"
+#include "foundation/text/encodings/Utf8Codec.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/Utf8Codec.h"
+#include "foundation/text/encodings/Utf8Codec.h"
 
 namespace
 {

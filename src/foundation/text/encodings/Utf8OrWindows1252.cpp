@@ -1,7 +1,7 @@
-#include "foundation/text/Utf8OrWindows1252.h"
+#include "foundation/text/encodings/Utf8OrWindows1252.h"
 
-#include "foundation/text/Utf8Codec.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Windows1252.h"
 
 CString DecodeUtf8OrWindows1252(const std::string& bytes)
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/encodings/Windows1252.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/HTMLString.h"
+#include "foundation/text/html/HTMLString.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/HtmlBody.h"
+#include "foundation/text/html/HtmlBody.h"
 
 namespace
 {

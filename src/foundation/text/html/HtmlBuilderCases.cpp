@@ -1,4 +1,4 @@
-#include "foundation/text/HtmlBuilderCases.h"
+#include "foundation/text/html/HtmlBuilderCases.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/text/HtmlBuilderSelfTests.h"
+#include "foundation/text/html/HtmlBuilderSelfTests.h"
 
-#include "foundation/text/HTMLString.h"
-#include "foundation/text/HtmlBody.h"
+#include "foundation/text/html/HTMLString.h"
+#include "foundation/text/html/HtmlBody.h"
 #include "platform/MessageBox.h"
 
 namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-tests of the HTML text builder and of the body and tag helpers.
 
-#include "foundation/text/HtmlBuilderCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/html/HtmlBuilderCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The checks behind CTest_Add, CTest_Begin and CTest_HTMLStr over any case list, so
 // that their reports can be tested: the first failing case is shown as

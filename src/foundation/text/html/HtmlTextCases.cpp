@@ -1,4 +1,4 @@
-#include "foundation/text/HtmlTextCases.h"
+#include "foundation/text/html/HtmlTextCases.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "foundation/text/HtmlTextSelfTests.h"
+#include "foundation/text/html/HtmlTextSelfTests.h"
 
-#include "foundation/text/HtmlTexts.h"
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/HtmlTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "platform/MessageBox.h"
 
 BOOL CheckHTMLToPlainTxtCases(std::span<const TextConversionCase> cases)

@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-tests of the HTML and identifier texts.
 
-#include "foundation/text/HtmlTextCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/html/HtmlTextCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 #include <span>
 

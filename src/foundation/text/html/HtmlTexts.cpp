@@ -1,4 +1,4 @@
-#include "foundation/text/HtmlTexts.h"
+#include "foundation/text/html/HtmlTexts.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/JsonArray.h"
+#include "foundation/text/json/JsonArray.h"
 
 CJsonArray* CJsonArray::GetArray()
 {

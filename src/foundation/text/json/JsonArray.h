@@ -1,7 +1,7 @@
 #pragma once
 // A JSON array: its elements in the order read, each in a holder of its own.
 
-#include "foundation/text/JsonValue.h"
+#include "foundation/text/json/JsonValue.h"
 
 #include <vector>
 

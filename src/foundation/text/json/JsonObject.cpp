@@ -1,4 +1,4 @@
-#include "foundation/text/JsonObject.h"
+#include "foundation/text/json/JsonObject.h"
 
 CJS_member::CJS_member(int position, std::unique_ptr<Cstring_expression> name, std::unique_ptr<CJson> value)
     : CSprachelement(position), m_pName(std::move(name)), m_pValue(std::move(value))

@@ -2,7 +2,7 @@
 // A JSON object: its members in the order read. Names may repeat; a lookup by name
 // finds the first member of exactly that name (case-sensitive).
 
-#include "foundation/text/JsonValue.h"
+#include "foundation/text/json/JsonValue.h"
 
 #include <vector>
 

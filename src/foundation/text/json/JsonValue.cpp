@@ -1,8 +1,8 @@
-#include "foundation/text/JsonValue.h"
+#include "foundation/text/json/JsonValue.h"
 
-#include "foundation/text/JsonArray.h"
-#include "foundation/text/JsonObject.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/json/JsonArray.h"
+#include "foundation/text/json/JsonObject.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 CJson::CJson(int position) : CSprachelement(position) {}
 

@@ -3,7 +3,7 @@
 // object of the seven kinds below and passes every question on to it; the value
 // objects themselves never hold a further value.
 
-#include "foundation/text/LanguageElements.h"
+#include "foundation/text/json/LanguageElements.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/LanguageElements.h"
+#include "foundation/text/json/LanguageElements.h"
 
 int CSprachelement::GetPosition() const
 {

@@ -1,6 +1,6 @@
-#include "foundation/text/HexAndColourTexts.h"
+#include "foundation/text/numbers/HexAndColourTexts.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/encodings/Windows1252.h"
 
 #include <langinfo.h>
 #include <locale.h>

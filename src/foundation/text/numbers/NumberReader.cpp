@@ -1,4 +1,4 @@
-#include "foundation/text/NumberReader.h"
+#include "foundation/text/numbers/NumberReader.h"
 
 #include <charconv>
 #include <string>

@@ -1,7 +1,7 @@
-#include "foundation/text/NumberTextCases.h"
+#include "foundation/text/numbers/NumberTextCases.h"
 
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/MarkerPatterns.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
 
 namespace
 {

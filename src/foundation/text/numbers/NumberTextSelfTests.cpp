@@ -1,10 +1,10 @@
-#include "foundation/text/NumberTextSelfTests.h"
+#include "foundation/text/numbers/NumberTextSelfTests.h"
 
-#include "foundation/text/HexAndColourTexts.h"
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/NumberTextCases.h"
-#include "foundation/text/NumberTexts.h"
-#include "foundation/text/ValueTexts.h"
+#include "foundation/text/numbers/HexAndColourTexts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/numbers/NumberTextCases.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/numbers/ValueTexts.h"
 #include "platform/MessageBox.h"
 
 #include <cmath>

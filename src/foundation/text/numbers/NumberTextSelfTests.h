@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-tests of the number, colour and locale texts.
 
-#include "foundation/text/NumberTextCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/numbers/NumberTextCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The checks behind the tests, over any case list, so that their reports can be tested.
 BOOL CheckIsNumberCases(std::span<const IsNumberCase> cases, CSelfTest& test);

@@ -1,8 +1,8 @@
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/NumberReader.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/numbers/NumberReader.h"
+#include "foundation/text/encodings/Windows1252.h"
 
 #include <charconv>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "foundation/text/ValueTexts.h"
+#include "foundation/text/numbers/ValueTexts.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 #include <cwchar>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/LargeStackThread.h"
+#include "foundation/text/patterns/LargeStackThread.h"
 
 #include <exception>
 

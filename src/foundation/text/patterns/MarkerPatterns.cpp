@@ -1,4 +1,4 @@
-#include "foundation/text/MarkerPatterns.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/RegExCases.h"
+#include "foundation/text/patterns/RegExCases.h"
 
 namespace
 {

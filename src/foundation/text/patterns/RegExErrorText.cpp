@@ -1,7 +1,7 @@
-#include "foundation/text/RegExErrorText.h"
+#include "foundation/text/patterns/RegExErrorText.h"
 
-#include "foundation/text/CodePageConversions.h"
-#include "foundation/text/MarkerPatterns.h"
+#include "foundation/text/encodings/CodePageConversions.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
 
 CString RegExErrorText(const std::regex_error& error)
 {

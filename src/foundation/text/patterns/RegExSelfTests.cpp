@@ -1,7 +1,7 @@
-#include "foundation/text/RegExSelfTests.h"
+#include "foundation/text/patterns/RegExSelfTests.h"
 
-#include "foundation/text/CodePageConversions.h"
-#include "foundation/text/RegExTexts.h"
+#include "foundation/text/encodings/CodePageConversions.h"
+#include "foundation/text/patterns/RegExTexts.h"
 
 #include <regex>
 

@@ -2,8 +2,8 @@
 // Built-in self-tests of the regular-expression helpers; each answers alone, without
 // a message.
 
-#include "foundation/text/RegExCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/patterns/RegExCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 class CTest_RegExFind : public CSelfTest
 {

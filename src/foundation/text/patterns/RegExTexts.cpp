@@ -1,8 +1,8 @@
-#include "foundation/text/RegExTexts.h"
+#include "foundation/text/patterns/RegExTexts.h"
 
-#include "foundation/text/CodePageConversions.h"
-#include "foundation/text/LargeStackThread.h"
-#include "foundation/text/RegExErrorText.h"
+#include "foundation/text/encodings/CodePageConversions.h"
+#include "foundation/text/patterns/LargeStackThread.h"
+#include "foundation/text/patterns/RegExErrorText.h"
 
 #include <regex>
 #include <string>

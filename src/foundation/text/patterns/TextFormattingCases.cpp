@@ -1,4 +1,4 @@
-#include "foundation/text/TextFormattingCases.h"
+#include "foundation/text/patterns/TextFormattingCases.h"
 
 namespace
 {

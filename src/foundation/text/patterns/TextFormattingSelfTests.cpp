@@ -1,8 +1,8 @@
-#include "foundation/text/TextFormattingSelfTests.h"
+#include "foundation/text/patterns/TextFormattingSelfTests.h"
 
-#include "foundation/text/MarkerPatterns.h"
-#include "foundation/text/TextFormattingCases.h"
-#include "foundation/text/TextMatching.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
+#include "foundation/text/patterns/TextFormattingCases.h"
+#include "foundation/text/patterns/TextMatching.h"
 #include "platform/MessageBox.h"
 
 #include <cmath>

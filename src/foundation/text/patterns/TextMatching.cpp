@@ -1,6 +1,6 @@
-#include "foundation/text/TextMatching.h"
+#include "foundation/text/patterns/TextMatching.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "foundation/text/CommandLine.h"
+#include "foundation/text/program/CommandLine.h"
 
-#include "foundation/text/CaseConversion.h"
+#include "foundation/text/casing/CaseConversion.h"
 
 #include <iterator>
 #include <mutex>

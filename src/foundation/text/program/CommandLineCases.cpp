@@ -1,4 +1,4 @@
-#include "foundation/text/CommandLineCases.h"
+#include "foundation/text/program/CommandLineCases.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/CommandLineMock.h"
+#include "foundation/text/program/CommandLineMock.h"
 
 CommandLineState CommandLineStateOf(const CString& commandLine, std::vector<CString> optionNames)
 {

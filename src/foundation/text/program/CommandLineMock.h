@@ -2,7 +2,7 @@
 // Puts a given command line in the place of the program's for its lifetime, with the
 // option names the case uses, and then puts the program's back.
 
-#include "foundation/text/CommandLine.h"
+#include "foundation/text/program/CommandLine.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "foundation/text/CommandLineSelfTests.h"
+#include "foundation/text/program/CommandLineSelfTests.h"
 
-#include "foundation/text/CommandLine.h"
-#include "foundation/text/CommandLineCases.h"
-#include "foundation/text/CommandLineMock.h"
+#include "foundation/text/program/CommandLine.h"
+#include "foundation/text/program/CommandLineCases.h"
+#include "foundation/text/program/CommandLineMock.h"
 #include "platform/MessageBox.h"
 
 BOOL CheckFilenameParameterCases(std::span<const FilenameParameterCase> cases)

@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-tests of the command-line questions.
 
-#include "foundation/text/CommandLineCases.h"
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/program/CommandLineCases.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 // The checks behind the tests, over any case list, so that their reports can be tested.
 BOOL CheckFilenameParameterCases(std::span<const FilenameParameterCase> cases);

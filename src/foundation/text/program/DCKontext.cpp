@@ -1,4 +1,4 @@
-#include "foundation/text/DCKontext.h"
+#include "foundation/text/program/DCKontext.h"
 
 double CDCKontext::GetValue() const
 {

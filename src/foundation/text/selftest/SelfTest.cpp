@@ -1,4 +1,4 @@
-#include "foundation/text/SelfTest.h"
+#include "foundation/text/selftest/SelfTest.h"
 
 CString CSelfTest::GetErrorText() const
 {

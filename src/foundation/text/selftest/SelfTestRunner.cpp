@@ -1,7 +1,7 @@
-#include "foundation/text/SelfTestRunner.h"
+#include "foundation/text/selftest/SelfTestRunner.h"
 
-#include "foundation/text/CommandLine.h"
-#include "foundation/text/MarkerPatterns.h"
+#include "foundation/text/program/CommandLine.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
 #include "platform/MessageBox.h"
 
 int RunSelfTests(const std::vector<SelfTestEntry>& entries)

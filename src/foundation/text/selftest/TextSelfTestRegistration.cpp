@@ -1,15 +1,15 @@
-#include "foundation/text/TextSelfTestRegistration.h"
+#include "foundation/text/selftest/TextSelfTestRegistration.h"
 
-#include "foundation/text/AsciiDrawingSelfTests.h"
-#include "foundation/text/CaseConversionSelfTests.h"
-#include "foundation/text/CodePageSelfTests.h"
-#include "foundation/text/CommandLineSelfTests.h"
-#include "foundation/text/HtmlBuilderSelfTests.h"
-#include "foundation/text/HtmlTextSelfTests.h"
-#include "foundation/text/NumberTextSelfTests.h"
-#include "foundation/text/RegExSelfTests.h"
-#include "foundation/text/SplitTextSelfTests.h"
-#include "foundation/text/TextFormattingSelfTests.h"
+#include "foundation/text/drawing/AsciiDrawingSelfTests.h"
+#include "foundation/text/casing/CaseConversionSelfTests.h"
+#include "foundation/text/encodings/CodePageSelfTests.h"
+#include "foundation/text/program/CommandLineSelfTests.h"
+#include "foundation/text/html/HtmlBuilderSelfTests.h"
+#include "foundation/text/html/HtmlTextSelfTests.h"
+#include "foundation/text/numbers/NumberTextSelfTests.h"
+#include "foundation/text/patterns/RegExSelfTests.h"
+#include "foundation/text/splitting/SplitTextSelfTests.h"
+#include "foundation/text/patterns/TextFormattingSelfTests.h"
 
 #include <mutex>
 

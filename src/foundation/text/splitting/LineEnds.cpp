@@ -1,4 +1,4 @@
-#include "foundation/text/LineEnds.h"
+#include "foundation/text/splitting/LineEnds.h"
 
 CString& ToCrLf(CString& text)
 {

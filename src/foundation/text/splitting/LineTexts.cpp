@@ -1,6 +1,6 @@
-#include "foundation/text/LineTexts.h"
+#include "foundation/text/splitting/LineTexts.h"
 
-#include "foundation/text/SplitTexts.h"
+#include "foundation/text/splitting/SplitTexts.h"
 #include "platform/Arrays.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "foundation/text/SplitTextCases.h"
+#include "foundation/text/splitting/SplitTextCases.h"
 
 namespace
 {

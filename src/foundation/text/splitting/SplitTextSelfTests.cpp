@@ -1,7 +1,7 @@
-#include "foundation/text/SplitTextSelfTests.h"
+#include "foundation/text/splitting/SplitTextSelfTests.h"
 
-#include "foundation/text/LineTexts.h"
-#include "foundation/text/SplitTexts.h"
+#include "foundation/text/splitting/LineTexts.h"
+#include "foundation/text/splitting/SplitTexts.h"
 #include "platform/Arrays.h"
 #include "platform/MessageBox.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Built-in self-tests of the splitting and line texts.
 
-#include "foundation/text/SelfTest.h"
-#include "foundation/text/SplitTextCases.h"
+#include "foundation/text/selftest/SelfTest.h"
+#include "foundation/text/splitting/SplitTextCases.h"
 
 #include <span>
 

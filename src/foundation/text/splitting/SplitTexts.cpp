@@ -1,4 +1,4 @@
-#include "foundation/text/SplitTexts.h"
+#include "foundation/text/splitting/SplitTexts.h"
 
 #include "platform/Arrays.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/text/TextJoining.h"
+#include "foundation/text/splitting/TextJoining.h"
 
 CString AddBlank(CString text)
 {

@@ -1,4 +1,4 @@
-#include "foundation/text/BuiltInStringTable.h"
+#include "foundation/text/stringtables/BuiltInStringTable.h"
 
 std::shared_ptr<const IStringTable> BuiltInStringTable()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The German string table compiled in from resources/strings.txt.
 
-#include "foundation/text/StringTableFile.h"
+#include "foundation/text/stringtables/StringTableFile.h"
 
 #include <memory>
 

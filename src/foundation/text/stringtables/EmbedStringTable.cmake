@@ -6,5 +6,5 @@ if(NOT clash EQUAL -1)
 endif()
 file(WRITE ${OUTPUT}
     "// Generated from resources/strings.txt; edit that file instead.\n"
-    "#include \"foundation/text/BuiltInStringTable.h\"\n\n"
+    "#include \"foundation/text/stringtables/BuiltInStringTable.h\"\n\n"
     "const char* BuiltInStringTableText()\n{\n    return R\"orva_strings(${content})orva_strings\";\n}\n")

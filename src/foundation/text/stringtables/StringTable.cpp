@@ -1,6 +1,6 @@
-#include "foundation/text/StringTable.h"
+#include "foundation/text/stringtables/StringTable.h"
 
-#include "foundation/text/BuiltInStringTable.h"
+#include "foundation/text/stringtables/BuiltInStringTable.h"
 #include "platform/MessageBox.h"
 
 #include <mutex>

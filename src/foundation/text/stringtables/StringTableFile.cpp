@@ -1,6 +1,6 @@
-#include "foundation/text/StringTableFile.h"
+#include "foundation/text/stringtables/StringTableFile.h"
 
-#include "foundation/text/Utf8Codec.h"
+#include "foundation/text/encodings/Utf8Codec.h"
 
 #include <sstream>
 

@@ -3,7 +3,7 @@
 // id, a tab, then the text with the escapes \n, \t and \\. Lines beginning with "#"
 // and empty lines are skipped.
 
-#include "foundation/text/StringTable.h"
+#include "foundation/text/stringtables/StringTable.h"
 
 #include <map>
 #include <string>

@@ -1,9 +1,9 @@
-#include "foundation/system/IndexedContainer.h"
-#include "foundation/system/PointerContainerCases.h"
-#include "foundation/system/PointerContainerSelfTests.h"
-#include "foundation/system/PointerContainerTestObjects.h"
-#include "foundation/system/Unique.h"
-#include "foundation/system/UniqueTypedArray.h"
+#include "foundation/system/containers/IndexedContainer.h"
+#include "foundation/system/containers/PointerContainerCases.h"
+#include "foundation/system/containers/PointerContainerSelfTests.h"
+#include "foundation/system/containers/PointerContainerTestObjects.h"
+#include "foundation/system/containers/Unique.h"
+#include "foundation/system/containers/UniqueTypedArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
-#include "foundation/system/ArrayItemAccess.h"
-#include "foundation/system/PointerStacks.h"
-#include "foundation/system/QuickSort.h"
-#include "foundation/system/SortableObArray.h"
-#include "foundation/system/SortedArray.h"
-#include "foundation/system/SortingCases.h"
-#include "foundation/system/SortingSelfTests.h"
-#include "foundation/system/SortingTestObjects.h"
+#include "foundation/system/containers/ArrayItemAccess.h"
+#include "foundation/system/containers/PointerStacks.h"
+#include "foundation/system/containers/QuickSort.h"
+#include "foundation/system/containers/SortableObArray.h"
+#include "foundation/system/containers/SortedArray.h"
+#include "foundation/system/containers/SortingCases.h"
+#include "foundation/system/containers/SortingSelfTests.h"
+#include "foundation/system/containers/SortingTestObjects.h"
 
 #include <gtest/gtest.h>
 

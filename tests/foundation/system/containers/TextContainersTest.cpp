@@ -1,12 +1,12 @@
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
-#include "foundation/system/Dictionary.h"
-#include "foundation/system/IndexArray.h"
-#include "foundation/system/IndexArrayTestObject.h"
-#include "foundation/system/TextContainerCases.h"
-#include "foundation/system/TextContainerSelfTests.h"
-#include "foundation/system/UniqueStr.h"
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/system/containers/Dictionary.h"
+#include "foundation/system/containers/IndexArray.h"
+#include "foundation/system/containers/IndexArrayTestObject.h"
+#include "foundation/system/containers/TextContainerCases.h"
+#include "foundation/system/containers/TextContainerSelfTests.h"
+#include "foundation/system/containers/UniqueStr.h"
+#include "foundation/text/html/IdentifierTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/system/CalendarDays.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/dates/CalendarDays.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include "DatePrinter.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/system/DateArithmetic.h"
-#include "foundation/system/DateRangeCases.h"
+#include "foundation/system/dates/DateArithmetic.h"
+#include "foundation/system/dates/DateRangeCases.h"
 
 #include "DatePrinter.h"
 

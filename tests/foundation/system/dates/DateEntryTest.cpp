@@ -1,8 +1,8 @@
-#include "foundation/system/DateEntry.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/dates/DateEntry.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include "DatePrinter.h"
-#include "FakeTime.h"
+#include "../jobs/FakeTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/system/DateParsing.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/dates/DateParsing.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include "DatePrinter.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/OleDateTime.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 inline void PrintTo(const COleDateTime& date, std::ostream* os)
 {

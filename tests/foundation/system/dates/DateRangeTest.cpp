@@ -1,7 +1,7 @@
-#include "foundation/system/DateRange.h"
-#include "foundation/system/DateRangeCases.h"
-#include "foundation/system/DateRangeSelfTests.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/dates/DateRange.h"
+#include "foundation/system/dates/DateRangeCases.h"
+#include "foundation/system/dates/DateRangeSelfTests.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include "DatePrinter.h"
 

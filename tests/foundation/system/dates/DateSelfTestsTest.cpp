@@ -1,11 +1,11 @@
-#include "foundation/system/DateRangeSelfTests.h"
-#include "foundation/system/DateSelfTestRegistration.h"
-#include "foundation/system/DateTextSelfTests.h"
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/SelfTestRunner.h"
+#include "foundation/system/dates/DateRangeSelfTests.h"
+#include "foundation/system/dates/DateSelfTestRegistration.h"
+#include "foundation/system/dates/DateTextSelfTests.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/selftest/SelfTestRunner.h"
 #include "platform/MessageBox.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/DateTexts.h"
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/stringtables/StringTable.h"
 
 #include "DatePrinter.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/system/Holidays.h"
+#include "foundation/system/dates/Holidays.h"
 
 #include "DatePrinter.h"
 

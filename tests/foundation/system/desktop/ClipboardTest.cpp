@@ -1,6 +1,6 @@
-#include "foundation/system/Clipboard.h"
+#include "foundation/system/desktop/Clipboard.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 #include <gtest/gtest.h>
 

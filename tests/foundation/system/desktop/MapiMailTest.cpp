@@ -1,10 +1,10 @@
-#include "foundation/system/MapiMail.h"
+#include "foundation/system/desktop/MapiMail.h"
 
-#include "foundation/system/WaitCursor.h"
+#include "foundation/system/desktop/WaitCursor.h"
 #include "platform/MessageBox.h"
 
-#include "CStringPrinter.h"
-#include "ScratchFolder.h"
+#include "../CStringPrinter.h"
+#include "../files/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/RegistryKey.h"
+#include "foundation/system/desktop/RegistryKey.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 #include <gtest/gtest.h>
 

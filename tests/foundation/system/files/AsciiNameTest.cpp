@@ -1,6 +1,6 @@
-#include "foundation/system/AsciiName.h"
+#include "foundation/system/files/AsciiName.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/CopyNames.h"
+#include "foundation/system/files/CopyNames.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "TestFolder.h"
 
 TEST(MakeCopyName, NumbersOnlyTitlesThatAreCopyNamesAlready)

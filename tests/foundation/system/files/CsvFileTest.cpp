@@ -1,11 +1,11 @@
-#include "foundation/system/CsvFile.h"
-#include "foundation/system/CsvFileCases.h"
-#include "foundation/system/CsvFileSelfTestRegistration.h"
-#include "foundation/system/CsvFileSelfTests.h"
+#include "foundation/system/files/CsvFile.h"
+#include "foundation/system/files/CsvFileCases.h"
+#include "foundation/system/files/CsvFileSelfTestRegistration.h"
+#include "foundation/system/files/CsvFileSelfTests.h"
 
 #include "platform/SelfTestRegistry.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "foundation/system/FileOperation.h"
+#include "foundation/system/files/FileOperation.h"
 
 #include "platform/MessageBox.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "TestFolder.h"
 
 #include <algorithm>

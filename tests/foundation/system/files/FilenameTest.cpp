@@ -1,8 +1,8 @@
-#include "foundation/system/Filename.h"
-#include "foundation/system/JobList.h"
+#include "foundation/system/files/Filename.h"
+#include "foundation/system/jobs/JobList.h"
 
-#include "CStringPrinter.h"
-#include "FakeTime.h"
+#include "../CStringPrinter.h"
+#include "../jobs/FakeTime.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>

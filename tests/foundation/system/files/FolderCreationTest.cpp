@@ -1,4 +1,4 @@
-#include "foundation/system/FolderCreation.h"
+#include "foundation/system/files/FolderCreation.h"
 
 #include "TestFolder.h"
 

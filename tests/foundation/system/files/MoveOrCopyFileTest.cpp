@@ -1,4 +1,4 @@
-#include "foundation/system/MoveOrCopyFile.h"
+#include "foundation/system/files/MoveOrCopyFile.h"
 
 #include "TestFolder.h"
 

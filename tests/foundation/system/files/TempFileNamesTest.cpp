@@ -1,4 +1,4 @@
-#include "foundation/system/TempFileNames.h"
+#include "foundation/system/files/TempFileNames.h"
 
 #include "platform/PrivateTempFolder.h"
 

@@ -1,8 +1,8 @@
-#include "foundation/system/TextFileReading.h"
+#include "foundation/system/files/TextFileReading.h"
 
 #include "platform/File.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "TestFolder.h"
 
 using TextFileReading = TestFolder;

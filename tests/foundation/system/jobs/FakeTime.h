@@ -2,9 +2,9 @@
 // A clock that only moves when the test says so, and a user-interface loop whose
 // round is "advance the clock by one timer period, then call the tick".
 
-#include "foundation/system/Clock.h"
-#include "foundation/system/UiLoop.h"
-#include "foundation/system/UiThread.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/jobs/UiLoop.h"
+#include "foundation/system/jobs/UiThread.h"
 
 #include <atomic>
 #include <functional>

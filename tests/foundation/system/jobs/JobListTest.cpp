@@ -1,8 +1,8 @@
-#include "foundation/system/JobList.h"
-#include "foundation/system/JobDoDelete.h"
-#include "foundation/system/OJob.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/jobs/JobDoDelete.h"
+#include "foundation/system/jobs/OJob.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "FakeTime.h"
 
 #include "platform/Exceptions.h"

@@ -1,10 +1,10 @@
-#include "foundation/system/JobRemoveFile.h"
+#include "foundation/system/jobs/JobRemoveFile.h"
 
-#include "foundation/system/JobList.h"
+#include "foundation/system/jobs/JobList.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "FakeTime.h"
-#include "ScratchFolder.h"
+#include "../files/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/system/ScopeGuard.h"
+#include "foundation/system/jobs/ScopeGuard.h"
 
 #include "platform/CString.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/system/Thread.h"
+#include "foundation/system/jobs/Thread.h"
 
 #include "platform/Exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/system/Timeout.h"
+#include "foundation/system/jobs/Timeout.h"
 
 #include "FakeTime.h"
 

@@ -1,6 +1,6 @@
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
-#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveImages.h"
 #include "platform/Archive.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "ArchiveImageBytes.h"
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
-#include "foundation/system/ObjectCompare.h"
-#include "foundation/system/ObjectCompareSelfTests.h"
-#include "foundation/system/SerializableStringTable.h"
-#include "foundation/system/StartFlags.h"
-#include "foundation/system/StringToString.h"
-#include "foundation/system/Testobjekt.h"
+#include "foundation/system/objects/ObjectCompare.h"
+#include "foundation/system/objects/ObjectCompareSelfTests.h"
+#include "foundation/system/objects/SerializableStringTable.h"
+#include "foundation/system/program/StartFlags.h"
+#include "foundation/system/objects/StringToString.h"
+#include "foundation/system/objects/Testobjekt.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

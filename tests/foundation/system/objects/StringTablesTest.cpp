@@ -1,10 +1,10 @@
 #include "ArchiveImageBytes.h"
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
-#include "foundation/system/SerializableStringTable.h"
-#include "foundation/system/StartFlags.h"
-#include "foundation/system/StringToString.h"
-#include "foundation/system/SystemClassRegistration.h"
+#include "foundation/system/objects/SerializableStringTable.h"
+#include "foundation/system/program/StartFlags.h"
+#include "foundation/system/objects/StringToString.h"
+#include "foundation/system/objects/SystemClassRegistration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "foundation/system/Directory.h"
-#include "foundation/system/DirectoryCases.h"
-#include "foundation/system/FolderPicker.h"
+#include "foundation/system/paths/Directory.h"
+#include "foundation/system/paths/DirectoryCases.h"
+#include "foundation/system/desktop/FolderPicker.h"
 
-#include "CStringPrinter.h"
-#include "ScratchFolder.h"
+#include "../CStringPrinter.h"
+#include "../files/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/PathContainment.h"
+#include "foundation/system/paths/PathContainment.h"
 
-#include "TestFolder.h"
+#include "../files/TestFolder.h"
 
 using PathContainment = TestFolder;
 

@@ -1,6 +1,6 @@
-#include "foundation/system/PathJoining.h"
+#include "foundation/system/paths/PathJoining.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/PathParts.h"
+#include "foundation/system/paths/PathParts.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "foundation/system/PathQueries.h"
+#include "foundation/system/paths/PathQueries.h"
 
 #include "platform/File.h"
 
-#include "TestFolder.h"
+#include "../files/TestFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,12 +1,12 @@
-#include "foundation/system/PathSelfTests.h"
-#include "foundation/system/PathCases.h"
-#include "foundation/system/PathJoining.h"
-#include "foundation/system/PathSelfTestRegistration.h"
-#include "foundation/text/SelfTestRunner.h"
+#include "foundation/system/paths/PathSelfTests.h"
+#include "foundation/system/paths/PathCases.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/PathSelfTestRegistration.h"
+#include "foundation/text/selftest/SelfTestRunner.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTempFolder.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 
 #include <gtest/gtest.h>
 

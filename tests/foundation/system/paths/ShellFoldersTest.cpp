@@ -1,7 +1,7 @@
-#include "foundation/system/ShellFolders.h"
+#include "foundation/system/paths/ShellFolders.h"
 
-#include "CStringPrinter.h"
-#include "TestFolder.h"
+#include "../CStringPrinter.h"
+#include "../files/TestFolder.h"
 
 #include <cstdlib>
 #include <map>

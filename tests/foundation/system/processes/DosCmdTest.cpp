@@ -1,8 +1,8 @@
-#include "foundation/system/DosCmd.h"
+#include "foundation/system/processes/DosCmd.h"
 
-#include "foundation/system/Exec.h"
+#include "foundation/system/processes/Exec.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "NoChildLeft.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "foundation/system/DosCommand.h"
+#include "foundation/system/processes/DosCommand.h"
 
-#include "CStringPrinter.h"
-#include "ScratchFolder.h"
+#include "../CStringPrinter.h"
+#include "../files/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/Exec.h"
+#include "foundation/system/processes/Exec.h"
 
-#include "ScratchFolder.h"
+#include "../files/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/IOProcess.h"
+#include "foundation/system/processes/IOProcess.h"
 
-#include "CStringPrinter.h"
+#include "../CStringPrinter.h"
 #include "NoChildLeft.h"
 
 #include <gtest/gtest.h>

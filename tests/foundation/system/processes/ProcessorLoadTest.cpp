@@ -1,6 +1,6 @@
-#include "foundation/system/ProcessorLoad.h"
-#include "foundation/system/ProcessorLoadSelfTestRegistration.h"
-#include "foundation/system/ProcessorLoadSelfTests.h"
+#include "foundation/system/processes/ProcessorLoad.h"
+#include "foundation/system/processes/ProcessorLoadSelfTestRegistration.h"
+#include "foundation/system/processes/ProcessorLoadSelfTests.h"
 
 #include "platform/SelfTestRegistry.h"
 

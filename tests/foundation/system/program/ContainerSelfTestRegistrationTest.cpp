@@ -1,6 +1,6 @@
-#include "foundation/system/SystemServiceSelfTestRegistration.h"
+#include "foundation/system/program/SystemServiceSelfTestRegistration.h"
 
-#include "foundation/text/SelfTestRunner.h"
+#include "foundation/text/selftest/SelfTestRunner.h"
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
 

@@ -1,12 +1,12 @@
-#include "foundation/system/Log.h"
+#include "foundation/system/program/Log.h"
 
-#include "foundation/system/Exec.h"
-#include "foundation/system/StartFlags.h"
-#include "foundation/text/CommandLineMock.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/processes/Exec.h"
+#include "foundation/system/program/StartFlags.h"
+#include "foundation/text/program/CommandLineMock.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
-#include "FakeTime.h"
-#include "ScratchFolder.h"
+#include "../jobs/FakeTime.h"
+#include "../files/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/program/StartFlags.h"
 
-#include "foundation/text/CommandLineMock.h"
+#include "foundation/text/program/CommandLineMock.h"
 
 #include <gtest/gtest.h>
 

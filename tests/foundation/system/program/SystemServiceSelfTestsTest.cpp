@@ -1,9 +1,9 @@
-#include "foundation/system/DirectorySelfTests.h"
-#include "foundation/system/ProcessSelfTests.h"
-#include "foundation/system/ScopeGuardSelfTests.h"
-#include "foundation/system/SystemServiceSelfTestRegistration.h"
+#include "foundation/system/paths/DirectorySelfTests.h"
+#include "foundation/system/processes/ProcessSelfTests.h"
+#include "foundation/system/jobs/ScopeGuardSelfTests.h"
+#include "foundation/system/program/SystemServiceSelfTestRegistration.h"
 
-#include "foundation/text/SelfTestRunner.h"
+#include "foundation/text/selftest/SelfTestRunner.h"
 #include "platform/MessageBox.h"
 #include "platform/SelfTestRegistry.h"
 

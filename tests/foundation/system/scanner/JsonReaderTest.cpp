@@ -1,7 +1,7 @@
 #include "ScannerTestSupport.h"
-#include "foundation/text/JsonArray.h"
-#include "foundation/text/JsonObject.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/json/JsonArray.h"
+#include "foundation/text/json/JsonObject.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 namespace
 {

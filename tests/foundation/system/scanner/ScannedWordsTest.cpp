@@ -1,6 +1,6 @@
-#include "foundation/system/ScannedWords.h"
+#include "foundation/system/scanner/ScannedWords.h"
 #include "ScannerTestSupport.h"
-#include "foundation/system/ScannedWordsCases.h"
+#include "foundation/system/scanner/ScannedWordsCases.h"
 
 TEST(ScannedWords, EqualSyntaxCases)
 {

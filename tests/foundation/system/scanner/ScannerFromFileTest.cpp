@@ -1,6 +1,6 @@
 #include "ScannerTestSupport.h"
-#include "TestFolder.h"
-#include "foundation/system/Filename.h"
+#include "../files/TestFolder.h"
+#include "foundation/system/files/Filename.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // reads, and no read may leave the position outside the text.
 
 #include "ScannerTestSupport.h"
-#include "foundation/text/JsonValue.h"
+#include "foundation/text/json/JsonValue.h"
 
 #include <random>
 #include <string>

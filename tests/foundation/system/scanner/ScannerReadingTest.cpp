@@ -1,5 +1,5 @@
 #include "ScannerTestSupport.h"
-#include "foundation/system/ScannerCases.h"
+#include "foundation/system/scanner/ScannerCases.h"
 
 #include <functional>
 #include <vector>

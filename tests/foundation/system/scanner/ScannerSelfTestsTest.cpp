@@ -1,8 +1,8 @@
-#include "foundation/system/ScannerSelfTests.h"
+#include "foundation/system/scanner/ScannerSelfTests.h"
 #include "ScannerTestSupport.h"
-#include "foundation/system/ScannedWordsSelfTests.h"
-#include "foundation/system/ScannerSelfTestRegistration.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/scanner/ScannedWordsSelfTests.h"
+#include "foundation/system/scanner/ScannerSelfTestRegistration.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/MessageBox.h"
 
 #include <vector>

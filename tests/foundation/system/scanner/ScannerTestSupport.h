@@ -2,8 +2,8 @@
 // Helpers of the scanner tests: scanners set up as the cases say, and the framework's
 // heap exceptions caught and freed.
 
-#include "CStringPrinter.h"
-#include "foundation/system/Scanner.h"
+#include "../CStringPrinter.h"
+#include "foundation/system/scanner/Scanner.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>

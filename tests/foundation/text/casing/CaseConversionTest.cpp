@@ -1,5 +1,5 @@
-#include "foundation/text/CaseConversion.h"
-#include "foundation/text/CaseConversionCases.h"
+#include "foundation/text/casing/CaseConversion.h"
+#include "foundation/text/casing/CaseConversionCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/SortStringArray.h"
+#include "foundation/text/casing/SortStringArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/text/AsciiDrawing.h"
-#include "foundation/text/AsciiDrawingCases.h"
+#include "foundation/text/drawing/AsciiDrawing.h"
+#include "foundation/text/drawing/AsciiDrawingCases.h"
 
 #include <gtest/gtest.h>
 

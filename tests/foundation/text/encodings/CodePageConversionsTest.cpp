@@ -1,6 +1,6 @@
-#include "foundation/text/CodePageCases.h"
-#include "foundation/text/CodePageConversions.h"
-#include "foundation/text/UrlEncoding.h"
+#include "foundation/text/encodings/CodePageCases.h"
+#include "foundation/text/encodings/CodePageConversions.h"
+#include "foundation/text/encodings/UrlEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/StdioFileEx.h"
+#include "foundation/text/encodings/StdioFileEx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/text/HTMLString.h"
-#include "foundation/text/HtmlBuilderCases.h"
-#include "foundation/text/HtmlBuilderSelfTests.h"
+#include "foundation/text/html/HTMLString.h"
+#include "foundation/text/html/HtmlBuilderCases.h"
+#include "foundation/text/html/HtmlBuilderSelfTests.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "foundation/text/HtmlBody.h"
-#include "foundation/text/DCKontext.h"
-#include "foundation/text/HtmlBuilderCases.h"
+#include "foundation/text/html/HtmlBody.h"
+#include "foundation/text/program/DCKontext.h"
+#include "foundation/text/html/HtmlBuilderCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/text/HtmlTexts.h"
-#include "foundation/text/HtmlTextCases.h"
+#include "foundation/text/html/HtmlTexts.h"
+#include "foundation/text/html/HtmlTextCases.h"
 
 #include <gtest/gtest.h>
 

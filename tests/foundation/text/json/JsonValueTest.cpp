@@ -1,6 +1,6 @@
-#include "foundation/text/JsonArray.h"
-#include "foundation/text/JsonObject.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/json/JsonArray.h"
+#include "foundation/text/json/JsonObject.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/text/HexAndColourTexts.h"
-#include "foundation/text/NumberTextCases.h"
+#include "foundation/text/numbers/HexAndColourTexts.h"
+#include "foundation/text/numbers/NumberTextCases.h"
 
 #include <gtest/gtest.h>
 

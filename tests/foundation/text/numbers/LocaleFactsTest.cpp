@@ -1,4 +1,4 @@
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/text/LocaleFacts.h"
-#include "foundation/text/NumberTextCases.h"
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/numbers/NumberTextCases.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/text/NumberTextCases.h"
-#include "foundation/text/ValueTexts.h"
+#include "foundation/text/numbers/NumberTextCases.h"
+#include "foundation/text/numbers/ValueTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/text/MarkerPatterns.h"
-#include "foundation/text/TextFormattingCases.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
+#include "foundation/text/patterns/TextFormattingCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/text/RegExTexts.h"
-#include "foundation/text/CodePageConversions.h"
-#include "foundation/text/RegExCases.h"
-#include "foundation/text/RegExErrorText.h"
+#include "foundation/text/patterns/RegExTexts.h"
+#include "foundation/text/encodings/CodePageConversions.h"
+#include "foundation/text/patterns/RegExCases.h"
+#include "foundation/text/patterns/RegExErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/text/TextFormattingCases.h"
-#include "foundation/text/TextJoining.h"
-#include "foundation/text/TextMatching.h"
+#include "foundation/text/patterns/TextFormattingCases.h"
+#include "foundation/text/splitting/TextJoining.h"
+#include "foundation/text/patterns/TextMatching.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/text/CommandLine.h"
-#include "foundation/text/CommandLineCases.h"
-#include "foundation/text/CommandLineMock.h"
+#include "foundation/text/program/CommandLine.h"
+#include "foundation/text/program/CommandLineCases.h"
+#include "foundation/text/program/CommandLineMock.h"
 
 #include <gtest/gtest.h>
 

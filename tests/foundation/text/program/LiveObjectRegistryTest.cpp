@@ -1,4 +1,4 @@
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/text/CommandLineMock.h"
-#include "foundation/text/SelfTest.h"
-#include "foundation/text/SelfTestRunner.h"
+#include "foundation/text/program/CommandLineMock.h"
+#include "foundation/text/selftest/SelfTest.h"
+#include "foundation/text/selftest/SelfTestRunner.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "foundation/text/HtmlTextSelfTests.h"
-#include "foundation/text/SplitTextSelfTests.h"
-#include "foundation/text/TextSelfTestRegistration.h"
+#include "foundation/text/html/HtmlTextSelfTests.h"
+#include "foundation/text/splitting/SplitTextSelfTests.h"
+#include "foundation/text/selftest/TextSelfTestRegistration.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/text/CsvRecord.h"
+#include "foundation/text/splitting/CsvRecord.h"
 
 #include "platform/Archive.h"
 #include "platform/MemFile.h"

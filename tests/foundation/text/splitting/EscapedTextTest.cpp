@@ -1,4 +1,4 @@
-#include "foundation/text/EscapedText.h"
+#include "foundation/text/splitting/EscapedText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/text/LineTexts.h"
-#include "foundation/text/SplitTextCases.h"
+#include "foundation/text/splitting/LineTexts.h"
+#include "foundation/text/splitting/SplitTextCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/PaddedTexts.h"
+#include "foundation/text/splitting/PaddedTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/text/SplitTexts.h"
-#include "foundation/text/SplitTextCases.h"
+#include "foundation/text/splitting/SplitTexts.h"
+#include "foundation/text/splitting/SplitTextCases.h"
 
 #include "platform/Arrays.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/text/BuiltInStringTable.h"
-#include "foundation/text/StringTable.h"
-#include "foundation/text/StringTableFile.h"
+#include "foundation/text/stringtables/BuiltInStringTable.h"
+#include "foundation/text/stringtables/StringTable.h"
+#include "foundation/text/stringtables/StringTableFile.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

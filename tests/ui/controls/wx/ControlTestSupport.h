@@ -2,7 +2,7 @@
 // Helpers of the control tests: the main window, counting signal receivers and the
 // texts of list rows.
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 
 #include <wx/app.h>
 #include <wx/listctrl.h>

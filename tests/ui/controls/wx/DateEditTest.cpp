@@ -1,7 +1,7 @@
 #include "../FixedDayClock.h"
 #include "EditTestSupport.h"
 
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "ui/controls/CreateEditEx.h"
 #include "ui/controls/DateEdit.h"
 #include "ui/controls/DateTimeEdit.h"

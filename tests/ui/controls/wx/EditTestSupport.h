@@ -5,7 +5,7 @@
 
 #include "../../../foundation/system/CStringPrinter.h"
 
-#include "foundation/system/Signal.h"
+#include "foundation/system/jobs/Signal.h"
 #include "platform/CString.h"
 #include "ui/controls/NewValue.h"
 #include "ui/controls/RegisteredCommands.h"

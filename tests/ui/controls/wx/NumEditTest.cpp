@@ -1,6 +1,6 @@
 #include "EditTestSupport.h"
 
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/MessageBox.h"
 #include "ui/controls/ControlBeep.h"
 #include "ui/controls/ControlColours.h"

@@ -4,7 +4,7 @@
 #include "ControlTestSupport.h"
 #include "TreeTestRecords.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDataObject.h"
 #include "ui/controls/TreeCtrlEx.h"

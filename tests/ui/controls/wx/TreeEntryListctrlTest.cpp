@@ -3,7 +3,7 @@
 #include "../../../model/WalkRecords.h"
 #include "ControlTestSupport.h"
 
-#include "foundation/text/IdentifierTexts.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "model/ObserverRegistries.h"
 #include "ui/controls/TreeEntryListctrl.h"
 

@@ -3,9 +3,9 @@
 // program's main window does, it records the user-interface thread, installs the loop
 // that local loops pump through (the error window's) with an active event loop, and
 // the text measurer of the screen.
-#include "foundation/system/UiLoop.h"
-#include "foundation/system/UiThread.h"
-#include "foundation/text/TextMeasuring.h"
+#include "foundation/system/jobs/UiLoop.h"
+#include "foundation/system/jobs/UiThread.h"
+#include "foundation/text/drawing/TextMeasuring.h"
 #include "platform/wx/WxTextMeasurer.h"
 #include "platform/wx/WxUiLoop.h"
 
