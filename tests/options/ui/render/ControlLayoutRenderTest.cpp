@@ -52,8 +52,10 @@ std::vector<std::string> CheckPage(COptions_Dialog& dialog)
     return findings;
 }
 
-// Shows every page in turn; the findings of each, and its picture when a file is given.
-std::vector<std::vector<std::string>> WalkOptionsPages(bool savePictures)
+// Shows the pages in turn and returns the findings of each. Pictures are saved only of
+// the first page shown: the screen keeps a dialog's first picture, so a page switched to
+// later does not reach it, and each picture wants a dialog (and a test program run) of its own.
+std::vector<std::vector<std::string>> WalkOptionsPages(const std::vector<int>& pages, bool savePicture)
 {
     COptions options;
     options.SetLibreOffice_Dokumente_konvertieren(1);
@@ -61,7 +63,7 @@ std::vector<std::vector<std::string>> WalkOptionsPages(bool savePictures)
     dialog.SetOptions(&options);
     std::vector<std::vector<std::string>> findings(OptionsPageCount);
     std::vector<std::function<void()>> steps;
-    for (int nPage = 0; nPage < OptionsPageCount; ++nPage)
+    for (int nPage : pages)
     {
         steps.push_back([&dialog, nPage] { SelectPage(dialog, nPage); });
         steps.push_back([&dialog] {
@@ -69,11 +71,11 @@ std::vector<std::vector<std::string>> WalkOptionsPages(bool savePictures)
             dialog.Refresh();
             dialog.Update();
         });
-        steps.push_back([&dialog, &findings, nPage, savePictures] {
+        steps.push_back([&dialog, &findings, nPage, save = savePicture && nPage == pages.front()] {
             findings[nPage] = CheckPage(dialog);
-            if (savePictures)
-                CaptureClient(&dialog).SaveFile(
-                    wxString::Format(wxT("options-page-%s.png"), kPageFiles[nPage]), wxBITMAP_TYPE_PNG);
+            if (save)
+                CaptureClient(&dialog).SaveFile(wxString::Format(wxT("options-page-%s.png"), kPageFiles[nPage]),
+                                                wxBITMAP_TYPE_PNG);
         });
     }
     steps.push_back([&dialog] { PressButton(&dialog, OptionsCancelButton); });
@@ -113,12 +115,19 @@ bool AnyContains(const std::vector<std::string>& findings, const std::string& pa
                        [&part](const std::string& finding) { return finding.find(part) != std::string::npos; });
 }
 
-TEST(ControlLayoutRender, EveryOptionsPageShowsItsControlsWhole)
+class OptionsPageLayout : public ::testing::TestWithParam<int>
 {
-    const auto findings = WalkOptionsPages(true);
-    for (int nPage = 0; nPage < OptionsPageCount; ++nPage)
-        EXPECT_TRUE(findings[nPage].empty()) << kPageFiles[nPage] << ":\n" << ListFindings(findings[nPage]);
+};
+
+TEST_P(OptionsPageLayout, ShowsItsControlsWhole)
+{
+    const int nPage = GetParam();
+    const auto findings = WalkOptionsPages({nPage}, true);
+    EXPECT_TRUE(findings[nPage].empty()) << kPageFiles[nPage] << ":\n" << ListFindings(findings[nPage]);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, OptionsPageLayout, ::testing::Range(0, OptionsPageCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kPageFiles[info.param]); });
 
 TEST(ControlLayoutRender, ErrorWindowShowsItsControlsWhole)
 {
@@ -129,7 +138,10 @@ TEST(ControlLayoutRender, ErrorWindowShowsItsControlsWhole)
 TEST(ControlLayoutRender, TheStatedSizesAloneLeaveRowsOverlappingAndTextsCut)
 {
     const ScopedBestSize statedOnly{SIZE{0, 0}};
-    const auto findings = WalkOptionsPages(false);
+    std::vector<int> pages;
+    for (int nPage = 0; nPage < OptionsPageCount; ++nPage)
+        pages.push_back(nPage);
+    const auto findings = WalkOptionsPages(pages, false);
     // The drop-downs are taller than their rows.
     EXPECT_TRUE(AnyContains(findings[0], "overlaps")) << ListFindings(findings[0]);
     EXPECT_TRUE(AnyContains(findings[3], "overlaps")) << ListFindings(findings[3]);
