@@ -224,7 +224,7 @@ BOOL COptions_Dialog::CreateTemplateControls()
     Check(this, 1075, L"Konvertieren mit Convert-Bat-Datei");
     CheckButton(this, 1100, L"Prüfen");
     m_pConversionStatus = Status(this, 1101, L"");
-    Hidden(new wxStaticText(this, 1116, wxT("Download LibreOffice:"), wxDefaultPosition, wxSize(140, 20)));
+    Label(this, 1116, L"Download LibreOffice:");
     Link(this, 1117, OfficeDownloadPage);
 
     // Page "Texterkennung".
@@ -237,7 +237,7 @@ BOOL COptions_Dialog::CreateTemplateControls()
                           wxDefaultPosition, wxSize(320, 22)));
     CheckButton(this, 1102, L"Prüfen");
     m_pOcrStatus = Status(this, 1103, L"");
-    Hidden(new wxStaticText(this, 1118, wxT("Download Tesseract:"), wxDefaultPosition, wxSize(140, 20)));
+    Label(this, 1118, L"Download Tesseract:");
     Link(this, 1119, OcrDownloadPage);
 
     // Page "KI", with the template's Python controls that it never shows.
@@ -261,7 +261,7 @@ BOOL COptions_Dialog::CreateTemplateControls()
                wxSize(300, 48));
     Hidden(new wxCheckBox(this, 1114, wxT("Nach dem Scannen automatisch KI-Analyse im Hintergrund ausführen"),
                           wxDefaultPosition, wxSize(320, 22)));
-    Hidden(new wxStaticText(this, 1120, wxT("Download Ollama:"), wxDefaultPosition, wxSize(140, 20)));
+    Label(this, 1120, L"Download Ollama:");
     Link(this, 1121, AiServerDownloadPage);
 
     m_pCancel = new CMFCButton;

@@ -17,6 +17,11 @@ int CLayoutComboBoxWnd::TakesPart(wxWindow*) const
     return IsLiveWindow(m_pWnd) && m_pWnd->IsShown();
 }
 
+wxWindow* CLayoutComboBoxWnd::GetControl(wxWindow*) const
+{
+    return m_pWnd.get();
+}
+
 void CLayoutComboBoxWnd::SetGeometry(wxWindow* pParent, RECT rect)
 {
     if (!IsLiveWindow(m_pWnd))

@@ -22,6 +22,9 @@ public:
     // At the rectangle's top left, no wider than the maximum, as high as the drop-down list.
     RECT GetDropDownRect(wxWindow* pParent, const RECT& rect) const;
 
+protected:
+    wxWindow* GetControl(wxWindow* pParent) const override;
+
 private:
     wxWeakRef<wxWindow> m_pWnd;
 };

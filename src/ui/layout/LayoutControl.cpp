@@ -1,5 +1,6 @@
 #include "ui/layout/LayoutControl.h"
 
+#include "ui/layout/LayoutBestSize.h"
 #include "ui/layout/LayoutScale.h"
 
 #include <wx/window.h>
@@ -25,22 +26,22 @@ CLayoutControl::CLayoutControl(int nMinWidth, int nMaxWidth, int nMinHeight, int
 
 int CLayoutControl::GetMaxHeight(wxWindow* pParent) const
 {
-    return Scaled(m_nMaxHeight, pParent);
+    return std::max(Scaled(m_nMaxHeight, pParent), GetMinHeight(pParent));
 }
 
 int CLayoutControl::GetMaxWidth(wxWindow* pParent) const
 {
-    return Scaled(m_nMaxWidth, pParent);
+    return std::max(Scaled(m_nMaxWidth, pParent), GetMinWidth(pParent));
 }
 
 int CLayoutControl::GetMinHeight(wxWindow* pParent) const
 {
-    return Scaled(m_nMinHeight, pParent);
+    return std::max<int>(Scaled(m_nMinHeight, pParent), GetLayoutBestSize(GetControl(pParent)).cy);
 }
 
 int CLayoutControl::GetMinWidth(wxWindow* pParent) const
 {
-    return Scaled(m_nMinWidth, pParent);
+    return std::max<int>(Scaled(m_nMinWidth, pParent), GetLayoutBestSize(GetControl(pParent)).cx);
 }
 
 void CLayoutControl::ClampToMaximum(wxWindow* pParent, RECT& rect) const

@@ -1,7 +1,9 @@
 #pragma once
 // An item with size limits for one control. The limits are design units, scaled by the
-// parent window's user-interface scale on every query. The aspect rule can tie one side
-// of the control to the other.
+// parent window's user-interface scale on every query. The control's best size raises
+// both: the stated minimum was made for another platform's controls, so a control gets
+// at least what it needs here to show itself whole, and the maximum never falls below
+// that. The aspect rule can tie one side of the control to the other.
 
 #include "ui/layout/LayoutItem.h"
 
@@ -33,6 +35,8 @@ protected:
     CLayoutControl(int nMinWidth, int nMaxWidth, int nMinHeight, int nMaxHeight, double dAspectWidth = 1.0,
                    double dAspectHeight = 1.0);
 
+    // The control the item moves, null when there is none (yet); its best size raises the limits.
+    virtual wxWindow* GetControl(wxWindow* pParent) const = 0;
     // Never enlarges: the layouts have given at least the minimum already.
     void ClampToMaximum(wxWindow* pParent, RECT& rect) const;
     // Fits the dependent side to the other and records it, margins included, as the

@@ -18,6 +18,11 @@ int CLayoutDialogId::TakesPart(wxWindow* pParent) const
     return IsLiveWindow(pControl) && pControl->IsShown();
 }
 
+wxWindow* CLayoutDialogId::GetControl(wxWindow* pParent) const
+{
+    return FindChildById(pParent, m_nId);
+}
+
 void CLayoutDialogId::SetGeometry(wxWindow* pParent, RECT rect)
 {
     wxWindow* pControl = FindChildById(pParent, m_nId);

@@ -14,6 +14,9 @@ public:
     int TakesPart(wxWindow* pParent) const override;
     void SetGeometry(wxWindow* pParent, RECT rect) override;
 
+protected:
+    wxWindow* GetControl(wxWindow* pParent) const override;
+
 private:
     int m_nId;
 };

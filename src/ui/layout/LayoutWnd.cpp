@@ -20,6 +20,11 @@ int CLayoutWnd::TakesPart(wxWindow*) const
     return IsLiveWindow(m_pWnd) && m_pWnd->IsShown();
 }
 
+wxWindow* CLayoutWnd::GetControl(wxWindow*) const
+{
+    return m_pWnd.get();
+}
+
 void CLayoutWnd::SetGeometry(wxWindow* pParent, RECT rect)
 {
     if (pParent == nullptr)

@@ -20,6 +20,9 @@ public:
     int TakesPart(wxWindow* pParent) const override;
     void SetGeometry(wxWindow* pParent, RECT rect) override;
 
+protected:
+    wxWindow* GetControl(wxWindow* pParent) const override;
+
 private:
     wxWeakRef<wxWindow> m_pWnd;
 };

@@ -2,6 +2,7 @@
 // it ends. Ticks, resizing and button presses come from the test's script.
 #include "support/ModalScript.h"
 #include "ScopedLayoutScale.h"
+#include "ui/layout/ScopedBestSize.h"
 
 #include "foundation/system/jobs/Clock.h"
 #include "foundation/text/numbers/LocaleFacts.h"
@@ -85,10 +86,13 @@ protected:
     }
 
     ScopedLayoutScale m_scale;
+    // Every control 30 high, taller than the stated heights of the edit and the buttons:
+    // their rows grow to it; the message keeps its stated 40.
+    ScopedBestSize m_toolkit{SIZE{60, 30}};
 };
 } // namespace
 
-TEST_F(ErrorWindowTest, OpensAt500By110WithItsControlsAndTexts)
+TEST_F(ErrorWindowTest, OpensAt500By132WithItsControlsAndTexts)
 {
     CFehlerFenster record;
     Fill(record, L"Verschieben nicht möglich", L"Titel", 1);
@@ -111,7 +115,7 @@ TEST_F(ErrorWindowTest, OpensAt500By110WithItsControlsAndTexts)
                      EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
                      Press(&dialog, Dialog::OkButtonId);
                  }});
-    EXPECT_EQ(client, wxSize(500, 110));
+    EXPECT_EQ(client, wxSize(500, 132));
     EXPECT_EQ(caption, wxT("Fehlermeldung"));
 }
 
@@ -144,9 +148,9 @@ TEST_F(ErrorWindowTest, ResizingSnapsBackToTheLimits)
                              Press(&dialog, Dialog::CancelButtonId);
                          }});
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0], wxSize(236, 110));
-    EXPECT_EQ(seen[1], wxSize(800, 110));
-    EXPECT_EQ(seen[2], wxSize(10271, 110));
+    EXPECT_EQ(seen[0], wxSize(236, 132));
+    EXPECT_EQ(seen[1], wxSize(800, 132));
+    EXPECT_EQ(seen[2], wxSize(10271, 132));
 }
 
 TEST_F(ErrorWindowTest, CountdownShowsInTheCaptionAndEndsWithOk)

@@ -1,30 +1,14 @@
 #include "../OptionsDialogHarness.h"
+#include "ScreenCapture.h"
 
 #include "options/ui/OptionsDialogPages.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 
 namespace
 {
-// What the screen shows of the dialog's client area.
-wxImage CaptureClient(wxWindow* pWnd)
-{
-    pWnd->Update();
-    const wxSize size = pWnd->GetClientSize();
-    const wxPoint origin = pWnd->ClientToScreen(wxPoint(0, 0));
-    wxBitmap bitmap(size.x, size.y, 24);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
-}
-
 wxColour PixelAt(const wxImage& image, const wxPoint& point)
 {
     return wxColour(image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y), image.GetBlue(point.x, point.y));
