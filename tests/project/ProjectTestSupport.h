@@ -6,6 +6,7 @@
 #include "../foundation/system/FakeTime.h"
 #include "../foundation/system/ScratchFolder.h"
 
+#include "foundation/system/JobList.h"
 #include "project/ORVA_Dokument.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/Projekt.h"
