@@ -15,8 +15,10 @@ int WithChildren(const CArchive& ar)
 }
 } // namespace
 
-RecordArchiveFrame::RecordArchiveFrame(int newestVersion)
-    : m_NewestVersion(newestVersion), m_CurrentVersion(newestVersion), m_StoreVersion(newestVersion)
+RecordArchiveFrame::RecordArchiveFrame(int newestVersion) : RecordArchiveFrame(newestVersion, newestVersion) {}
+
+RecordArchiveFrame::RecordArchiveFrame(int newestVersion, int currentVersion)
+    : m_NewestVersion(newestVersion), m_CurrentVersion(currentVersion), m_StoreVersion(newestVersion)
 {
 }
 

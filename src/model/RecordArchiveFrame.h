@@ -21,8 +21,12 @@ public:
     // operations, handing them withChildren (0 in a clone archive).
     using ChildArrays = std::function<void(CArchive& ar, int version, int withChildren)>;
 
-    // The class has layouts 1 to newestVersion and writes the newest after construction.
+    // The class has layouts 1 to newestVersion and writes the newest after construction;
+    // its current version, which is only reported, starts at the newest.
     explicit RecordArchiveFrame(int newestVersion);
+    // The same with the start value of the reported current version, which record
+    // classes whose stored files carry another value there pass themselves.
+    RecordArchiveFrame(int newestVersion, int currentVersion);
 
     // Storing gives the record its note first and writes the store version's layout.
     // Loading drops the note, reads the version, lets the record reset itself for a

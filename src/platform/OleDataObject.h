@@ -7,6 +7,11 @@
 
 #include <memory>
 
+// The plain-text formats every clipboard offers: UTF-16 text and 8-bit text in the
+// ANSI code page, each ending in a zero. They lie below the registered formats.
+constexpr CLIPFORMAT CF_TEXT = 1;
+constexpr CLIPFORMAT CF_UNICODETEXT = 13;
+
 class IOleDataProvider
 {
 public:

@@ -191,3 +191,12 @@ TEST(RecordArchiveFrame, TheCurrentVersionIsOnlyReported)
     // The layouts stay those the class has.
     EXPECT_EQ(record.SetFieldText(L"StoreVersion_TestListRecord", L"7"), 0);
 }
+
+TEST(RecordArchiveFrame, TheCurrentVersionStartsWhereTheClassSays)
+{
+    RecordArchiveFrame newest(6);
+    EXPECT_EQ(newest.GetCurrentVersion(), 6);
+    RecordArchiveFrame own(6, 0);
+    EXPECT_EQ(own.GetCurrentVersion(), 0);
+    EXPECT_EQ(own.GetStoreVersion(), 6);
+}

@@ -1,8 +1,9 @@
-// Record data on the desktop clipboard.
+// Record data on the desktop clipboard, and its plain text under the two text formats.
 
 #include "platform/wx/WxClipboard.h"
 #include "platform/wx/WxOleData.h"
 #include "platform/wx/WxUiAccess.h"
+#include "foundation/text/Windows1252.h"
 
 #include <wx/clipbrd.h>
 
@@ -26,11 +27,44 @@ private:
     bool m_open;
 };
 
+bool IsPlainText(CLIPFORMAT format)
+{
+    return format == CF_UNICODETEXT || format == CF_TEXT;
+}
+
+// The desktop's text in the form the format holds: UTF-16 or the ANSI code page, each
+// ending in a zero.
+std::vector<BYTE> PlainTextBytes(const wxString& text, CLIPFORMAT format)
+{
+    std::vector<BYTE> bytes;
+    const CString wide(text.wc_str());
+    if (format == CF_TEXT)
+    {
+        for (int i = 0; i < wide.GetLength(); ++i)
+            bytes.push_back(static_cast<BYTE>(WideToWindows1252(wide[i])));
+        bytes.push_back(0);
+        return bytes;
+    }
+    for (char16_t unit : ToUTF16(wide))
+    {
+        bytes.push_back(static_cast<BYTE>(unit & 0xFF));
+        bytes.push_back(static_cast<BYTE>(unit >> 8));
+    }
+    bytes.push_back(0);
+    bytes.push_back(0);
+    return bytes;
+}
+
 class CWxClipboardDataProvider : public IOleDataProvider
 {
 public:
     BOOL IsDataAvailable(CLIPFORMAT format) override
     {
+        if (IsPlainText(format))
+        {
+            ClipboardSession session;
+            return session.IsOpen() && wxTheClipboard->IsSupported(wxDF_UNICODETEXT) ? TRUE : FALSE;
+        }
         wxDataFormat wxFormat;
         if (!WxFormatOf(format, wxFormat))
             return FALSE;
@@ -39,6 +73,16 @@ public:
     }
     BOOL GetData(CLIPFORMAT format, std::vector<BYTE>& data) override
     {
+        if (IsPlainText(format))
+        {
+            ClipboardSession session;
+            wxTextDataObject text;
+            if (!session.IsOpen() || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT) ||
+                !wxTheClipboard->GetData(text))
+                return FALSE;
+            data = PlainTextBytes(text.GetText(), format);
+            return TRUE;
+        }
         wxDataFormat wxFormat;
         if (!WxFormatOf(format, wxFormat))
             return FALSE;

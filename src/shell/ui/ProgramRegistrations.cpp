@@ -10,6 +10,7 @@
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
+#include "project/ProjectClassRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
@@ -24,5 +25,6 @@ void RegisterProgramClassesAndSelfTests()
     RegisterCsvFileSelfTests();
     EnsureModelClassesRegistered();
     RegisterModelSelfTests();
+    EnsureProjectClassesRegistered();
     RegisterControlSelfTests();
 }

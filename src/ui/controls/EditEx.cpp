@@ -1,10 +1,12 @@
 #include "ui/controls/EditEx.h"
 
-#include "platform/wx/Menu.h"
+#include "platform/Menu.h"
+#include "platform/wx/WxMenu.h"
 #include "ui/controls/ControlBeep.h"
 #include "ui/controls/TypedCharacter.h"
 
 #include <cstdlib>
+#include <wx/menu.h>
 
 CEditEx::CEditEx()
 {
@@ -64,10 +66,11 @@ void CEditEx::OnContextMenu(wxContextMenuEvent& event)
     {
         CMenu menu;
         CMenu* pPopup = menu.LoadMenu(m_nContextMenuId) ? menu.GetSubMenu(0) : nullptr;
-        if (pPopup && pPopup->GetSafeHmenu())
+        if (pPopup)
         {
             // The menu's commands come to the edit and, unhandled, go on to its parents.
-            PopupMenu(pPopup->GetSafeHmenu());
+            std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
+            PopupMenu(pShown.get());
             return;
         }
     }

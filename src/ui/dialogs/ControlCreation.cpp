@@ -1,6 +1,6 @@
 #include "ui/dialogs/ControlCreation.h"
 
-#include "platform/wx/Menu.h"
+#include "platform/Menu.h"
 #include "ui/dialogs/MFCMenuButton.h"
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/dialogs/UiFonts.h"
@@ -38,7 +38,7 @@ BOOL CreateMenuButton(CMFCMenuButton& button, CMenu* pMenu, const CString& text,
         return FALSE;
     }
     button.SetFaceColor(ButtonFaceColour, TRUE);
-    button.SetMenu(pDropDown->GetSafeHmenu());
+    button.SetMenu(*pDropDown);
     button.SizeToContent();
     ApplySystemMessageFont(&button);
     return TRUE;

@@ -1,10 +1,19 @@
 #include "ui/dialogs/MFCMenuButton.h"
 
+#include "platform/wx/WxMenu.h"
+
 #include <wx/menu.h>
 
 CMFCMenuButton::CMFCMenuButton()
 {
     Bind(wxEVT_BUTTON, &CMFCMenuButton::OnClicked, this);
+}
+
+CMFCMenuButton::~CMFCMenuButton() = default;
+
+void CMFCMenuButton::SetMenu(const CMenu& menu)
+{
+    m_hMenu = MakeWxMenu(menu);
 }
 
 void CMFCMenuButton::SizeToContent()
@@ -19,7 +28,7 @@ void CMFCMenuButton::OnClicked(wxCommandEvent& event)
     int chosen = 0;
     auto remember = [&chosen](wxCommandEvent& command) { chosen = command.GetId(); };
     m_hMenu->Bind(wxEVT_MENU, remember);
-    PopupMenu(m_hMenu, 0, GetSize().y);
+    PopupMenu(m_hMenu.get(), 0, GetSize().y);
     m_hMenu->Unbind(wxEVT_MENU, remember);
     if (chosen == 0)
         return;

@@ -4,16 +4,20 @@
 
 #include "ui/dialogs/MFCButton.h"
 
+#include <memory>
+
+class CMenu;
 class wxMenu;
 
 class CMFCMenuButton : public CMFCButton
 {
 public:
     CMFCMenuButton();
+    ~CMFCMenuButton() override;
 
-    // The menu belongs to the caller and must outlive the button's use of it.
-    void SetMenu(wxMenu* pMenu) { m_hMenu = pMenu; }
-    wxMenu* GetMenu() const { return m_hMenu; }
+    // The button shows its own toolkit copy of the menu.
+    void SetMenu(const CMenu& menu);
+    wxMenu* GetMenu() const { return m_hMenu.get(); }
     // The command id chosen last; 0 before any choice.
     int GetMenuResult() const { return m_nMenuResult; }
     void SizeToContent();
@@ -21,6 +25,6 @@ public:
 private:
     void OnClicked(wxCommandEvent& event);
 
-    wxMenu* m_hMenu = nullptr;
+    std::unique_ptr<wxMenu> m_hMenu;
     int m_nMenuResult = 0;
 };

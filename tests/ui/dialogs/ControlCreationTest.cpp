@@ -4,8 +4,8 @@
 #include "ui/dialogs/MFCMenuButton.h"
 #include "ui/dialogs/TransparentStatic.h"
 
-#include "platform/wx/Menu.h"
-#include "platform/wx/MenuResources.h"
+#include "platform/Menu.h"
+#include "platform/MenuResources.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,11 @@ TEST_F(ControlCreationTest, MenuButtonDropsDownTheFirstSubmenu)
     ASSERT_TRUE(
         CreateMenuButton(*pButton, &menu, CString(L"Aktualisieren"), m_pFrame, 1000, MenuWithPopupId));
     ASSERT_NE(menu.GetSubMenu(0), nullptr);
-    EXPECT_EQ(pButton->GetMenu(), menu.GetSubMenu(0)->GetSafeHmenu());
+    // The button shows a toolkit copy of the first submenu.
+    ASSERT_NE(pButton->GetMenu(), nullptr);
+    ASSERT_EQ(pButton->GetMenu()->GetMenuItemCount(), 1u);
+    EXPECT_EQ(pButton->GetMenu()->FindItemByPosition(0)->GetId(), 11068);
+    EXPECT_EQ(pButton->GetMenu()->FindItemByPosition(0)->GetItemLabel(), wxT("Jetzt"));
     EXPECT_EQ(pButton->GetFaceColor(), 0xE0E0E0u);
     EXPECT_TRUE(HasMessageFont(*pButton));
     EXPECT_EQ(pButton->GetMenuResult(), 0);
@@ -91,12 +95,12 @@ TEST_F(ControlCreationTest, MenuButtonFailsWithoutMenuOrFirstSubmenu)
     CMenu menu;
     CMFCMenuButton withoutPopup;
     EXPECT_FALSE(CreateMenuButton(withoutPopup, &menu, CString(L"A"), m_pFrame, 1000, MenuWithoutPopupId));
-    EXPECT_EQ(menu.GetSafeHmenu(), nullptr);
+    EXPECT_EQ(menu.GetMenuItemCount(), -1);
     EXPECT_EQ(withoutPopup.GetHandle(), nullptr);
 
     CMFCMenuButton unknownResource;
     EXPECT_FALSE(CreateMenuButton(unknownResource, &menu, CString(L"A"), m_pFrame, 1000, 4711));
-    EXPECT_EQ(menu.GetSafeHmenu(), nullptr);
+    EXPECT_EQ(menu.GetMenuItemCount(), -1);
 }
 
 TEST_F(ControlCreationTest, OwnerDrawnLabelAndDropDownList)

@@ -24,6 +24,10 @@ public:
     virtual CString GetName() const { return CString(); }
     // Milliseconds from queuing to the due tick.
     virtual int GetDelay() const { return 0; }
+    // Whether the job works on that record or on one below it, so that closing or
+    // deleting the record takes out only its own jobs. This layer knows no records:
+    // each job class that holds one answers through the record's parent links.
+    virtual bool RefersToRecord(const CObject* /*pRecord*/) const { return false; }
 
     // Queues the job, merged into a queued job of the same name.
     virtual void Schedule();

@@ -1,4 +1,4 @@
-#include "platform/wx/MenuResources.h"
+#include "platform/MenuResources.h"
 
 #include <map>
 

@@ -1,12 +1,11 @@
 // Context menus tidied after items were taken out of them.
-#include "ui/dialogs/MenuCleanup.h"
+#include "platform/MenuCleanup.h"
 
-#include "platform/wx/Menu.h"
+#include "platform/Menu.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/string.h>
-
+#include <cwchar>
 #include <string>
 
 namespace
@@ -70,7 +69,7 @@ TEST(MenuCleanupTest, SeparatorsAndEmptySubmenusGo)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "menu " << wxString(c.before));
+        SCOPED_TRACE(testing::Message() << "menu " << std::string(c.before, c.before + std::wcslen(c.before)));
         CMenu menu;
         menu.CreatePopupMenu();
         size_t pos = 0;

@@ -1,10 +1,8 @@
-// Menus over wxMenu as the program builds, loads and cleans them.
-#include "platform/wx/Menu.h"
-#include "platform/wx/MenuResources.h"
+// Menus in memory as the program builds, loads and cleans them, without a display.
+#include "platform/Menu.h"
+#include "platform/MenuResources.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/menu.h>
 
 namespace
 {
@@ -66,9 +64,9 @@ TEST(MenuTest, LoadedResourceGivesItsPopupAndStatesByCommand)
 
     // By command the popup's items are reached from the top menu.
     EXPECT_EQ(menu.EnableMenuItem(2000, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
-    EXPECT_TRUE(pPopup->GetSafeHmenu()->IsEnabled(2000));
+    EXPECT_EQ(pPopup->GetMenuState(2000, MF_BYCOMMAND), MF_ENABLED);
     EXPECT_EQ(menu.EnableMenuItem(2001, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
-    EXPECT_FALSE(pPopup->GetSafeHmenu()->IsEnabled(2001));
+    EXPECT_EQ(pPopup->GetMenuState(2001, MF_BYCOMMAND), MF_GRAYED);
     EXPECT_EQ(menu.EnableMenuItem(4711, MF_BYCOMMAND), static_cast<UINT>(-1));
 
     EXPECT_TRUE(menu.DeleteMenu(2001, MF_BYCOMMAND));
@@ -81,7 +79,7 @@ TEST(MenuTest, UnknownResourceLoadsNothing)
 {
     CMenu menu;
     EXPECT_FALSE(menu.LoadMenu(TestMenuId + 1));
-    EXPECT_EQ(menu.GetSafeHmenu(), nullptr);
+    EXPECT_EQ(menu.GetMenuItemCount(), -1);
     EXPECT_FALSE(menu.DestroyMenu());
 }
 
@@ -111,7 +109,24 @@ TEST(MenuTest, OnlyAnOwnedPopupMovesIntoAnotherMenu)
     CMenu popup;
     popup.CreatePopupMenu();
     EXPECT_TRUE(other.AppendMenu(popup, L"Popupmenu"));
-    EXPECT_EQ(popup.GetSafeHmenu(), nullptr);
+    EXPECT_EQ(popup.GetMenuItemCount(), -1);
     EXPECT_NE(other.GetSubMenu(0), nullptr);
+    RegisterMenuResource(TestMenuId, nullptr);
+}
+
+TEST(MenuTest, StatesTellSeparatorsPopupsAndMissingItems)
+{
+    RegisterMenuResource(TestMenuId, BuildTestMenu);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(TestMenuId));
+    EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION), MF_POPUP);
+    CMenu* pPopup = menu.GetSubMenu(0);
+    EXPECT_EQ(pPopup->GetMenuState(1, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_EQ(pPopup->GetMenuState(3, MF_BYPOSITION), static_cast<UINT>(-1));
+    // A separator has no state to change.
+    EXPECT_EQ(pPopup->EnableMenuItem(1, MF_BYPOSITION | MF_GRAYED), MF_ENABLED);
+    EXPECT_EQ(pPopup->GetMenuState(1, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_TRUE(menu.DestroyMenu());
+    EXPECT_EQ(menu.GetMenuState(2000, MF_BYCOMMAND), static_cast<UINT>(-1));
     RegisterMenuResource(TestMenuId, nullptr);
 }

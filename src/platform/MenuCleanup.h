@@ -1,5 +1,5 @@
 #pragma once
-// Tidies a context menu after some of its items were taken out.
+// Tidies a context menu after some of its items were taken out; no display needed.
 
 class CMenu;
 

@@ -1,10 +1,10 @@
-#include "ui/dialogs/MenuCleanup.h"
+#include "platform/MenuCleanup.h"
 
-#include "platform/wx/Menu.h"
+#include "platform/Menu.h"
 
 void RemoveEmptyMenuItems(CMenu* pMenu)
 {
-    if (pMenu == nullptr || pMenu->GetSafeHmenu() == nullptr)
+    if (pMenu == nullptr || pMenu->GetMenuItemCount() < 0)
         return;
     bool separatorSeen = false;
     for (int nPos = 0; nPos < pMenu->GetMenuItemCount(); ++nPos)

@@ -1,15 +1,14 @@
 #pragma once
-// A menu over wxMenu, with the framework's operations by position or by command. A
-// menu made or loaded here is owned and destroyed with the object; the submenus that
-// GetSubMenu hands out belong to their parent menu.
+// A menu held in memory, with the framework's operations by position or by command.
+// Core records build, enable and trim their context menus with it without a display;
+// the window side turns it into a toolkit menu only when a view shows it. A menu made
+// or loaded here is owned and destroyed with the object; the submenus that GetSubMenu
+// hands out belong to their parent menu.
 
 #include "platform/CString.h"
 
-#include <map>
 #include <memory>
-
-class wxMenu;
-class wxMenuItem;
+#include <vector>
 
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_ENABLED = 0x0000;
@@ -24,7 +23,7 @@ class CMenu
 {
 public:
     CMenu() = default;
-    ~CMenu();
+    ~CMenu() = default;
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
 
@@ -36,9 +35,6 @@ public:
     BOOL LoadMenu(UINT nIDResource);
     // FALSE when there was no menu.
     BOOL DestroyMenu();
-    // Gives up the menu without destroying it.
-    wxMenu* Detach();
-    wxMenu* GetSafeHmenu() const { return m_pMenu; }
 
     // -1 without a menu.
     int GetMenuItemCount() const;
@@ -49,6 +45,8 @@ public:
     // The item's text with its "&" and accelerator; 0 and the empty text when there is
     // no such item.
     int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
+    // MF_SEPARATOR, MF_POPUP and MF_GRAYED as they apply; (UINT)-1 when there is no item.
+    UINT GetMenuState(UINT nID, UINT nFlags) const;
 
     // MF_STRING or MF_SEPARATOR, with MF_GRAYED or MF_DISABLED for a disabled item.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
@@ -60,11 +58,19 @@ public:
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
 
 private:
-    wxMenuItem* FindItem(UINT nItem, UINT nFlags) const;
-    void ForgetSubMenu(const wxMenu* pSubMenu) const;
+    struct Item
+    {
+        UINT flags = MF_STRING;
+        UINT id = 0;
+        CString text;
+        std::unique_ptr<CMenu> pSubMenu;
+    };
 
-    wxMenu* m_pMenu = nullptr;
-    bool m_bOwned = false;
-    // The objects handed out for submenus, which do not own their menus.
-    mutable std::map<const wxMenu*, std::unique_ptr<CMenu>> m_SubMenus;
+    // The item and the menu that holds it; by command the submenus are searched, depth first.
+    Item* FindItem(UINT nItem, UINT nFlags, CMenu** ppOwner = nullptr) const;
+
+    bool m_bCreated = false;
+    // A submenu belongs to the item that holds it and never moves into another menu.
+    bool m_bSubMenu = false;
+    std::vector<Item> m_items;
 };

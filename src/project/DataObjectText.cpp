@@ -1,0 +1,54 @@
+#include "project/DataObjectText.h"
+
+#include "foundation/text/Windows1252.h"
+#include "platform/OleDataObject.h"
+
+#include <string>
+
+namespace
+{
+// Up to the first zero unit, which ends the text on the clipboard.
+CString Utf16Text(const std::vector<BYTE>& bytes)
+{
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    {
+        const char16_t unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+        if (unit == 0)
+            break;
+        units.push_back(unit);
+    }
+    return FromUTF16(units);
+}
+
+CString AnsiText(const std::vector<BYTE>& bytes)
+{
+    CString text;
+    for (BYTE byte : bytes)
+    {
+        if (byte == 0)
+            break;
+        text += Windows1252ToWide(byte);
+    }
+    return text;
+}
+} // namespace
+
+BOOL ReadDataObjectText(COleDataObject* pDataObject, CLIPFORMAT ownFormat, CString& text)
+{
+    if (pDataObject == nullptr)
+        return FALSE;
+    std::vector<BYTE> bytes;
+    if ((ownFormat != 0 && pDataObject->GetGlobalData(ownFormat, bytes)) ||
+        pDataObject->GetGlobalData(CF_UNICODETEXT, bytes))
+    {
+        text = Utf16Text(bytes);
+        return TRUE;
+    }
+    if (pDataObject->GetGlobalData(CF_TEXT, bytes))
+    {
+        text = AnsiText(bytes);
+        return TRUE;
+    }
+    return FALSE;
+}

@@ -1,0 +1,185 @@
+#include "project/ORVA_Dokument.h"
+
+#include "foundation/system/ArchiveImages.h"
+#include "foundation/system/ArchiveVersion.h"
+#include "foundation/system/JobList.h"
+#include "foundation/system/StartFlags.h"
+#include "model/ObserverRegistries.h"
+#include "model/RecordViewHints.h"
+#include "model/TreeStructureVisitors.h"
+#include "model/ViewHints.h"
+#include "options/Options.h"
+#include "platform/Archive.h"
+#include "project/ProjectVisitors.h"
+#include "project/Projekt.h"
+#include "shell/JbAktualisieren.h"
+
+IMPLEMENT_SERIAL(CORVA_Dokument, CTreeDocument, 1)
+
+namespace
+{
+constexpr int DocumentLayout = 1;
+constexpr LPARAM kHintRebuildTree = 6;
+
+BOOL g_ProjectLoaded = FALSE;
+} // namespace
+
+BOOL IsProjectLoaded()
+{
+    return g_ProjectLoaded;
+}
+
+void RemoveJobsReferringTo(const CObject* pRecord)
+{
+    CJobList& list = GetJobList();
+    while (list.RemoveFirstWhere([pRecord](const CvgJob& job) { return job.RefersToRecord(pRecord); }))
+    {
+    }
+}
+
+CORVA_Dokument::CORVA_Dokument() : m_pProjekt(new CProjekt) {}
+
+CORVA_Dokument::~CORVA_Dokument()
+{
+    delete m_pProjekt;
+}
+
+int CORVA_Dokument::SetStoreVersion(int version)
+{
+    if (version != DocumentLayout)
+        return 0;
+    m_StoreVersion = version;
+    return 1;
+}
+
+void CORVA_Dokument::StartProjectChecks()
+{
+    CCheckChildren check;
+    m_pProjekt->Accept(&check);
+    AddOrMergeJob(new CjbAktualisieren); // the list owns it, or deletes it when merged
+    g_ProjectLoaded = TRUE;
+}
+
+BOOL CORVA_Dokument::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    // Bound at once, so that the project has its note before anything is saved.
+    m_pProjekt->SetDocument(this);
+    FireDocumentOpened(this);
+    m_pProjekt->OnCreated();
+    StartProjectChecks();
+    return TRUE;
+}
+
+BOOL CORVA_Dokument::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    m_pProjekt->SetDocument(this);
+    StartProjectChecks();
+    return TRUE;
+}
+
+BOOL CORVA_Dokument::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    UpdateAllViews(nullptr, kHintSavePendingInput, nullptr);
+    if (!CDocument::OnSaveDocument(lpszPathName))
+        return FALSE;
+    CspWriteInf writeInf;
+    m_pProjekt->Accept(&writeInf);
+    return TRUE;
+}
+
+void CORVA_Dokument::OnCloseDocument()
+{
+    // Jobs of other projects and of the program go on.
+    RemoveJobsReferringTo(m_pProjekt);
+    CTreeDocument::OnCloseDocument();
+}
+
+void CORVA_Dokument::PreCloseFrame(CFrameWnd* /*pFrame*/)
+{
+    RemoveJobsReferringTo(m_pProjekt);
+}
+
+void CORVA_Dokument::DeleteContents()
+{
+    m_ViewState = 0;
+    m_pProjekt->ClearContents();
+}
+
+void CORVA_Dokument::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_StoreVersion;
+        m_pProjekt->Serialize(ar);
+        return;
+    }
+    int layout = 0;
+    ar >> layout;
+    // Reading on would leave an empty project that the next save writes over the file.
+    if (layout != DocumentLayout)
+        ThrowUnknownArchiveVersion(ar);
+    if (NoUpdateMode)
+        m_StoreVersion = layout;
+    m_pProjekt->Serialize(ar);
+}
+
+int CORVA_Dokument::IsDragDropAllowed()
+{
+    return g_Options.GetDrag___Drop_erlauben() != 0 ? 1 : 0;
+}
+
+void CORVA_Dokument::ReplaceRootEntry(CObject* pEntry)
+{
+    CProjekt* pPrevious = m_pProjekt;
+    auto* pNew = DYNAMIC_DOWNCAST(CProjekt, pEntry);
+    if (pNew == nullptr)
+        return;
+    m_pProjekt = pNew;
+    pNew->SetDocument(this);
+    delete pPrevious;
+    UpdateAllViews(nullptr, kHintRebuildTree, nullptr);
+    if (CTreeDocument* pRoot = pNew->GetRootDocument())
+    {
+        CTreeMark hint(0, 0, pNew, nullptr);
+        pRoot->UpdateAllViews(nullptr, kHintEntryMarked, &hint);
+    }
+}
+
+void CORVA_Dokument::InsertIntoTree(ITreeControl* pTree)
+{
+    m_pProjekt->InsertIntoTree(pTree, nullptr, 0);
+}
+
+void CORVA_Dokument::AcceptPathVisitor(const CString& path, CSpider* pVisitor)
+{
+    m_pProjekt->AcceptPath(path, pVisitor);
+}
+
+void CORVA_Dokument::AcceptVisitor(CSpider* pVisitor)
+{
+    m_pProjekt->Accept(pVisitor);
+}
+
+CTreeEntry* CORVA_Dokument::GetRootEntry()
+{
+    return m_pProjekt;
+}
+
+void CORVA_Dokument::SetRootEntry(CObject* pEntry)
+{
+    auto* pNew = DYNAMIC_DOWNCAST(CProjekt, pEntry);
+    if (pNew == nullptr || pNew == m_pProjekt)
+        return;
+    delete m_pProjekt;
+    m_pProjekt = pNew;
+    pNew->SetDocument(this);
+}
+
+CORVA_Dokument* CORVA_Dokument::Clone() const
+{
+    return static_cast<CORVA_Dokument*>(CloneByArchiveImage(*this, RUNTIME_CLASS(CORVA_Dokument)));
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Enters the archived classes of projects into the class list and registers the
+// project's context menu 13513, as the program's start and the tests do.
+
+void EnsureProjectClassesRegistered();

@@ -1,0 +1,138 @@
+#pragma once
+// The archive: the record that binds a directory on disk to the project. It holds
+// binders, top folders and documents, in that order in every walk and every image,
+// and the numbering rule of its new files.
+//
+// Stored image, after the layout number and the note (RecordArchiveFrame):
+//   6, 5: Bezeichnung, _Verzeichnis, Memo, Dateibezeichnung (texts); Anzahl_Stellen,
+//         nachste_ID, Schnelltaste_Strg_ (ints); the three flags as ints; list of
+//         binders; list of documents
+//   4: without Dateiname_manuell_vergeben;  3: also without Ordner_alphabetisch_sortieren
+//   2: also without sofort_auf_Dokumente_untersuchen
+//   1: as 2, with the list of folders between binders and documents
+// The lists are CObArray objects; a "." copy carries none. Folders are not stored
+// from layout 2 on: reconciliation finds them again.
+
+#include "model/RecordArchiveFrame.h"
+#include "model/TreeEntry.h"
+#include "foundation/system/Directory.h"
+
+class CspUpdateSearchInfoFolder;
+class CttOrdnerinfo;
+class CttOrdnername;
+class CttPfadstring;
+
+class CVerzeichnis : public CTreeEntry
+{
+    DECLARE_SERIAL(CVerzeichnis)
+public:
+    CVerzeichnis();
+    ~CVerzeichnis() override;
+
+    void Serialize(CArchive& ar) override;
+    int Accept(CSpider* pVisitor) override;
+    int AcceptChildren(CSpider* pVisitor) override;
+    int AcceptToTop(CToTop* pVisitor) override;
+    void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;
+    void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
+    CTreeEntry* GetVisiblePredecessor(CObject* pChild) override;
+    CObArray* GetChildArrayByTypeName(const CString& typeName) override;
+    CString GetChildArrayTypeName(CObArray* pArray) override;
+    void SetDocument(CObject* pDocument) override;
+    void OnCreated() override;
+    void NotifyContentChanged() override;
+    int CanContain(CObject* pObject) override;
+    CString GetDisplayName() override;
+    CString GetHelpPage() override;
+    int GetImageIndex() override;
+    CString GetFieldText(const CString& fieldName) override;
+    int SetFieldText(const CString& fieldName, const CString& value) override;
+    void ReplacePlaceholders(CString& text) override;
+    UINT GetClipboardFormat() override;
+    int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
+    int SaveToXML(TiXmlElement* pElement, const CString& typeName) override;
+    CString GetTypeName() override { return L"Verzeichnis"; }
+
+    // Reconciliation with the directory; the bodies stay neutral until the folders exist.
+    void ReconcileShallow();
+    void ReconcileWithDirectory(int deep);
+    void RefreshChildren();
+    int CountInSubtree();
+
+    CString GetBezeichnung() const { return m_Bezeichnung; }
+    void SetBezeichnung(const CString& value) { m_Bezeichnung = value; }
+    CString Get_Verzeichnis() const { return m_Verzeichnis; }
+    void Set_Verzeichnis(const CString& value) { m_Verzeichnis = value; }
+    CString GetMemo() const { return m_Memo; }
+    void SetMemo(const CString& value) { m_Memo = value; }
+    CString GetDateibezeichnung() const { return m_Dateibezeichnung; }
+    void SetDateibezeichnung(const CString& value) { m_Dateibezeichnung = value; }
+    int GetAnzahl_Stellen() const { return m_Anzahl_Stellen; }
+    void SetAnzahl_Stellen(int value) { m_Anzahl_Stellen = value; }
+    int Getnachste_ID() const { return m_nachste_ID; }
+    void Setnachste_ID(int value) { m_nachste_ID = value; }
+    int GetSchnelltaste_Strg_() const { return m_Schnelltaste_Strg_; }
+    void SetSchnelltaste_Strg_(int value) { m_Schnelltaste_Strg_ = value; }
+    int Getsofort_auf_Dokumente_untersuchen() const { return m_sofort_auf_Dokumente_untersuchen; }
+    void Setsofort_auf_Dokumente_untersuchen(int value) { m_sofort_auf_Dokumente_untersuchen = value; }
+    int GetOrdner_alphabetisch_sortieren() const { return m_Ordner_alphabetisch_sortieren; }
+    void SetOrdner_alphabetisch_sortieren(int value) { m_Ordner_alphabetisch_sortieren = value; }
+    int GetDateiname_manuell_vergeben() const { return m_Dateiname_manuell_vergeben; }
+    void SetDateiname_manuell_vergeben(int value) { m_Dateiname_manuell_vergeben = value; }
+    int GetCheckChildren_geschickt() const { return m_CheckChildren_geschickt; }
+    void SetCheckChildren_geschickt(int value) { m_CheckChildren_geschickt = value; }
+    void DeleteMappen();
+    BOOL HasMappen() const;
+    void DeleteOrdner();
+    BOOL HasOrdner() const;
+    void DeleteDokumente();
+    BOOL HasDokumente() const;
+    // Never null while the archive lives.
+    CObArray* GetMappen() const { return m_pMappen; }
+    CObArray* GetOrdnerList() const { return m_pOrdner; }
+    CObArray* GetDokumente() const { return m_pDokumente; }
+
+    // _Verzeichnis as it is, not resolved against the documents directory.
+    CDirectory GetDirectory() const;
+    int GetStoreVersion() const { return m_Frame.GetStoreVersion(); }
+    // Only layouts 1 to 6; 0, changing nothing, for any other value.
+    int SetStoreVersion(int version) { return m_Frame.SetStoreVersion(version); }
+
+    // The run-time mark, the three child lists and the note go; the fields stay.
+    void ClearContents();
+
+    void AppendFolderInfo(CttOrdnerinfo& visitor);
+    void AppendFolderName(CttOrdnername& visitor);
+    // _Verzeichnis + "/" + the path so far; a relative result goes below the
+    // documents directory.
+    void AppendPfadstring(CttPfadstring& visitor);
+    void AddToFolderList(CspUpdateSearchInfoFolder& visitor);
+
+private:
+    void SerializeFields(CArchive& ar, int version);
+    void SerializeLists(CArchive& ar, int version, int withChildren);
+
+    CObArray* m_pMappen;
+    CObArray* m_pOrdner;
+    CObArray* m_pDokumente;
+    CString m_Bezeichnung;
+    CString m_Verzeichnis;
+    CString m_Memo;
+    CString m_Dateibezeichnung;
+    int m_Anzahl_Stellen = 4;
+    int m_nachste_ID = 0;
+    int m_Schnelltaste_Strg_ = 0;
+    int m_sofort_auf_Dokumente_untersuchen = 0;
+    int m_Ordner_alphabetisch_sortieren = 0;
+    int m_Dateiname_manuell_vergeben = 0;
+    int m_CheckChildren_geschickt = 0;
+    RecordArchiveFrame m_Frame{6, 0};
+};
+
+// The archive read from a data object ("Verzeichnis_xml", else the plain texts), not
+// yet in any list; the caller owns it. Null when no text or no "Verzeichnis" element
+// under the first top-level element is there.
+CVerzeichnis* ReadVerzeichnisFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent);
+// The archive probe of a drop on the target: 1 or 0 when it answers; FALSE when it
+// does not answer (format not registered or not offered, target refuses changes).
+BOOL CanPasteVerzeichnis(CTreeEntry* pTarget, COleDataObject* pDataObject, int& answer);

@@ -1,0 +1,3 @@
+#include "shell/JbAktualisieren.h"
+
+void CjbAktualisieren::Run() {}
