@@ -1,6 +1,6 @@
 #include "project/DataObjectText.h"
 
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/encodings/Windows1252.h"
 #include "platform/OleDataObject.h"
 
 #include <string>

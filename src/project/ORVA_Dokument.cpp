@@ -1,9 +1,9 @@
 #include "project/ORVA_Dokument.h"
 
-#include "foundation/system/ArchiveImages.h"
-#include "foundation/system/ArchiveVersion.h"
-#include "foundation/system/JobList.h"
-#include "foundation/system/StartFlags.h"
+#include "foundation/system/objects/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveVersion.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/program/StartFlags.h"
 #include "model/ObserverRegistries.h"
 #include "model/RecordViewHints.h"
 #include "model/TreeStructureVisitors.h"

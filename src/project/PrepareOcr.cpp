@@ -4,9 +4,9 @@
 
 #include "project/Projekt.h"
 
-#include "foundation/system/FolderPicker.h"
-#include "foundation/system/PathQueries.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/system/desktop/FolderPicker.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "model/ClockDate.h"
 #include "model/DocumentVisitors.h"
 #include "model/IProgressWindow.h"

@@ -1,6 +1,6 @@
 #include "project/PrepareOcrPrefix.h"
 
-#include "foundation/system/DateTexts.h"
+#include "foundation/system/dates/DateTexts.h"
 
 CString PrepareOcrPrefix(const COleDateTime& now)
 {

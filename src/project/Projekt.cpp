@@ -1,7 +1,7 @@
 #include "project/Projekt.h"
 
-#include "foundation/text/LiveObjectRegistry.h"
-#include "foundation/text/StringTable.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "model/DataNote.h"
 #include "model/ObjectFactory.h"
 #include "model/ObserverRegistries.h"

@@ -3,8 +3,8 @@
 
 #include "project/Projekt.h"
 
-#include "foundation/system/WaitCursor.h"
-#include "foundation/text/LiveObjectRegistry.h"
+#include "foundation/system/desktop/WaitCursor.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/RecordViewHints.h"
 #include "model/TreeDocument.h"
 #include "platform/OleDataObject.h"

@@ -2,7 +2,7 @@
 
 #include "project/Projekt.h"
 
-#include "foundation/text/NumberTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 CString CProjekt::GetFieldText(const CString& fieldName)
 {

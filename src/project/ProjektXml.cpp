@@ -2,7 +2,7 @@
 
 #include "project/Projekt.h"
 
-#include "foundation/text/StringTable.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "model/TreeDocument.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlFields.h"

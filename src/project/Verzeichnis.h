@@ -15,7 +15,7 @@
 
 #include "model/RecordArchiveFrame.h"
 #include "model/TreeEntry.h"
-#include "foundation/system/Directory.h"
+#include "foundation/system/paths/Directory.h"
 
 class CspUpdateSearchInfoFolder;
 class CttOrdnerinfo;

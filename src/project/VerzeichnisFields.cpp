@@ -2,8 +2,8 @@
 
 #include "project/Verzeichnis.h"
 
-#include "foundation/text/NumberTexts.h"
-#include "foundation/text/ValueTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/numbers/ValueTexts.h"
 
 namespace
 {

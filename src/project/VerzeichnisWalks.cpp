@@ -2,8 +2,8 @@
 
 #include "project/Verzeichnis.h"
 
-#include "foundation/system/PathJoining.h"
-#include "foundation/text/TextMatching.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/text/patterns/TextMatching.h"
 #include "model/DocumentVisitors.h"
 #include "model/TreeStructureVisitors.h"
 #include "model/UpWalkVisitors.h"

@@ -2,7 +2,7 @@
 // The refresh job that opening or creating a project queues, merged by its name so
 // that several opens in a row refresh once; the panes fill in what it refreshes.
 
-#include "foundation/system/Job.h"
+#include "foundation/system/jobs/Job.h"
 
 class CjbAktualisieren : public CvgJob
 {

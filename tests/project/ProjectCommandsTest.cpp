@@ -4,8 +4,8 @@
 #include "ScriptedFolderPicker.h"
 
 #include "model/ClockDate.h"
-#include "foundation/system/FolderPicker.h"
-#include "foundation/text/LocaleFacts.h"
+#include "foundation/system/desktop/FolderPicker.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "model/IProgressWindow.h"
 #include "model/TreeModelShell.h"
 #include "model/ViewHints.h"

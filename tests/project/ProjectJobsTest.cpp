@@ -1,7 +1,7 @@
 // The refresh job of opened projects and the jobs that closing a project takes out.
 #include "ProjectTestSupport.h"
 
-#include "foundation/system/JobList.h"
+#include "foundation/system/jobs/JobList.h"
 
 namespace
 {

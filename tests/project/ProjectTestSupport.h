@@ -3,10 +3,10 @@
 // 1 March 2024, 00:00 (the date of every note in the golden files), the golden files
 // of tests/data/project/ and files written by a document.
 
-#include "../foundation/system/FakeTime.h"
-#include "../foundation/system/ScratchFolder.h"
+#include "../foundation/system/jobs/FakeTime.h"
+#include "../foundation/system/files/ScratchFolder.h"
 
-#include "foundation/system/JobList.h"
+#include "foundation/system/jobs/JobList.h"
 #include "project/ORVA_Dokument.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/Projekt.h"

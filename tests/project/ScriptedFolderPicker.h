@@ -2,7 +2,7 @@
 // A folder picker that answers from a list (cancelling once it is used up) and keeps
 // the titles it was shown with.
 
-#include "foundation/system/FolderPicker.h"
+#include "foundation/system/desktop/FolderPicker.h"
 
 #include <deque>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "platform/wx/WxClipboard.h"
 #include "platform/wx/WxOleData.h"
 #include "platform/wx/WxUiAccess.h"
-#include "foundation/text/Windows1252.h"
+#include "foundation/text/encodings/Windows1252.h"
 
 #include <wx/clipbrd.h>
 

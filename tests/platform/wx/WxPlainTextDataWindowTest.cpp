@@ -1,6 +1,6 @@
 // The desktop clipboard's plain text read through a data object under the two text
 // formats, as record readers fall back to it.
-#include "foundation/system/Clipboard.h"
+#include "foundation/system/desktop/Clipboard.h"
 #include "platform/OleDataObject.h"
 #include "platform/wx/WxAdapters.h"
 
