@@ -2,42 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
-// The user's profile of this test program lives in a folder of its own, set before
-// anything opens the profile and removed at exit.
-class PrivateConfigFolder
-{
-public:
-    PrivateConfigFolder() : m_owner(getpid())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "app-profile-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            return;
-        m_folder = pattern;
-        setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
-    }
-    ~PrivateConfigFolder()
-    {
-        std::error_code ignored;
-        if (!m_folder.empty() && getpid() == m_owner)
-            std::filesystem::remove_all(m_folder, ignored);
-    }
-
-private:
-    pid_t m_owner;
-    std::string m_folder;
-};
-
-const PrivateConfigFolder g_configFolder;
-
 const CString g_sectionPath = L"HKEY_CURRENT_USER\\Software\\ORVA 1.9\\orva\\Settings";
 
 std::string ProfileFileText()

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 class SettingsExportTest : public testing::Test
 {
@@ -71,19 +71,24 @@ TEST_F(SettingsExportTest, FailuresAreReported)
     EXPECT_EQ(message, L"Konfigurationsdatei '" + below + L"' konnte nicht geschrieben werden.");
 }
 
+// A file-size limit of nothing makes the temporary file's first write fail, for root
+// as for everyone, after the old file was there to keep.
 TEST_F(SettingsExportTest, AFailedExportKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write in a folder without write permission";
-    const std::string folder = m_folder / "nur-lesen";
-    std::filesystem::create_directory(folder);
-    WriteBytes(folder + "/std_config.json", "alt");
-    chmod(folder.c_str(), 0555);
+    WriteBytes(m_folder / "std_config.json", "alt");
+    const CString target = Target("std_config.json");
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit nothing{0, previous.rlim_max};
+    // Past the limit a write fails with EFBIG instead of ending the process.
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nothing), 0);
     CString message;
-    const bool exported = ExportRegistryToConfig(FromUTF8(folder + "/std_config.json"), AppKey(), &message);
-    chmod(folder.c_str(), 0755);
+    const bool exported = ExportRegistryToConfig(target, AppKey(), &message);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
     EXPECT_FALSE(exported);
-    EXPECT_EQ(message, L"Konfigurationsdatei '" + FromUTF8(folder) +
-                           L"/std_config.json' konnte nicht geschrieben werden.");
-    EXPECT_EQ(ReadBytes(folder + "/std_config.json"), "alt");
+    EXPECT_EQ(message, L"Konfigurationsdatei '" + target + L"' konnte nicht geschrieben werden.");
+    EXPECT_EQ(ReadBytes(m_folder / "std_config.json"), "alt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1);
 }

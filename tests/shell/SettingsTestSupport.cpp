@@ -10,38 +10,6 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace
-{
-// HOME and the XDG folders of this test program lie in a folder of its own, set before
-// anything opens the profile or the documents folder, and removed at exit.
-class PrivateHome
-{
-public:
-    PrivateHome() : m_owner(getpid())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "settings-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            return;
-        m_folder = pattern;
-        setenv("HOME", m_folder.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_folder + "/data").c_str(), 1);
-    }
-    ~PrivateHome()
-    {
-        std::error_code ignored;
-        if (!m_folder.empty() && getpid() == m_owner)
-            std::filesystem::remove_all(m_folder, ignored);
-    }
-
-private:
-    pid_t m_owner;
-    std::string m_folder;
-};
-
-const PrivateHome g_home;
-} // namespace
-
 HKEY AppKey()
 {
     return HKEY{GetAppProfileKeyPath()};

@@ -1,6 +1,6 @@
 #pragma once
-// What the settings store's tests share: the user's profile of this test program in
-// a folder of its own, the application key, temporary folders and whole-file bytes.
+// What the settings store's tests share: the application key, temporary folders and
+// whole-file bytes.
 
 #include "platform/ProfileStore.h"
 

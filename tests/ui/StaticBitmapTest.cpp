@@ -13,8 +13,8 @@
 #include <iterator>
 
 // These tests show real windows and read back what their paints drew, so they need a
-// display: CI runs them under xvfb-run. Other tests' windows may cover them there, so the
-// pixels are read from the paint itself rather than from the screen.
+// display: each runs on a virtual display of its own. The pixels are read from the paint
+// itself rather than from the screen.
 
 namespace
 {

@@ -8,6 +8,8 @@
 #include "options/ui/VerticalIconTabCtrl.h"
 #include "platform/wx/CheckStateControl.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>

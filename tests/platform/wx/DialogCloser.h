@@ -1,7 +1,6 @@
 #pragma once
 // Closes the next modal dialog from a timer shortly after it has opened, as a user
-// answering it would, and keeps what the dialog showed. The wx application of these
-// tests is started by the environment in JobTimerWindowTest.cpp.
+// answering it would, and keeps what the dialog showed.
 
 #include <wx/modalhook.h>
 #include <wx/string.h>

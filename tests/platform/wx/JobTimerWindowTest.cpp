@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include <atomic>
 #include <memory>
@@ -18,24 +16,7 @@
 
 namespace
 {
-// A wx application with a real frame and an active event loop, as the program has
-// once its main window exists.
-class CWxEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "orva_platform_wx_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-const auto* const g_wxEnvironment = ::testing::AddGlobalTestEnvironment(new CWxEnvironment);
-
+// A real frame and an active event loop, as the program has once its main window exists.
 class JobTimerWindowTest : public ::testing::Test
 {
 protected:

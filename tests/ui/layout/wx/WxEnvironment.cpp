@@ -1,24 +1,7 @@
-// A wx application for the window tests, started once for the whole run.
-#include <gtest/gtest.h>
-
-#include <wx/app.h>
-#include <wx/init.h>
+// The layout window tests need only the toolkit started.
+#include "support/WxTestEnvironment.h"
 
 namespace
 {
-class CWxEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "orva_ui_layout_wx_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-const auto* const g_wxEnvironment = ::testing::AddGlobalTestEnvironment(new CWxEnvironment);
+const auto* const g_wxEnvironment = AddWxTestEnvironment({});
 } // namespace

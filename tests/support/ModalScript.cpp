@@ -1,0 +1,34 @@
+#include "support/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+CModalScript::CModalScript(std::vector<std::function<void()>> steps, std::function<void()> rescue)
+    : m_steps(std::move(steps)), m_rescue(std::move(rescue)), m_stepTimer(this), m_watchdog(this)
+{
+    Bind(wxEVT_TIMER, &CModalScript::OnTimer, this);
+    m_stepTimer.StartOnce(StepDelayMs);
+    m_watchdog.StartOnce(WatchdogMs);
+}
+
+CModalScript::~CModalScript()
+{
+    m_stepTimer.Stop();
+    m_watchdog.Stop();
+}
+
+void CModalScript::OnTimer(wxTimerEvent& event)
+{
+    if (&event.GetTimer() == &m_watchdog)
+    {
+        ADD_FAILURE() << "the script did not end the loop; " << m_next << " steps ran";
+        if (m_rescue)
+            m_rescue();
+        return;
+    }
+    if (m_next < m_steps.size())
+        m_steps[m_next++]();
+    if (m_next < m_steps.size())
+        m_stepTimer.StartOnce(StepDelayMs);
+}
