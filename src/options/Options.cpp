@@ -3,10 +3,10 @@
 #include "foundation/system/Exec.h"
 #include "foundation/system/PathJoining.h"
 #include "foundation/text/NumberTexts.h"
-#include "options/FontScale.h"
 #include "options/OptionKeys.h"
 #include "platform/AppProfile.h"
 #include "platform/Archive.h"
+#include "platform/FontScale.h"
 
 #include <cmath>
 

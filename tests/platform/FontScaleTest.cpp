@@ -1,4 +1,4 @@
-#include "options/FontScale.h"
+#include "platform/FontScale.h"
 
 #include <gtest/gtest.h>
 

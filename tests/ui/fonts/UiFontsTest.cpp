@@ -1,8 +1,8 @@
 // The user-interface fonts: grown by the program-wide font-scale factor, handed out
 // again while factor and height stay, and the fixed-pitch variant at the same height.
-#include "ui/dialogs/UiFonts.h"
+#include "ui/fonts/UiFonts.h"
 
-#include "options/FontScale.h"
+#include "platform/FontScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "ui/dialogs/ShowErrorWindow.h"
+#include "ui/dialogs/InstallErrorWindow.h"
 
 #include "foundation/system/Clock.h"
 #include "foundation/system/DateTexts.h"
+#include "model/ErrorWindow.h"
 #include "ui/dialogs/FehlerFenster.h"
 #include "ui/dialogs/FehlerFensterDialog.h"
 
@@ -14,9 +15,8 @@ COleDateTime Now()
     const CLocalTime now = GetClock().GetLocalNow();
     return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
-} // namespace
 
-int ShowErrorWindow(const CString& message, const CString& title)
+int ShowFehlerFenster(const CString& message, const CString& title)
 {
     CFehlerFenster record;
     if (!message.IsEmpty())
@@ -37,4 +37,10 @@ int ShowErrorWindow(const CString& message, const CString& title)
 
     CFehlerFenster_Dialog dialog(&record);
     return dialog.DoModal() < 0 ? 0 : 1;
+}
+} // namespace
+
+void InstallErrorWindow()
+{
+    SetErrorWindowShower(ShowFehlerFenster);
 }

@@ -1,6 +1,6 @@
-#include "ui/dialogs/UiFonts.h"
+#include "ui/fonts/UiFonts.h"
 
-#include "options/FontScale.h"
+#include "platform/FontScale.h"
 #include "ui/layout/LiveWindow.h"
 
 #include <wx/fontenum.h>
