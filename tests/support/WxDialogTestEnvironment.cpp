@@ -3,7 +3,7 @@
 // pump through, and an active event loop. The profile lives in a folder of this run.
 #include "foundation/system/UiLoop.h"
 #include "foundation/system/UiThread.h"
-#include "platform/wx/WxUiLoop.h"
+#include "foundation/ui/WxUiLoop.h"
 #include "ui/image/ImageHandlers.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "foundation/system/UiLoop.h"
 #include "foundation/system/UiThread.h"
 #include "foundation/text/TextMeasuring.h"
-#include "platform/wx/WxTextMeasurer.h"
-#include "platform/wx/WxUiLoop.h"
+#include "foundation/ui/WxTextMeasurer.h"
+#include "foundation/ui/WxUiLoop.h"
 
 #include <gtest/gtest.h>
 

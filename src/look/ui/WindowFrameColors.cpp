@@ -1,4 +1,4 @@
-#include "look/WindowFrameColors.h"
+#include "look/ui/WindowFrameColors.h"
 
 void ApplyWindowFrameColors(wxWindow*)
 {

@@ -1,7 +1,7 @@
 #include "DialogCloser.h"
 
+#include "foundation/ui/WxAdapters.h"
 #include "platform/MessageBox.h"
-#include "platform/wx/WxAdapters.h"
 
 #include <gtest/gtest.h>
 

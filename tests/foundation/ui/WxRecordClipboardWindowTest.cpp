@@ -1,9 +1,9 @@
+#include "foundation/ui/WxAdapters.h"
 #include "model/TreeEntry.h"
 #include "model/XmlFields.h"
 #include "model/XmlText.h"
 #include "platform/OleClipboard.h"
 #include "platform/RegisteredNames.h"
-#include "platform/wx/WxAdapters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "look/ExplorerTheme.h"
+#include "look/ui/ExplorerTheme.h"
 
 // GTK draws every list and tree in the desktop theme already, so there is nothing to
 // switch on here.

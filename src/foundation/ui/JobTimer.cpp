@@ -1,4 +1,4 @@
-#include "platform/wx/JobTimer.h"
+#include "foundation/ui/JobTimer.h"
 
 #include "foundation/system/JobList.h"
 

@@ -1,5 +1,5 @@
-#include "platform/wx/JobTimer.h"
-#include "platform/wx/WxUiLoop.h"
+#include "foundation/ui/JobTimer.h"
+#include "foundation/ui/WxUiLoop.h"
 
 #include "foundation/system/JobList.h"
 #include "foundation/system/OJob.h"

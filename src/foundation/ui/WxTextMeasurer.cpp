@@ -1,4 +1,4 @@
-#include "platform/wx/WxTextMeasurer.h"
+#include "foundation/ui/WxTextMeasurer.h"
 
 #include "platform/wx/WxUiAccess.h"
 

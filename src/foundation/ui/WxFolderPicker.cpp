@@ -1,4 +1,4 @@
-#include "platform/wx/WxFolderPicker.h"
+#include "foundation/ui/WxFolderPicker.h"
 
 #include "platform/wx/WxUiAccess.h"
 

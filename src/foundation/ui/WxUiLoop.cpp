@@ -1,4 +1,4 @@
-#include "platform/wx/WxUiLoop.h"
+#include "foundation/ui/WxUiLoop.h"
 
 #include <wx/evtloop.h>
 

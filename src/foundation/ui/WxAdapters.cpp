@@ -1,10 +1,10 @@
-#include "platform/wx/WxAdapters.h"
+#include "foundation/ui/WxAdapters.h"
 
+#include "foundation/ui/WxClipboard.h"
+#include "foundation/ui/WxFolderPicker.h"
+#include "foundation/ui/WxTextMeasurer.h"
+#include "foundation/ui/WxWaitCursor.h"
 #include "platform/ui/WxMessageBox.h"
-#include "platform/wx/WxClipboard.h"
-#include "platform/wx/WxFolderPicker.h"
-#include "platform/wx/WxTextMeasurer.h"
-#include "platform/wx/WxWaitCursor.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "DialogCloser.h"
 
 #include "foundation/system/Directory.h"
-#include "platform/wx/WxAdapters.h"
+#include "foundation/ui/WxAdapters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/wx/WxWaitCursor.h"
+#include "foundation/ui/WxWaitCursor.h"
 
 #include "platform/wx/WxUiAccess.h"
 

@@ -1,6 +1,6 @@
 // Record data on the desktop clipboard.
 
-#include "platform/wx/WxClipboard.h"
+#include "foundation/ui/WxClipboard.h"
 #include "platform/wx/WxOleData.h"
 #include "platform/wx/WxUiAccess.h"
 

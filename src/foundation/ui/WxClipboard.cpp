@@ -1,4 +1,4 @@
-#include "platform/wx/WxClipboard.h"
+#include "foundation/ui/WxClipboard.h"
 
 #include "platform/wx/WxUiAccess.h"
 

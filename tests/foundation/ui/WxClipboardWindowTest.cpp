@@ -1,5 +1,5 @@
 #include "foundation/system/Clipboard.h"
-#include "platform/wx/WxAdapters.h"
+#include "foundation/ui/WxAdapters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "foundation/system/Clipboard.h"
 #include "foundation/system/FolderPicker.h"
 #include "foundation/system/WaitCursor.h"
-#include "platform/wx/WxAdapters.h"
-#include "platform/wx/WxClipboard.h"
-#include "platform/wx/WxFolderPicker.h"
-#include "platform/wx/WxWaitCursor.h"
+#include "foundation/ui/WxAdapters.h"
+#include "foundation/ui/WxClipboard.h"
+#include "foundation/ui/WxFolderPicker.h"
+#include "foundation/ui/WxWaitCursor.h"
 
 #include <gtest/gtest.h>
 

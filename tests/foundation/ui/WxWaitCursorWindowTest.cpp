@@ -1,5 +1,5 @@
 #include "foundation/system/WaitCursor.h"
-#include "platform/wx/WxAdapters.h"
+#include "foundation/ui/WxAdapters.h"
 
 #include <gtest/gtest.h>
 
