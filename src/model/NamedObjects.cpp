@@ -21,21 +21,7 @@ int RemoveNamedObjectFrom(CMapStringToOb& map, const CString& name, int bDelete)
 
 int RemoveNullNamedObjectEntry(CMapStringToOb& map, CObject* pObject)
 {
-    if (pObject != nullptr)
-        return 0;
-    POSITION position = map.GetStartPosition();
-    while (position != nullptr)
-    {
-        CString name;
-        CObject* object = nullptr;
-        map.GetNextAssoc(position, name, object);
-        if (object == nullptr)
-        {
-            map.RemoveKey(name);
-            return 1;
-        }
-    }
-    return 0;
+    return pObject == nullptr ? RemoveFirstNullEntry(map) : 0;
 }
 
 void AppendObjectNames(const CMapStringToOb& map, CStringArray& names)

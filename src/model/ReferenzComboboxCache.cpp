@@ -30,21 +30,7 @@ int IReferenzComboboxCache::RemoveEntry(const CString& key, int bDelete)
 
 int IReferenzComboboxCache::RemoveNullEntry(int flag)
 {
-    if (flag != 0)
-        return 0;
-    POSITION position = m_Entries.GetStartPosition();
-    while (position != nullptr)
-    {
-        CString key;
-        CReferenzComboboxContainer* pContainer = nullptr;
-        m_Entries.GetNextAssoc(position, key, pContainer);
-        if (pContainer == nullptr)
-        {
-            m_Entries.RemoveKey(key);
-            return 1;
-        }
-    }
-    return 0;
+    return flag == 0 ? RemoveFirstNullEntry(m_Entries) : 0;
 }
 
 void IReferenzComboboxCache::GetEntryNames(CStringArray& names)

@@ -3,10 +3,10 @@
 #include "foundation/system/processes/Exec.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/text/numbers/NumberTexts.h"
-#include "options/FontScale.h"
 #include "options/OptionKeys.h"
 #include "platform/AppProfile.h"
 #include "platform/Archive.h"
+#include "platform/FontScale.h"
 
 #include <cmath>
 

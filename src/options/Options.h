@@ -124,7 +124,7 @@ public:
     // Writes every setting, also those at their default.
     void SaveToRegistry() const;
     // Runs the options dialog on this object; TRUE after OK, when its values are stored here.
-    // Defined with the dialog in the options window library.
+    // The window side installs the dialog (OptionsDialogShower.h); without it, FALSE.
     BOOL ShowDialog();
     // "orva.chm" in the program's folder.
     CFilename GetHelpFilePath() const;

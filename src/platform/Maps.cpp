@@ -9,3 +9,20 @@ IMPLEMENT_DYNAMIC(CMapStringToOb, CObject)
 IMPLEMENT_DYNAMIC(CMapStringToString, CObject)
 IMPLEMENT_DYNAMIC(CMapStringToPtr, CObject)
 IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
+
+int RemoveFirstNullEntry(CMapStringToOb& map)
+{
+    POSITION position = map.GetStartPosition();
+    while (position != nullptr)
+    {
+        CString name;
+        CObject* object = nullptr;
+        map.GetNextAssoc(position, name, object);
+        if (object == nullptr)
+        {
+            map.RemoveKey(name);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -193,3 +193,7 @@ public:
         rValue = static_cast<VALUE>(value);
     }
 };
+
+// Removes the first entry whose value is null, in iteration order; 1 when one was
+// removed, 0 when every value is set. Records call it once per entry they dropped.
+int RemoveFirstNullEntry(CMapStringToOb& map);

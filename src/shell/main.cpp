@@ -4,13 +4,15 @@
 #include "foundation/system/jobs/UiThread.h"
 #include "foundation/text/program/CommandLine.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "foundation/ui/JobTimer.h"
+#include "foundation/ui/WxAdapters.h"
+#include "foundation/ui/WxUiLoop.h"
+#include "options/ui/InstallOptionsDialog.h"
 #include "platform/MessageBox.h"
-#include "platform/wx/JobTimer.h"
-#include "platform/wx/WxAdapters.h"
-#include "platform/wx/WxUiLoop.h"
 #include "shell/AppStartup.h"
 #include "shell/ui/ApplicationImageList.h"
 #include "shell/ui/ProgramRegistrations.h"
+#include "ui/dialogs/InstallErrorWindow.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -35,6 +37,8 @@ public:
     bool OnInit() override
     {
         InstallWxAdapters();
+        InstallErrorWindow();
+        InstallOptionsDialog();
         ConnectMessageBoxToStringTable();
         SetProgramCommandLine(ArgumentsOf(argc, argv));
         InitStartFlags();

@@ -2,10 +2,10 @@
 
 #include "OptionsListing.h"
 #include "foundation/system/processes/Exec.h"
-#include "options/FontScale.h"
 #include "options/OptionKeys.h"
 #include "platform/AppProfile.h"
 #include "platform/Archive.h"
+#include "platform/FontScale.h"
 #include "platform/MemFile.h"
 
 #include <gtest/gtest.h>

@@ -253,3 +253,26 @@ TEST(Maps, NullPositionRaisesInsteadOfCrashing)
     }
     EXPECT_TRUE(raised);
 }
+
+// One null entry goes per call, the first in walk order; set values stay.
+TEST(Maps, RemoveFirstNullEntryTakesOneNullEntryAtATime)
+{
+    struct CKept : CObject
+    {
+    } kept;
+    CMapStringToOb map;
+    map.SetAt(L"a", &kept);
+    map.SetAt(L"b", nullptr);
+    map.SetAt(L"c", nullptr);
+    map.SetAt(L"d", &kept);
+
+    EXPECT_EQ(RemoveFirstNullEntry(map), 1);
+    CObject* value = nullptr;
+    EXPECT_FALSE(map.Lookup(L"b", value));
+    EXPECT_TRUE(map.Lookup(L"c", value));
+    EXPECT_EQ(RemoveFirstNullEntry(map), 1);
+    EXPECT_EQ(RemoveFirstNullEntry(map), 0);
+    EXPECT_EQ(map.GetCount(), 2);
+    EXPECT_TRUE(map.Lookup(L"a", value));
+    EXPECT_TRUE(map.Lookup(L"d", value));
+}

@@ -3,8 +3,8 @@
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/jobs/UiThread.h"
 #include "foundation/text/drawing/TextMeasuring.h"
-#include "platform/wx/WxTextMeasurer.h"
-#include "platform/wx/WxUiLoop.h"
+#include "foundation/ui/WxTextMeasurer.h"
+#include "foundation/ui/WxUiLoop.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>

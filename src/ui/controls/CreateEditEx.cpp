@@ -1,7 +1,7 @@
 #include "ui/controls/CreateEditEx.h"
 
 #include "ui/controls/NotifyChangeEdit.h"
-#include "ui/dialogs/UiFonts.h"
+#include "ui/fonts/UiFonts.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "ui/controls/ListCtrlEx.h"
 
-#include "look/ExplorerTheme.h"
+#include "look/ui/ExplorerTheme.h"
 #include "ui/controls/ListItemComparison.h"
 #include "ui/controls/ListSortItem.h"
 

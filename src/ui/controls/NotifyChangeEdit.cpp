@@ -1,13 +1,13 @@
 #include "ui/controls/NotifyChangeEdit.h"
 
 #include "foundation/text/stringtables/StringTable.h"
+#include "model/ErrorWindow.h"
 #include "ui/controls/ControlBeep.h"
 #include "ui/controls/ControlColours.h"
 #include "ui/controls/LastFocusedDateEdit.h"
 #include "ui/controls/NewValue.h"
 #include "ui/controls/RegisteredCommands.h"
 #include "ui/controls/TypedCharacter.h"
-#include "ui/dialogs/ShowErrorWindow.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "foundation/system/desktop/WaitCursor.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
-#include "look/ExplorerTheme.h"
+#include "look/ui/ExplorerTheme.h"
 #include "model/DragState.h"
 #include "model/TreeEntry.h"
 #include "platform/MessageBox.h"

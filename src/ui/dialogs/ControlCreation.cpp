@@ -3,7 +3,7 @@
 #include "platform/Menu.h"
 #include "ui/dialogs/MFCMenuButton.h"
 #include "ui/dialogs/TransparentStatic.h"
-#include "ui/dialogs/UiFonts.h"
+#include "ui/fonts/UiFonts.h"
 
 #include <wx/choice.h>
 

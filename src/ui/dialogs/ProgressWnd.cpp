@@ -6,7 +6,7 @@
 #include "foundation/text/stringtables/StringTable.h"
 #include "platform/AppProfile.h"
 #include "platform/TickCount.h"
-#include "ui/dialogs/UiFonts.h"
+#include "ui/fonts/UiFonts.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

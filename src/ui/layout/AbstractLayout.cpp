@@ -57,21 +57,7 @@ int CAbstractLayout::RemoveInterface(const CString& name, int bDelete)
 
 int CAbstractLayout::RemoveNullInterface(CObject* pObject)
 {
-    if (pObject != nullptr)
-        return 0;
-    POSITION pos = m_Interfaces.GetStartPosition();
-    while (pos != nullptr)
-    {
-        CString name;
-        CObject* pEntry = nullptr;
-        m_Interfaces.GetNextAssoc(pos, name, pEntry);
-        if (pEntry == nullptr)
-        {
-            m_Interfaces.RemoveKey(name);
-            return 1;
-        }
-    }
-    return 0;
+    return pObject == nullptr ? RemoveFirstNullEntry(m_Interfaces) : 0;
 }
 
 void CAbstractLayout::GetInterfaceNames(CStringArray* pNames) const

@@ -4,12 +4,12 @@
 #include "foundation/system/jobs/Clock.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/jobs/UiLoop.h"
+#include "foundation/ui/JobTimer.h"
 #include "model/ProjectTreeView.h"
 #include "model/TreeDocument.h"
 #include "model/TreeModelShell.h"
 #include "model/ViewHints.h"
 #include "model/ui/JobRecalculateTreeFormView.h"
-#include "platform/wx/JobTimer.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/NotifyChangeEdit.h"
 

@@ -2,6 +2,7 @@
 
 #include "options/ContiguousScanSwitch.h"
 #include "options/OllamaListModelsSeam.h"
+#include "options/ui/InstallOptionsDialog.h"
 #include "options/ui/OptionsDialogPages.h"
 #include "options/ui/VerticalIconTabCtrl.h"
 #include "platform/MessageBox.h"
@@ -320,6 +321,7 @@ TEST(OptionsDialog, ShowDialogStoresOnlyAfterOk)
         for (wxWindow* pTop : wxTopLevelWindows)
             pTop->Hide();
     });
+    InstallOptionsDialog();
     EXPECT_TRUE(options.ShowDialog());
     EXPECT_EQ(options.GetBearbeiter(), CString(L"Neu"));
 }

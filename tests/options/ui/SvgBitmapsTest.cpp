@@ -1,4 +1,4 @@
-#include "look/SvgBitmaps.h"
+#include "look/ui/SvgBitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // formats, as record readers fall back to it.
 #include "foundation/system/desktop/Clipboard.h"
 #include "platform/OleDataObject.h"
-#include "platform/wx/WxAdapters.h"
+#include "foundation/ui/WxAdapters.h"
 
 #include <gtest/gtest.h>
 

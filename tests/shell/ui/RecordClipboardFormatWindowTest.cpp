@@ -1,5 +1,5 @@
+#include "foundation/ui/WxAdapters.h"
 #include "platform/OleClipboard.h"
-#include "platform/wx/WxAdapters.h"
 #include "shell/RecordClipboardFormats.h"
 
 #include <gtest/gtest.h>

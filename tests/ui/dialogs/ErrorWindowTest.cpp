@@ -1,16 +1,17 @@
 // The error window: its controls, its size rules, the countdown in its caption and how
 // it ends. Ticks, resizing and button presses come from the test's script.
-#include "support/ModalScript.h"
 #include "ScopedLayoutScale.h"
 #include "ui/layout/ScopedBestSize.h"
+#include "support/ModalScript.h"
 
 #include "foundation/system/jobs/Clock.h"
 #include "foundation/text/numbers/LocaleFacts.h"
+#include "model/ErrorWindow.h"
 #include "platform/MessageBox.h"
 #include "ui/dialogs/FehlerFenster.h"
 #include "ui/dialogs/FehlerFensterDialog.h"
+#include "ui/dialogs/InstallErrorWindow.h"
 #include "ui/dialogs/MFCButton.h"
-#include "ui/dialogs/ShowErrorWindow.h"
 #include "ui/layout/LiveWindow.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,9 @@ public:
 class ErrorWindowTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { InstallErrorWindow(); }
+    void TearDown() override { SetErrorWindowShower(nullptr); }
+
     int RunScripted(Dialog& dialog, std::vector<std::function<void()>> steps)
     {
         CModalScript script(std::move(steps), [&dialog] { dialog.Hide(); });

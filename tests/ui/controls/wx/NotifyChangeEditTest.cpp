@@ -1,12 +1,14 @@
 #include "EditTestSupport.h"
 #include "ErrorWindowWatcher.h"
 
+#include "model/ErrorWindow.h"
 #include "platform/Arrays.h"
 #include "ui/controls/ControlBeep.h"
 #include "ui/controls/ControlColours.h"
 #include "ui/controls/CreateEditEx.h"
 #include "ui/controls/MemoEdit.h"
 #include "ui/controls/NotifyChangeEdit.h"
+#include "ui/dialogs/InstallErrorWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +156,10 @@ TEST_F(NotifyChangeEditTest, OverlongEntryIsCutWithBeepAndErrorWindow)
     m_signal.Clear();
     m_beeps.Clear();
 
+    InstallErrorWindow();
     CErrorWindowWatcher watcher;
     PressKey(m_pEdit, 'F', L'f');
+    SetErrorWindowShower(nullptr);
     EXPECT_EQ(m_pEdit->GetWindowText(), L"abcde");
     EXPECT_EQ(m_beeps.Beeps(), (std::vector<UINT>{0}));
     EXPECT_EQ(watcher.Messages(), (std::vector<CString>{L"Eingabe mit maximal 5 Zeichen"}));

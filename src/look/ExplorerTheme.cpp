@@ -1,5 +1,0 @@
-#include "look/ExplorerTheme.h"
-
-// GTK draws every list and tree in the desktop theme already, so there is nothing to
-// switch on here.
-void ApplyExplorerTheme(wxWindow* /*pWindow*/) {}

@@ -1,5 +1,0 @@
-#include "look/WindowFrameColors.h"
-
-void ApplyWindowFrameColors(wxWindow*)
-{
-}

@@ -1,0 +1,5 @@
+#include "look/ui/WindowFrameColors.h"
+
+void ApplyWindowFrameColors(wxWindow*)
+{
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Lets COptions::ShowDialog open the options dialog. Called once at start-up.
+
+void InstallOptionsDialog();

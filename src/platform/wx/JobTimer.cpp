@@ -1,8 +1,0 @@
-#include "platform/wx/JobTimer.h"
-
-#include "foundation/system/jobs/JobList.h"
-
-void CJobTimer::Notify()
-{
-    GetJobList().ProcessNextJob();
-}
