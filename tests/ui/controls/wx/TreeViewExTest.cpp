@@ -73,9 +73,9 @@ private:
 
 TEST_F(TreeViewExTest, ANewItemValueFreesTheItemsOldData)
 {
-    const wxTreeItemId item = Add(wxTreeItemId(), wxT("Akten"), 1);
     int ended = 0;
-    m_view->SetItemData(item, new CCountedItemData(ended)); // owned by the item
+    const wxTreeItemId item = m_view->AppendItem(TopLevelParent(*m_view), wxT("Akten"), -1, -1,
+                                                 new CCountedItemData(ended)); // owned by the item
     SetItemValue(*m_view, item, 2);
     EXPECT_EQ(ended, 1);
     SetItemValue(*m_view, item, 3);
