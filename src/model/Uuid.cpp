@@ -9,6 +9,10 @@ IMPLEMENT_SERIAL(CUuid, CObject, 1)
 
 namespace
 {
+// The stored text of a GUID that is not valid. The empty text would read back as a new
+// GUID; a text that is no GUID reads back as not valid, here and in older readers alike.
+constexpr const wchar_t* kNullStoredText = L"null";
+
 // Version 4 (random) with the RFC 4122 variant.
 bool MakeRandomGuid(GUID& guid)
 {
@@ -93,7 +97,7 @@ void CUuid::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << ToString();
+        ar << (m_Valid ? ToString() : CString(kNullStoredText));
         return;
     }
     CString text;

@@ -20,7 +20,8 @@ class CUuid : public CObject
 public:
     CUuid() = default;
 
-    // Its archive form is the text form, one text; an empty stored text reads as a new GUID.
+    // Its archive form is the text form, one text, and "null" while the GUID is not valid,
+    // so that it reads back not valid; an empty stored text reads as a new GUID.
     void Serialize(CArchive& ar) override;
 
     virtual int GetValid() const;

@@ -34,6 +34,9 @@ template <typename TYPE> void SerializeElements(CArchive& ar, TYPE* pElements, I
     }
     else if constexpr (std::is_trivially_copyable_v<TYPE> && !std::is_pointer_v<TYPE>)
     {
+        // An empty array may have no storage, and its null data pointer must not be copied from.
+        if (nCount == 0)
+            return;
         const size_t bytes = sizeof(TYPE) * static_cast<size_t>(nCount);
         if (ar.IsStoring())
             ar.Write(pElements, static_cast<UINT>(bytes));

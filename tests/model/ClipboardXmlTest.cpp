@@ -6,6 +6,7 @@
 #include "foundation/text/numbers/LocaleFacts.h"
 #include "foundation/text/encodings/Utf8Codec.h"
 #include "model/XmlChildReaders.h"
+#include "model/XmlParse.h"
 #include "model/XmlText.h"
 #include "platform/RegisteredNames.h"
 
@@ -63,7 +64,8 @@ TEST(ClipboardXml, FillsTheDataSourceWithZeroTerminatedUtf16UnderTheTypesFormat)
     EXPECT_EQ(folder->FillDataSource(&source), 1);
     EXPECT_EQ(source.GetFormats(), std::vector<CLIPFORMAT>{static_cast<CLIPFORMAT>(format)});
     ASSERT_NE(source.GetCachedData(static_cast<CLIPFORMAT>(format)), nullptr);
-    EXPECT_EQ(*source.GetCachedData(static_cast<CLIPFORMAT>(format)), ReadGoldenFile("clipboard_ordner_utf16.bin"));
+    EXPECT_EQ(*source.GetCachedData(static_cast<CLIPFORMAT>(format)),
+              ReadGoldenFile("clipboard_ordner_utf16.bin"));
 }
 
 TEST(ClipboardXml, KeepsCharactersBeyondWindows1252)
@@ -109,7 +111,7 @@ TEST(ClipboardXml, ReadsBackIntoANewRecordByTypeName)
     ScopedLocaleOverride german(L"de-DE");
     const CString text = GoldenFolder()->BuildClipboardXml();
     TiXmlDocument document;
-    document.Parse(ToXmlText(text).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    ASSERT_TRUE(ParseXml(document, text));
     CXmlTestFolder parent;
     CObArray* pList = nullptr;
     ReadXmlChildEntryList(document.RootElement(), L"Ordner", pList, nullptr, &parent);

@@ -224,6 +224,20 @@ TEST(Uuid, AnEmptyStoredTextReadsAsAValidNewGuid)
     EXPECT_EQ(uuid.ToString().GetLength(), 36);
 }
 
+// Written as a text that is no GUID: the empty text would read back as a new GUID.
+TEST(Uuid, ANullGuidReadsBackNull)
+{
+    CUuid notValid;
+    const Bytes stored = Written(notValid);
+    EXPECT_EQ(stored, StoreBytes([](CArchive& ar) { ar << CString(L"null"); }));
+    CUuid read;
+    read.SetFromString(L"0123ABCD-4567-89EF-0123-456789ABCDEF");
+    ReadInto(read, stored);
+    EXPECT_EQ(read.GetValid(), 0);
+    EXPECT_EQ(read.ToString(), CString());
+    EXPECT_EQ(Written(read), stored);
+}
+
 TEST(Uuid, AStoredTextThatIsNoGuidReadsAsInvalid)
 {
     CUuid uuid;

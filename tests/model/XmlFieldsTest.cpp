@@ -106,8 +106,9 @@ TEST(XmlReaders, IntegersReadTheirLeadingDigits)
         int expected;
     };
     const IntCase cases[] = {
-        {"<E I=\"-1\"/>", -1},    {"<E I=\"12abc\"/>", 12}, {"<E I=\" +7\"/>", 7},
-        {"<E I=\"abc\"/>", 0},    {"<E><I>42</I></E>", 42}, {"<E I=\"3\"><I>4</I></E>", 3},
+        {"<E I=\"-1\"/>", -1},    {"<E I=\"12abc\"/>", 12},
+        {"<E I=\" +7\"/>", 7},    {"<E I=\"abc\"/>", 0},
+        {"<E><I>42</I></E>", 42}, {"<E I=\"3\"><I>4</I></E>", 3},
         {"<E><I></I></E>", 0},    {"<E/>", 99},
     };
     for (const IntCase& c : cases)
@@ -141,6 +142,26 @@ TEST(XmlReaders, TextsComeFromTheChildElementOnlyAndAreUnescaped)
         CString result = L"unset";
         XmlReadString(xml.Root(), L"T", result, L"default");
         EXPECT_EQ(result, CString(c.expected)) << c.xml;
+    }
+}
+
+// The library trims the blanks at the ends of an element's text when it parses; the
+// escaped form marks them, also the blanks that control characters become.
+TEST(XmlFields, TextsKeepTheirEdgesThroughTheRecordXml)
+{
+    const wchar_t* const texts[] = {L"a\x01",
+                                    L"\x01"
+                                    L"a",
+                                    L"\ta\t", L" a ", L"a\r\n"};
+    const wchar_t* const readBack[] = {L"a ", L" a", L" a ", L" a ", L"a\r\n"};
+    for (size_t i = 0; i < std::size(texts); ++i)
+    {
+        TiXmlElement element("E");
+        XmlWriteText(&element, L"T", texts[i], L"");
+        CParsedXml xml(PrintedXml(element));
+        CString result;
+        XmlReadString(xml.Root(), L"T", result, L"default");
+        EXPECT_EQ(result, CString(readBack[i])) << ToUTF8(texts[i]);
     }
 }
 
@@ -211,6 +232,6 @@ TEST(DateValuesDiffer, ComparesStatusesThenHalfASecond)
         {WithStatus(COleDateTime::invalid), WithStatus(COleDateTime::null), TRUE},
     };
     for (const DiffCase& c : cases)
-        EXPECT_EQ(DateValuesDiffer(c.a, c.b), c.expected) << testing::PrintToString(c.a) << " / "
-                                                          << testing::PrintToString(c.b);
+        EXPECT_EQ(DateValuesDiffer(c.a, c.b), c.expected)
+            << testing::PrintToString(c.a) << " / " << testing::PrintToString(c.b);
 }

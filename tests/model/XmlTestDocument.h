@@ -1,6 +1,8 @@
 #pragma once
 // XML texts as the tests write them, parsed into a document, and elements printed back.
 
+#include "model/XmlParse.h"
+
 #include <string>
 #include <tinyxml.h>
 
@@ -8,7 +10,7 @@
 class CParsedXml
 {
 public:
-    explicit CParsedXml(const std::string& text) { m_document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8); }
+    explicit CParsedXml(const std::string& text) { ParseXml(m_document, text); }
     TiXmlElement* Root() { return m_document.RootElement(); }
 
 private:

@@ -279,6 +279,39 @@ TEST(Arrays, FrameworkArraysReadBack)
     delete readIds;
 }
 
+// An empty array of plain values has no element storage: only its count is written,
+// and no null element pointer is copied from.
+TEST(Arrays, EmptyPlainValueArraysWriteAndReadOnlyTheirCount)
+{
+    const std::function<INT_PTR(CArchive&)> roundTrips[] = {
+        [](CArchive& ar)
+        {
+            CDWordArray a;
+            a.Serialize(ar);
+            return a.GetSize();
+        },
+        [](CArchive& ar)
+        {
+            CWordArray a;
+            a.Serialize(ar);
+            return a.GetSize();
+        },
+        [](CArchive& ar)
+        {
+            CByteArray a;
+            a.Serialize(ar);
+            return a.GetSize();
+        },
+    };
+    for (const auto& roundTrip : roundTrips)
+    {
+        const Bytes bytes = StoreBytes([&](CArchive& ar) { roundTrip(ar); });
+        EXPECT_EQ(bytes, (Bytes{0x00, 0x00}));
+        LoadingArchive in(bytes);
+        EXPECT_EQ(roundTrip(*in.ar), 0);
+    }
+}
+
 TEST(Arrays, DamagedCountEndsAtTheEndOfTheData)
 {
     // A count of 0xFFFFFFFE elements followed by the data of one.

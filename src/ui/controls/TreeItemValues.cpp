@@ -1,5 +1,7 @@
 #include "ui/controls/TreeItemValues.h"
 
+#include <memory>
+
 namespace
 {
 class CTreeItemValue : public wxTreeItemData
@@ -23,8 +25,11 @@ DWORD_PTR GetItemValue(const wxTreeCtrl& tree, const wxTreeItemId& item)
 
 void SetItemValue(wxTreeCtrl& tree, const wxTreeItemId& item, DWORD_PTR value)
 {
-    if (item.IsOk())
-        tree.SetItemData(item, new CTreeItemValue(value)); // owned by the item
+    if (!item.IsOk())
+        return;
+    // The tree hands the item its new data without freeing the old.
+    const std::unique_ptr<wxTreeItemData> pOld(tree.GetItemData(item));
+    tree.SetItemData(item, new CTreeItemValue(value)); // owned by the item
 }
 
 wxTreeItemId TopLevelParent(wxTreeCtrl& tree)

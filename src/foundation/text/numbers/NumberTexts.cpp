@@ -108,7 +108,8 @@ CString DoubleStr(double value, int decimals, CString separator)
     const int precision = decimals < 0 ? 0 : decimals;
     // Fixed notation never needs more than the 309 integer digits of the largest double.
     std::string buffer(static_cast<size_t>(precision) + 330, '\0');
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
     buffer.resize(static_cast<size_t>(result.ptr - buffer.data()));
 
     bool anyDigit = false;
@@ -179,8 +180,11 @@ CString DoubleStrPoint(double value, int decimals, CString separator)
 
 CString DoubleToTimeStr(double hours, BOOL withSeconds)
 {
-    const int h = static_cast<int>(hours);
-    const double minutes = (hours - h) * 60;
+    // Hours beyond the int range stop at its end and show no minutes; no number shows
+    // as no time.
+    const bool inRange = hours > static_cast<double>(INT_MIN) - 1 && hours < static_cast<double>(INT_MAX) + 1;
+    const int h = inRange ? static_cast<int>(hours) : std::isnan(hours) ? 0 : hours > 0 ? INT_MAX : INT_MIN;
+    const double minutes = inRange ? (hours - h) * 60 : 0;
     const int m = static_cast<int>(minutes);
     const int s = static_cast<int>((minutes - m) * 60);
     CString text = IntStr(h, 2) + L":" + IntStr(m, 2);

@@ -29,7 +29,8 @@ CString DoubleStr(double value, int decimals, CString separator);
 CString DoubleShortStr(double value, int decimals, CString separator);
 // Like DoubleStr with digit groups of three in the integer part.
 CString DoubleStrPoint(double value, int decimals, CString separator);
-// Hours as "hh:mm" or "hh:mm:ss", truncated.
+// Hours as "hh:mm" or "hh:mm:ss", truncated. Beyond the int range the hours stop at
+// its end with no minutes; no number gives "00:00".
 CString DoubleToTimeStr(double hours, BOOL withSeconds);
 // Rounded to two decimals through the display text.
 double RoundDouble(double value);

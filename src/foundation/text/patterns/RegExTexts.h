@@ -12,9 +12,20 @@
 // when its stack is exhausted.
 constexpr int kMaxRegExTextLength = 100000;
 
+// The largest repetition count, and the largest back-reference number, that a pattern
+// may hold. The engine's compiler copies a repeated part once per count and reads
+// these numbers without an overflow check.
+constexpr int kMaxRegExCount = 1000;
+
 // ":slash:" as "/", then ":backslash:" as "\", then ":minus:" as "-"; carriage
 // returns removed.
 CString DecodeRegExPattern(CString pattern);
+
+// Patterns the engine cannot bear are refused before it sees them, as bad patterns
+// are: a quantifier directly on a quantifier ("a**", "a{2}*"; stacked quantifiers take
+// exponential time even on an empty text) fails as "Repeated character missing
+// operand", the lazy "?" after a quantifier being part of it; a count above the limit
+// as "Regex too complex"; a back-reference number above it as "Invalid back reference".
 
 // Appends every match to the array (not cleared first); TRUE when the array is not
 // empty then. An empty pattern answers FALSE at once; so does an engine failure,

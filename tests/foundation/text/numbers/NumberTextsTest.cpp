@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -91,6 +92,26 @@ TEST(NumberTexts, DoubleToTimeStrTruncates)
         EXPECT_EQ(DoubleToTimeStr(c.hours, c.withSeconds), CString(c.expected)) << c.hours;
 }
 
+// Hours the int range cannot hold give a defined text instead of an overflowing cast.
+TEST(NumberTexts, DoubleToTimeStrOutsideTheIntRange)
+{
+    const struct
+    {
+        double hours;
+        const wchar_t* expected;
+    } cases[] = {
+        {2147483647.5, L"2147483647:30:00"},
+        {-2147483648.5, L"-2147483648:-30:00"},
+        {2147483648.0, L"2147483647:00:00"},
+        {-2147483649.0, L"-2147483648:00:00"},
+        {1e300, L"2147483647:00:00"},
+        {-std::numeric_limits<double>::infinity(), L"-2147483648:00:00"},
+        {std::numeric_limits<double>::quiet_NaN(), L"00:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DoubleToTimeStr(c.hours, TRUE), CString(c.expected)) << c.hours;
+}
+
 TEST(NumberTexts, StrToDoubleSeparators)
 {
     struct Case
@@ -99,9 +120,17 @@ TEST(NumberTexts, StrToDoubleSeparators)
         double expected;
     };
     const Case cases[] = {
-        {L"1.333,12", 1333.12},   {L"1,333.12", 1333.12}, {L"1,234", 1.234},     {L"1.234", 1.234},
-        {L"1.234.567", 1234567},  {L"1,234,567", 1234567}, {L"1.234.567,5", 1234567.5},
-        {L"abc", 0},              {L"", 0},               {L"  -2,5e2x", -250},  {L",5", 0.5},
+        {L"1.333,12", 1333.12},
+        {L"1,333.12", 1333.12},
+        {L"1,234", 1.234},
+        {L"1.234", 1.234},
+        {L"1.234.567", 1234567},
+        {L"1,234,567", 1234567},
+        {L"1.234.567,5", 1234567.5},
+        {L"abc", 0},
+        {L"", 0},
+        {L"  -2,5e2x", -250},
+        {L",5", 0.5},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(StrToDouble(c.text), c.expected) << ToUTF8(c.text);

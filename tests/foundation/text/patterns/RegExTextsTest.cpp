@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace
@@ -140,7 +141,10 @@ TEST(RegExTexts, ErrorTextsByCode)
     };
     for (const auto& [code, text] : cases)
         EXPECT_EQ(RegExErrorText(std::regex_error(code)), CString(text)) << static_cast<int>(code);
-    const std::regex_error other(static_cast<rc::error_type>(42));
+    // A code beyond the named ones that is still a value of the type: the largest named
+    // code plus one fits the type's range, where an arbitrary number need not.
+    const rc::error_type largest = std::max_element(std::begin(cases), std::end(cases))->first;
+    const std::regex_error other(static_cast<rc::error_type>(static_cast<int>(largest) + 1));
     EXPECT_EQ(RegExErrorText(other), L"regex_error caught: " + FromStdString(other.what()));
 }
 
@@ -162,4 +166,77 @@ TEST(RegExTexts, TextsUpToTheLengthLimitMatchWithoutACrash)
     CStringArray matches;
     EXPECT_FALSE(RegExFind(tooLong, L"(a|b)*", matches));
     EXPECT_TRUE(matches.IsEmpty());
+}
+
+namespace
+{
+constexpr const wchar_t* kStackedQuantifier = L"regex_error: Repeated character missing operand";
+constexpr const wchar_t* kCountTooLarge = L"regex_error: Regex too complex";
+constexpr const wchar_t* kBackReferenceTooLarge = L"regex_error: Invalid back reference";
+
+// Each operation answers a refused pattern as it answers a bad one.
+void ExpectRefused(const wchar_t* pattern, const wchar_t* errorText)
+{
+    EXPECT_EQ(RegExRebuild(L"aaab", pattern, L"x"), CString(errorText)) << ToUTF8(pattern);
+    EXPECT_EQ(RegExReplace(L"aaab", pattern, L"x"), CString(errorText)) << ToUTF8(pattern);
+    CStringArray matches;
+    matches.Add(L"vorher");
+    EXPECT_FALSE(RegExFind(L"aaab", pattern, matches)) << ToUTF8(pattern);
+    EXPECT_EQ(matches.GetSize(), 1) << ToUTF8(pattern);
+}
+} // namespace
+
+// The engine takes these without complaint and then runs for ever ("a**b"), copies the
+// repeated part a thousand times and more ("a{1001}") or overflows reading the number.
+TEST(RegExTexts, PatternsTheEngineCannotBearAreRefusedAsBadPatterns)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"a**b", kStackedQuantifier},
+        {L"(a+)+*", kStackedQuantifier},
+        {L"a{2}*", kStackedQuantifier},
+        {L"a*{3}", kStackedQuantifier},
+        {L"a{2}{3}", kStackedQuantifier},
+        {L"a+?*", kStackedQuantifier},
+        {L"a*??", kStackedQuantifier},
+        {L"[*]**", kStackedQuantifier},
+        {L"\\\\**", kStackedQuantifier},
+        {L"a:backslash::backslash:**", kStackedQuantifier},
+        {L"a{1001}", kCountTooLarge},
+        {L"a{99999999999999999999}", kCountTooLarge},
+        {L"a{2,1001}", kCountTooLarge},
+        {L"a{99999999999999999999", kCountTooLarge},
+        {L"(a)\\99999999999999999999", kBackReferenceTooLarge},
+    };
+    for (const auto& [pattern, errorText] : cases)
+        ExpectRefused(pattern, errorText);
+}
+
+// Stacked stars take the engine exponential time even on an empty text; the refusal
+// comes before the engine sees the pattern.
+TEST(RegExTexts, StackedQuantifiersAreRefusedBeforeTheEngineRuns)
+{
+    const CString pattern = L"a" + CString(L'*', 40) + L"b";
+    EXPECT_EQ(RegExReplace(L"", pattern, L"x"), CString(kStackedQuantifier));
+    CStringArray matches;
+    EXPECT_FALSE(RegExFind(L"", pattern, matches));
+}
+
+// Quantifier characters that are escaped, stand in a class or follow a group, the lazy
+// mark and counts up to the limit are no stacked quantifiers.
+TEST(RegExTexts, PatternsNearTheRefusedOnesStillMatch)
+{
+    EXPECT_EQ(Found(L"a** b", L"a\\**"), (std::vector<CString>{L"a**"}));
+    EXPECT_EQ(Found(L"x*+?y", L"[*+?]+"), (std::vector<CString>{L"*+?"}));
+    EXPECT_EQ(Found(L"a*+b", L"[[:alpha:]*+]+"), (std::vector<CString>{L"a*+b"}));
+    EXPECT_EQ(Found(L"aaa", L"(a+)+"), (std::vector<CString>{L"aaa"}));
+    EXPECT_EQ(Found(L"aab", L"(?:a*)*b"), (std::vector<CString>{L"aab"}));
+    EXPECT_EQ(Found(L"aaab", L"a+?"), (std::vector<CString>{L"a", L"a", L"a"}));
+    EXPECT_EQ(Found(L"aaab", L"a*?b"), (std::vector<CString>{L"aaab"}));
+    EXPECT_EQ(Found(L"aaab", L"a??b"), (std::vector<CString>{L"ab"}));
+    EXPECT_EQ(Found(L"12345", L"\\d{2,3}"), (std::vector<CString>{L"123", L"45"}));
+    EXPECT_EQ(Found(L"abab", L"(ab)\\1"), (std::vector<CString>{L"abab"}));
+    EXPECT_EQ(Found(L"?a", L"(?=a)a"), (std::vector<CString>{L"a"}));
+    const CString longest(L'a', kMaxRegExCount);
+    EXPECT_EQ(RegExReplace(longest, L"^a{1000}$", L"ok"), CString(L"ok"));
+    EXPECT_EQ(RegExReplace(longest, L"^a{1,1000}$", L"ok"), CString(L"ok"));
 }

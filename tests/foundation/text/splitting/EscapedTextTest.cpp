@@ -36,7 +36,10 @@ const EscapeCase kEscapeCases[] = {
     {L"a  b", L"a#20;#20;b", nullptr},
     {L"a   b", L"a#20;#20; b", nullptr},
     {L"a\tb", L"a b", L"a b"},
-    {L"\ta", L" a", L" a"},
+    // A control character at an end becomes a blank that is marked as any edge blank.
+    {L"\ta", L"#20;a", L" a"},
+    {L"a\x01", L"a#20;", L"a "},
+    {L"\x1F\x01", L"#20;#20;", L"  "},
     {L"#20;", L"#35;20;", nullptr},
     {L"&#228;", L"&#38;#35;228;", nullptr},
     // Every step in one text: blanks at both ends, a tab, both tilde forms, a literal

@@ -17,7 +17,8 @@ class CTestTreeView : public CTreeViewEx
 public:
     void RegisterObserver(CTreeDocument& document)
     {
-        m_pDocumentObserver = new CDocumentNotify([](CTreeDocument*) {}, this); // owned by the document's list
+        m_pDocumentObserver =
+            new CDocumentNotify([](CTreeDocument*) {}, this); // owned by the document's list
         document.AddDocumentObserver(m_pDocumentObserver);
     }
 
@@ -55,6 +56,31 @@ protected:
     CTestTreeView* m_view = nullptr;
 };
 } // namespace
+
+namespace
+{
+// Item data that counts its own end.
+class CCountedItemData : public wxTreeItemData
+{
+public:
+    explicit CCountedItemData(int& ended) : m_ended(ended) {}
+    ~CCountedItemData() override { ++m_ended; }
+
+private:
+    int& m_ended;
+};
+} // namespace
+
+TEST_F(TreeViewExTest, ANewItemValueFreesTheItemsOldData)
+{
+    int ended = 0;
+    const wxTreeItemId item = m_view->AppendItem(TopLevelParent(*m_view), wxT("Akten"), -1, -1,
+                                                 new CCountedItemData(ended)); // owned by the item
+    SetItemValue(*m_view, item, 2);
+    EXPECT_EQ(ended, 1);
+    SetItemValue(*m_view, item, 3);
+    EXPECT_EQ(GetItemValue(*m_view, item), 3u);
+}
 
 TEST_F(TreeViewExTest, FindItemByDataOnAnEmptyTreeFindsNothing)
 {
