@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -201,6 +202,20 @@ TEST_F(SettingsImportTest, MissingFileAndMissingKey)
     EXPECT_FALSE(ImportConfigToRegistry(File("{}"), HKEY{}, true, true, true, true, &message));
     EXPECT_EQ(message, L"Ungültiger Registry-Stammschlüssel.");
     EXPECT_EQ(UserProfileBytes(), before);
+}
+
+// Only a plain file is read: a folder and a pipe give the message of a file that cannot
+// be opened (a pipe without a writer would block the read for good).
+TEST_F(SettingsImportTest, FoldersAndPipesAreNotRead)
+{
+    const std::string pipe = m_folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const CString& path : {FromUTF8(m_folder.Path()), FromUTF8(pipe)})
+    {
+        CString message;
+        EXPECT_FALSE(ImportAll(path, message));
+        EXPECT_EQ(message, L"Konfigurationsdatei '" + path + L"' konnte nicht geöffnet werden.");
+    }
 }
 
 // The golden export reads back into an empty profile and writes the same bytes again.
