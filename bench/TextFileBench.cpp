@@ -1,24 +1,20 @@
 // Reads a 50 MB text file line by line with CStdioFileEx, as UTF-8 and as Windows-1252,
 // and prints each rate beside the rate of reading the same file in blocks with fread and
-// no line handling, measured in the same run, and their ratio.
+// no line handling, measured in the same run, and their ratio. Times are the thread's
+// processor time, the fastest of several turns.
 // Run by hand: build/bench/text_file [megabytes]
 
+#include "ThreadCpuClock.h"
 #include "foundation/text/StdioFileEx.h"
 #include "platform/PrivateTempFolder.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace
 {
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Lines of 20 to 119 characters ending in CR LF, each with one umlaut and one euro sign
 // in the form of the code page.
 void WriteSample(const std::string& path, size_t bytes, const std::string& umlaut, const std::string& euro)
@@ -45,19 +41,19 @@ void WriteSample(const std::string& path, size_t bytes, const std::string& umlau
 
 double BlockReadSeconds(const std::string& path, size_t& bytes)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     bytes = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     static char block[1 << 16];
     for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
         bytes += got;
     std::fclose(file);
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
 double LineReadSeconds(const std::string& path, int codePage, size_t& lines, size_t& characters)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     lines = characters = 0;
     CStdioFileEx file;
     file.SetCodePage(codePage);
@@ -70,10 +66,11 @@ double LineReadSeconds(const std::string& path, int codePage, size_t& lines, siz
         characters += static_cast<size_t>(line.GetLength());
     }
     file.Close();
-    return Seconds(start);
+    return ThreadCpuSeconds() - start;
 }
 
-void Measure(const char* name, int codePage, const std::string& umlaut, const std::string& euro, size_t megabytes)
+void Measure(const char* name, int codePage, const std::string& umlaut, const std::string& euro,
+             size_t megabytes)
 {
     const std::string path = ToUTF8(GetPrivateTempFolder()) + "bench_text_file.txt";
     WriteSample(path, megabytes * 1024 * 1024, umlaut, euro);

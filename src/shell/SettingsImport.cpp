@@ -105,7 +105,8 @@ CString ProfileFileName(CProfileStore& store)
 // Reads the whole of a plain file, without a leading UTF-8 byte-order mark.
 bool ReadConfigFile(const CString& path, std::string& text, CString* message)
 {
-    const CString cannotOpen = ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path);
+    const CString cannotOpen =
+        ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path);
     EntryInfo entry;
     CFile file;
     if (ExamineTarget(path, entry) != 0 || entry.kind != EntryKind::File ||

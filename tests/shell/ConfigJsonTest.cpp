@@ -118,7 +118,12 @@ TEST(ConfigJsonReader, RefusesTextThatIsNotJsonWhereItStops)
     {
         const char* json;
         double number;
-    } numbers[] = {{"0", 0.0}, {"-0", -0.0}, {"10", 10.0}, {"0.5", 0.5}, {"-1.25e-2", -0.0125}, {"1E+2", 100.0},
+    } numbers[] = {{"0", 0.0},
+                   {"-0", -0.0},
+                   {"10", 10.0},
+                   {"0.5", 0.5},
+                   {"-1.25e-2", -0.0125},
+                   {"1E+2", 100.0},
                    {"4294967295", 4294967295.0}};
     for (const auto& n : numbers)
     {

@@ -130,8 +130,12 @@ TEST_F(StdioFileExTest, CharactersAtEveryPlaceOfALineReadTheSame)
         std::string bytes;
         wchar_t character;
     } cases[] = {
-        {65001, "\xC3\xA4", L'\u00E4'}, {65001, "\xE2\x82\xAC", L'\u20AC'}, {65001, "\xF0\x9F\x98\x80", L'\U0001F600'},
-        {65001, "\xFF", L'\uFFFD'},      {1252, "\x80", L'\u20AC'},         {1252, "\xE4", L'\u00E4'},
+        {65001, "\xC3\xA4", L'\u00E4'},
+        {65001, "\xE2\x82\xAC", L'\u20AC'},
+        {65001, "\xF0\x9F\x98\x80", L'\U0001F600'},
+        {65001, "\xFF", L'\uFFFD'},
+        {1252, "\x80", L'\u20AC'},
+        {1252, "\xE4", L'\u00E4'},
     };
     for (const auto& c : cases)
     {
