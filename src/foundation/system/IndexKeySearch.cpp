@@ -28,7 +28,7 @@ KeyPlace PlaceOf(const CString& key, std::wstring_view sought)
 
 // The keys that begin with the sought text stand together between those below it and
 // those above them all. One halving search finds a key of that run and then its two
-// ends in the halves beside it, so a long run costs no more steps than a short one.
+// ends in the halves beside it, so a long run costs only the logarithm of its length.
 std::pair<INT_PTR, INT_PTR> PrefixRun(const CString* keys, INT_PTR count, std::wstring_view sought)
 {
     const auto below = [sought](const CString& key) { return PlaceOf(key, sought) == KeyPlace::Below; };
