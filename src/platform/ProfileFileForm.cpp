@@ -1,5 +1,7 @@
 #include "platform/ProfileFileForm.h"
 
+#include "platform/HexDigits.h"
+
 #include <cstdio>
 
 namespace
@@ -116,17 +118,6 @@ bool ReadQuoted(const std::string& line, size_t& pos, CString& text)
     return false;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool ReadHexNumber(const std::string& text, DWORD& number)
 {
     if (text.empty() || text.size() > 8)
@@ -134,7 +125,7 @@ bool ReadHexNumber(const std::string& text, DWORD& number)
     number = 0;
     for (char c : text)
     {
-        int digit = HexDigit(c);
+        int digit = HexDigitValue(c);
         if (digit < 0)
             return false;
         number = number * 16 + static_cast<DWORD>(digit);
@@ -151,8 +142,8 @@ bool ReadHexBytes(const std::string& text, std::vector<BYTE>& bytes)
     {
         if (pos + 2 > text.size())
             return false;
-        int high = HexDigit(text[pos]);
-        int low = HexDigit(text[pos + 1]);
+        int high = HexDigitValue(text[pos]);
+        int low = HexDigitValue(text[pos + 1]);
         if (high < 0 || low < 0)
             return false;
         bytes.push_back(static_cast<BYTE>(high * 16 + low));

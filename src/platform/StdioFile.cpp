@@ -9,6 +9,8 @@ IMPLEMENT_DYNAMIC(CStdioFile, CFile)
 
 namespace
 {
+constexpr size_t readBufferSize = 64 * 1024;
+
 void SetOpenError(CFileException* pError, int osError, LPCTSTR lpszFileName)
 {
     if (pError == nullptr)
@@ -69,6 +71,15 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEr
         CFile::Abort();
         SetOpenError(pError, osError, lpszFileName);
         return FALSE;
+    }
+    // A larger buffer than the C library's page-sized one, so that reading a big file
+    // line by line takes fewer system calls. Written streams keep theirs, so what is
+    // written reaches the file as soon as before.
+    if (mode[0] == 'r' && mode[1] == '\0')
+    {
+        if (!m_readBuffer)
+            m_readBuffer = std::make_unique_for_overwrite<char[]>(readBufferSize);
+        std::setvbuf(m_pStream, m_readBuffer.get(), _IOFBF, readBufferSize);
     }
     return TRUE;
 }

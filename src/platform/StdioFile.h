@@ -9,6 +9,7 @@
 #include "platform/File.h"
 
 #include <cstdio>
+#include <memory>
 
 class CStdioFile : public CFile
 {
@@ -48,4 +49,9 @@ protected:
     [[noreturn]] void ThrowStreamError() const;
 
     bool m_bBinary = false;
+
+private:
+    // The buffer of a stream opened for reading only; it outlives the stream, which the
+    // destructor closes before the members go.
+    std::unique_ptr<char[]> m_readBuffer;
 };

@@ -1,6 +1,7 @@
 #include "shell/ConfigJsonReader.h"
 
 #include "foundation/text/encodings/Utf8Codec.h"
+#include "platform/HexDigits.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,15 @@ bool IsWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// Steps over one or more decimal digits; answers whether there was one.
+bool SkipDigits(ConfigJsonCursor& cursor)
+{
+    const char* const start = cursor.pos;
+    while (cursor.pos < cursor.end && *cursor.pos >= '0' && *cursor.pos <= '9')
+        ++cursor.pos;
+    return cursor.pos != start;
+}
+
 bool ReadKeyword(ConfigJsonCursor& cursor, const char* keyword)
 {
     const size_t length = std::strlen(keyword);
@@ -35,28 +45,16 @@ bool ReadKeyword(ConfigJsonCursor& cursor, const char* keyword)
     return true;
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The four hexadecimal digits behind "\u".
 bool ReadHexQuad(ConfigJsonCursor& cursor, unsigned& code)
 {
-    if (cursor.end - cursor.pos < 4)
-        return false;
     code = 0;
     for (int i = 0; i < 4; ++i)
     {
-        const int digit = HexDigitValue(*cursor.pos++);
+        const int digit = HexDigitValue(Peek(cursor));
         if (digit < 0)
             return false;
+        ++cursor.pos;
         code = code * 16 + static_cast<unsigned>(digit);
     }
     return true;
@@ -83,8 +81,11 @@ bool ReadUnicodeEscape(ConfigJsonCursor& cursor, std::string& text)
 // Steps over the opening bracket or brace; nesting beyond MaxJsonNesting is refused.
 bool EnterContainer(ConfigJsonCursor& cursor)
 {
+    if (cursor.depth == MaxJsonNesting)
+        return false;
+    ++cursor.depth;
     ++cursor.pos;
-    return ++cursor.depth <= MaxJsonNesting;
+    return true;
 }
 } // namespace
 
@@ -134,6 +135,9 @@ bool ParseJsonString(ConfigJsonCursor& cursor, std::string& text)
     text.clear();
     while (cursor.pos < cursor.end)
     {
+        // JSON writes the control characters only as escapes.
+        if (static_cast<unsigned char>(*cursor.pos) < 0x20)
+            return false;
         const char c = *cursor.pos++;
         if (c == '"')
             return true;
@@ -175,6 +179,7 @@ bool ParseJsonString(ConfigJsonCursor& cursor, std::string& text)
                 return false;
             break;
         default:
+            --cursor.pos;
             return false;
         }
     }
@@ -183,11 +188,33 @@ bool ParseJsonString(ConfigJsonCursor& cursor, std::string& text)
 
 bool ParseJsonNumber(ConfigJsonCursor& cursor, double& number)
 {
-    char* after = nullptr;
-    number = strtod_l(cursor.pos, &after, NumberLocale());
-    if (after == cursor.pos || after > cursor.end)
+    const char* const start = cursor.pos;
+    if (Peek(cursor) == '-')
+        ++cursor.pos;
+    // One zero or a digit sequence without leading zero; a zero followed by more digits
+    // ends the number at the zero, and the caller refuses what follows.
+    if (Peek(cursor) == '0')
+        ++cursor.pos;
+    else if (!SkipDigits(cursor))
         return false;
-    cursor.pos = after;
+    if (Peek(cursor) == '.')
+    {
+        ++cursor.pos;
+        if (!SkipDigits(cursor))
+            return false;
+    }
+    if (Peek(cursor) == 'e' || Peek(cursor) == 'E')
+    {
+        ++cursor.pos;
+        if (Peek(cursor) == '+' || Peek(cursor) == '-')
+            ++cursor.pos;
+        if (!SkipDigits(cursor))
+            return false;
+    }
+    // Only the checked text is converted, so the C library's wider number forms (hexadecimal,
+    // infinities, NaN) never reach it.
+    const std::string digits(start, cursor.pos);
+    number = strtod_l(digits.c_str(), nullptr, NumberLocale());
     return true;
 }
 

@@ -1,20 +1,8 @@
 #include "shell/ConfigJsonWriter.h"
 
-#include <cstdio>
+#include "platform/HexDigits.h"
 
-namespace
-{
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
+#include <cstdio>
 
 std::string QuoteJsonString(const std::string& utf8)
 {

@@ -1,17 +1,15 @@
 #include "shell/SettingsStore.h"
 
+#include "platform/File.h"
+#include "platform/FileSystemCalls.h"
 #include "shell/ConfigJsonReader.h"
 #include "shell/ConfigJsonWriter.h"
 #include "shell/ConfigText.h"
 #include "shell/SettingsMessages.h"
 #include "shell/SettingsNames.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -104,37 +102,34 @@ CString ProfileFileName(CProfileStore& store)
     return FromUTF8(store.GetFilePath());
 }
 
-// Reads the whole file, without a leading UTF-8 byte-order mark.
+// Reads the whole of a plain file, without a leading UTF-8 byte-order mark.
 bool ReadConfigFile(const CString& path, std::string& text, CString* message)
 {
-    const int fd = open(ToUTF8(path).c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    {
-        if (fd >= 0)
-            close(fd);
-        return FailWith(message,
-                        ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path));
-    }
+    const CString cannotOpen =
+        ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path);
+    EntryInfo entry;
+    CFile file;
+    if (ExamineTarget(path, entry) != 0 || entry.kind != EntryKind::File ||
+        !file.Open(path, CFile::modeRead | CFile::shareDenyNone))
+        return FailWith(message, cannotOpen);
     // One byte more than allowed is enough to know the file is too big.
     text.clear();
     char buffer[65536];
-    bool failed = false;
-    while (text.size() <= MaxConfigFileBytes)
+    try
     {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            failed = true;
-        if (count <= 0)
-            break;
-        text.append(buffer, static_cast<size_t>(count));
+        while (text.size() <= MaxConfigFileBytes)
+        {
+            const UINT count = file.Read(buffer, sizeof buffer);
+            if (count == 0)
+                break;
+            text.append(buffer, count);
+        }
     }
-    close(fd);
-    if (failed)
-        return FailWith(message,
-                        ConfigFileMessage(L"Konfigurationsdatei '%s' konnte nicht geöffnet werden.", path));
+    catch (CFileException* e)
+    {
+        e->Delete();
+        return FailWith(message, cannotOpen);
+    }
     if (text.empty() || text.size() > MaxConfigFileBytes)
         return FailWith(message, ConfigFileMessage(L"Konfigurationsdatei '%s' ist leer oder zu groß.", path));
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)

@@ -37,8 +37,8 @@ TEST(ConfigJsonReader, StringEscapes)
         {R"("\u20ac")", "\xE2\x82\xAC"},
         {R"("\u0000x")", std::string("\0x", 2)},
         {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
-        // Raw bytes, control characters and invalid UTF-8 included, stay as they are.
-        {"\"\x1b\xF6\"", "\x1b\xF6"},
+        // Raw bytes, DEL and invalid UTF-8 included, stay as they are.
+        {"\"\x7f\xF6\"", "\x7f\xF6"},
         {R"("\q")", "<fehler>"},
         {R"("\u00g0")", "<fehler>"},
         {R"("\u00f")", "<fehler>"},
@@ -74,6 +74,64 @@ TEST(ConfigJsonReader, KeywordsNumbersAndContainers)
     for (const char* bad : {"", "x", "tru", "nul", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\":}", "{a:1}",
                             "{\"a\":1,}", "\f{}", "-", "+1", ".5"})
         EXPECT_FALSE(Parse(bad, value)) << bad;
+}
+
+// Each text reads as JSON up to the end of "valid" and is refused on the first byte of
+// "refused": control characters in strings and the number forms the C library reads
+// but JSON does not.
+TEST(ConfigJsonReader, RefusesTextThatIsNotJsonWhereItStops)
+{
+    const struct
+    {
+        const char* name;
+        std::string valid;
+        std::string refused;
+    } cases[] = {
+        {"raw zero byte", "{\"a\": \"x", std::string("\0\"}", 3)},
+        {"raw tab", "{\"a\": \"x", "\ty\"}"},
+        {"raw unit separator", "{\"a\": \"", "\x1f\"}"},
+        {"raw line feed in a name", "{\"a", "\nb\": 1}"},
+        {"hexadecimal", "{\"a\": 0", "x1F}"},
+        {"leading zero", "{\"a\": 0", "1}"},
+        {"negative leading zero", "[-0", "7]"},
+        {"no digit after the point", "{\"a\": 1.", "}"},
+        {"no digit before the point", "{\"a\": ", ".5}"},
+        {"minus alone", "{\"a\": -", "}"},
+        {"no exponent digit", "{\"a\": 1e", "}"},
+        {"no exponent digit after its sign", "{\"a\": 2E+", "}"},
+        {"plus sign", "{\"a\": ", "+1}"},
+        {"infinity", "{\"a\": ", "inf}"},
+        {"negative infinity", "{\"a\": -", "Infinity}"},
+        {"NaN", "{\"a\": ", "NaN}"},
+        {"negative nan", "[-", "nan]"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string text = c.valid + c.refused;
+        ConfigJsonCursor cursor(text);
+        ConfigJsonValue value;
+        EXPECT_FALSE(ParseJsonValue(cursor, value)) << c.name;
+        EXPECT_EQ(cursor.pos - text.c_str(), static_cast<std::ptrdiff_t>(c.valid.size())) << c.name;
+    }
+
+    const struct
+    {
+        const char* json;
+        double number;
+    } numbers[] = {{"0", 0.0},
+                   {"-0", -0.0},
+                   {"10", 10.0},
+                   {"0.5", 0.5},
+                   {"-1.25e-2", -0.0125},
+                   {"1E+2", 100.0},
+                   {"4294967295", 4294967295.0}};
+    for (const auto& n : numbers)
+    {
+        ConfigJsonValue value;
+        ASSERT_TRUE(Parse(n.json, value)) << n.json;
+        EXPECT_EQ(value.kind, ConfigJsonKind::Number) << n.json;
+        EXPECT_EQ(value.number, n.number) << n.json;
+    }
 }
 
 // Keywords are compared over their own length; what follows is left for the caller.

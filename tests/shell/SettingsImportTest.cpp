@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -94,6 +95,13 @@ TEST_F(SettingsImportTest, ImportTable)
         {"surrogate pair", Options(R"("a": "\ud83d\ude00")"), L"",
          [] { ExpectOption(L"a", Text(L"\U0001F600")); }},
         {"lone surrogate", Options(R"("a": "\ud83d")"), L"Ungültiges JSON-Format.", nullptr},
+        // Text the C library would read but JSON does not have.
+        {"raw control character", Options("\"a\": \"x\ty\""), L"Ungültiges JSON-Format.", nullptr},
+        {"hexadecimal number", Options(R"("a": 0x1F)"), L"Ungültiges JSON-Format.", nullptr},
+        {"leading zero", Options(R"("a": 012)"), L"Ungültiges JSON-Format.", nullptr},
+        {"missing digit", Options(R"("a": 1.)"), L"Ungültiges JSON-Format.", nullptr},
+        {"infinity", Options(R"("a": -inf)"), L"Ungültiges JSON-Format.", nullptr},
+        {"NaN", Options(R"("a": nan)"), L"Ungültiges JSON-Format.", nullptr},
         {"100,000 brackets", Options("\"a\": " + std::string(100000, '[')), L"Ungültiges JSON-Format.",
          nullptr},
         {"256 levels", NestedTo(256), L"", [] { ExpectOption(L"danach", Dword(1)); }},
@@ -120,7 +128,7 @@ TEST_F(SettingsImportTest, ImportTable)
          }},
         {"numbers",
          Options(R"("t": true, "f": false, "m1": -1, "max": 4294967295, "frac": 2.9, "neg": -2.9,)"
-                 R"( "minf": -inf, "mnan": -nan, "huge": 1e30, "Sprache": 2)"),
+                 R"( "huge": 1e30, "overflow": -1e400, "Sprache": 2)"),
          L"",
          []
          {
@@ -130,9 +138,8 @@ TEST_F(SettingsImportTest, ImportTable)
              ExpectOption(L"max", Dword(0xFFFFFFFF));
              ExpectOption(L"frac", Dword(2));
              ExpectOption(L"neg", Dword(0xFFFFFFFE));
-             ExpectOption(L"minf", ProfileValue());
-             ExpectOption(L"mnan", ProfileValue());
              ExpectOption(L"huge", ProfileValue());
+             ExpectOption(L"overflow", ProfileValue());
              ExpectOption(L"Sprache", Dword(2));
          }},
         {"typed records",
@@ -195,6 +202,31 @@ TEST_F(SettingsImportTest, MissingFileAndMissingKey)
     EXPECT_FALSE(ImportConfigToRegistry(File("{}"), HKEY{}, true, true, true, true, &message));
     EXPECT_EQ(message, L"Ungültiger Registry-Stammschlüssel.");
     EXPECT_EQ(UserProfileBytes(), before);
+}
+
+// Only a plain file is read: a folder and a pipe give the message of a file that cannot
+// be opened (a pipe without a writer would block the read for good).
+TEST_F(SettingsImportTest, FoldersAndPipesAreNotRead)
+{
+    const std::string pipe = m_folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const CString& path : {FromUTF8(m_folder.Path()), FromUTF8(pipe)})
+    {
+        CString message;
+        EXPECT_FALSE(ImportAll(path, message));
+        EXPECT_EQ(message, L"Konfigurationsdatei '" + path + L"' konnte nicht geöffnet werden.");
+    }
+}
+
+// The golden export reads back into an empty profile and writes the same bytes again.
+TEST_F(SettingsImportTest, TheGoldenFileReadsAndWritesByteForByte)
+{
+    ClearUserProfile();
+    CString message;
+    ASSERT_TRUE(ImportAll(FromUTF8(ORVA_TEST_DATA "/shell/std_config.json"), message)) << ToUTF8(message);
+    const CString written = FromUTF8(m_folder / "wieder.json");
+    ASSERT_TRUE(ExportRegistryToConfig(written, AppKey(), &message)) << ToUTF8(message);
+    EXPECT_EQ(ReadBytes(m_folder / "wieder.json"), ReadBytes(ORVA_TEST_DATA "/shell/std_config.json"));
 }
 
 // Under a locale that writes "," as decimal point the C library would stop at the ".".

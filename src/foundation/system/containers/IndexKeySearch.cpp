@@ -1,28 +1,73 @@
 #include "foundation/system/containers/IndexKeySearch.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
-bool BeginsWith(const CString& text, const CString& prefix)
+// Where a key stands to the sought text: below it, beginning with it, or above both.
+enum class KeyPlace
 {
-    return std::wstring_view(text.str()).starts_with(prefix.str());
+    Below,
+    InRun,
+    Above,
+};
+
+// One comparison of the texts' own lengths and characters, never measuring a text again.
+KeyPlace PlaceOf(const CString& key, std::wstring_view sought)
+{
+    const std::wstring_view text(key.str());
+    const int order =
+        std::char_traits<wchar_t>::compare(text.data(), sought.data(), std::min(text.size(), sought.size()));
+    if (order != 0)
+        return order < 0 ? KeyPlace::Below : KeyPlace::Above;
+    return text.size() < sought.size() ? KeyPlace::Below : KeyPlace::InRun;
+}
+
+// The keys that begin with the sought text stand together between those below it and
+// those above them all. One halving search finds a key of that run and then its two
+// ends in the halves beside it, so a long run costs only the logarithm of its length.
+std::pair<INT_PTR, INT_PTR> PrefixRun(const CString* keys, INT_PTR count, std::wstring_view sought)
+{
+    const auto below = [sought](const CString& key) { return PlaceOf(key, sought) == KeyPlace::Below; };
+    const auto inRun = [sought](const CString& key) { return PlaceOf(key, sought) == KeyPlace::InRun; };
+    INT_PTR first = 0;
+    INT_PTR length = count;
+    while (length > 0)
+    {
+        const INT_PTR half = length / 2;
+        const INT_PTR middle = first + half;
+        // The entries of both possible next steps are fetched while this key's text is.
+        __builtin_prefetch(keys + first + half / 2);
+        __builtin_prefetch(keys + middle + 1 + (length - half - 1) / 2);
+        switch (PlaceOf(keys[middle], sought))
+        {
+        case KeyPlace::Below:
+            first = middle + 1;
+            length -= half + 1;
+            break;
+        case KeyPlace::Above:
+            length = half;
+            break;
+        case KeyPlace::InRun:
+            return {std::partition_point(keys + first, keys + middle, below) - keys,
+                    std::partition_point(keys + middle + 1, keys + first + length, inRun) - keys};
+        }
+    }
+    return {first, first};
 }
 } // namespace
 
 INT_PTR SortedKeyPosition(const CStringArray& keys, const CString& key)
 {
-    INT_PTR lo = 0;
-    INT_PTR hi = keys.GetSize();
-    while (lo < hi)
-    {
-        const INT_PTR mid = (lo + hi) / 2;
-        if (keys.GetAt(mid).Compare(key) < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return hi;
+    const CString* begin = keys.GetData();
+    const std::wstring_view sought(key.str());
+    return std::partition_point(begin, begin + keys.GetSize(),
+                                [sought](const CString& other)
+                                { return std::wstring_view(other.str()) < sought; }) -
+           begin;
 }
 
 CIndexResult FindKeyPrefix(const CStringArray& keys, const CString& key)
@@ -30,21 +75,12 @@ CIndexResult FindKeyPrefix(const CStringArray& keys, const CString& key)
     const INT_PTR count = keys.GetSize();
     if (count == 0)
         return CIndexResult(0, 0, -1);
-    INT_PTR lo = 0;
-    INT_PTR hi = count - 1;
-    while (lo < hi)
+    const auto [begin, end] = PrefixRun(keys.GetData(), count, key.str());
+    if (begin == end)
     {
-        const INT_PTR mid = (lo + hi) / 2;
-        if (keys.GetAt(mid).Compare(key) < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
+        // A key above all ends the search on the last position.
+        const int first = static_cast<int>(std::min(begin, count - 1));
+        return CIndexResult(0, first, first);
     }
-    const INT_PTR first = hi;
-    const int match = BeginsWith(keys.GetAt(first), key) ? 1 : 0;
-    INT_PTR last = first;
-    if (match == 1)
-        while (last + 1 < count && BeginsWith(keys.GetAt(last + 1), key))
-            ++last;
-    return CIndexResult(match, static_cast<int>(last), static_cast<int>(first));
+    return CIndexResult(1, static_cast<int>(end - 1), static_cast<int>(begin));
 }

@@ -2,8 +2,12 @@
 
 #include "foundation/text/encodings/Utf8Codec.h"
 #include "foundation/text/encodings/Windows1252.h"
+#include "platform/Windows1252Table.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <string>
 
@@ -14,6 +18,42 @@ const iconv_t kNoIconv = reinterpret_cast<iconv_t>(-1);
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
+}
+
+// Text is mostly ASCII, which both built-in code pages leave as it is: the run of ASCII
+// bytes at the start is copied as characters, sixteen at a time while sixteen bytes are
+// left. Answers its length; out must have room for count characters, and those behind
+// the run may be overwritten.
+size_t WidenAscii(const unsigned char* bytes, size_t count, wchar_t* out)
+{
+    constexpr size_t blockSize = 16;
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    size_t i = 0;
+    for (; i + blockSize <= count; i += blockSize)
+    {
+        // A copy of its own, so that the compiler need not fear the writes change the bytes.
+        unsigned char block[blockSize];
+        std::memcpy(block, bytes + i, blockSize);
+        for (size_t k = 0; k < blockSize; ++k)
+            out[i + k] = static_cast<wchar_t>(block[k]);
+        std::uint64_t words[2];
+        std::memcpy(words, block, blockSize);
+        const std::uint64_t high[2] = {words[0] & highBits, words[1] & highBits};
+        if ((high[0] | high[1]) == 0)
+            continue;
+        // The first byte with its high bit set ends the run.
+        const auto leading = [](std::uint64_t bits)
+        {
+            if constexpr (std::endian::native == std::endian::little)
+                return static_cast<size_t>(std::countr_zero(bits)) / 8;
+            else
+                return static_cast<size_t>(std::countl_zero(bits)) / 8;
+        };
+        return i + (high[0] != 0 ? leading(high[0]) : 8 + leading(high[1]));
+    }
+    for (; i < count && bytes[i] < 0x80; ++i)
+        out[i] = static_cast<wchar_t>(bytes[i]);
+    return i;
 }
 
 // Decodes one UTF-8 character at bytes[i]; an ill-formed sequence gives U+FFFD for its
@@ -101,12 +141,28 @@ size_t CodePageCodec::Decode(const char* bytes, size_t count, wchar_t* out)
     switch (m_kind)
     {
     case Kind::Windows1252:
-        for (size_t i = 0; i < count; ++i)
-            out[written++] = Windows1252ToWide(in[i]);
+        for (size_t i = 0; i < count;)
+        {
+            const size_t ascii = WidenAscii(in + i, count - i, out + written);
+            i += ascii;
+            written += ascii;
+            if (i == count)
+                break;
+            const unsigned char byte = in[i++];
+            out[written++] = byte >= 0x80 && byte < 0xA0 ? static_cast<wchar_t>(windows1252High[byte - 0x80])
+                                                         : static_cast<wchar_t>(byte);
+        }
         return written;
     case Kind::Utf8:
         for (size_t i = 0; i < count;)
+        {
+            const size_t ascii = WidenAscii(in + i, count - i, out + written);
+            i += ascii;
+            written += ascii;
+            if (i == count)
+                break;
             out[written++] = DecodeUtf8Character(in, count, i);
+        }
         return written;
     case Kind::Iconv:
         break;

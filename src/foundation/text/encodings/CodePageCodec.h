@@ -21,8 +21,8 @@ public:
     // FALSE when the system knows no such code page.
     bool IsAvailable() const;
 
-    // Writes at most count characters to out (which must have room for them) and
-    // answers how many it wrote.
+    // Writes at most count characters to out (which must have room for count) and
+    // answers how many it wrote; the room behind them may be overwritten.
     size_t Decode(const char* bytes, size_t count, wchar_t* out);
     // Replaces out with the bytes of the text.
     void Encode(const wchar_t* text, size_t count, char defaultChar, std::string& out);

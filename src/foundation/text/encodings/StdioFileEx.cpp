@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <stdio_ext.h>
 
 CStdioFileEx::CStdioFileEx() = default;
 
@@ -35,6 +36,9 @@ BOOL CStdioFileEx::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* p
     }
     if (!CStdioFile::Open(lpszFileName, m_nFlags, pError))
         return FALSE;
+    // One thread at a time uses a file object, so the C library need not lock the stream
+    // for every line.
+    __fsetlocking(m_pStream, FSETLOCKING_BYCALLER);
     m_bAtStart = true;
     if (m_nFlags & (modeWrite | modeCreate))
         return TRUE;
@@ -81,7 +85,7 @@ BOOL CStdioFileEx::ReadString(CString& rString)
     if (!read)
         return FALSE;
     const int length = rString.GetLength();
-    if (length > 0 && rString[length - 1] == L'\r')
+    if (length > 0 && rString.GetString()[length - 1] == L'\r')
         rString.Truncate(length - 1);
     m_bAtStart = false;
     return TRUE;
@@ -148,43 +152,28 @@ BOOL CStdioFileEx::ReadWideLine(CString& rLine)
 
 BOOL CStdioFileEx::ReadNarrowLine(CString& rLine)
 {
-    size_t count = 0;
-    bool any = false;
-    bool longLine = false;
-    for (int ch = getc_unlocked(m_pStream); ch != EOF; ch = getc_unlocked(m_pStream))
-    {
-        any = true;
-        if (ch == '\n')
-            break;
-        if (count == kLineUnits && !longLine)
-        {
-            m_longBytes.assign(m_bytes, count);
-            longLine = true;
-        }
-        if (longLine)
-            m_longBytes.push_back(static_cast<char>(ch));
-        else
-            m_bytes[count] = static_cast<char>(ch);
-        ++count;
-    }
-    if (std::ferror(m_pStream))
+    // The C library finds the line end inside its own buffer; the line's bytes land in
+    // one buffer kept from line to line.
+    char* bytes = m_lineBytes.release();
+    const ssize_t got = getline(&bytes, &m_lineCapacity, m_pStream);
+    m_lineBytes.reset(bytes);
+    // Short of memory, getline fails without the end of the file.
+    if (std::ferror(m_pStream) || (got < 0 && !std::feof(m_pStream)))
         ThrowStreamError();
-    if (!any)
+    if (got <= 0)
     {
         rLine.Empty();
         return FALSE;
     }
+    size_t count = static_cast<size_t>(got);
+    if (bytes[count - 1] == '\n')
+        --count;
     CodePageCodec& codec = Codec();
     if (!codec.IsAvailable())
         AfxThrowFileException(CFileException::genericException, EINVAL, m_strFileName);
-    wchar_t* chars = m_chars;
-    if (longLine)
-    {
-        m_longChars.resize(count);
-        chars = m_longChars.data();
-    }
-    const size_t length = codec.Decode(longLine ? m_longBytes.data() : m_bytes, count, chars);
-    rLine.SetString(chars, static_cast<int>(length));
+    // No code page gives more characters than bytes, so the line is decoded in place.
+    wchar_t* chars = rLine.GetBufferSetLength(static_cast<int>(count));
+    rLine.ReleaseBuffer(static_cast<int>(codec.Decode(bytes, count, chars)));
     return TRUE;
 }
 

@@ -2,12 +2,15 @@
 // A text file read and written line by line in UTF-16 little-endian (recognised by its
 // byte-order mark FF FE) or in 8-bit text of a code page (see CodePageCodec). The file
 // is always binary: a line feed is written as it is and never expanded. Reading skips
-// the byte-order mark at the start of the file, also after a Seek back to 0; lines that
-// fit into 4096 units are read and converted without touching the heap.
+// the byte-order mark at the start of the file, also after a Seek back to 0. UTF-16 lines
+// that fit into 4096 units are read and converted without touching the heap; 8-bit lines
+// reuse the buffers of the lines before them, so the heap is touched only by a line
+// longer than any before it.
 
 #include "foundation/text/encodings/CodePageCodec.h"
 #include "platform/StdioFile.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -51,12 +54,18 @@ private:
     CodePageCodec& Codec();
     void SkipByteOrderMark();
 
+    struct FreeBytes
+    {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+
     std::unique_ptr<CodePageCodec> m_codec;
     char16_t m_units[kLineUnits];
-    char m_bytes[kLineUnits];
     wchar_t m_chars[kLineUnits];
     std::u16string m_longUnits;
-    std::string m_longBytes;
     std::wstring m_longChars;
+    // The 8-bit line as getline keeps it, with room for m_lineCapacity bytes.
+    std::unique_ptr<char, FreeBytes> m_lineBytes;
+    size_t m_lineCapacity = 0;
     std::string m_encoded;
 };

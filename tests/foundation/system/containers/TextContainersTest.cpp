@@ -115,6 +115,45 @@ TEST(CIndexArray, KeysCompareByCharacterCodes)
     EXPECT_EQ(index.Find(L"a").GetMatch(), 0);
 }
 
+// The search halves its way to the run of keys that begin with the sought text; every
+// sought text up to three letters over keys with runs of every length, duplicates, keys
+// that are prefixes of others and the empty key answers what a walk over all keys finds.
+TEST(CIndexArray, FindAgreesWithAWalkOverAllKeys)
+{
+    std::vector<CString> texts = {L""};
+    for (size_t begin = 0, length = 1; length <= 3; ++length)
+    {
+        const size_t end = texts.size();
+        for (size_t i = begin; i < end; ++i)
+            for (const wchar_t* letter : {L"A", L"B", L"C"})
+                texts.push_back(texts[i] + letter);
+        begin = end;
+    }
+    CIndexArrayTestObject entry;
+    CIndexArray<CIndexArrayTestObject> index;
+    for (size_t i = 0; i < texts.size(); ++i)
+        // Every fifth text is left out, every seventh comes twice.
+        if (i % 5 != 1)
+            for (size_t copy = 0; copy < (i % 7 == 0 ? 2u : 1u); ++copy)
+                index.AddSorted(texts[(i * 11) % texts.size()], &entry);
+    const CStringArray& keys = index.GetKeys();
+    const INT_PTR count = keys.GetSize();
+    for (const CString& sought : texts)
+    {
+        INT_PTR first = 0;
+        while (first < count - 1 && keys.GetAt(first).str() < sought.str())
+            ++first;
+        const bool match = keys.GetAt(first).str().starts_with(sought.str());
+        INT_PTR last = first;
+        while (match && last + 1 < count && keys.GetAt(last + 1).str().starts_with(sought.str()))
+            ++last;
+        const CIndexResult result = index.Find(sought);
+        EXPECT_EQ(result.GetFirst(), first) << ToUTF8(sought);
+        EXPECT_EQ(result.GetLast(), last) << ToUTF8(sought);
+        EXPECT_EQ(result.GetMatch(), match ? 1 : 0) << ToUTF8(sought);
+    }
+}
+
 TEST(CIndexResult, CopiesAllThreeValues)
 {
     CIndexResult result(1, 4, 2);

@@ -120,6 +120,37 @@ TEST_F(StdioFileExTest, AByteThatDoesNotDecodeGivesAReplacementAndTheLineGoesOn)
     EXPECT_EQ(Lines("\xC0\xAF\n", 65001), (std::vector<std::wstring>{L"\uFFFD\uFFFD"}));
 }
 
+// Runs of ASCII are decoded in blocks; a character of several bytes, or one that does not
+// decode, at every place of a block and across its end reads as it does alone.
+TEST_F(StdioFileExTest, CharactersAtEveryPlaceOfALineReadTheSame)
+{
+    const struct
+    {
+        int codePage;
+        std::string bytes;
+        wchar_t character;
+    } cases[] = {
+        {65001, "\xC3\xA4", L'\u00E4'},
+        {65001, "\xE2\x82\xAC", L'\u20AC'},
+        {65001, "\xF0\x9F\x98\x80", L'\U0001F600'},
+        {65001, "\xFF", L'\uFFFD'},
+        {1252, "\x80", L'\u20AC'},
+        {1252, "\xE4", L'\u00E4'},
+    };
+    for (const auto& c : cases)
+    {
+        std::string text;
+        std::vector<std::wstring> expected;
+        for (size_t before = 0; before < 40; ++before)
+        {
+            text += std::string(before, 'a') + c.bytes + std::string(39 - before, 'b') + c.bytes + "\r\n";
+            expected.push_back(std::wstring(before, L'a') + c.character + std::wstring(39 - before, L'b') +
+                               c.character);
+        }
+        EXPECT_EQ(Lines(text, c.codePage), expected) << c.bytes;
+    }
+}
+
 TEST_F(StdioFileExTest, LongLinesAreReadWhole)
 {
     const std::wstring longLine(10000, L'ä');
