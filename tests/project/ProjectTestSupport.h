@@ -39,6 +39,8 @@ protected:
         RegisterStartupClipboardFormats();
         m_Clock.SetLocalNow({2024, 3, 1, 0, 0, 0, 0});
     }
+    // Opening and new projects queue the refresh job, which no loop runs here.
+    ~ProjectTest() override { RemoveJobByName(L"jbAktualisieren"); }
 
     // The bytes the document writes as its file.
     std::string Saved(CORVA_Dokument& document)

@@ -23,6 +23,17 @@ std::atomic<bool> g_bDeferredDeleteStarted{false};
 
 const bool g_bDeferredDeleteQueuedAtStart = (StartDeferredDeleteJob(), true);
 
+// At exit the deferred-delete job is taken out of the list and freed, so the program
+// leaves nothing of its own behind. Other jobs still queued stay: they may refer to
+// objects that are already gone.
+struct CDeferredDeleteJobRelease
+{
+    ~CDeferredDeleteJobRelease()
+    {
+        g_JobList.RemoveFirstWhere([](const CvgJob& job) { return dynamic_cast<const CJobDoDelete*>(&job); });
+    }
+} const g_DeferredDeleteJobRelease;
+
 constexpr int ImmediateCallMaxDelayMs = 100;
 
 // Holds the list's lock for a scope; waits as long as it takes, since the lock is only

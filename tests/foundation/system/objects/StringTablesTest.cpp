@@ -206,7 +206,8 @@ TEST(StringTable, DamagedElementThrowsAndKeepsTheElements)
     CStringTable table;
     table.Add(&held);
     Bytes image = SystemFixture("string_table_null_and_pair.bin");
-    image.resize(image.size() - 3);
+    ASSERT_GT(image.size(), 3u);
+    image.erase(image.end() - 3, image.end());
     EXPECT_EQ(ArchiveFailureCause([&] { LoadBytes(image, [&](CArchive& ar) { table.Serialize(ar); }); }),
               CArchiveException::endOfFile);
     ASSERT_EQ(table.GetSize(), 1);
