@@ -18,6 +18,7 @@
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 #include "platform/Object.h"
+#include "platform/PointerIndexMap.h"
 
 #include <type_traits>
 #include <unordered_map>
@@ -143,6 +144,7 @@ private:
     void FlushBuffer();
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
+    void ReadWideText(CString& str, ULONGLONG nLength);
     void CheckCount() const;
     [[noreturn]] void Throw(int cause) const;
 
@@ -154,7 +156,7 @@ private:
     size_t m_nBufMax = 0; // loading: end of the valid bytes
 
     DWORD m_nMapCount = 1;
-    std::unordered_map<const void*, DWORD> m_storeMap;          // class or object -> index
+    PointerIndexMap m_storeMap;                                 // class or object -> index
     std::vector<LoadedEntry> m_loadArray;                       // index -> class or object
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
