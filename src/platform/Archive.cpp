@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include "platform/ArchiveUnits.h"
+#include "platform/Arrays.h"
 #include "platform/File.h"
 
 #include <algorithm>
@@ -258,12 +259,14 @@ void CArchive::Close()
 {
     Flush();
     m_pFile = nullptr;
+    DeleteObjectsDoneWith();
 }
 
 void CArchive::Abort()
 {
     m_pFile = nullptr;
     m_nBufCur = m_nBufMax = 0;
+    DeleteObjectsDoneWith();
 }
 
 // Integers and floating-point values
@@ -869,17 +872,39 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClass)
     UINT nSchema = 0;
     DWORD obTag = 0;
     CRuntimeClass* pClassRef = ReadClass(pClass, &nSchema, &obTag);
+    if (pClassRef != nullptr)
+        return ReadNewObject(pClassRef, nSchema);
 
+    if (obTag >= m_loadArray.size() || m_loadArray[obTag].pClass != nullptr)
+        Throw(CArchiveException::badIndex);
+    const LoadedEntry& entry = m_loadArray[obTag];
+    // An object the archive is to delete, or has deleted, must not gain a holder.
+    if (entry.owner == Owner::archive || entry.owner == Owner::gone)
+        Throw(CArchiveException::badIndex);
+    CObject* pOb = entry.pObject;
+    if (pOb != nullptr && pClass != nullptr && !pOb->IsKindOf(pClass))
+        Throw(CArchiveException::badClass);
+    return pOb;
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    CRuntimeClass* pClassRef = ReadClass(pClass, &nSchema, &obTag);
     if (pClassRef == nullptr)
     {
-        if (obTag >= m_loadArray.size() || m_loadArray[obTag].pClass != nullptr)
-            Throw(CArchiveException::badIndex);
-        CObject* pOb = m_loadArray[obTag].pObject;
-        if (pOb != nullptr && pClass != nullptr && !pOb->IsKindOf(pClass))
-            Throw(CArchiveException::badClass);
-        return pOb;
+        if (obTag != 0)
+            Throw(CArchiveException::badIndex); // a back-reference: the object has its owner
+        return nullptr;
     }
+    CObject* pOb = ReadNewObject(pClassRef, nSchema);
+    m_loadArray[m_loadMap.Find(pOb)].owner = Owner::taken;
+    return pOb;
+}
 
+CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
+{
     LoadDepthGuard depth(m_nLoadDepth);
     if (m_nLoadDepth > maxLoadDepth)
         Throw(CArchiveException::badIndex);
@@ -890,25 +915,134 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClass)
     CheckCount();
     // Entered before its data, so that objects inside it can refer back to it.
     const size_t index = m_loadArray.size();
-    m_loadArray.push_back({nullptr, pOb});
+    m_loadArray.push_back({nullptr, pOb, m_nReading});
+    m_loadMap.Insert(pOb, static_cast<DWORD>(index));
     ++m_nMapCount;
 
     const UINT nSchemaSave = m_nObjectSchema;
+    const DWORD nReadingSave = m_nReading;
     m_nObjectSchema = nSchema;
+    m_nReading = static_cast<DWORD>(index);
     try
     {
         pOb->Serialize(*this);
     }
     catch (...)
     {
-        // Nobody holds the half-read object yet; it goes, the error travels on.
-        m_loadArray[index].pObject = nullptr;
-        delete pOb;
+        // Nobody holds the half-read object yet; it goes with what was read for it,
+        // and the error travels on.
         m_nObjectSchema = nSchemaSave;
+        m_nReading = nReadingSave;
+        DeleteMadeWhileReading(index);
+        m_loadArray[index].pObject = nullptr;
+        m_loadArray[index].owner = Owner::gone;
+        delete pOb;
         throw;
     }
     m_nObjectSchema = nSchemaSave;
+    m_nReading = nReadingSave;
     return pOb;
+}
+
+DWORD CArchive::LoadedIndexOf(const CObject* pOb) const
+{
+    const DWORD index = pOb != nullptr ? m_loadMap.Find(pOb) : 0;
+    return index != 0 && m_loadArray[index].pObject == pOb ? index : 0;
+}
+
+void CArchive::DeleteMadeWhileReading(size_t index)
+{
+    // What no owner took goes now; what an owner took goes with its owner, which is
+    // one of these or the failed object itself. Either way no entry may be named again.
+    for (size_t i = index + 1; i < m_loadArray.size(); ++i)
+    {
+        LoadedEntry& entry = m_loadArray[i];
+        if (entry.pObject == nullptr || entry.owner == Owner::archive)
+            continue;
+        if (entry.owner == Owner::none)
+            delete entry.pObject;
+        entry.pObject = nullptr;
+        entry.owner = Owner::gone;
+    }
+}
+
+void CArchive::TakeElements(CObArray& array, const std::function<bool(const CObject*)>& keep)
+{
+    const DWORD nHolder = LoadedIndexOf(&array);
+    // Made new for the array and taken by nobody.
+    const auto isOwnElement = [&](DWORD index)
+    {
+        return nHolder != 0 && index != 0 && m_loadArray[index].nMadeFor == nHolder &&
+               m_loadArray[index].owner == Owner::none;
+    };
+    std::vector<DWORD> taken;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+    {
+        if (!keep(array.GetAt(i)))
+            continue;
+        const DWORD index = LoadedIndexOf(array.GetAt(i));
+        if (!isOwnElement(index))
+        {
+            for (DWORD undo : taken)
+                m_loadArray[undo].owner = Owner::none;
+            for (INT_PTR j = 0; j < array.GetSize(); ++j)
+            {
+                const DWORD element = LoadedIndexOf(array.GetAt(j));
+                if (isOwnElement(element))
+                {
+                    delete m_loadArray[element].pObject;
+                    m_loadArray[element].pObject = nullptr;
+                    m_loadArray[element].owner = Owner::gone;
+                }
+            }
+            array.RemoveAll();
+            Throw(CArchiveException::badIndex);
+        }
+        m_loadArray[index].owner = Owner::taken;
+        taken.push_back(index);
+    }
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+    {
+        const DWORD index = LoadedIndexOf(array.GetAt(i));
+        if (isOwnElement(index))
+        {
+            m_loadArray[index].owner = Owner::archive;
+            m_doneWith.push_back(m_loadArray[index].pObject);
+        }
+    }
+}
+
+bool CArchive::TakeIfNew(const CObject* pOb)
+{
+    const DWORD index = LoadedIndexOf(pOb);
+    if (index == 0 || m_loadArray[index].nMadeFor != m_nReading || m_loadArray[index].owner != Owner::none)
+        return false;
+    m_loadArray[index].owner = Owner::taken;
+    return true;
+}
+
+void CArchive::DeleteWhenDone(CObject* pOb)
+{
+    if (pOb == nullptr)
+        return;
+    const DWORD index = LoadedIndexOf(pOb);
+    if (index == 0)
+    {
+        delete pOb; // nothing in the archive can name it
+        return;
+    }
+    if (m_loadArray[index].owner == Owner::archive)
+        return;
+    m_loadArray[index].owner = Owner::archive;
+    m_doneWith.push_back(pOb);
+}
+
+void CArchive::DeleteObjectsDoneWith()
+{
+    std::vector<CObject*> objects;
+    objects.swap(m_doneWith);
+    for (CObject* pOb : objects)
+        delete pOb;
 }
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb)

@@ -29,10 +29,11 @@ void PointerIndexMap::Insert(const void* key, DWORD index)
     if (2 * (m_nUsed + 1) > m_slots.size())
         Grow();
     size_t i = SlotOf(key);
-    while (m_slots[i].key != nullptr)
+    while (m_slots[i].key != nullptr && m_slots[i].key != key)
         i = (i + 1) & (m_slots.size() - 1);
+    if (m_slots[i].key == nullptr)
+        ++m_nUsed;
     m_slots[i] = {key, index};
-    ++m_nUsed;
 }
 
 void PointerIndexMap::Grow()

@@ -13,7 +13,8 @@ class PointerIndexMap
 public:
     // The index stored for the pointer, or 0 (no index is 0: 0 is the null object).
     DWORD Find(const void* key) const;
-    // Enters a pointer not yet in the map.
+    // Enters the pointer, or gives it the new index: an address freed and made again
+    // names the new object.
     void Insert(const void* key, DWORD index);
 
 private:

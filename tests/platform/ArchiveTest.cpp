@@ -509,6 +509,26 @@ TEST(Archive, EveryCutOffArchiveThrowsEndOfFileAndLeaksNothing)
     }
 }
 
+TEST(Archive, ACutOffArrayDeletesTheElementsItHadRead)
+{
+    CArchiveTestItem first(1);
+    CArchiveTestItem second(2);
+    CObArray array;
+    array.Add(&first);
+    array.Add(&second);
+    array.Add(&first);
+    const Bytes whole = StoreBytes([&](CArchive& ar) { ar << &array; });
+    for (size_t length = 0; length < whole.size(); ++length)
+    {
+        const int liveBefore = CArchiveTestItem::s_live;
+        LoadingArchive in(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        CObject* pArray = nullptr;
+        EXPECT_EQ(ArchiveFailureCause([&] { *in.ar >> pArray; }), CArchiveException::endOfFile) << length;
+        EXPECT_EQ(pArray, nullptr);
+        EXPECT_EQ(CArchiveTestItem::s_live, liveBefore) << length;
+    }
+}
+
 TEST(Archive, DamagedTextLengthMeetsTheEndBeforeAllocating)
 {
     // Wide text claiming 0xFFFFFFFE units, then 8-bit text claiming 2^62 bytes.
