@@ -898,12 +898,17 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
             Throw(CArchiveException::badIndex); // a back-reference: the object has its owner
         return nullptr;
     }
-    CObject* pOb = ReadNewObject(pClassRef, nSchema);
-    m_loadArray[m_loadMap.Find(pOb)].owner = Owner::taken;
-    return pOb;
+    const DWORD index = ReadNewEntry(pClassRef, nSchema);
+    m_loadArray[index].owner = Owner::taken;
+    return m_loadArray[index].pObject;
 }
 
 CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
+{
+    return m_loadArray[ReadNewEntry(pClassRef, nSchema)].pObject;
+}
+
+DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
 {
     LoadDepthGuard depth(m_nLoadDepth);
     if (m_nLoadDepth > maxLoadDepth)
@@ -916,7 +921,8 @@ CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
     // Entered before its data, so that objects inside it can refer back to it.
     const size_t index = m_loadArray.size();
     m_loadArray.push_back({nullptr, pOb, m_nReading});
-    m_loadMap.Insert(pOb, static_cast<DWORD>(index));
+    if (m_bIndexByPointer)
+        m_loadMap.Insert(pOb, static_cast<DWORD>(index));
     ++m_nMapCount;
 
     const UINT nSchemaSave = m_nObjectSchema;
@@ -941,11 +947,21 @@ CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
     }
     m_nObjectSchema = nSchemaSave;
     m_nReading = nReadingSave;
-    return pOb;
+    return static_cast<DWORD>(index);
 }
 
-DWORD CArchive::LoadedIndexOf(const CObject* pOb) const
+DWORD CArchive::LoadedIndexOf(const CObject* pOb)
 {
+    // Built on first use, so that loads which hand out no ownership never pay for it.
+    if (!m_bIndexByPointer)
+    {
+        m_bIndexByPointer = true;
+        for (size_t i = 1; i < m_loadArray.size(); ++i)
+        {
+            if (m_loadArray[i].pObject != nullptr)
+                m_loadMap.Insert(m_loadArray[i].pObject, static_cast<DWORD>(i));
+        }
+    }
     const DWORD index = pOb != nullptr ? m_loadMap.Find(pOb) : 0;
     return index != 0 && m_loadArray[index].pObject == pOb ? index : 0;
 }

@@ -179,7 +179,8 @@ private:
     void ReadWideText(CString& str, ULONGLONG nLength);
     void CheckCount() const;
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
-    DWORD LoadedIndexOf(const CObject* pOb) const; // 0 for an object it did not make
+    DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
+    DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
     void DeleteMadeWhileReading(size_t index);
     void DeleteObjectsDoneWith();
     [[noreturn]] void Throw(int cause) const;
@@ -192,9 +193,10 @@ private:
     size_t m_nBufMax = 0; // loading: end of the valid bytes
 
     DWORD m_nMapCount = 1;
-    PointerIndexMap m_storeMap;                                 // class or object -> index
-    std::vector<LoadedEntry> m_loadArray;                       // index -> class or object
-    PointerIndexMap m_loadMap;                                  // object -> index
+    PointerIndexMap m_storeMap;           // class or object -> index
+    std::vector<LoadedEntry> m_loadArray; // index -> class or object
+    PointerIndexMap m_loadMap;            // object -> index, once asked
+    bool m_bIndexByPointer = false;
     DWORD m_nReading = 0;                                       // the object being read; 0: none
     std::vector<CObject*> m_doneWith;                           // deleted when the archive is done
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
