@@ -461,7 +461,7 @@ CArchive& CArchive::operator>>(double& d)
 
 void CArchive::WriteStringLength(ULONGLONG nLength, bool bWide)
 {
-    // Gathered first, so that the prefix goes to the buffer in one piece.
+    // Gathered first, so that the prefix goes to the buffer in one step.
     BYTE prefix[1 + 2 + 1 + 2 + 4 + 8];
     size_t size = 0;
     const auto put = [&](auto value)
