@@ -1,8 +1,8 @@
 #include "model/RecordArchiveFrame.h"
 
+#include "foundation/system/objects/ArchiveVersion.h"
 #include "foundation/system/program/StartFlags.h"
 #include "foundation/text/numbers/NumberTexts.h"
-#include "foundation/system/objects/ArchiveVersion.h"
 #include "model/DataNote.h"
 #include "model/TreeEntry.h"
 
@@ -46,7 +46,8 @@ void RecordArchiveFrame::Serialize(CTreeEntry& record, CArchive& ar, const Field
     // started to keep stored versions, so files shared with older installs stay readable.
     if (NoUpdateMode)
         m_StoreVersion = version;
-    record.SetDataNote(static_cast<CDataNote*>(ar.ReadObject(RUNTIME_CLASS(CDataNote))));
+    // The record owns its note: only a note made new for it, never one another record has.
+    record.SetDataNote(static_cast<CDataNote*>(ar.ReadOwnedObject(RUNTIME_CLASS(CDataNote))));
     fields(ar, version);
     if (children)
         children(ar, version, WithChildren(ar));

@@ -1,9 +1,9 @@
 #include "model/Structurpath.h"
 
 #include "foundation/system/objects/ArchiveImages.h"
+#include "foundation/system/objects/ArchiveVersion.h"
 #include "foundation/system/program/StartFlags.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
-#include "foundation/system/objects/ArchiveVersion.h"
 #include "model/TreeEntry.h"
 #include "platform/Archive.h"
 
@@ -68,8 +68,11 @@ void CStructurpath::Serialize(CArchive& ar)
         ar.WriteObject(m_pRecord);
         return;
     }
-    m_ReadRecord.reset(static_cast<CTreeEntry*>(ar.ReadObject(RUNTIME_CLASS(CTreeEntry))));
-    m_pRecord = m_ReadRecord.get();
+    auto* pRecord = static_cast<CTreeEntry*>(ar.ReadObject(RUNTIME_CLASS(CTreeEntry)));
+    // A record made new for the path belongs to it; one it shares by back-reference stays
+    // with its owner.
+    m_ReadRecord.reset(ar.TakeIfNew(pRecord) ? pRecord : nullptr);
+    m_pRecord = pRecord;
 }
 
 int CStructurpath::GetNumber1() const

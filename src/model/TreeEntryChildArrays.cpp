@@ -30,9 +30,18 @@ void Reparent(CTreeEntry* pChild, CObArray* pArray, CTreeEntry* pParent)
     pChild->SetDocumentOnly(pParent->GetDocumentLink());
 }
 
+// A child array is an owning slot: it takes only an array made new for it, and the
+// array takes only records made new for it (TakeElements), so no object gets two owners.
+// An array read and emptied into another goes to the archive, which deletes it when it
+// is done, so that a later back-reference to it is refused instead of finding it freed.
 std::unique_ptr<CObArray> ReadObArray(CArchive& ar)
 {
-    return std::unique_ptr<CObArray>(static_cast<CObArray*>(ar.ReadObject(RUNTIME_CLASS(CObArray))));
+    return std::unique_ptr<CObArray>(static_cast<CObArray*>(ar.ReadOwnedObject(RUNTIME_CLASS(CObArray))));
+}
+
+bool IsRecord(const CObject* pOb)
+{
+    return pOb != nullptr && pOb->IsKindOf(RUNTIME_CLASS(CTreeEntry));
 }
 
 // Moves the records of the array read to the end of the target, re-parented there;
@@ -50,7 +59,8 @@ void MoveRecordsInto(CObArray& read, CObArray& target, CTreeEntry* pParent)
     read.RemoveAll();
 }
 
-// Keeps the records of the array, re-parented to it, and removes every other element.
+// Keeps the records of the array, re-parented to it, and removes every other element
+// (the archive deletes those made for the array when it is done).
 void KeepRecords(CObArray& array, CTreeEntry* pParent)
 {
     for (INT_PTR i = array.GetUpperBound(); i >= 0; --i)
@@ -81,10 +91,12 @@ int CTreeEntry::ReadChildArray(CArchive& ar, CObArray*& pArray, int withChildren
     std::unique_ptr<CObArray> read = ReadObArray(ar);
     if (read == nullptr)
         return 1;
+    ar.TakeElements(*read, IsRecord);
     // An array the record already holds keeps its children; the records read join them.
     if (pArray != nullptr)
     {
         MoveRecordsInto(*read, *pArray, this);
+        ar.DeleteWhenDone(read.release());
         return 1;
     }
     KeepRecords(*read, this);
@@ -109,14 +121,17 @@ int CTreeEntry::ReadChildrenInto(CArchive& ar, CObArray* pArray, int withChildre
     std::unique_ptr<CObArray> read = ReadObArray(ar);
     if (read == nullptr)
         return 1;
+    ar.TakeElements(*read, IsRecord);
     if (pArray != nullptr)
-    {
         MoveRecordsInto(*read, *pArray, this);
-        return 1;
+    else
+    {
+        // Nobody can take the records read.
+        for (INT_PTR i = 0; i < read->GetSize(); ++i)
+            ar.DeleteWhenDone(DYNAMIC_DOWNCAST(CTreeEntry, read->GetAt(i)));
+        read->RemoveAll();
     }
-    // Nobody can take the records read.
-    for (INT_PTR i = 0; i < read->GetSize(); ++i)
-        delete DYNAMIC_DOWNCAST(CTreeEntry, read->GetAt(i));
+    ar.DeleteWhenDone(read.release());
     return 1;
 }
 
@@ -142,7 +157,11 @@ int CTreeEntry::ReadChildArrayAsSort(CArchive& ar, CPropertySort*& pSort, int wi
     if (pSort == nullptr)
         pSort = new CPropertySort; // owned by the record's member
     if (read != nullptr)
+    {
+        ar.TakeElements(*read, IsRecord);
         MoveRecordsInto(*read, *pSort, this);
+        ar.DeleteWhenDone(read.release());
+    }
     return 1;
 }
 
@@ -162,12 +181,14 @@ int CTreeEntry::ReadPropertySort(CArchive& ar, CPropertySort*& pSort, int withCh
     if (!withChildren)
         return 1;
     std::unique_ptr<CPropertySort> read(
-        static_cast<CPropertySort*>(ar.ReadObject(RUNTIME_CLASS(CPropertySort))));
+        static_cast<CPropertySort*>(ar.ReadOwnedObject(RUNTIME_CLASS(CPropertySort))));
     if (read == nullptr)
         return 1;
+    ar.TakeElements(*read, IsRecord);
     if (pSort != nullptr)
     {
         MoveRecordsInto(*read, *pSort, this);
+        ar.DeleteWhenDone(read.release());
         return 1;
     }
     KeepRecords(*read, this);

@@ -1,11 +1,13 @@
 #include "platform/Archive.h"
 
+#include "platform/ArchiveUnits.h"
 #include "platform/File.h"
 #include "platform/Windows1252Table.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace
@@ -208,6 +210,13 @@ size_t CArchive::ReadAvailable(void* data, size_t count)
 
 void CArchive::ReadBytes(void* data, size_t count)
 {
+    // Only an open loading archive has buffered bytes, so the common case needs no checks.
+    if (m_nBufCur + count <= m_nBufMax)
+    {
+        std::memcpy(data, m_buffer.data() + m_nBufCur, count);
+        m_nBufCur += count;
+        return;
+    }
     CheckLoading();
     if (ReadAvailable(data, count) != count)
         Throw(CArchiveException::endOfFile);
@@ -244,12 +253,14 @@ void CArchive::Close()
 {
     Flush();
     m_pFile = nullptr;
+    DeleteObjectsDoneWith();
 }
 
 void CArchive::Abort()
 {
     m_pFile = nullptr;
     m_nBufCur = m_nBufMax = 0;
+    DeleteObjectsDoneWith();
 }
 
 // Integers and floating-point values
@@ -445,30 +456,39 @@ CArchive& CArchive::operator>>(double& d)
 
 void CArchive::WriteStringLength(ULONGLONG nLength, bool bWide)
 {
+    // Gathered first, so that the prefix goes to the buffer in one step.
+    BYTE prefix[1 + 2 + 1 + 2 + 4 + 8];
+    size_t size = 0;
+    const auto put = [&](auto value)
+    {
+        PutLittleEndian(prefix + size, value);
+        size += sizeof(value);
+    };
     if (bWide)
     {
-        *this << static_cast<BYTE>(0xFF);
-        *this << static_cast<WORD>(0xFFFE);
+        put(static_cast<BYTE>(0xFF));
+        put(static_cast<WORD>(0xFFFE));
     }
     if (nLength < 0xFF)
+        put(static_cast<BYTE>(nLength));
+    else
     {
-        *this << static_cast<BYTE>(nLength);
-        return;
+        put(static_cast<BYTE>(0xFF));
+        if (nLength < 0xFFFE)
+            put(static_cast<WORD>(nLength));
+        else
+        {
+            put(static_cast<WORD>(0xFFFF));
+            if (nLength < 0xFFFFFFFF)
+                put(static_cast<DWORD>(nLength));
+            else
+            {
+                put(static_cast<DWORD>(0xFFFFFFFF));
+                put(nLength);
+            }
+        }
     }
-    *this << static_cast<BYTE>(0xFF);
-    if (nLength < 0xFFFE)
-    {
-        *this << static_cast<WORD>(nLength);
-        return;
-    }
-    *this << static_cast<WORD>(0xFFFF);
-    if (nLength < 0xFFFFFFFF)
-    {
-        *this << static_cast<DWORD>(nLength);
-        return;
-    }
-    *this << static_cast<DWORD>(0xFFFFFFFF);
-    *this << nLength;
+    Write(prefix, static_cast<UINT>(size));
 }
 
 ULONGLONG CArchive::ReadStringLength(bool& bWide)
@@ -501,9 +521,58 @@ ULONGLONG CArchive::ReadStringLength(bool& bWide)
 
 CArchive& CArchive::operator<<(const CString& str)
 {
-    const std::u16string units = ToUTF16(str);
-    WriteStringLength(units.size(), true);
-    WriteUnits(*this, units);
+    CheckStoring();
+    const std::wstring& text = str.str();
+    // Short texts of the basic plane, nearly all of them, go into the buffer in one go.
+    if (text.size() < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * text.size())
+    {
+        BYTE* const out = m_buffer.data() + m_nBufCur;
+        const wchar_t* const in = text.data();
+        const size_t nLength = text.size();
+        // Any character from U+10000 on takes the general way below.
+        auto allBits = static_cast<char32_t>(0);
+        for (size_t i = 0; i < nLength; ++i)
+            allBits |= static_cast<char32_t>(in[i]);
+        if (allBits < 0x10000)
+        {
+            for (size_t i = 0; i < nLength; ++i)
+                archive_units::PutUnit(out + 4 + 2 * i, static_cast<char16_t>(in[i]));
+            out[0] = 0xFF;
+            out[1] = 0xFE;
+            out[2] = 0xFF;
+            out[3] = static_cast<BYTE>(nLength);
+            m_nBufCur += 4 + 2 * nLength;
+            return *this;
+        }
+    }
+    size_t nUnits = text.size();
+    for (wchar_t ch : text)
+        nUnits += archive_units::IsSupplementary(ch) ? 1 : 0;
+    WriteStringLength(nUnits, true);
+    // Converted straight into the buffer: no copy of the text in between.
+    const wchar_t* in = text.data();
+    const wchar_t* const end = in + text.size();
+    while (in != end)
+    {
+        if (m_buffer.size() - m_nBufCur < 4)
+            FlushBuffer();
+        const size_t part = std::min<size_t>(end - in, (m_buffer.size() - m_nBufCur) / 4);
+        BYTE* const start = m_buffer.data() + m_nBufCur;
+        BYTE* out = start;
+        if (nUnits == text.size())
+        {
+            for (size_t i = 0; i < part; ++i)
+                archive_units::PutUnit(out + 2 * i, static_cast<char16_t>(in[i]));
+            out += 2 * part;
+        }
+        else
+        {
+            for (size_t i = 0; i < part; ++i)
+                out = archive_units::PutCharacter(out, in[i]);
+        }
+        m_nBufCur += static_cast<size_t>(out - start);
+        in += part;
+    }
     return *this;
 }
 
@@ -514,27 +583,73 @@ CArchive& CArchive::operator<<(const CStringA& str)
     return *this;
 }
 
+void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
+{
+    // The text grows only by the units the buffer actually holds, so a damaged length
+    // cannot allocate more than the data; its old room is used again.
+    str.Empty();
+    size_t done = 0;
+    bool bSurrogates = false;
+    while (done < nLength)
+    {
+        auto part = static_cast<size_t>(std::min<ULONGLONG>(nLength - done, (m_nBufMax - m_nBufCur) / 2));
+        BYTE straddling[2];
+        const BYTE* in = m_buffer.data() + m_nBufCur;
+        if (part == 0)
+        {
+            // A unit across the buffer's end, or an empty buffer: refills, or endOfFile.
+            ReadBytes(straddling, 2);
+            in = straddling;
+            part = 1;
+        }
+        else
+            m_nBufCur += 2 * part;
+        if (done + part > static_cast<size_t>(std::numeric_limits<int>::max()))
+            Throw(CArchiveException::genericException);
+        wchar_t* out = str.GetBufferSetLength(static_cast<int>(done + part)) + done;
+        unsigned nSurrogates = 0;
+        for (size_t i = 0; i < part; ++i)
+        {
+            const char16_t unit = archive_units::GetUnit(in + 2 * i);
+            nSurrogates += static_cast<char16_t>(unit - 0xD800) < 0x800 ? 1 : 0;
+            out[i] = static_cast<wchar_t>(unit);
+        }
+        bSurrogates |= nSurrogates != 0;
+        done += part;
+    }
+    if (bSurrogates)
+        archive_units::JoinSurrogatePairs(str);
+}
+
 CArchive& CArchive::operator>>(CString& str)
 {
+    // The prefix of a short wide text, FF FEFF and a length below FF, read in one step.
+    if (m_nBufCur + 4 <= m_nBufMax)
+    {
+        const BYTE* prefix = m_buffer.data() + m_nBufCur;
+        if (prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF)
+        {
+            m_nBufCur += 4;
+            ReadWideText(str, prefix[3]);
+            return *this;
+        }
+    }
     bool bWide = false;
     const ULONGLONG nLength = ReadStringLength(bWide);
+    if (bWide)
+    {
+        ReadWideText(str, nLength);
+        return *this;
+    }
     std::u16string units;
-    BYTE bytes[textChunk * 2];
+    BYTE bytes[textChunk];
     for (ULONGLONG done = 0; done < nLength;)
     {
         const size_t part = static_cast<size_t>(std::min<ULONGLONG>(nLength - done, textChunk));
-        if (bWide)
-        {
-            ReadBytes(bytes, part * 2);
-            AppendUnitsLittleEndian(units, bytes, part);
-        }
-        else
-        {
-            ReadBytes(bytes, part);
-            for (size_t i = 0; i < part; ++i)
-                units.push_back(bytes[i] >= 0x80 && bytes[i] < 0xA0 ? windows1252High[bytes[i] - 0x80]
-                                                                    : static_cast<char16_t>(bytes[i]));
-        }
+        ReadBytes(bytes, part);
+        for (size_t i = 0; i < part; ++i)
+            units.push_back(bytes[i] >= 0x80 && bytes[i] < 0xA0 ? windows1252High[bytes[i] - 0x80]
+                                                                : static_cast<char16_t>(bytes[i]));
         done += part;
     }
     str = FromUTF16(units);
@@ -641,19 +756,18 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
         AfxThrowInvalidArgException();
     if (pClassRef->m_wSchema == NOT_SERIALIZABLE_SCHEMA)
         AfxThrowNotSupportedException();
-    const auto found = m_storeMap.find(pClassRef);
-    if (found != m_storeMap.end())
+    if (const DWORD nIndex = m_storeMap.Find(pClassRef); nIndex != 0)
     {
-        if (found->second < bigObjectTag)
-            *this << static_cast<WORD>(classTag | found->second);
+        if (nIndex < bigObjectTag)
+            *this << static_cast<WORD>(classTag | nIndex);
         else
-            *this << bigObjectTag << (bigClassTag | found->second);
+            *this << bigObjectTag << (bigClassTag | nIndex);
         return;
     }
     *this << newClassTag;
     pClassRef->Store(*this);
     CheckCount();
-    m_storeMap[pClassRef] = m_nMapCount++;
+    m_storeMap.Insert(pClassRef, m_nMapCount++);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -664,19 +778,18 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << nullTag;
         return;
     }
-    const auto found = m_storeMap.find(pOb);
-    if (found != m_storeMap.end())
+    if (const DWORD nIndex = m_storeMap.Find(pOb); nIndex != 0)
     {
-        if (found->second < bigObjectTag)
-            *this << static_cast<WORD>(found->second);
+        if (nIndex < bigObjectTag)
+            *this << static_cast<WORD>(nIndex);
         else
-            *this << bigObjectTag << found->second;
+            *this << bigObjectTag << nIndex;
         return;
     }
     WriteClass(pOb->GetRuntimeClass());
     CheckCount();
     // Entered before its data, so that objects inside it can refer back to it.
-    m_storeMap[pOb] = m_nMapCount++;
+    m_storeMap.Insert(pOb, m_nMapCount++);
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
@@ -729,8 +842,13 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             m_loadArray[nClassIndex].pClass == nullptr)
             Throw(CArchiveException::badIndex);
         pClassRef = m_loadArray[nClassIndex].pClass;
-        const auto older = m_schemaMap.find(pClassRef);
-        nSchema = older != m_schemaMap.end() ? older->second : (pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA);
+        nSchema = pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA;
+        if (!m_schemaMap.empty())
+        {
+            const auto older = m_schemaMap.find(pClassRef);
+            if (older != m_schemaMap.end())
+                nSchema = older->second;
+        }
     }
 
     if (pClassRefRequested != nullptr && !pClassRef->IsDerivedFrom(pClassRefRequested))
@@ -748,17 +866,28 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClass)
     UINT nSchema = 0;
     DWORD obTag = 0;
     CRuntimeClass* pClassRef = ReadClass(pClass, &nSchema, &obTag);
+    if (pClassRef != nullptr)
+        return ReadNewObject(pClassRef, nSchema);
 
-    if (pClassRef == nullptr)
-    {
-        if (obTag >= m_loadArray.size() || m_loadArray[obTag].pClass != nullptr)
-            Throw(CArchiveException::badIndex);
-        CObject* pOb = m_loadArray[obTag].pObject;
-        if (pOb != nullptr && pClass != nullptr && !pOb->IsKindOf(pClass))
-            Throw(CArchiveException::badClass);
-        return pOb;
-    }
+    if (obTag >= m_loadArray.size() || m_loadArray[obTag].pClass != nullptr)
+        Throw(CArchiveException::badIndex);
+    const LoadedEntry& entry = m_loadArray[obTag];
+    // An object the archive is to delete, or has deleted, must not gain a holder.
+    if (entry.owner == Owner::archive || entry.owner == Owner::gone)
+        Throw(CArchiveException::badIndex);
+    CObject* pOb = entry.pObject;
+    if (pOb != nullptr && pClass != nullptr && !pOb->IsKindOf(pClass))
+        Throw(CArchiveException::badClass);
+    return pOb;
+}
 
+CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
+{
+    return m_loadArray[ReadNewEntry(pClassRef, nSchema)].pObject;
+}
+
+DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
+{
     LoadDepthGuard depth(m_nLoadDepth);
     if (m_nLoadDepth > maxLoadDepth)
         Throw(CArchiveException::badIndex);
@@ -769,25 +898,34 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClass)
     CheckCount();
     // Entered before its data, so that objects inside it can refer back to it.
     const size_t index = m_loadArray.size();
-    m_loadArray.push_back({nullptr, pOb});
+    m_loadArray.push_back({nullptr, pOb, m_nReading});
+    if (m_bIndexByPointer)
+        m_loadMap.Insert(pOb, static_cast<DWORD>(index));
     ++m_nMapCount;
 
     const UINT nSchemaSave = m_nObjectSchema;
+    const DWORD nReadingSave = m_nReading;
     m_nObjectSchema = nSchema;
+    m_nReading = static_cast<DWORD>(index);
     try
     {
         pOb->Serialize(*this);
     }
     catch (...)
     {
-        // Nobody holds the half-read object yet; it goes, the error travels on.
-        m_loadArray[index].pObject = nullptr;
-        delete pOb;
+        // Nobody holds the half-read object yet; it goes with what was read for it,
+        // and the error travels on.
         m_nObjectSchema = nSchemaSave;
+        m_nReading = nReadingSave;
+        DeleteMadeWhileReading(index);
+        m_loadArray[index].pObject = nullptr;
+        m_loadArray[index].owner = Owner::gone;
+        delete pOb;
         throw;
     }
     m_nObjectSchema = nSchemaSave;
-    return pOb;
+    m_nReading = nReadingSave;
+    return static_cast<DWORD>(index);
 }
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb)

@@ -18,12 +18,15 @@
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 #include "platform/Object.h"
+#include "platform/PointerIndexMap.h"
 
+#include <functional>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 class CFile;
+class CObArray;
 
 class CArchive
 {
@@ -83,6 +86,27 @@ public:
                              DWORD* pObTag = nullptr);
     void WriteClass(const CRuntimeClass* pClassRef);
 
+    // Ownership while loading. Every object a load makes has one owner at most, and an
+    // owning slot takes only an object made new for it: ReadOwnedObject hands the object
+    // to the object being read, TakeElements the elements of an array this archive made
+    // to that array's owner, and DeleteWhenDone hands an object to the archive, which
+    // deletes it when it is done. A back-reference in an owning slot, a second owner,
+    // and any reference to an object the archive is to delete throw badIndex, so nothing
+    // is deleted twice and no record holds itself. A ReadObject that fails deletes, with
+    // the object, every object made while reading it that no owner took.
+    CObject* ReadOwnedObject(const CRuntimeClass* pClass);
+    // Takes the elements the predicate keeps, each of which must be made new for the
+    // array and taken by nobody; the others made new for it go to DeleteWhenDone, while
+    // back-references among them are left to their owners. On badIndex nothing is
+    // taken: the elements made new for the array are deleted and the array emptied.
+    void TakeElements(CObArray& array, const std::function<bool(const CObject*)>& keep);
+    // An object made new while reading the object being read and taken by nobody is
+    // taken by it: true. False for null and any other object, which stays its owner's.
+    bool TakeIfNew(const CObject* pOb);
+    // An object that the reader no longer needs: one this archive made stays until the
+    // archive is destroyed or closed; any other goes at once.
+    void DeleteWhenDone(CObject* pOb);
+
     DWORD_PTR ReadCount();
     void WriteCount(DWORD_PTR dwCount);
 
@@ -128,10 +152,19 @@ public:
     CArchive& operator>>(CStringA& str);
 
 private:
+    enum class Owner : BYTE
+    {
+        none,    // the caller of ReadObject, or a reference that owns nothing
+        taken,   // an owning slot took it
+        archive, // deleted when the archive is done
+        gone,    // deleted by a failed read
+    };
     struct LoadedEntry
     {
         CRuntimeClass* pClass; // set for a class index
         CObject* pObject;      // set for an object index
+        DWORD nMadeFor = 0;    // the index of the object being read when it was made; 0: none
+        Owner owner = Owner::none;
     };
 
     void CheckStoring() const;
@@ -143,7 +176,13 @@ private:
     void FlushBuffer();
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
+    void ReadWideText(CString& str, ULONGLONG nLength);
     void CheckCount() const;
+    CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
+    DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
+    DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
+    void DeleteMadeWhileReading(size_t index);
+    void DeleteObjectsDoneWith();
     [[noreturn]] void Throw(int cause) const;
 
     CFile* m_pFile;
@@ -154,8 +193,12 @@ private:
     size_t m_nBufMax = 0; // loading: end of the valid bytes
 
     DWORD m_nMapCount = 1;
-    std::unordered_map<const void*, DWORD> m_storeMap;          // class or object -> index
-    std::vector<LoadedEntry> m_loadArray;                       // index -> class or object
+    PointerIndexMap m_storeMap;           // class or object -> index
+    std::vector<LoadedEntry> m_loadArray; // index -> class or object
+    PointerIndexMap m_loadMap;            // object -> index, once asked
+    bool m_bIndexByPointer = false;
+    DWORD m_nReading = 0;                                       // the object being read; 0: none
+    std::vector<CObject*> m_doneWith;                           // deleted when the archive is done
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
 };

@@ -509,6 +509,26 @@ TEST(Archive, EveryCutOffArchiveThrowsEndOfFileAndLeaksNothing)
     }
 }
 
+TEST(Archive, ACutOffArrayDeletesTheElementsItHadRead)
+{
+    CArchiveTestItem first(1);
+    CArchiveTestItem second(2);
+    CObArray array;
+    array.Add(&first);
+    array.Add(&second);
+    array.Add(&first);
+    const Bytes whole = StoreBytes([&](CArchive& ar) { ar << &array; });
+    for (size_t length = 0; length < whole.size(); ++length)
+    {
+        const int liveBefore = CArchiveTestItem::s_live;
+        LoadingArchive in(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        CObject* pArray = nullptr;
+        EXPECT_EQ(ArchiveFailureCause([&] { *in.ar >> pArray; }), CArchiveException::endOfFile) << length;
+        EXPECT_EQ(pArray, nullptr);
+        EXPECT_EQ(CArchiveTestItem::s_live, liveBefore) << length;
+    }
+}
+
 TEST(Archive, DamagedTextLengthMeetsTheEndBeforeAllocating)
 {
     // Wide text claiming 0xFFFFFFFE units, then 8-bit text claiming 2^62 bytes.
@@ -519,6 +539,47 @@ TEST(Archive, DamagedTextLengthMeetsTheEndBeforeAllocating)
         LoadingArchive in(bytes);
         CString text;
         EXPECT_EQ(ArchiveFailureCause([&] { *in.ar >> text; }), CArchiveException::endOfFile);
+    }
+}
+
+TEST(Archive, WideTextsCrossTheBufferEndUnchanged)
+{
+    // Pairs, lone surrogates and both length forms, each starting at every byte offset
+    // around the end of the smallest (128-byte) buffer.
+    const std::vector<CString> texts = {CString(L"a\U0001F600b"), CString(L"\xD800z"), CString(L"y\xDC00"),
+                                        CString(L"\U0001F600", 1) + CString(L'q', 300) +
+                                            CString(L"\U0001F600")};
+    for (const CString& text : texts)
+    {
+        const std::u16string units = ToUTF16(text);
+        Bytes prefix = {0xFF, 0xFE, 0xFF};
+        if (units.size() < 0xFF)
+            prefix.push_back(static_cast<BYTE>(units.size()));
+        else
+            prefix.insert(prefix.end(),
+                          {0xFF, static_cast<BYTE>(units.size()), static_cast<BYTE>(units.size() >> 8)});
+        for (char16_t unit : units)
+            prefix.insert(prefix.end(), {static_cast<BYTE>(unit), static_cast<BYTE>(unit >> 8)});
+        for (size_t offset = 0; offset < 140; ++offset)
+        {
+            const Bytes expected = Concat({Bytes(offset, 0x5A), prefix});
+            const Bytes bytes = StoreBytes(
+                [&](CArchive& ar)
+                {
+                    for (size_t i = 0; i < offset; ++i)
+                        ar << static_cast<BYTE>(0x5A);
+                    ar << text;
+                },
+                128);
+            ASSERT_EQ(bytes, expected) << offset;
+            LoadingArchive in(bytes, 128);
+            BYTE pad = 0;
+            for (size_t i = 0; i < offset; ++i)
+                *in.ar >> pad;
+            CString read(L"old text");
+            *in.ar >> read;
+            ASSERT_EQ(read, text) << offset;
+        }
     }
 }
 
@@ -593,9 +654,12 @@ TEST(Archive, ReadStringSplitsUtf16LinesAsTheFrameworkDoes)
         std::vector<CString> lines;
     };
     const Case cases[] = {
-        {u"a\r\nb\n", {L"a", L"b"}},        {u"a\rxb\n", {L"ax", L"b"}}, // CR ends the line and takes the
-                                                                         // next unit along
-        {u"\n\nlast", {L"", L"", L"last"}}, {u"ä\U0001F600\r", {L"ä\U0001F600"}}, {u"", {}},
+        {u"a\r\nb\n", {L"a", L"b"}},
+        {u"a\rxb\n", {L"ax", L"b"}}, // CR ends the line and takes the
+                                     // next unit along
+        {u"\n\nlast", {L"", L"", L"last"}},
+        {u"ä\U0001F600\r", {L"ä\U0001F600"}},
+        {u"", {}},
     };
     for (const Case& c : cases)
     {

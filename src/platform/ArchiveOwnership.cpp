@@ -1,0 +1,133 @@
+// The archive's hold on what a load makes: which object owns which, and the objects
+// it deletes itself when it is done.
+
+#include "platform/Archive.h"
+
+#include "platform/Arrays.h"
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    CRuntimeClass* pClassRef = ReadClass(pClass, &nSchema, &obTag);
+    if (pClassRef == nullptr)
+    {
+        if (obTag != 0)
+            Throw(CArchiveException::badIndex); // a back-reference: the object has its owner
+        return nullptr;
+    }
+    const DWORD index = ReadNewEntry(pClassRef, nSchema);
+    m_loadArray[index].owner = Owner::taken;
+    return m_loadArray[index].pObject;
+}
+
+DWORD CArchive::LoadedIndexOf(const CObject* pOb)
+{
+    // Built on first use, so that loads which hand out no ownership never pay for it.
+    if (!m_bIndexByPointer)
+    {
+        m_bIndexByPointer = true;
+        for (size_t i = 1; i < m_loadArray.size(); ++i)
+        {
+            if (m_loadArray[i].pObject != nullptr)
+                m_loadMap.Insert(m_loadArray[i].pObject, static_cast<DWORD>(i));
+        }
+    }
+    const DWORD index = pOb != nullptr ? m_loadMap.Find(pOb) : 0;
+    return index != 0 && m_loadArray[index].pObject == pOb ? index : 0;
+}
+
+void CArchive::DeleteMadeWhileReading(size_t index)
+{
+    // What no owner took goes now; what an owner took goes with its owner, which is
+    // one of these or the failed object itself. Either way no entry may be named again.
+    for (size_t i = index + 1; i < m_loadArray.size(); ++i)
+    {
+        LoadedEntry& entry = m_loadArray[i];
+        if (entry.pObject == nullptr || entry.owner == Owner::archive)
+            continue;
+        if (entry.owner == Owner::none)
+            delete entry.pObject;
+        entry.pObject = nullptr;
+        entry.owner = Owner::gone;
+    }
+}
+
+void CArchive::TakeElements(CObArray& array, const std::function<bool(const CObject*)>& keep)
+{
+    const DWORD nHolder = LoadedIndexOf(&array);
+    // Made new for the array and taken by nobody.
+    const auto isOwnElement = [&](DWORD index)
+    {
+        return nHolder != 0 && index != 0 && m_loadArray[index].nMadeFor == nHolder &&
+               m_loadArray[index].owner == Owner::none;
+    };
+    std::vector<DWORD> taken;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+    {
+        if (!keep(array.GetAt(i)))
+            continue;
+        const DWORD index = LoadedIndexOf(array.GetAt(i));
+        if (!isOwnElement(index))
+        {
+            for (DWORD undo : taken)
+                m_loadArray[undo].owner = Owner::none;
+            for (INT_PTR j = 0; j < array.GetSize(); ++j)
+            {
+                const DWORD element = LoadedIndexOf(array.GetAt(j));
+                if (isOwnElement(element))
+                {
+                    delete m_loadArray[element].pObject;
+                    m_loadArray[element].pObject = nullptr;
+                    m_loadArray[element].owner = Owner::gone;
+                }
+            }
+            array.RemoveAll();
+            Throw(CArchiveException::badIndex);
+        }
+        m_loadArray[index].owner = Owner::taken;
+        taken.push_back(index);
+    }
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+    {
+        const DWORD index = LoadedIndexOf(array.GetAt(i));
+        if (isOwnElement(index))
+        {
+            m_loadArray[index].owner = Owner::archive;
+            m_doneWith.push_back(m_loadArray[index].pObject);
+        }
+    }
+}
+
+bool CArchive::TakeIfNew(const CObject* pOb)
+{
+    const DWORD index = LoadedIndexOf(pOb);
+    if (index == 0 || m_loadArray[index].nMadeFor != m_nReading || m_loadArray[index].owner != Owner::none)
+        return false;
+    m_loadArray[index].owner = Owner::taken;
+    return true;
+}
+
+void CArchive::DeleteWhenDone(CObject* pOb)
+{
+    if (pOb == nullptr)
+        return;
+    const DWORD index = LoadedIndexOf(pOb);
+    if (index == 0)
+    {
+        delete pOb; // nothing in the archive can name it
+        return;
+    }
+    if (m_loadArray[index].owner == Owner::archive)
+        return;
+    m_loadArray[index].owner = Owner::archive;
+    m_doneWith.push_back(pOb);
+}
+
+void CArchive::DeleteObjectsDoneWith()
+{
+    std::vector<CObject*> objects;
+    objects.swap(m_doneWith);
+    for (CObject* pOb : objects)
+        delete pOb;
+}

@@ -1,0 +1,33 @@
+#include "platform/PointerIndexMap.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(PointerIndexMap, FindsEveryEntryAcrossGrowthAndAnswersZeroForOthers)
+{
+    // Addresses in steps of 16 and of large powers of two, which a plain mask would pile up.
+    std::vector<char> block(1 << 20);
+    std::vector<const void*> keys;
+    for (size_t i = 0; i < 5000; ++i)
+        keys.push_back(block.data() + 16 * i);
+    for (size_t i = 1; i < 64; ++i)
+        keys.push_back(block.data() + 16 * 5000 + (i << 12));
+    PointerIndexMap map;
+    EXPECT_EQ(map.Find(keys[0]), 0u);
+    for (size_t i = 0; i < keys.size(); ++i)
+        map.Insert(keys[i], static_cast<DWORD>(i + 1));
+    for (size_t i = 0; i < keys.size(); ++i)
+        ASSERT_EQ(map.Find(keys[i]), i + 1) << i;
+    EXPECT_EQ(map.Find(block.data() + 8), 0u);
+    EXPECT_EQ(map.Find(nullptr), 0u);
+}
+
+TEST(PointerIndexMap, AnAddressEnteredAgainNamesItsNewIndex)
+{
+    int object = 0;
+    PointerIndexMap map;
+    map.Insert(&object, 3);
+    map.Insert(&object, 9);
+    EXPECT_EQ(map.Find(&object), 9u);
+}
