@@ -6,7 +6,12 @@
 #include <cstddef>
 #include <functional>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Instrumented frames are several times larger; the same texts need a larger stack.
+constexpr std::size_t kLargeStackBytes = std::size_t{1024} * 1024 * 1024;
+#else
 constexpr std::size_t kLargeStackBytes = std::size_t{256} * 1024 * 1024;
+#endif
 
 // Runs the work on such a thread and waits for it; what the work throws is thrown
 // again here. False, without running it, when no thread can be started.
