@@ -1,0 +1,10 @@
+#include "folders/FolderClassRegistration.h"
+
+#include "folders/Ordner.h"
+#include "project/ProjectClassRegistration.h"
+
+void EnsureFolderClassesRegistered()
+{
+    EnsureProjectClassesRegistered();
+    EnsureClassesRegistered({RUNTIME_CLASS(COrdner)});
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Helpers over folder lists that the folders and archives share: the file-name map of
+// a document list, the shown-name order, look-ups by directory name and up the tree,
+// and the insert scopes of new binders and folders.
+
+#include "model/NewEntryScopes.h"
+#include "platform/Arrays.h"
+#include "platform/CString.h"
+#include "platform/Maps.h"
+
+#include <functional>
+#include <optional>
+
+class COrdner;
+class CTreeDocument;
+class CTreeEntry;
+class CVerzeichnis;
+
+// Empties the map, sizes it for the list and enters every document's upper-cased file
+// name through CspSetupDokumentendateiCache. A name already in the map is not entered
+// again; its document stays in the list and, when asked for, joins the duplicates.
+void BuildDocumentFileMap(CObArray* pDocuments, CMapStringToOb& map, CObArray* pDuplicates = nullptr);
+
+// -1, 0 or 1 by the shown names, UTF-16 code unit by code unit as unsigned numbers; a
+// name that begins a longer one comes first.
+int CompareShownNames(CObject* pFirst, CObject* pSecond);
+// The first folder of the list whose Pfad equals the name without regard to case.
+COrdner* FindOrdnerByDirectoryName(CObArray* pList, const CString& name);
+// Hands every tree document met from the record up to the top to the function;
+// false stops. Nothing without a record.
+void ForEachParentTreeDocument(CTreeEntry* pRecord, const std::function<bool(CTreeDocument*)>& function);
+// The first archive from the record (itself included) to the top.
+CVerzeichnis* FindParentVerzeichnis(CTreeEntry* pRecord);
+
+// The insert scope of a record that the factory makes by its type name.
+class CFactoryInsertScope : public CTreeInsertScopeBase
+{
+public:
+    CFactoryInsertScope(std::unique_ptr<CTreeEntry> pNewEntry, CTreeEntry* pParent, CObArray** ppArray)
+        : CTreeInsertScopeBase(std::move(pNewEntry), pParent, ppArray)
+    {
+    }
+};
+
+// A new binder ("Mappe" through the factory) under the parent: bound to the parent's
+// document, which is marked modified, appended, views notified, not selected; the
+// caller commits. FALSE, leaving the scope empty, while no binder class is registered.
+BOOL PrepareNewMappe(std::optional<CFactoryInsertScope>& scope, CTreeEntry* pParent, CObArray** ppList);
+// A binder copied in: a new binder at the end of the list takes the source's content.
+// Null for a source that is no binder.
+CTreeEntry* CopyBinderInto(CTreeEntry* pParent, CObArray** ppList, CObject* pSource);
+void PrepareNewOrdner(std::optional<CTreeInsertScope<COrdner>>& scope, CTreeEntry* pParent, CObArray** ppList);

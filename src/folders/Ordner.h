@@ -1,0 +1,209 @@
+#pragma once
+// The folder: the record that stands for a directory on disk, below the project, an
+// archive or another folder. It holds binders, sub-folders and documents, in that order
+// in every walk and every image except layout 1, the numbering rule of its new files
+// and a map from its documents' file names to the documents.
+//
+// Stored image (RecordArchiveFrame: layout number, note as an object), then by layout
+// the fields and lists of OrdnerLayouts.cpp; texts are Pfad, Bezeichner, Memo and
+// Dateibezeichnung, everything else an int. The lists are CObArray objects; a "."
+// copy carries none. In layouts 11 to 17 the sub-folders are stored only with
+// Struktur_speichern, else an empty list stands in their place.
+//
+// The same image alone, without any header, is the folder's "Ordner.inf" in its
+// directory (OrdnerInfoFile.cpp).
+
+#include "foundation/system/paths/Directory.h"
+#include "model/RecordArchiveFrame.h"
+#include "model/TreeEntry.h"
+#include "platform/Maps.h"
+#include "platform/OleDateTime.h"
+
+class CFilename;
+class CttPfadstring;
+
+// Tree images of the folder, as resource ids of the application image list.
+constexpr UINT OrdnerBitmap = 12024;
+constexpr UINT OrdnerMarkedBitmap = 12025;
+constexpr UINT OrdnerTopCheckedBitmap = 12026;
+constexpr UINT OrdnerTopBitmap = 12027;
+constexpr UINT OrdnerMissingBitmap = 12028;
+constexpr UINT OrdnerColourBitmaps[] = {12030, 12032, 12033, 12034};
+constexpr UINT OrdnerNotCurrentBitmap = 12031;
+// Always enabled in the folder's command state.
+constexpr UINT ID_NEUE_MAPPE = 12052;
+// The info file in each folder's directory.
+inline constexpr const wchar_t* OrdnerInfFileName = L"Ordner.inf";
+
+class COrdner : public CTreeEntry
+{
+    DECLARE_SERIAL(COrdner)
+public:
+    COrdner();
+    ~COrdner() override;
+
+    void Serialize(CArchive& ar) override;
+    int Accept(CSpider* pVisitor) override;
+    int AcceptToTop(CToTop* pVisitor) override;
+    void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;
+    void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
+    CTreeEntry* GetVisiblePredecessor(CObject* pChild) override;
+    CObArray* GetChildArrayByTypeName(const CString& typeName) override;
+    CString GetChildArrayTypeName(CObArray* pArray) override;
+    void SetDocument(CObject* pDocument) override;
+    int CanContain(CObject* pObject) override;
+    int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
+    CTreeEntry* AddCopyOf(CObject* pSource) override;
+    void OnCreated() override;
+    void OnDeleted() override;
+    void NotifyChanged(CObject* pSnapshot) override;
+    CString GetDisplayName() override;
+    CString GetHelpPage() override;
+    int GetImageIndex() override;
+    CString GetFieldText(const CString& fieldName) override;
+    int SetFieldText(const CString& fieldName, const CString& value) override;
+    void ReplacePlaceholders(CString& text) override;
+    UINT GetClipboardFormat() override;
+    int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
+    int SaveToXML(TiXmlElement* pElement, const CString& typeName) override;
+    int PasteFromDataObject(COleDataObject* pDataObject, int dropEffect, CTreeDocument* pDocument) override;
+    int CanPaste(COleDataObject* pDataObject, int keyState) override;
+    CString GetTypeName() override { return L"Ordner"; }
+
+    // The tree image's resource id (GetImageIndex answers its place in the image list).
+    UINT GetImageBitmap();
+
+    int GetCheckChildren_geschickt() const { return m_CheckChildren_geschickt; }
+    void SetCheckChildren_geschickt(int value) { m_CheckChildren_geschickt = value; }
+    BOOL HasOrdner() const;
+    CString GetBezeichner() const { return m_Bezeichner; }
+    void SetBezeichner(const CString& value) { m_Bezeichner = value; }
+    CDirectory Get_Verzeichnis() const { return m_Verzeichnis; }
+    void Set_Verzeichnis(const CDirectory& value) { m_Verzeichnis = value; }
+    int Getsofort_auf_Dokumente_untersuchen() const { return m_sofort_auf_Dokumente_untersuchen; }
+    void Setsofort_auf_Dokumente_untersuchen(int value) { m_sofort_auf_Dokumente_untersuchen = value; }
+    CString GetPfad() const { return m_Pfad; }
+    // Stores a different name and tells the views on the user-interface thread.
+    void SetPfad(const CString& value);
+    int Getaktuell() const { return m_aktuell; }
+    void Setaktuell(int value) { m_aktuell = value; }
+    int Getmarkiert() const { return m_markiert; }
+    void Setmarkiert(int value) { m_markiert = value; }
+    CString GetMemo() const { return m_Memo; }
+    void SetMemo(const CString& value) { m_Memo = value; }
+    CString GetDateibezeichnung() const { return m_Dateibezeichnung; }
+    void SetDateibezeichnung(const CString& value) { m_Dateibezeichnung = value; }
+    int GetAnzahl_Stellen() const { return m_Anzahl_Stellen; }
+    void SetAnzahl_Stellen(int value) { m_Anzahl_Stellen = value; }
+    int Getnachste_ID() const { return m_nachste_ID; }
+    void Setnachste_ID(int value) { m_nachste_ID = value; }
+    int GetScan_Datum_ubernehmen() const { return m_Scan_Datum_ubernehmen; }
+    void SetScan_Datum_ubernehmen(int value) { m_Scan_Datum_ubernehmen = value; }
+    int Getoben_einfugen() const { return m_oben_einfugen; }
+    void Setoben_einfugen(int value) { m_oben_einfugen = value; }
+    int GetErfassen_mit___() const { return m_Erfassen_mit___; }
+    void SetErfassen_mit___(int value) { m_Erfassen_mit___ = value; }
+    int GetDateiname_manuell_vergeben() const { return m_Dateiname_manuell_vergeben; }
+    void SetDateiname_manuell_vergeben(int value) { m_Dateiname_manuell_vergeben = value; }
+    int GetOrdner_alphabetisch_sortieren() const { return m_Ordner_alphabetisch_sortieren; }
+    void SetOrdner_alphabetisch_sortieren(int value) { m_Ordner_alphabetisch_sortieren = value; }
+    int GetNicht_bei_der_Suche_einbeziehen() const { return m_Nicht_bei_der_Suche_einbeziehen; }
+    void SetNicht_bei_der_Suche_einbeziehen(int value) { m_Nicht_bei_der_Suche_einbeziehen = value; }
+    int GetFarbe() const { return m_Farbe; }
+    void SetFarbe(int value) { m_Farbe = value; }
+    void DeleteMappen();
+    BOOL HasMappen() const;
+    void DeleteOrdner();
+    void DeleteDokumente();
+    BOOL HasDokumente() const;
+
+    int GetSchnelltaste_Strg_() const { return m_Schnelltaste_Strg_; }
+    void SetSchnelltaste_Strg_(int value) { m_Schnelltaste_Strg_ = value; }
+    int GetStruktur_speichern() const { return m_Struktur_speichern; }
+    void SetStruktur_speichern(int value) { m_Struktur_speichern = value; }
+    int GetVerwende_Indexdatei() const { return m_Verwende_Indexdatei; }
+    void SetVerwende_Indexdatei(int value) { m_Verwende_Indexdatei = value; }
+    int GetAllowDocumentsMoveFromThisFolder_DragDrop() const { return m_AllowDocumentsMoveFromThisFolder_DragDrop; }
+    void SetAllowDocumentsMoveFromThisFolder_DragDrop(int value) { m_AllowDocumentsMoveFromThisFolder_DragDrop = value; }
+    int GetModified() const { return m_modified; }
+    void SetModifiedFlag(int value) { m_modified = value; }
+    COleDateTime GetInfoReadTimeStamp() const { return m_InfoReadTimeStamp; }
+    void SetInfoReadTimeStampValue(const COleDateTime& value) { m_InfoReadTimeStamp = value; }
+    int GetStoreVersion() const { return m_Frame.GetStoreVersion(); }
+    // Only layouts 1 to 17; 0, changing nothing, for any other value.
+    int SetStoreVersion(int version) { return m_Frame.SetStoreVersion(version); }
+
+    // Never null while the folder lives.
+    CObArray* GetMappen() const { return m_pMappen; }
+    CObArray* GetOrdnerList() const { return m_pOrdner; }
+    CObArray* GetDokumente() const { return m_pDokumente; }
+    CObArray** GetMappenMember() { return &m_pMappen; }
+    CObArray** GetOrdnerMember() { return &m_pOrdner; }
+    CMapStringToOb& GetDocumentMap() { return m_DocumentMap; }
+
+    // Directory path and info file.
+    // _Verzeichnis directly under the project, else the path the ancestors build.
+    CDirectory GetDirectory();
+    // This folder's step of CttPfadstring; FALSE stops the walk.
+    BOOL AppendPfadstring(CttPfadstring& visitor);
+    BOOL IsDirectoryMissing();
+    BOOL HasPfad() const;
+    // The path of "Ordner.inf" in the folder's directory; empty when the folder has no
+    // directory of its own: Pfad is no plain name inside the parent's directory.
+    CString GetInfFilePath();
+    void SetInfoReadTimeStamp(const CFilename& file);
+    // Brings Pfad and Bezeichner in line with the directory that holds the info file.
+    void CheckDirectoryName(const CString& infFilePath);
+    void RebuildDocumentCache();
+    // Creates the directory when missing and writes the info file; modified stays 1
+    // when that fails, so that the next CspWriteInf tries again.
+    void EnsureDirectoryAndSaveInf();
+    // LoadInfData, then the registered calendar walk over the documents when it read.
+    void ReloadInfData(const CString& directoryName);
+
+    // Takes over the stored fields, the note and the children of a folder read
+    // completely; the source keeps its defaults and no children.
+    void TakeOverContent(COrdner& source);
+
+private:
+    void SerializeLayout(CArchive& ar, int version);
+    void SerializeLists(CArchive& ar, int version, int withChildren);
+    void ResetBeforeRead();
+
+    CObArray* m_pMappen;
+    CObArray* m_pOrdner;
+    CObArray* m_pDokumente;
+    int m_CheckChildren_geschickt = 0;
+    CString m_Bezeichner;
+    CDirectory m_Verzeichnis;
+    int m_sofort_auf_Dokumente_untersuchen = 0;
+    CString m_Pfad;
+    int m_aktuell = 1;
+    int m_markiert = 0;
+    CString m_Memo;
+    CString m_Dateibezeichnung{L"Bild"};
+    int m_Anzahl_Stellen = 4;
+    int m_nachste_ID = 0;
+    int m_Scan_Datum_ubernehmen = 0;
+    int m_oben_einfugen = 0;
+    int m_Erfassen_mit___ = 0;
+    int m_Dateiname_manuell_vergeben = 0;
+    int m_Ordner_alphabetisch_sortieren = 1;
+    int m_Nicht_bei_der_Suche_einbeziehen = 0;
+    int m_Farbe = 0;
+    int m_Schnelltaste_Strg_ = 0;
+    CString m_Schnelltaste_Strg_Str;
+    int m_Struktur_speichern = 0;
+    int m_Verwende_Indexdatei = 0;
+    int m_AllowDocumentsMoveFromThisFolder_DragDrop = 0;
+    CMapStringToOb m_DocumentMap{10};
+    // Stands in for the sub-folders in images that do not store them; a member, so
+    // that the archive never takes one folder's list for another's.
+    CObArray m_NoSubFolders;
+    int m_modified = 0;
+    COleDateTime m_InfoReadTimeStamp;
+    RecordArchiveFrame m_Frame{17, 0};
+
+    friend struct OrdnerStoredFields;
+    friend struct OrdnerFieldAccess;
+};

@@ -1,0 +1,313 @@
+// Reading and writing the info file, and the save job a change queues.
+
+#include "folders/OrdnerInfoFile.h"
+
+#include "folders/FolderHelpers.h"
+#include "folders/JbSaveOrdner.h"
+#include "folders/Ordner.h"
+#include "foundation/system/files/Filename.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/system/program/Log.h"
+#include "model/TreeDocument.h"
+#include "platform/Archive.h"
+#include "platform/AtomicFile.h"
+#include "platform/File.h"
+#include "platform/MemFile.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+InfoReloadCalendarWalk& CalendarWalk()
+{
+    static InfoReloadCalendarWalk walk;
+    return walk;
+}
+
+// The framework's text of an exception, at most 1024 characters as in the log.
+CString ErrorText(CException* e)
+{
+    return e->GetErrorMessageText().Left(1024);
+}
+
+CString Quoted(const CString& prefix, const CString& path, const CString& rest)
+{
+    return prefix + path + rest;
+}
+
+// FALSE after a failure of the read, which the log tells; the folder was not touched.
+bool ReadLogged(const CString& path, const std::function<void()>& read)
+{
+    try
+    {
+        read();
+        return true;
+    }
+    catch (CArchiveException* e)
+    {
+        WriteLog(Quoted(L"LoadInfData: Archiv-Fehler beim Lesen von '", path, L"'. Fehler: ") + ErrorText(e));
+        e->Delete();
+    }
+    catch (CFileException* e)
+    {
+        WriteLog(Quoted(L"LoadInfData: Dateifehler beim Öffnen/Lesen von '", path, L"'. Fehler: ") + ErrorText(e));
+        e->Delete();
+    }
+    catch (CMemoryException* e)
+    {
+        WriteLog(Quoted(L"LoadInfData: Speicherfehler beim Lesen von '", path, L"'. Fehler: ") + ErrorText(e));
+        e->Delete();
+    }
+    catch (CException* e)
+    {
+        WriteLog(L"LoadInfData: Allgemeiner MFC Fehler aufgetreten. Fehler: " + ErrorText(e));
+        e->Delete();
+    }
+    catch (const std::bad_alloc& e)
+    {
+        WriteLog(L"LoadInfData: Speicherfehler (std::bad_alloc).\nFehler: " + FromUTF8(e.what()));
+    }
+    catch (...)
+    {
+        WriteLog(L"LoadInfData: Unbekannter Fehler aufgetreten.");
+    }
+    return false;
+}
+} // namespace
+
+void SetInfoReloadCalendarWalk(InfoReloadCalendarWalk walk)
+{
+    CalendarWalk() = std::move(walk);
+}
+
+COleDateTime GetInfoFileTime(const CString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(ToUTF8(path).c_str(), &status) != 0)
+    {
+        COleDateTime none;
+        none.SetStatus(COleDateTime::null);
+        return none;
+    }
+    COleDateTime time(static_cast<std::time_t>(status.st_mtim.tv_sec));
+    time.m_dt += static_cast<double>(status.st_mtim.tv_nsec) / 1e9 / 86400.0;
+    return time;
+}
+
+bool WriteInfData(COrdner* pFolder, const CString& fileName)
+{
+    try
+    {
+        CMemFile image;
+        CArchive ar(&image, CArchive::store);
+        ar.m_strFileName = fileName;
+        pFolder->Serialize(ar);
+        ar.Close();
+        const auto length = static_cast<size_t>(image.GetLength());
+        std::unique_ptr<BYTE, decltype(&std::free)> bytes(image.Detach(), &std::free);
+        const std::string data(reinterpret_cast<const char*>(bytes.get()), length);
+        if (const int error = WriteFileAtomically(ToUTF8(fileName), data); error != 0)
+            CFileException::ThrowOsError(error, fileName);
+        return true;
+    }
+    catch (CFileException* e)
+    {
+        WriteLog(L"WriteInfData: Datei-Fehler beim Schreiben von '" + fileName + L"'.\nFehler: " + ErrorText(e) +
+                 L" (Code: " + CString(std::to_wstring(e->m_cause).c_str()) + L")");
+        e->Delete();
+    }
+    catch (CArchiveException* e)
+    {
+        WriteLog(L"WriteInfData: Archiv-Fehler beim Schreiben von '" + fileName + L"'.\nFehler: " + ErrorText(e) +
+                 L" (Code: " + CString(std::to_wstring(e->m_cause).c_str()) + L")");
+        e->Delete();
+    }
+    catch (CMemoryException* e)
+    {
+        WriteLog(L"WriteInfData: Speicherfehler beim Schreiben von '" + fileName + L"'.\nFehler: " + ErrorText(e));
+        e->Delete();
+    }
+    catch (CException* e)
+    {
+        WriteLog(L"WriteInfData: Allgemeiner MFC-Fehler beim Schreiben von '" + fileName + L"'.\nFehler: " +
+                 ErrorText(e));
+        e->Delete();
+    }
+    catch (const std::bad_alloc& e)
+    {
+        WriteLog(L"WriteInfData: std::bad_alloc beim Schreiben von '" + fileName + L"'.\nFehler: " +
+                 FromUTF8(e.what()));
+    }
+    catch (...)
+    {
+        WriteLog(L"WriteInfData: Unbekannter Fehler beim Schreiben von '" + fileName + L"'.");
+    }
+    return false;
+}
+
+bool LoadInfData(COrdner* pFolder, const CString& directoryName)
+{
+    if (pFolder == nullptr)
+    {
+        WriteLog(L"LoadInfData: Konnte temporäres Ordner-Objekt nicht erstellen.");
+        return false;
+    }
+    const CString path = pFolder->GetInfFilePath();
+    if (path.IsEmpty())
+    {
+        WriteLog(L"LoadInfData: Konnte keinen gültigen Info-Dateinamen ermitteln.");
+        return false;
+    }
+    if (!CFilename(path).Exists())
+        return false;
+    COleDateTime fileTime = GetInfoFileTime(path);
+    if (fileTime.GetStatus() != COleDateTime::valid)
+    {
+        WriteLog(L"LoadInfData: Warnung - Zeitstempel für Info-Datei '" + CFilename(path).GetFolder() +
+                 L"' konnte nicht ermittelt werden.");
+        fileTime = COleDateTime();
+    }
+    const COleDateTime stamp = pFolder->GetInfoReadTimeStamp();
+    if (stamp.GetStatus() == COleDateTime::valid && fileTime.GetStatus() == COleDateTime::valid)
+    {
+        const double distance = fileTime.m_dt - stamp.m_dt;
+        if (distance > -InfoFileTimeTolerance && distance < InfoFileTimeTolerance)
+            return false;
+    }
+    // A damaged file must not empty the folder: the image goes into a fresh folder,
+    // whose content the folder takes over only once it is read whole.
+    auto pRead = std::make_unique<COrdner>();
+    CTreeDocument* pDocument = FindTreeDocument(pFolder);
+    const bool read = ReadLogged(path,
+                                 [&]
+                                 {
+                                     CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+                                     CArchive ar(&file, CArchive::load);
+                                     pRead->SetDocumentOnly(pDocument);
+                                     pRead->Serialize(ar);
+                                     ar.Close();
+                                 });
+    if (!read)
+        return false;
+    pFolder->TakeOverContent(*pRead);
+    pFolder->SetDocument(pDocument);
+    try
+    {
+        if (directoryName != pFolder->GetPfad())
+            pFolder->SetPfad(directoryName);
+        pFolder->CheckDirectoryName(path);
+    }
+    catch (CException* e)
+    {
+        WriteLog(L"LoadInfData: Fehler bei Datenübernahme/Verarbeitung für '" + path + L"'. Fehler: " +
+                 ErrorText(e));
+        e->Delete();
+        return false;
+    }
+    try
+    {
+        pFolder->SetDocument(pDocument);
+        pFolder->RebuildDocumentCache();
+        pFolder->SetInfoReadTimeStampValue(fileTime);
+    }
+    catch (CException* e)
+    {
+        WriteLog(L"LoadInfData: Fehler bei abschließenden Updates für '" + path + L"'. Fehler: " + ErrorText(e));
+        e->Delete();
+        pFolder->SetInfoReadTimeStampValue(COleDateTime());
+        return false;
+    }
+    return true;
+}
+
+void COrdner::ReloadInfData(const CString& directoryName)
+{
+    if (LoadInfData(this, directoryName) && CalendarWalk())
+        CalendarWalk()(*this);
+}
+
+void COrdner::EnsureDirectoryAndSaveInf()
+{
+    if (!HasPfad())
+        return;
+    const CString path = GetInfFilePath();
+    if (path.IsEmpty())
+    {
+        WriteLog(L"WriteInfData: Konnte keinen gültigen Info-Dateinamen ermitteln.");
+        return;
+    }
+    const CDirectory directory(CFilename(path).GetFolder());
+    if (!directory.Create())
+        return;
+    // A failed write leaves modified set, so the next CspWriteInf tries again.
+    if (WriteInfData(this, path))
+    {
+        m_modified = 0;
+        SetInfoReadTimeStamp(CFilename(path));
+    }
+}
+
+void COrdner::SetInfoReadTimeStamp(const CFilename& file)
+{
+    COleDateTime time = GetInfoFileTime(file);
+    if (time.GetStatus() != COleDateTime::valid)
+    {
+        WriteLog(L"WriteInfData: Warnung - Konnte Zeitstempel nach Schreiben von '" + file +
+                 L"' nicht lesen. Lese-Optimierung deaktiviert.");
+        time = GetInfoFileTime(file);
+    }
+    m_InfoReadTimeStamp = time;
+}
+
+void COrdner::CheckDirectoryName(const CString& infFilePath)
+{
+    const CDirectory directory(CFilename(infFilePath).GetFolder());
+    const CString name = CDirectory(directory.GetPathWithoutBackslash()).GetName();
+    if (name.CompareNoCase(m_Pfad) == 0)
+        return;
+    m_Pfad = name;
+    CString designation = name;
+    designation.Replace(L"_", L" ");
+    SetBezeichner(designation);
+    EnsureDirectoryAndSaveInf();
+}
+
+void COrdner::RebuildDocumentCache()
+{
+    CObArray duplicates;
+    BuildDocumentFileMap(m_pDokumente, m_DocumentMap, &duplicates);
+    // A document whose file name is taken leaves the list (the first occurrence).
+    for (INT_PTR i = 0; i < duplicates.GetSize(); ++i)
+    {
+        auto* pDuplicate = static_cast<CTreeEntry*>(duplicates.GetAt(i));
+        CObArray* pList = pDuplicate->GetParentArray();
+        if (pList == nullptr)
+            continue;
+        for (INT_PTR j = 0; j < pList->GetSize(); ++j)
+            if (pList->GetAt(j) == pDuplicate)
+            {
+                pList->RemoveAt(j);
+                break;
+            }
+    }
+}
+
+void COrdner::NotifyChanged(CObject* pSnapshot)
+{
+    CTreeEntry::NotifyChanged(pSnapshot);
+    m_modified = 1;
+    const CString path = GetInfFilePath();
+    // Without its directory the folder waits for the next CspWriteInf, which creates it.
+    if (path.IsEmpty() || GetPathKind(CDirectory(CFilename(path).GetFolder()).GetPathWithoutBackslash()) != 2)
+        return;
+    auto* pJob = new CjbSaveOrdner(path, this); // the job list's once added
+    RemoveJobByName(pJob->GetName());
+    AddOrMergeJob(pJob);
+}

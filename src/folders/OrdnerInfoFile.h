@@ -1,0 +1,31 @@
+#pragma once
+// The folder's info file "Ordner.inf": one folder image, written some two seconds
+// after a change and read again only when its modification time moved. Every failure
+// goes to the diagnostic log, each line beginning "LoadInfData: " or "WriteInfData: ".
+
+#include "platform/CString.h"
+#include "platform/OleDateTime.h"
+
+#include <functional>
+
+class COrdner;
+
+// Two file times this close (half a second, in days) count as the same write.
+inline constexpr double InfoFileTimeTolerance = 5.787037037037037e-6;
+
+// Reads the folder's info file into a fresh folder and takes that over only after a
+// complete read; on any failure the folder stays as it was. FALSE also when the file
+// is missing or has not changed since the folder last read or wrote it.
+bool LoadInfData(COrdner* pFolder, const CString& directoryName);
+// Writes the folder's image into the file through a memory archive, replacing the old
+// file only once the new one is whole.
+bool WriteInfData(COrdner* pFolder, const CString& fileName);
+
+// The modification time with its fraction of a second; null when the file cannot be
+// examined.
+COleDateTime GetInfoFileTime(const CString& path);
+
+// The calendar's walk over the documents of a folder whose info file was read again;
+// it looks at its own pane. None installed: no walk.
+using InfoReloadCalendarWalk = std::function<void(COrdner& folder)>;
+void SetInfoReloadCalendarWalk(InfoReloadCalendarWalk walk);

@@ -1,0 +1,110 @@
+// The folder's directory: _Verzeichnis directly under the project, else the chain of
+// directory names up to the archive or top folder.
+
+#include "folders/Ordner.h"
+
+#include "foundation/system/files/AsciiName.h"
+#include "foundation/system/files/Filename.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/paths/PathContainment.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
+#include "model/TreeDocument.h"
+#include "model/UpWalkVisitors.h"
+#include "model/ViewHints.h"
+#include "project/Projekt.h"
+
+namespace
+{
+bool IsUnderProject(CTreeEntry* pEntry)
+{
+    return DYNAMIC_DOWNCAST(CProjekt, pEntry->GetParent()) != nullptr;
+}
+
+// One directory name, nothing that leads out of the parent's directory.
+bool IsPlainName(const CString& name)
+{
+    return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"/\\") < 0;
+}
+} // namespace
+
+CDirectory COrdner::GetDirectory()
+{
+    if (IsUnderProject(this))
+        return m_Verzeichnis;
+    CttPfadstring walk;
+    AcceptToTop(&walk);
+    return CDirectory(walk.GetPath());
+}
+
+BOOL COrdner::AppendPfadstring(CttPfadstring& visitor)
+{
+    if (IsUnderProject(this))
+    {
+        CString path = m_Verzeichnis + L"/" + visitor.GetPath();
+        path.Trim();
+        visitor.SetPath(path);
+        return FALSE;
+    }
+    if (m_Pfad.IsEmpty())
+        m_Pfad = MakeAsciiName(m_Bezeichner);
+    CString path = m_Pfad + L"/" + visitor.GetPath();
+    path.Trim();
+    visitor.SetPath(path);
+    return TRUE;
+}
+
+void COrdner::SetPfad(const CString& value)
+{
+    if (value == m_Pfad)
+        return;
+    m_Pfad = value;
+    if (!IsValidPtr(this))
+        return;
+    RunOnUiThread(
+        [this]
+        {
+            if (!IsValidPtr(this))
+                return;
+            if (CTreeDocument* pDocument = GetRootDocument())
+            {
+                CTreeModify hint(this, nullptr);
+                pDocument->UpdateAllViews(nullptr, kHintEntryModified, &hint);
+            }
+        });
+}
+
+BOOL COrdner::IsDirectoryMissing()
+{
+    return PathExists(GetDirectory()) ? FALSE : TRUE;
+}
+
+BOOL COrdner::HasPfad() const
+{
+    CString trimmed = m_Pfad;
+    trimmed.TrimRight();
+    if (!trimmed.IsEmpty())
+        return TRUE;
+    return MakeAsciiName(m_Pfad).IsEmpty() ? FALSE : TRUE;
+}
+
+CString COrdner::GetInfFilePath()
+{
+    // A name read from a file, XML or the clipboard must not lead out of the parent's
+    // directory; such a folder has no directory of its own.
+    for (CTreeEntry* pEntry = this; pEntry != nullptr && !IsUnderProject(pEntry); pEntry = pEntry->GetParent())
+    {
+        auto* pFolder = DYNAMIC_DOWNCAST(COrdner, pEntry);
+        if (pFolder == nullptr)
+            break;
+        if (!pFolder->m_Pfad.IsEmpty() && !IsPlainName(pFolder->m_Pfad))
+            return CString();
+    }
+    const CDirectory directory = GetDirectory();
+    if (directory.IsEmpty())
+        return CString();
+    if (!IsUnderProject(this) && !IsInsideDirectory(CDirectory(directory.GetPathWithoutBackslash()).GetParent(), m_Pfad))
+        return CString();
+    const CFilename file(directory.GetPathWithoutBackslash() + L"/" + OrdnerInfFileName);
+    return file.IsValidPath() ? CString(file) : CString();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The one seam through which the shell's jobs reach the main window's panes. Each pane
+// has its own entry; an entry answers null while that pane does not exist (not built
+// yet, or no main window), and the jobs then skip the step that names it. The main
+// window installs its panes at start-up; tests install fakes.
+
+#include "platform/CString.h"
+
+class CObject;
+
+class ICalendarPane
+{
+public:
+    virtual ~ICalendarPane() = default;
+    virtual bool IsVisible() = 0;
+    virtual void ResetEntries() = 0;
+    virtual void RebuildCalendar() = 0;
+};
+
+class ITemplatesPane
+{
+public:
+    virtual ~ITemplatesPane() = default;
+    virtual bool IsVisible() = 0;
+    virtual void RefreshTemplateList() = 0;
+};
+
+class IKeywordIndexPane
+{
+public:
+    virtual ~IKeywordIndexPane() = default;
+    virtual void DeleteAllItems() = 0;
+    // Builds the index of the project tree below the root record.
+    virtual void RebuildKeywordIndex(CObject* pRoot) = 0;
+    // Ascending by the keyword column.
+    virtual void SortByKeyword() = 0;
+};
+
+class IFolderListPane
+{
+public:
+    virtual ~IFolderListPane() = default;
+    virtual bool IsVisible() = 0;
+    // The folder search, run at once and in place.
+    virtual void RunFolderSearch() = 0;
+};
+
+class IPromptTemplatesPane
+{
+public:
+    virtual ~IPromptTemplatesPane() = default;
+    // Visible or in auto-hide mode.
+    virtual bool IsShown() = 0;
+    virtual void RefreshKiPromptTemplateList() = 0;
+};
+
+class IViewerPane
+{
+public:
+    virtual ~IViewerPane() = default;
+    // The file shown with the record it belongs to (may be null).
+    virtual void ShowFileInViewer(const CString& path, CObject* pRecord) = 0;
+    virtual void ShowInBrowser(const CString& path) = 0;
+    // Lets go of the file it shows, so that it can be moved or deleted.
+    virtual void ReleaseImage() = 0;
+};
+
+class IPreviewPane
+{
+public:
+    virtual ~IPreviewPane() = default;
+    // The summary page of the record.
+    virtual void ShowSummaryPage(CObject* pRecord) = 0;
+};
+
+class IShellPanes
+{
+public:
+    virtual ~IShellPanes() = default;
+    virtual ICalendarPane* GetCalendar() { return nullptr; }
+    virtual ITemplatesPane* GetTemplates() { return nullptr; }
+    virtual IKeywordIndexPane* GetKeywordIndex() { return nullptr; }
+    virtual IFolderListPane* GetFolderList() { return nullptr; }
+    virtual IPromptTemplatesPane* GetPromptTemplates() { return nullptr; }
+    virtual IViewerPane* GetViewer() { return nullptr; }
+    virtual IPreviewPane* GetPreview() { return nullptr; }
+};
+
+// The installed panes; one that answers "no pane" to every entry until the main window
+// installs its own.
+IShellPanes& GetShellPanes();
+// Installs panes that outlive their use; null puts the empty ones back.
+void SetShellPanes(IShellPanes* panes);

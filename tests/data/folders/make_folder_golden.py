@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Writes the golden folder images byte by byte from the archive layout, without the
+program. A folder image is what the folder's Serialize writes: the layout number as a
+32-bit integer, the note as an object, the fields of that layout (texts with the wide
+marker FF FE FF and a one-byte length, everything else 32-bit integers, "zero" items
+0), then its lists as CObArray objects. Objects carry the class tag FF FF, the
+schema, the name length and the ASCII name on first use, then 80 00|class index;
+classes and objects share one index counter from 1. The note holds the dates of
+1 March 2024, 00:00, the time of the tests' fixed clock.
+
+"Ordner.inf" is exactly one such image, so its fixtures come from the same function;
+a list of documents goes in through ordner_image(..., documents=[...])."""
+import struct
+from datetime import datetime
+from pathlib import Path
+
+HERE = Path(__file__).parent
+
+
+def i32(v):
+    return struct.pack('<i', v)
+
+
+def word(v):
+    return struct.pack('<H', v)
+
+
+def date(y, mo, d):
+    days = (datetime(y, mo, d) - datetime(1899, 12, 30)).total_seconds() / 86400.0
+    return i32(0) + struct.pack('<d', days)
+
+
+def text(t):
+    units = t.encode('utf-16-le')
+    assert len(units) // 2 < 0xFF
+    return b'\xff\xfe\xff' + bytes([len(units) // 2]) + units
+
+
+def note(note_id):
+    """CDataNote layout 2: version, Id, Station, Speicherort, the four dates, ObjectTyp."""
+    return i32(2) + i32(note_id) + i32(0) + text('') + date(2024, 3, 1) * 4 + text('DataNote')
+
+
+class Objects:
+    """The object tags of one archive."""
+
+    def __init__(self):
+        self.count = 1
+        self.classes = {}
+
+    def tag(self, name, schema=1):
+        if name in self.classes:
+            out = word(0x8000 | self.classes[name])
+        else:
+            self.classes[name] = self.count
+            self.count += 1
+            out = b'\xff\xff' + word(schema) + word(len(name)) + name.encode('ascii')
+        self.count += 1  # the object itself
+        return out
+
+
+def obarray(objs, items):
+    out = objs.tag('CObArray', 0) + word(len(items))
+    for item in items:
+        out += item(objs)
+    return out
+
+
+# The layouts: fields after the note, then lists (B binders, S sub-folders, D documents).
+V2 = ['Pfad', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'Taste']
+V5 = ['Bezeichner', 'Pfad', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'Taste', 'zero', 'Alphabetisch']
+V7 = ['Bezeichner', 'Pfad', 'aktuell', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'Taste', 'zero',
+      'Alphabetisch']
+V9 = V7 + ['NichtSuchen']
+V11 = V9 + ['Struktur', 'Erfassen', 'ScanDatum', 'Oben']
+V12 = V11 + ['Index']
+V14 = ['Bezeichner', 'Pfad', 'aktuell', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'zero', 'Struktur',
+       'Erfassen', 'ScanDatum', 'Oben', 'Manuell', 'Alphabetisch', 'NichtSuchen', 'Index', 'Taste']
+V15 = V14[:13] + ['Ziehen'] + V14[13:]
+V16 = ['Ziehen', 'Bezeichner', 'Pfad', 'aktuell', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'Struktur',
+       'Erfassen', 'ScanDatum', 'Oben', 'Manuell', 'Alphabetisch', 'NichtSuchen', 'Index', 'Taste']
+LAYOUTS = {
+    1: (['Pfad', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste'], 'DS'),
+    2: (V2, 'SD'),
+    3: (V2 + ['zero'], 'SD'),
+    4: (['Bezeichner', 'Memo', 'Pfad', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'Taste', 'zero'], 'SD'),
+    5: (V5, 'SD'),
+    6: (V5, 'D'),
+    7: (V7, 'D'),
+    8: (V7, 'BD'),
+    9: (V9, 'BD'),
+    10: (V9 + ['Erfassen', 'ScanDatum', 'Oben'], 'BD'),
+    11: (V11, 'BSD'),
+    12: (V12, 'BSD'),
+    13: (V12, 'BSD'),
+    14: (V14, 'BSD'),
+    15: (V15, 'BSD'),
+    16: (V16, 'BSD'),
+    17: (V16 + ['Farbe'], 'BSD'),
+}
+TEXTS = {'Pfad', 'Bezeichner', 'Memo', 'Dateibezeichnung'}
+
+# What a folder holds after reading an image without a field: its constructor's value,
+# or 0 for the fields the read resets.
+DEFAULTS = {'Pfad': '', 'Bezeichner': '', 'Memo': '', 'Dateibezeichnung': 'Bild', 'Anzahl': 4, 'Naechste': 0,
+            'Taste': 0, 'aktuell': 1, 'Alphabetisch': 1, 'NichtSuchen': 0, 'Erfassen': 0, 'ScanDatum': 0,
+            'Oben': 0, 'Struktur': 0, 'Index': 0, 'Manuell': 0, 'Ziehen': 0, 'Farbe': 0, 'zero': 0}
+
+
+def values_of(layout):
+    """Distinct values, none of them a default, for the fixture of one layout."""
+    return {'Pfad': f'akte_{layout}', 'Bezeichner': f'Akte {layout}', 'Memo': f'Notiz {layout}',
+            'Dateibezeichnung': 'Scan', 'Anzahl': 6, 'Naechste': 100 + layout, 'Taste': layout, 'aktuell': 0,
+            'Alphabetisch': 0, 'NichtSuchen': 1, 'Erfassen': 1, 'ScanDatum': 1, 'Oben': 1, 'Struktur': 1,
+            'Index': 1, 'Manuell': 1, 'Ziehen': 1, 'Farbe': 2, 'zero': 0}
+
+
+def ordner_image(layout, values, note_id=1, objs=None, documents=(), binders=(), subfolders=()):
+    objs = objs or Objects()
+    items, lists = LAYOUTS[layout]
+    out = i32(layout) + objs.tag('CDataNote') + note(note_id)
+    for item in items:
+        value = values[item]
+        out += text(value) if item in TEXTS else i32(value)
+    content = {'B': binders, 'S': subfolders, 'D': documents}
+    for kind in lists:
+        out += obarray(objs, list(content[kind]))
+    return out
+
+
+def read_values(layout, values):
+    """The fields a folder holds after reading that layout's image."""
+    items, _ = LAYOUTS[layout]
+    return {k: (values[k] if k in items else DEFAULTS[k]) for k in DEFAULTS}
+
+
+files = {}
+for n in LAYOUTS:
+    files[f'ordner_layout_{n:02}.bin'] = ordner_image(n, values_of(n))
+    # The same folder read and written again without stored versions kept: layout 17.
+    files[f'ordner_layout_{n:02}_as_17.bin'] = ordner_image(17, read_values(n, values_of(n)))
+# Layout 3 with its extra integer set: read as any value, written as 0 again.
+files['ordner_layout_03_extra.bin'] = ordner_image(3, dict(values_of(3), zero=77))
+# Layout 4 with the texts x, y, z after the note: Bezeichner, Memo, Pfad.
+files['ordner_layout_04_xyz.bin'] = ordner_image(4, dict(values_of(4), Bezeichner='x', Memo='y', Pfad='z'))
+# The info file of the folder of layout 17, without documents.
+files['Ordner_empty.inf'] = ordner_image(17, values_of(17))
+
+
+def project_with_folder():
+    """A project (document layout 1, project layout 4) with one archive of layout 1
+    whose folder list holds the folder of layout 17 as a COrdner object."""
+    objs = Objects()
+    out = i32(1) + i32(4) + objs.tag('CDataNote') + note(1) + text('Kanzlei')
+
+    def folder(o):
+        return o.tag('COrdner') + ordner_image(17, values_of(17), note_id=3, objs=o)
+
+    def archive(o):
+        body = o.tag('CVerzeichnis') + i32(1) + o.tag('CDataNote') + note(2)
+        body += text('Post') + text('/daten/post') + text('') + text('Bild') + i32(4) + i32(0) + i32(0)
+        body += obarray(o, []) + obarray(o, [folder]) + obarray(o, [])
+        return body
+    return out + obarray(objs, [archive])
+
+
+files['project_archive_v1_folder.orp'] = project_with_folder()
+
+for name, data in files.items():
+    (HERE / name).write_bytes(data)

@@ -1,0 +1,229 @@
+// The info file "Ordner.inf": written two seconds after the last change, read only
+// when it changed, left whole by a failed write, and a damaged file leaves the folder
+// as it was.
+#include "FolderTestSupport.h"
+
+#include "folders/JbSaveOrdner.h"
+#include "folders/OrdnerInfoFile.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/program/Log.h"
+#include "project/ProjectVisitors.h"
+
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <csignal>
+#include <unistd.h>
+
+namespace
+{
+int CountJobs(const CString& prefix)
+{
+    int count = 0;
+    GetJobList().RemoveFirstWhere(
+        [&](const CvgJob& job)
+        {
+            count += job.GetName().Left(prefix.GetLength()) == prefix ? 1 : 0;
+            return false;
+        });
+    return count;
+}
+
+void RunDueJobs()
+{
+    CUiThreadScope uiThread;
+    for (int i = 0; i < 20; ++i)
+        GetJobList().ProcessNextJob();
+}
+
+class InfoFileTest : public FolderTreeTest
+{
+protected:
+    InfoFileTest()
+    {
+        RemoveJobByName(L"jbAktualisieren");
+        LogEnabled = TRUE;
+        std::filesystem::remove_all(LogFolder());
+    }
+    ~InfoFileTest() override
+    {
+        LogEnabled = FALSE;
+        while (GetJobList().RemoveFirstWhere([](const CvgJob& job) { return job.GetName().Left(5) == L"SAVE "; }))
+        {
+        }
+    }
+    static std::string LogFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/orva"; }
+    static std::string LogText() { return CScratchFolder::Read(LogFolder() + "/log2024_03_01.txt"); }
+    std::string InfPath(const std::string& folder) const { return m_Folder / (folder + "/Ordner.inf"); }
+};
+} // namespace
+
+TEST_F(InfoFileTest, TheInfoFileIsOneImageWithoutHeader)
+{
+    COrdner* pFolder = AddFolder(L"akte_17");
+    ReadImage(*pFolder, FolderGolden("Ordner_empty.inf"));
+    pFolder->SetDocument(m_Document.get());
+    pFolder->EnsureDirectoryAndSaveInf();
+    EXPECT_EQ(CScratchFolder::Read(InfPath("akte_17")), FolderGolden("Ordner_empty.inf"));
+    EXPECT_EQ(pFolder->GetModified(), 0);
+}
+
+TEST_F(InfoFileTest, TwoChangesOneSecondApartGiveOneJobAndOneWrite)
+{
+    std::filesystem::create_directory(m_Folder / "Rechnungen");
+    COrdner* pFolder = AddFolder(L"Rechnungen");
+    pFolder->NotifyChanged(nullptr);
+    m_Clock.Advance(1000);
+    pFolder->SetMemo(L"geändert");
+    pFolder->NotifyChanged(nullptr);
+    EXPECT_EQ(CountJobs(L"SAVE "), 1);
+    EXPECT_TRUE(GetJobList().HasJob(CString(L"SAVE ") + CString(InfPath("Rechnungen").c_str())));
+    m_Clock.Advance(1999);
+    RunDueJobs();
+    EXPECT_FALSE(std::filesystem::exists(InfPath("Rechnungen")));
+    m_Clock.Advance(1);
+    RunDueJobs();
+    ASSERT_TRUE(std::filesystem::exists(InfPath("Rechnungen")));
+    EXPECT_EQ(CountJobs(L"SAVE "), 0);
+    EXPECT_EQ(pFolder->GetModified(), 0);
+    COrdner read;
+    ReadImage(read, CScratchFolder::Read(InfPath("Rechnungen")));
+    EXPECT_EQ(read.GetMemo(), CString(L"geändert"));
+}
+
+TEST_F(InfoFileTest, AFolderWithoutDirectoryQueuesNothingAndTheNextWalkWritesIt)
+{
+    COrdner* pFolder = AddFolder(L"Neu");
+    pFolder->NotifyChanged(nullptr);
+    EXPECT_EQ(CountJobs(L"SAVE "), 0);
+    EXPECT_EQ(pFolder->GetModified(), 1);
+    CspWriteInf walk;
+    m_Document->GetProjekt()->Accept(&walk);
+    EXPECT_TRUE(std::filesystem::exists(InfPath("Neu")));
+    EXPECT_EQ(pFolder->GetModified(), 0);
+}
+
+TEST_F(InfoFileTest, ReadingRightAfterWritingReadsNothingButAFileTimeHalfASecondOffReads)
+{
+    COrdner* pFolder = AddFolder(L"Post");
+    pFolder->SetMemo(L"geschrieben");
+    pFolder->EnsureDirectoryAndSaveInf();
+    pFolder->SetMemo(L"im Speicher");
+    EXPECT_FALSE(LoadInfData(pFolder, L"Post"));
+    EXPECT_EQ(pFolder->GetMemo(), CString(L"im Speicher"));
+
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(InfPath("Post").c_str(), &status), 0);
+    timespec times[2] = {status.st_atim, status.st_mtim};
+    times[1].tv_nsec += 600000000;
+    if (times[1].tv_nsec >= 1000000000)
+    {
+        times[1].tv_nsec -= 1000000000;
+        ++times[1].tv_sec;
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, InfPath("Post").c_str(), times, 0), 0);
+    EXPECT_TRUE(LoadInfData(pFolder, L"Post"));
+    EXPECT_EQ(pFolder->GetMemo(), CString(L"geschrieben"));
+}
+
+TEST_F(InfoFileTest, ADamagedInfoFileLeavesTheFolderAsItWasAndALogLine)
+{
+    COrdner* pFolder = AddFolder(L"Akte");
+    AddFolder(L"Unterakte", pFolder);
+    pFolder->SetMemo(L"vorher");
+    std::filesystem::create_directory(m_Folder / "Akte");
+    std::string image = FolderGolden("Ordner_empty.inf");
+    CScratchFolder::Write(InfPath("Akte"), image.substr(0, image.size() - 5));
+    EXPECT_FALSE(LoadInfData(pFolder, L"Akte"));
+    EXPECT_EQ(pFolder->GetMemo(), CString(L"vorher"));
+    EXPECT_EQ(pFolder->GetOrdnerList()->GetSize(), 1);
+    const std::string expected = "LoadInfData: Archiv-Fehler beim Lesen von '" + InfPath("Akte") + "'. Fehler: ";
+    EXPECT_NE(LogText().find(expected), std::string::npos) << LogText();
+}
+
+TEST_F(InfoFileTest, AFailedWriteLeavesTheOldFileAndModifiedSet)
+{
+    COrdner* pFolder = AddFolder(L"Fest");
+    pFolder->EnsureDirectoryAndSaveInf();
+    const std::string old = CScratchFolder::Read(InfPath("Fest"));
+    ::chmod((m_Folder / "Fest").c_str(), 0555);
+    // The superuser writes into read-only directories; a file size limit just above the
+    // old file stops the longer new one, and leaves room for the log line.
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    const bool root = ::geteuid() == 0;
+    if (root)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = previous;
+        tiny.rlim_cur = old.size() + 10;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    pFolder->SetMemo(L"neu und länger als vorher");
+    pFolder->SetModifiedFlag(1);
+    CspWriteInf walk;
+    m_Document->GetProjekt()->Accept(&walk);
+    if (root)
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::chmod((m_Folder / "Fest").c_str(), 0755);
+    EXPECT_EQ(CScratchFolder::Read(InfPath("Fest")), old);
+    EXPECT_EQ(pFolder->GetModified(), 1);
+    EXPECT_NE(LogText().find("WriteInfData: Datei-Fehler beim Schreiben von '" + InfPath("Fest") + "'."),
+              std::string::npos);
+}
+
+TEST_F(InfoFileTest, APfadThatLeavesTheParentsDirectoryGivesNoInfoFile)
+{
+    for (const wchar_t* pfad : {L"..", L"a/b", L"a\\b", L"../draussen"})
+    {
+        COrdner* pFolder = AddFolder(pfad);
+        EXPECT_TRUE(pFolder->GetInfFilePath().IsEmpty());
+        pFolder->SetModifiedFlag(1);
+        pFolder->EnsureDirectoryAndSaveInf();
+        EXPECT_EQ(pFolder->GetModified(), 1);
+        EXPECT_FALSE(LoadInfData(pFolder, pfad));
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "../draussen"));
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "a"));
+    EXPECT_NE(LogText().find("WriteInfData: Konnte keinen gültigen Info-Dateinamen ermitteln."), std::string::npos);
+    EXPECT_NE(LogText().find("LoadInfData: Konnte keinen gültigen Info-Dateinamen ermitteln."), std::string::npos);
+}
+
+TEST_F(InfoFileTest, CheckDirectoryNameTakesTheDirectorysNameAndWrites)
+{
+    COrdner* pFolder = AddFolder(L"alt");
+    std::filesystem::create_directory(m_Folder / "Rechnungen_2024");
+    pFolder->CheckDirectoryName(CString(InfPath("Rechnungen_2024").c_str()));
+    EXPECT_EQ(pFolder->GetPfad(), CString(L"Rechnungen_2024"));
+    EXPECT_EQ(pFolder->GetBezeichner(), CString(L"Rechnungen 2024"));
+    EXPECT_TRUE(std::filesystem::exists(InfPath("Rechnungen_2024")));
+}
+
+TEST_F(InfoFileTest, DeletingAFolderTakesOutOnlyItsOwnJobsAndAJobForAGoneFolderDoesNothing)
+{
+    std::filesystem::create_directory(m_Folder / "Weg");
+    std::filesystem::create_directory(m_Folder / "Bleibt");
+    COrdner* pGone = AddFolder(L"Weg");
+    COrdner* pKept = AddFolder(L"Bleibt");
+    pGone->NotifyChanged(nullptr);
+    pKept->NotifyChanged(nullptr);
+    auto* pOrphan = new CjbSaveOrdner(L"verwaist", pGone); // the job list's once added
+    ASSERT_TRUE(AddJob(pOrphan));
+    ASSERT_TRUE(GetJobList().HasJob(L"verwaist") == FALSE); // its name is "SAVE verwaist"
+    pGone->OnDeleted();
+    EXPECT_FALSE(GetJobList().HasJob(CString(L"SAVE ") + CString(InfPath("Weg").c_str())));
+    EXPECT_FALSE(GetJobList().HasJob(L"SAVE verwaist"));
+    EXPECT_TRUE(GetJobList().HasJob(CString(L"SAVE ") + CString(InfPath("Bleibt").c_str())));
+
+    auto* pLate = new CjbSaveOrdner(L"spaet", pGone); // the job list's once added
+    ASSERT_TRUE(AddJob(pLate));
+    ASSERT_EQ(pGone->Delete(), 1);
+    m_Clock.Advance(2000);
+    RunDueJobs();
+    EXPECT_FALSE(GetJobList().HasJob(L"SAVE spaet"));
+    EXPECT_FALSE(std::filesystem::exists(InfPath("Weg")));
+    EXPECT_TRUE(std::filesystem::exists(InfPath("Bleibt")));
+}
