@@ -1,5 +1,6 @@
 #include "shell/ui/ProgramRegistrations.h"
 
+#include "documents/DocumentClassRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/paths/PathSelfTestRegistration.h"
@@ -26,5 +27,6 @@ void RegisterProgramClassesAndSelfTests()
     EnsureModelClassesRegistered();
     RegisterModelSelfTests();
     EnsureProjectClassesRegistered();
+    EnsureDocumentClassesRegistered();
     RegisterControlSelfTests();
 }
