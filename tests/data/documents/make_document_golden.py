@@ -142,15 +142,19 @@ def held(version, fields):
     return {k: v for k, v in fields.items() if k in LAYOUTS[version]}
 
 
-files = {
-    # A new record bound to a document: note 1, the defaults, two empty lists.
-    'document_new_v13.bin': image(document(13, 1, {})),
-}
-for v in range(1, 14):
-    pages = [(2, PAGE)] if v >= 3 else []
-    files[f'document_v{v}.bin'] = image(document(v, 1, FULL, pages))
-# Layout 8 read without keeping stored versions and written again.
-files['document_v8_upgraded.bin'] = image(document(13, 1, held(8, FULL), [(2, held(8, PAGE))]))
+def main():
+    files = {
+        # A new record bound to a document: note 1, the defaults, two empty lists.
+        'document_new_v13.bin': image(document(13, 1, {})),
+    }
+    for v in range(1, 14):
+        pages = [(2, PAGE)] if v >= 3 else []
+        files[f'document_v{v}.bin'] = image(document(v, 1, FULL, pages))
+    # Layout 8 read without keeping stored versions and written again.
+    files['document_v8_upgraded.bin'] = image(document(13, 1, held(8, FULL), [(2, held(8, PAGE))]))
+    for name, data in files.items():
+        (HERE / name).write_bytes(data)
 
-for name, data in files.items():
-    (HERE / name).write_bytes(data)
+
+if __name__ == '__main__':
+    main()
