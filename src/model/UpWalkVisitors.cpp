@@ -110,6 +110,16 @@ void CCanInsertNewFile::SetAllowed(int allowed)
     m_Allowed = allowed;
 }
 
+int CttDragDropAllowed::GetResult()
+{
+    return m_Result;
+}
+
+void CttDragDropAllowed::SetResult(int result)
+{
+    m_Result = result;
+}
+
 CString CttCreateNewDocumentFromFilename::GetFilePath()
 {
     return m_FilePath;

@@ -157,6 +157,18 @@ private:
     int m_Allowed = 0;
 };
 
+// Asked before a document is dragged out of its folder: the nearest folder above it
+// answers whether its documents may be moved by drag and drop. 0 until one answers.
+class CttDragDropAllowed : public CToTop
+{
+    DECLARE_VISITOR_TYPE()
+    virtual int GetResult();
+    virtual void SetResult(int result);
+
+private:
+    int m_Result = 0;
+};
+
 // The nearest folder creates a document for the file at FilePath and answers it in Created.
 class CttCreateNewDocumentFromFilename : public CToTop
 {

@@ -1,6 +1,7 @@
 #include "shell/ui/ProgramRegistrations.h"
 
 #include "folders/FolderClassRegistration.h"
+#include "documents/DocumentClassRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/paths/PathSelfTestRegistration.h"
@@ -28,5 +29,6 @@ void RegisterProgramClassesAndSelfTests()
     RegisterModelSelfTests();
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
+    EnsureDocumentClassesRegistered();
     RegisterControlSelfTests();
 }

@@ -7,10 +7,13 @@ FF FF, the schema, the name length and the ASCII name on first use, then 80 00|c
 index; classes and objects share one index counter from 1. Every note holds the
 dates of 1 March 2024, 00:00, the time of the tests' fixed clock."""
 import struct
+import sys
 from datetime import datetime
 from pathlib import Path
 
 HERE = Path(__file__).parent
+sys.path.insert(0, str(HERE.parent / 'documents'))
+import make_document_golden as documents  # noqa: E402  the document layouts
 
 
 def i32(v):
@@ -62,9 +65,10 @@ def obarray(objs, items):
     return out
 
 
-def archive(version, note_id, fields, flags):
+def archive(version, note_id, fields, flags, docs=()):
     """An archive in its layout: texts, the three numbers, the flags that layout holds,
-    then binders, (layout 1: folders,) documents, all empty lists."""
+    then binders, (layout 1: folders,) documents; docs are (note id, fields) of
+    documents in the newest layout, the other lists are empty."""
     bezeichnung, verzeichnis, memo, dateibezeichnung, stellen, naechste, taste = fields
     flag_count = {1: 0, 2: 0, 3: 1, 4: 2, 5: 3, 6: 3}[version]
 
@@ -73,10 +77,9 @@ def archive(version, note_id, fields, flags):
         out += text(bezeichnung) + text(verzeichnis) + text(memo) + text(dateibezeichnung)
         out += i32(stellen) + i32(naechste) + i32(taste)
         out += b''.join(i32(f) for f in flags[:flag_count])
-        lists = 3 if version == 1 else 2
-        for _ in range(lists):
+        for _ in range(2 if version == 1 else 1):
             out += obarray(objs, [])
-        return out
+        return out + documents.obarray(objs, [documents.document(13, i, f) for i, f in docs])
     return write
 
 
@@ -127,6 +130,10 @@ files = {
     'project_v2_upgraded.orp': project(4, 'Kanzlei', [archive(6, 2, POST, (0, 0, 0))]),
     'project_v3_upgraded.orp': project(4, 'Kanzlei', [archive(6, 2, POST, (1, 0, 0)),
                                                       archive(6, 3, AKTEN, (0, 1, 0)), alt(6)]),
+    # An archive holding two documents with empty follow-up and follow-page lists.
+    'project_two_documents.orp': project(4, 'Kanzlei', [archive(6, 2, POST, (1, 0, 0), [
+        (3, {'Bezeichnung': 'Rechnung', 'Dateiname': 'Rechnung.pdf', 'Datumsangabe': 1, 'Datum': (2024, 2, 15)}),
+        (4, {'Bezeichnung': 'Brief', 'Dateiname': 'Brief.tif', 'Kommentar': 'beantwortet'})])]),
     # A file whose document layout is 2: it must not open.
     'document_layout_2.orp': i32(2) + project(4, NEW_NAME, [])[4:],
 }

@@ -1,0 +1,183 @@
+#pragma once
+// The document record: one file on disk with its side files, its follow-ups and its
+// follow pages, which are document records themselves and lie in the same directory.
+//
+// Stored image: the layout number, the note as an object, then the fields of that
+// layout in the order of DokumentendateiArchive.cpp's table, the follow-ups and the
+// follow pages last, each as a CObArray object (a "." copy carries neither). Texts are
+// archive strings, flags 32-bit ints, dates a 32-bit status and a double. Layouts 7 to
+// 10 hold a double 0.0 that is written as zero and skipped on reading.
+
+#include "foundation/system/files/Filename.h"
+#include "model/RecordArchiveFrame.h"
+#include "model/TreeEntry.h"
+#include "platform/OleDateTime.h"
+
+// The form page last shown by any document form.
+extern int LastDocumentTab;
+
+// The deletion check of a document whose file is gone; its job class answers
+// RefersToRecord for the document it checks.
+inline constexpr const wchar_t* DeletionCheckJobName = L"CheckToDelete";
+
+class CDokumentendatei : public CTreeEntry
+{
+    DECLARE_SERIAL(CDokumentendatei)
+public:
+    static constexpr int NewestVersion = 13;
+
+    CDokumentendatei();
+    // Takes a queued deletion check of this record out of the job list first and drops
+    // the program-wide pointers that name it.
+    ~CDokumentendatei() override;
+
+    void Serialize(CArchive& ar) override;
+    int Accept(CSpider* pVisitor) override;
+    int AcceptChildren(CSpider* pVisitor) override;
+    void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;
+    void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
+    // A follow-up object gives a new follow-up with its content; anything else null.
+    CTreeEntry* AddCopyOf(CObject* pSource) override;
+    void SetDocument(CObject* pDocument) override;
+    int GetMarked() override { return m_markiert; }
+    void SetMarked(int marked) override { m_markiert = marked; }
+    // Flips the mark and refreshes the record in its document's views; not a change
+    // of the project.
+    void ToggleMark() override;
+    int PasteFromDataObject(COleDataObject* pDataObject, int dropEffect, CTreeDocument* pDocument) override;
+    void Copy() override;
+    // After an XML read as a child and after an insert scope made the record.
+    void OnCreated() override;
+    // The record became the selected entry.
+    void NotifyContentChanged() override;
+    int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
+    int CanContain(CObject* pObject) override;
+    CString GetFieldText(const CString& fieldName) override;
+    int SetFieldText(const CString& fieldName, const CString& value) override;
+    void ReplacePlaceholders(CString& text) override;
+    int CanDrag() override;
+    UINT GetClipboardFormat() override;
+    int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
+    int CanPaste(COleDataObject* pDataObject, int keyState) override;
+    int SaveToXML(TiXmlElement* pElement, const CString& typeName) override;
+    CString GetTypeName() override { return L"Dokumentendatei"; }
+    CRuntimeClass* GetFormViewClass() override;
+
+    virtual CString GetBezeichnung() const { return m_Bezeichnung; }
+    virtual void SetBezeichnung(const CString& value) { m_Bezeichnung = value; }
+    virtual CString GetDateiname() const { return m_Dateiname; }
+    virtual void SetDateiname(const CString& value) { m_Dateiname = value; }
+    virtual CString GetKeywort() const { return m_Keywort; }
+    virtual void SetKeywort(const CString& value) { m_Keywort = value; }
+    virtual COleDateTime GetDatum() const { return m_Datum; }
+    virtual void SetDatum(const COleDateTime& value) { m_Datum = value; }
+    virtual CString GetZeit() const { return m_Zeit; }
+    virtual void SetZeit(const CString& value) { m_Zeit = value; }
+    virtual int GetDatumsangabe() const { return m_Datumsangabe; }
+    virtual void SetDatumsangabe(int value) { m_Datumsangabe = value; }
+    virtual COleDateTime GetEingangsdatum() const { return m_Eingangsdatum; }
+    virtual void SetEingangsdatum(const COleDateTime& value) { m_Eingangsdatum = value; }
+    virtual int GetEingangsdatumsangabe() const { return m_Eingangsdatumsangabe; }
+    virtual void SetEingangsdatumsangabe(int value) { m_Eingangsdatumsangabe = value; }
+    virtual COleDateTime GetVerfallsdatum() const { return m_Verfallsdatum; }
+    virtual void SetVerfallsdatum(const COleDateTime& value) { m_Verfallsdatum = value; }
+    virtual int GetVerfallsdatumsangabe() const { return m_Verfallsdatumsangabe; }
+    virtual void SetVerfallsdatumsangabe(int value) { m_Verfallsdatumsangabe = value; }
+    virtual int GetMarkiert() const { return m_markiert; }
+    virtual void SetMarkiert(int value) { m_markiert = value; }
+    virtual CString GetKommentar() const { return m_Kommentar; }
+    virtual void SetKommentar(const CString& value) { m_Kommentar = value; }
+    virtual COleDateTime GetScandatum() const { return m_Scandatum; }
+    virtual void SetScandatum(const COleDateTime& value) { m_Scandatum = value; }
+    virtual int GetNichtAutomatischIndizieren() const { return m_nicht_automatisch_indizieren; }
+    virtual void SetNichtAutomatischIndizieren(int value) { m_nicht_automatisch_indizieren = value; }
+    virtual int GetNochMalUberprufen() const { return m_noch_mal_uberprufen; }
+    virtual void SetNochMalUberprufen(int value) { m_noch_mal_uberprufen = value; }
+    virtual CString GetUberpruftVon() const { return m_Uberpruft_von; }
+    virtual void SetUberpruftVon(const CString& value) { m_Uberpruft_von = value; }
+    virtual int GetUberpruft() const { return m_uberpruft; }
+    virtual void SetUberpruft(int value) { m_uberpruft = value; }
+    virtual int GetLoschen() const { return m_Loschen; }
+    virtual void SetLoschen(int value) { m_Loschen = value; }
+    virtual int GetIstAutomatischIndiziertWorden() const { return m_ist_automatisch_indiziert_worden; }
+    virtual void SetIstAutomatischIndiziertWorden(int value) { m_ist_automatisch_indiziert_worden = value; }
+    virtual CString GetTexterkennungsdatei() const { return m_Texterkennungsdatei; }
+    virtual void SetTexterkennungsdatei(const CString& value) { m_Texterkennungsdatei = value; }
+    virtual int GetWurdeMitTexterkennungBearbeitet() const { return m_wurde_mit_Texterkennung_bearbeitet; }
+    virtual void SetWurdeMitTexterkennungBearbeitet(int value) { m_wurde_mit_Texterkennung_bearbeitet = value; }
+
+    // The same code answers these for the folders' and archives' document lists.
+    virtual void DeleteChildEntries();
+    virtual BOOL HasChildEntries() const;
+    // Each deletion runs on its own: a framework exception is reported and the next follows.
+    virtual void DeleteChildDocuments();
+    virtual BOOL HasFollowPages() const;
+
+    // Never null while the record lives.
+    CObArray* GetWiedervorlagen() const { return m_pWiedervorlagen; }
+    CObArray* GetFolgeseiten() const { return m_pFolgeseiten; }
+    CObArray** GetWiedervorlagenMember() { return &m_pWiedervorlagen; }
+    CObArray** GetFolgeseitenMember() { return &m_pFolgeseiten; }
+
+    int GetStoreVersion() const { return m_Frame.GetStoreVersion(); }
+    // Only layouts 1 to 13; 0, changing nothing, for any other value.
+    int SetStoreVersion(int version) { return m_Frame.SetStoreVersion(version); }
+
+    // Follow-ups, follow pages and the note go; the fields stay.
+    void ClearBeforeLoad();
+    // A Scandatum of exactly 1900-01-01 00:00 stands for "not yet known": it is taken
+    // from the file.
+    void FillMissingScanDate();
+    // The parent entry is a document.
+    BOOL IsFollowPage();
+
+    // The directory the records above give (CttPfadstring) joined with Dateiname; a
+    // Dateiname beginning with "/" is the path itself, and a Windows absolute name of
+    // an old file ("C:\…", "\\server\…") stays unchanged and names no file here.
+    CFilename GetFilePath();
+    // The same directory and extension, with the title as BezeichnerStr gives it.
+    CFilename GetSanitizedFilePath();
+    BOOL HasFile();
+    // The text (upper case) occurs in the upper-cased Dateiname after its first character.
+    BOOL DateinameContains(const CString& text);
+    BOOL IsMultiPageTiff();
+    // The day of the file's birth time (else its modification time) at 00:00, local;
+    // nothing when the file cannot be read.
+    void SetScandatumFromFile();
+    // Datum as a date text while Datumsangabe is set; else empty.
+    CString GetDateText();
+
+private:
+    void SerializeFields(CArchive& ar, int version);
+    void SerializeLists(CArchive& ar, int version, int withChildren);
+    // The preview pane's summary of the record; it comes with the walks' answers.
+    void ShowSummary() {}
+
+    friend struct DokumentendateiFieldTable;
+
+    CObArray* m_pWiedervorlagen;
+    CObArray* m_pFolgeseiten;
+    CString m_Bezeichnung;
+    CString m_Dateiname;
+    CString m_Keywort;
+    COleDateTime m_Datum;
+    CString m_Zeit;
+    int m_Datumsangabe = 0;
+    COleDateTime m_Eingangsdatum;
+    int m_Eingangsdatumsangabe = 0;
+    COleDateTime m_Verfallsdatum;
+    int m_Verfallsdatumsangabe = 0;
+    // Lives only in memory: neither the archive nor the XML holds it.
+    int m_markiert = 0;
+    CString m_Kommentar;
+    COleDateTime m_Scandatum;
+    int m_nicht_automatisch_indizieren = 0;
+    int m_noch_mal_uberprufen = 0;
+    CString m_Uberpruft_von;
+    int m_uberpruft = 0;
+    int m_Loschen = 0;
+    int m_ist_automatisch_indiziert_worden = 0;
+    CString m_Texterkennungsdatei;
+    int m_wurde_mit_Texterkennung_bearbeitet = 0;
+    RecordArchiveFrame m_Frame{NewestVersion, 0};
+};

@@ -1,0 +1,56 @@
+// What a document does when it becomes the selected entry, and the context commands
+// it enables.
+
+#include "documents/Dokumentendatei.h"
+
+#include "model/CurrentDocument.h"
+#include "options/Options.h"
+#include "platform/CmdUI.h"
+#include "platform/OleDataObject.h"
+#include "shell/ScanGroup.h"
+
+namespace
+{
+constexpr UINT ID_EINFUEGEN = 12535;
+constexpr UINT ID_DATEI_IM_EXPLORER_ANZEIGEN = 12542;
+constexpr UINT ID_KEINE_FOLGESEITE = 12546;
+constexpr UINT ID_WIEDERVORLAGE = 12552;
+} // namespace
+
+void CDokumentendatei::NotifyContentChanged()
+{
+    CTreeEntry::NotifyContentChanged();
+    g_pCurrentDocument = this;
+    ShowSummary();
+    // Selecting a page of the document being scanned keeps the scan group open; any
+    // other document ends it.
+    if (ScanGroup::ConnectedScanning && ScanGroup::CurrentMainDocument != this &&
+        ScanGroup::CurrentMainDocument != GetParent())
+    {
+        ScanGroup::ConnectedScanning = g_Options.GetZusammenhaengendScannenDefault();
+        ScanGroup::CurrentMainDocument = nullptr;
+        ScanGroup::PageCounter = 0;
+        RefreshScanStatus();
+    }
+}
+
+int CDokumentendatei::OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI)
+{
+    BOOL enable = FALSE;
+    switch (commandId)
+    {
+    case ID_EINFUEGEN:
+    {
+        COleDataObject clipboard;
+        enable = clipboard.AttachClipboard() && CanPaste(&clipboard, 0);
+        break;
+    }
+    case ID_DATEI_IM_EXPLORER_ANZEIGEN: enable = HasFile(); break;
+    case ID_KEINE_FOLGESEITE: enable = IsFollowPage(); break;
+    case ID_WIEDERVORLAGE: enable = TRUE; break;
+    default: return 0;
+    }
+    if (pCmdUI != nullptr)
+        pCmdUI->Enable(enable);
+    return 1;
+}

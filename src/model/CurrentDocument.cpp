@@ -1,0 +1,3 @@
+#include "model/CurrentDocument.h"
+
+CTreeEntry* g_pCurrentDocument = nullptr;
