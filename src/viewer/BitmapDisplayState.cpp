@@ -182,6 +182,13 @@ RECT CBitmapDisplayState::ImageToClient(const RECT& image) const
             Truncate((image.right + m_nOffsetX) * m_dZoom), Truncate((image.bottom + m_nOffsetY) * m_dZoom)};
 }
 
+RECT CBitmapDisplayState::ImageDestination() const
+{
+    const int left = Truncate(m_nOffsetX * m_dZoom);
+    const int top = Truncate(m_nOffsetY * m_dZoom);
+    return {left, top, left + Truncate(m_nImageWidth * m_dZoom), top + Truncate(m_nImageHeight * m_dZoom)};
+}
+
 void CBitmapDisplayState::StoreClientSize(int width, int height)
 {
     m_nClientWidth = width;

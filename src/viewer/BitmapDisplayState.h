@@ -91,6 +91,9 @@ public:
 
     DisplayPoint ClientToImage(DisplayPoint client) const;
     RECT ImageToClient(const RECT& image) const;
+    // Where the whole image is drawn: from (offset x * zoom, offset y * zoom), image width
+    // * zoom by image height * zoom, each truncated.
+    RECT ImageDestination() const;
 
     // The accessor pairs of the control.
     ULONGLONG GetLastActivity() const { return m_nLastActivity; }

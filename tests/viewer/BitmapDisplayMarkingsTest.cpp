@@ -231,5 +231,8 @@ TEST(BitmapDisplayMarkings, ImageRectanglesMapToTheClientByOffsetAndZoom)
     LoadedDisplay display(800, 600);
     display.state.SetOffsets(-10, 5);
     EXPECT_EQ(display.state.ImageToClient({110, 45, 211, 95}), (RECT{50, 25, 100, 50}));
+    // The whole image: its corner from the offsets, its size from the zoom alone.
+    display.state.SetOffsets(-11, 5);
+    EXPECT_EQ(display.state.ImageDestination(), (RECT{-5, 2, -5 + 400, 2 + 300}));
 }
 } // namespace
