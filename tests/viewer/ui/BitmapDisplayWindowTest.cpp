@@ -4,6 +4,7 @@
 #include "foundation/system/jobs/JobList.h"
 #include "platform/ui/RegisteredEvents.h"
 #include "shell/RegisteredMessages.h"
+#include "ui/image/ImageHandlers.h"
 #include "ui/image/PhotoImage.h"
 #include "viewer/FotoKennzeichnung.h"
 #include "viewer/ui/FotoUnscharf.h"
@@ -25,8 +26,11 @@ struct TemporaryPicture
 {
     TemporaryPicture(int width, int height, const wxColour& colour)
     {
-        path = wxFileName::CreateTempFileName(wxT("orva-display"));
-        path += wxT(".png");
+        EnsureImageHandlers();
+        // A unique name; the picture goes beside it with its extension.
+        const wxString unique = wxFileName::CreateTempFileName(wxT("orva-display"));
+        wxRemoveFile(unique);
+        path = unique + wxT(".png");
         wxImage image(width, height);
         image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
         saved = image.SaveFile(path, wxBITMAP_TYPE_PNG);
