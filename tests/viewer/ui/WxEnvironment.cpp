@@ -1,0 +1,11 @@
+// The image display is tested beside a shown main window, with what the program's main
+// window sets up for it: the user-interface thread, the loop that local loops pump through
+// and the text measurer of the screen. A failed wx check fails the test instead of opening
+// a dialog.
+#include "support/WxTestEnvironment.h"
+
+namespace
+{
+const auto* const g_wxEnvironment = AddWxTestEnvironment(
+    {.shownMainWindow = true, .uiLoop = true, .screenTextMeasurer = true, .failOnAssert = true});
+} // namespace
