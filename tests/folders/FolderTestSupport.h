@@ -4,6 +4,7 @@
 // tests/data/folders/ (made by make_folder_golden.py there) and folder images read and
 // written through a memory archive.
 
+#include "support/core/QueuedJobs.h"
 #include "../foundation/system/files/ScratchFolder.h"
 #include "../foundation/system/jobs/FakeTime.h"
 
@@ -64,7 +65,11 @@ protected:
         RegisterStartupClipboardFormats();
         m_Clock.SetLocalNow({2024, 3, 1, 0, 0, 0, 0});
     }
-    ~FolderTest() override { NoUpdateMode = FALSE; }
+    ~FolderTest() override
+    {
+        NoUpdateMode = FALSE;
+        RemoveJobsQueuedByTheTest();
+    }
 
     CFakeClock m_Clock;
     CScratchFolder m_Folder;

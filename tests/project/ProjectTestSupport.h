@@ -3,6 +3,7 @@
 // 1 March 2024, 00:00 (the date of every note in the golden files), the golden files
 // of tests/data/project/ and files written by a document.
 
+#include "support/core/QueuedJobs.h"
 #include "../foundation/system/jobs/FakeTime.h"
 #include "../foundation/system/files/ScratchFolder.h"
 
@@ -40,7 +41,7 @@ protected:
         m_Clock.SetLocalNow({2024, 3, 1, 0, 0, 0, 0});
     }
     // Opening and new projects queue the refresh job, which no loop runs here.
-    ~ProjectTest() override { RemoveJobByName(L"jbAktualisieren"); }
+    ~ProjectTest() override { RemoveJobsQueuedByTheTest(); }
 
     // The bytes the document writes as its file.
     std::string Saved(CORVA_Dokument& document)
