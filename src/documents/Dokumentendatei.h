@@ -48,7 +48,8 @@ public:
     void Copy() override;
     // After an XML read as a child and after an insert scope made the record.
     void OnCreated() override;
-    // The record became the selected entry.
+    // The record became the selected entry: it is the current document, its file is
+    // shown in the viewer shortly after, and the scan group of another document ends.
     void NotifyContentChanged() override;
     int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
     int CanContain(CObject* pObject) override;

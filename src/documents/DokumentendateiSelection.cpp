@@ -7,6 +7,7 @@
 #include "options/Options.h"
 #include "platform/CmdUI.h"
 #include "platform/OleDataObject.h"
+#include "shell/JbNeueZeichnungAnzeigen.h"
 #include "shell/ScanGroup.h"
 
 namespace
@@ -22,6 +23,7 @@ void CDokumentendatei::NotifyContentChanged()
     CTreeEntry::NotifyContentChanged();
     g_pCurrentDocument = this;
     ShowSummary();
+    ShowFileSoon(GetFilePath(), this);
     // Selecting a page of the document being scanned keeps the scan group open; any
     // other document ends it.
     if (ScanGroup::ConnectedScanning && ScanGroup::CurrentMainDocument != this &&

@@ -6,10 +6,14 @@
 #include "foundation/system/jobs/JobList.h"
 #include "model/CurrentDocument.h"
 #include "options/Options.h"
+#include "project/Verzeichnis.h"
+#include "shell/JbNeueZeichnungAnzeigen.h"
 #include "shell/ScanGroup.h"
 
 namespace
 {
+const CString ViewerJobName = L"jbNeueZeichnungAnzeigen";
+
 // Stands in for the deletion check: it names the record it checks.
 class CTestCheckToDelete : public CvgJob
 {
@@ -22,11 +26,12 @@ private:
     const CObject* m_pTarget;
 };
 
-// Resets the scan group after each test.
+// Resets the scan group and drops the viewer job a selection queues after each test.
 struct ScanGroupScope
 {
     ~ScanGroupScope()
     {
+        RemoveJobByName(ViewerJobName);
         ScanGroup::ConnectedScanning = 0;
         ScanGroup::CurrentMainDocument = nullptr;
         ScanGroup::PageCounter = 0;
@@ -102,4 +107,35 @@ TEST_F(DocumentTest, SelectingAnotherDocumentEndsTheScanGroup)
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(g_pCurrentDocument, &other);
     g_Options.SetZusammenhaengendScannenDefault(savedDefault);
+}
+
+TEST_F(DocumentTest, TwoQuickSelectionsLeaveOneViewerJobForTheLaterDocument)
+{
+    ScanGroupScope scope;
+    CVerzeichnis archive;
+    archive.Set_Verzeichnis(L"/daten/post");
+    CObArray* pList = archive.GetDokumente();
+    for (const wchar_t* name : {L"A.tif", L"B.tif"})
+    {
+        auto* pDocument = new CDokumentendatei; // owned by the archive's list
+        pDocument->SetDateiname(name);
+        CTreeEntry::AttachAsChild(pDocument, pList, &archive, 0);
+    }
+    auto* pSecond = static_cast<CDokumentendatei*>(pList->GetAt(1));
+    static_cast<CDokumentendatei*>(pList->GetAt(0))->NotifyContentChanged();
+    pSecond->NotifyContentChanged();
+    CString queuedPath;
+    bool refersToSecond = false;
+    const auto takeViewerJob = [&](const CvgJob& job)
+    {
+        if (job.GetName() != ViewerJobName)
+            return false;
+        queuedPath = static_cast<const CjbNeueZeichnungAnzeigen&>(job).GetPath();
+        refersToSecond = job.RefersToRecord(pSecond);
+        return true;
+    };
+    ASSERT_TRUE(GetJobList().RemoveFirstWhere(takeViewerJob));
+    EXPECT_EQ(queuedPath, L"/daten/post/B.tif");
+    EXPECT_TRUE(refersToSecond);
+    EXPECT_FALSE(GetJobList().RemoveFirstWhere(takeViewerJob));
 }

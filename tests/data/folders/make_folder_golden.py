@@ -11,10 +11,13 @@ classes and objects share one index counter from 1. The note holds the dates of
 "Ordner.inf" is exactly one such image, so its fixtures come from the same function;
 a list of documents goes in through ordner_image(..., documents=[...])."""
 import struct
+import sys
 from datetime import datetime
 from pathlib import Path
 
 HERE = Path(__file__).parent
+sys.path.insert(0, str(HERE.parent / 'documents'))
+import make_document_golden as documents  # noqa: E402  (the document images of tests/data/documents/)
 
 
 def i32(v):
@@ -145,6 +148,18 @@ files['ordner_layout_03_extra.bin'] = ordner_image(3, dict(values_of(3), zero=77
 files['ordner_layout_04_xyz.bin'] = ordner_image(4, dict(values_of(4), Bezeichner='x', Memo='y', Pfad='z'))
 # The info file of the folder of layout 17, without documents.
 files['Ordner_empty.inf'] = ordner_image(17, values_of(17))
+
+
+def document_element(note_id, fields, pages=()):
+    """A document of the newest layout as an element of the folder's document list."""
+    write = documents.document(max(documents.LAYOUTS), note_id, fields, pages)
+    return lambda o: o.tag('CDokumentendatei') + write(o)
+
+
+# The same folder holding two documents, the first with a follow page.
+files['Ordner_two_documents.inf'] = ordner_image(17, values_of(17), documents=[
+    document_element(2, documents.FULL, [(3, documents.PAGE)]),
+    document_element(4, {'Bezeichnung': 'Brief', 'Dateiname': 'Brief.pdf'})])
 
 
 def project_with_folder():
