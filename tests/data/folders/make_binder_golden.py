@@ -72,7 +72,27 @@ def binder_image(objs, note_id, bezeichnung, kommentar, entries):
 # The entries of "Rechnungen": note id, Bezeichnung, Kommentar, Dateiname.
 RECHNUNGEN = [(2, 'Bild 1', '', '/daten/Post/Bild0001.tif'), (3, 'Brief', 'gelesen', '/daten/Post/Brief.pdf')]
 
+# The XML of "Rechnungen" under a "Root" element as the XML library prints it: texts
+# as child elements, empty ones left out, line breaks of a text escaped as "\\n".
+RECHNUNGEN_XML = '''<Root>
+    <Mappe>
+        <Bezeichnung>Rechnungen</Bezeichnung>
+        <Kommentar>a\\nb</Kommentar>
+        <Mappeneintrag>
+            <Bezeichnung>Bild 1</Bezeichnung>
+            <Dateiname>/daten/Post/Bild0001.tif</Dateiname>
+        </Mappeneintrag>
+        <Mappeneintrag>
+            <Bezeichnung>Brief</Bezeichnung>
+            <Kommentar>gelesen</Kommentar>
+            <Dateiname>/daten/Post/Brief.pdf</Dateiname>
+        </Mappeneintrag>
+    </Mappe>
+</Root>
+'''
+
 files = {
+    'mappe_rechnungen.xml': RECHNUNGEN_XML.encode('utf-8'),
     'mappe_rechnungen.bin': binder_image(Objects(), 1, 'Rechnungen', 'a\r\nb', RECHNUNGEN),
     'mappe_ohne_eintraege.bin': binder_image(Objects(), 1, 'Leer', '', []),
     'mappeneintrag_bild.bin': entry_image(Objects(), 1, 'Bild 1', '', '/daten/Post/Bild0001.tif'),
