@@ -111,8 +111,9 @@ CMappe* ParseMappeXml(const CString& text, const char* elementName, CTreeEntry* 
 // parent's list (at the front when the binder is not found there) and marked in the
 // views; 0 when none was read.
 int PasteMappeAfter(COleDataObject* pDataObject, CMappe* pMappe);
-// TRUE when it decided; answer then says whether a binder can be pasted.
-BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pMappe, CTreeEntry* pParent,
+// TRUE when it decided; answer then says whether a binder can be pasted on the target
+// (a binder or a folder) under the parent.
+BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pTarget, CTreeEntry* pParent,
                    int& answer);
 
 // The delete of binders and entries: waits for idle (19049 when workers still run),

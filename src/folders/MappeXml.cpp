@@ -93,7 +93,7 @@ int PasteMappeAfter(COleDataObject* pDataObject, CMappe* pMappe)
     return 1;
 }
 
-BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pMappe, CTreeEntry* pParent,
+BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pTarget, CTreeEntry* pParent,
                    int& answer)
 {
     if (pDocument == nullptr)
@@ -104,7 +104,7 @@ BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeE
     RefreshAllTreeViews(pDocument);
     const auto format = static_cast<CLIPFORMAT>(g_cfMappe);
     if (format == 0 || pDataObject == nullptr || (IsValidPtr(pParent) && !pParent->IsEditable()) ||
-        (pMappe != nullptr && !pMappe->IsEditable()) || !pDataObject->IsDataAvailable(format))
+        (pTarget != nullptr && !pTarget->IsEditable()) || !pDataObject->IsDataAvailable(format))
         return FALSE;
     CWaitCursor wait;
     try

@@ -299,3 +299,19 @@ TEST_F(BinderCommandsTest, TheMenusCarryTheirCommandsEnabled)
         EXPECT_EQ(pEntryMenu->GetSubMenu(0)->GetMenuItemID(i), static_cast<UINT>(12582 + i));
     EXPECT_EQ(pBinder->OnCommand(4711), 0);
 }
+
+TEST_F(BinderCommandsTest, ABinderTellsTheFolderAtOnceAndAnEntryASecondLater)
+{
+    CRecordingParent parent;
+    CObArray parentList;
+    CObArray* pParentList = &parentList;
+    std::unique_ptr<CMappe> pBinder(AddBinder(L"Mappe", pParentList, &parent));
+    CMappeneintrag* pEntry = AppendEntry(*pBinder, NewEntry(1, L"A", L"", L"/a.tif"));
+    pBinder->NotifyChanged(nullptr);
+    EXPECT_EQ(parent.FolderNotices, 1);
+    pEntry->NotifyChanged(nullptr);
+    EXPECT_EQ(parent.FolderNotices, 1);
+    m_Clock.Advance(MappeFolderNoticeDelayMs);
+    RunDueJobs();
+    EXPECT_EQ(parent.FolderNotices, 2);
+}
