@@ -41,7 +41,9 @@ void EnsureFolderClassesRegistered()
     RegisterMenuResource(MappeContextMenuId, BuildMappeContextMenu);
     RegisterMenuResource(MappeneintragContextMenuId, BuildMappeneintragContextMenu);
     // A binder on the clipboard is pasted into a folder before a folder is.
-    SetBinderPasteProbe([](COleDataObject* pDataObject, COrdner* pFolder, int& answer)
-                        { return CanPasteMappe(pDataObject, FindTreeDocument(pFolder), pFolder, pFolder->GetParent(),
-                                               answer); });
+    SetBinderPasteProbe(
+        [](COleDataObject* pDataObject, COrdner* pFolder, int& answer) {
+            return CanPasteMappe(pDataObject, FindTreeDocument(pFolder), pFolder, pFolder->GetParent(),
+                                 answer);
+        });
 }

@@ -133,12 +133,23 @@ int CMappe::OnCommand(UINT commandId)
 {
     switch (commandId)
     {
-    case ID_MAPPE_KOPIEREN: Copy(); break;
-    case ID_MAPPE_LOESCHEN: DeleteWithQuestion(); break;
-    case ID_MAPPE_EINFUEGEN: Paste(); break;
-    case ID_MAPPE_MARKIERTE_UEBERNEHMEN: TakeOverMarkedDocuments(); break;
-    case ID_MAPPE_ALS_EMAIL: SendAsMail(); break;
-    default: break;
+    case ID_MAPPE_KOPIEREN:
+        Copy();
+        break;
+    case ID_MAPPE_LOESCHEN:
+        DeleteWithQuestion();
+        break;
+    case ID_MAPPE_EINFUEGEN:
+        Paste();
+        break;
+    case ID_MAPPE_MARKIERTE_UEBERNEHMEN:
+        TakeOverMarkedDocuments();
+        break;
+    case ID_MAPPE_ALS_EMAIL:
+        SendAsMail();
+        break;
+    default:
+        break;
     }
     return 0;
 }

@@ -113,8 +113,8 @@ CMappe* ParseMappeXml(const CString& text, const char* elementName, CTreeEntry* 
 int PasteMappeAfter(COleDataObject* pDataObject, CMappe* pMappe);
 // TRUE when it decided; answer then says whether a binder can be pasted on the target
 // (a binder or a folder) under the parent.
-BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pTarget, CTreeEntry* pParent,
-                   int& answer);
+BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pTarget,
+                   CTreeEntry* pParent, int& answer);
 
 // The delete of binders and entries: waits for idle (19049 when workers still run),
 // asks 19050 and on Yes tells the record's change and deletes it. TRUE when deleted.

@@ -12,7 +12,8 @@ void CMappe::Serialize(CArchive& ar)
         ClearForReload();
     m_Frame.Serialize(
         *this, ar, [this](CArchive& archive, int version) { SerializeFields(archive, version); },
-        [this](CArchive& archive, int /*version*/, int withChildren) { SerializeEntries(archive, withChildren); });
+        [this](CArchive& archive, int /*version*/, int withChildren)
+        { SerializeEntries(archive, withChildren); });
 }
 
 void CMappe::SerializeFields(CArchive& ar, int /*version*/)

@@ -93,8 +93,8 @@ int PasteMappeAfter(COleDataObject* pDataObject, CMappe* pMappe)
     return 1;
 }
 
-BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pTarget, CTreeEntry* pParent,
-                   int& answer)
+BOOL CanPasteMappe(COleDataObject* pDataObject, CTreeDocument* pDocument, CTreeEntry* pTarget,
+                   CTreeEntry* pParent, int& answer)
 {
     if (pDocument == nullptr)
     {

@@ -3,8 +3,8 @@
 #include "folders/Mappe.h"
 #include "folders/MappeMail.h"
 #include "foundation/system/jobs/JobList.h"
-#include "foundation/text/program/LiveObjectRegistry.h"
 #include "foundation/text/html/IdentifierTexts.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ObjectFactory.h"
 #include "model/ObserverRegistries.h"
 #include "model/TreeDocument.h"
@@ -41,7 +41,8 @@ CMappeneintrag::~CMappeneintrag()
 
 void CMappeneintrag::Serialize(CArchive& ar)
 {
-    m_Frame.Serialize(*this, ar, [this](CArchive& archive, int version) { SerializeFields(archive, version); });
+    m_Frame.Serialize(*this, ar,
+                      [this](CArchive& archive, int version) { SerializeFields(archive, version); });
 }
 
 void CMappeneintrag::SerializeFields(CArchive& ar, int /*version*/)
@@ -84,10 +85,17 @@ int CMappeneintrag::OnCommand(UINT commandId)
 {
     switch (commandId)
     {
-    case ID_MAPPENEINTRAG_KOPIEREN: Copy(); break;
-    case ID_MAPPENEINTRAG_LOESCHEN: DeleteBinderRecordWithQuestion(this); break;
-    case ID_MAPPENEINTRAG_EINFUEGEN: Paste(); break;
-    default: break;
+    case ID_MAPPENEINTRAG_KOPIEREN:
+        Copy();
+        break;
+    case ID_MAPPENEINTRAG_LOESCHEN:
+        DeleteBinderRecordWithQuestion(this);
+        break;
+    case ID_MAPPENEINTRAG_EINFUEGEN:
+        Paste();
+        break;
+    default:
+        break;
     }
     return 0;
 }

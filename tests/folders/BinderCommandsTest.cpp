@@ -211,7 +211,6 @@ TEST_F(BinderCommandsTest, TakingOverMarkedDocumentsAddsEntriesInWalkOrderAndTel
     EXPECT_EQ(parent.FolderNotices, 1);
     EXPECT_EQ(pC->GetMarked(), 0);
     delete pBinder; // the recording parent does not own its list
-
 }
 
 TEST_F(BinderCommandsTest, WorkersRunningThroughBothWaitsShowTheFirstTextAndKeepTheBinder)

@@ -118,9 +118,9 @@ TEST_F(BinderEntryShowTest, OnlyTheFinalTifOrJpgExtensionNamesTheTextFile)
         std::string found;
     } cases[] = {
         {"a.jpg.d/Scan.JPG", "a.jpg.d/SCAN.TXT"},
-        {"b/Seite.tif", ""},          // no text beside it
-        {"a.jpg.d/Scan.png", ""},     // no image with text beside it
-        {"a.jpg.d", ""},              // the folder name's extension does not count
+        {"b/Seite.tif", ""},      // no text beside it
+        {"a.jpg.d/Scan.png", ""}, // no image with text beside it
+        {"a.jpg.d", ""},          // the folder name's extension does not count
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecognizedTextName(Path(c.path)), c.found.empty() ? CString() : Path(c.found)) << c.path;

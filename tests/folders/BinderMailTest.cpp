@@ -77,10 +77,7 @@ protected:
         return words;
     }
 
-    static bool InPrivateTempFolder(const CString& path)
-    {
-        return path.Find(GetPrivateTempFolder()) == 0;
-    }
+    static bool InPrivateTempFolder(const CString& path) { return path.Find(GetPrivateTempFolder()) == 0; }
 
     std::string m_OldPath;
     const std::string m_Record = m_Folder / "xdg-email.args";
@@ -90,7 +87,10 @@ protected:
     {
         COptionsScope() : m_Saved(g_Options.GetE_Mail_Adresse__zum_Senden_()) {}
         ~COptionsScope() { g_Options.SetE_Mail_Adresse__zum_Senden_(m_Saved); }
-        void SetE_Mail_Adresse__zum_Senden_(const CString& value) { g_Options.SetE_Mail_Adresse__zum_Senden_(value); }
+        void SetE_Mail_Adresse__zum_Senden_(const CString& value)
+        {
+            g_Options.SetE_Mail_Adresse__zum_Senden_(value);
+        }
         CString m_Saved;
     } m_Options;
     CMappe m_Binder;
@@ -156,7 +156,8 @@ TEST_F(BinderMailTest, WithoutPdfWriterOrComposeDialogOrXdgEmailNothingIsSent)
     {
         ScopedMessageBoxScript script;
         m_Binder.SendAsMail();
-        EXPECT_EQ(script.Shown(), std::vector<CString>{L"Fehler beim Erstellen der PDF-Datei aus der Bitmap."});
+        EXPECT_EQ(script.Shown(),
+                  std::vector<CString>{L"Fehler beim Erstellen der PDF-Datei aus der Bitmap."});
         EXPECT_EQ(Recorded(), Expected(L"Anbei", {}));
     }
     std::filesystem::remove(m_Record);

@@ -53,7 +53,8 @@ template <class TRecord> std::string Image(TRecord& record, const wchar_t* fileN
 }
 
 // The archive's exceptions reach the caller.
-template <class TRecord> void ReadInto(TRecord& record, const std::string& image, const wchar_t* fileName = L"image")
+template <class TRecord>
+void ReadInto(TRecord& record, const std::string& image, const wchar_t* fileName = L"image")
 {
     std::string copy = image;
     CMemFile file(reinterpret_cast<BYTE*>(copy.data()), static_cast<UINT>(copy.size()));

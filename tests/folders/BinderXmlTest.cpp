@@ -125,7 +125,8 @@ TEST_F(FolderTest, ClipboardTextPastesABinderOnlyFromAMappeElementUnderTheFirstE
         std::unique_ptr<CMappe> pRead(PasteMappe(clipboard.Get(), nullptr));
         EXPECT_EQ(pRead != nullptr, c.pastes) << ToUTF8(c.text);
     }
-    CTextOnClipboard entryText(g_cfMappeneintrag, L"<Root><Mappeneintrag><Bezeichnung>E</Bezeichnung></Mappeneintrag></Root>");
+    CTextOnClipboard entryText(g_cfMappeneintrag,
+                               L"<Root><Mappeneintrag><Bezeichnung>E</Bezeichnung></Mappeneintrag></Root>");
     std::unique_ptr<CMappeneintrag> pEntry(PasteMappeneintrag(entryText.Get(), nullptr));
     ASSERT_NE(pEntry, nullptr);
     EXPECT_EQ(pEntry->GetBezeichnung(), CString(L"E"));
