@@ -71,6 +71,8 @@ public:
     virtual ~IPreviewPane() = default;
     // The summary page of the record.
     virtual void ShowSummaryPage(CObject* pRecord) = 0;
+    // A summary page showing the text (a recognised text, say).
+    virtual void ShowSummaryText(const CString& text) = 0;
 };
 
 class IShellPanes

@@ -1,31 +1,14 @@
-// Records in an archive's lists, with a binder class of the tests' own: the binder
-// record comes with the folders, and the archive asks for it by its class name.
+// Records in an archive's lists: the archive asks for the binder, which comes with the
+// folders, by its class name.
 #include "ProjectTestSupport.h"
 
 #include "../model/ArchiveFiles.h"
 
+#include "folders/FolderClassRegistration.h"
+#include "folders/Mappe.h"
 #include "model/DataNote.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
-
-// Stands in for the binder record: a record without fields of its own.
-class CMappe : public CTreeEntry
-{
-    DECLARE_SERIAL(CMappe)
-public:
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring())
-            ar << 1;
-        else
-        {
-            int version = 0;
-            ar >> version;
-        }
-    }
-};
-
-IMPLEMENT_SERIAL(CMappe, CTreeEntry, 1)
 
 namespace
 {
@@ -33,7 +16,7 @@ namespace
 // class, written by the archive itself.
 std::string ImageWithTwoBinders()
 {
-    EnsureClassesRegistered({RUNTIME_CLASS(CMappe)});
+    EnsureFolderClassesRegistered();
     CORVA_Dokument document;
     document.OnNewDocument();
     CVerzeichnis* pArchive = AddArchive(document.GetProjekt());

@@ -1,0 +1,7 @@
+// The binders' clipboard tests need only the toolkit started.
+#include "support/WxTestEnvironment.h"
+
+namespace
+{
+const auto* const g_wxEnvironment = AddWxTestEnvironment({});
+} // namespace
