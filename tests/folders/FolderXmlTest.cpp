@@ -3,6 +3,8 @@
 // by byte from the field table: one folder with every field off its default.
 #include "FolderTestSupport.h"
 
+#include "documents/DocumentClassRegistration.h"
+#include "documents/Dokumentendatei.h"
 #include "folders/OrdnerXml.h"
 #include "foundation/system/jobs/JobList.h"
 #include "platform/MessageBox.h"
@@ -155,6 +157,45 @@ TEST_F(FolderXmlTest, ADefaultFolderWritesABareElementAndOnlyChangedFlags)
     EXPECT_STREQ(pChanged->Attribute("aktuell"), "N");
     EXPECT_EQ(pChanged->Attribute("Ordner_alphabetisch_sortieren"), nullptr);
     EXPECT_TRUE(pChanged->NoChildren());
+}
+
+TEST_F(FolderXmlTest, DocumentsFollowTheFieldsAndAReadReplacesThemButKeepsTheSubFolders)
+{
+    EnsureDocumentClassesRegistered();
+    COrdner folder;
+    folder.SetMemo(L"mit Dokument");
+    auto* pDocument = new CDokumentendatei; // owned by the folder's list
+    pDocument->SetDateiname(L"Bild0007.tif");
+    CObArray* pList = folder.GetDokumente();
+    CTreeEntry::AttachAsChild(pDocument, pList, &folder, 0);
+    AddSubFolders(folder, 1);
+    TiXmlElement root("data");
+    folder.SaveToXML(&root, L"Ordner");
+    TiXmlElement* pElement = root.FirstChildElement("Ordner");
+    ASSERT_NE(pElement, nullptr);
+    const TiXmlElement* pLast = pElement->LastChild() != nullptr ? pElement->LastChild()->ToElement() : nullptr;
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_STREQ(pLast->Value(), "Dokumentendatei");
+    EXPECT_EQ(pElement->FirstChildElement("Ordner"), nullptr);
+
+    COrdner read;
+    for (const wchar_t* name : {L"alt1.tif", L"alt2.tif"})
+    {
+        auto* pOld = new CDokumentendatei; // owned by the folder's list
+        pOld->SetDateiname(name);
+        CObArray* pOldList = read.GetDokumente();
+        CTreeEntry::AttachAsChild(pOld, pOldList, &read, 0);
+    }
+    AddSubFolders(read, 2);
+    ASSERT_EQ(read.LoadFromXML(pElement, m_pArchive), 1);
+    EXPECT_EQ(read.GetParent(), m_pArchive);
+    EXPECT_EQ(read.GetMemo(), CString(L"mit Dokument"));
+    ASSERT_EQ(read.GetDokumente()->GetSize(), 1);
+    auto* pRead = static_cast<CDokumentendatei*>(read.GetDokumente()->GetAt(0));
+    EXPECT_EQ(pRead->GetDateiname(), CString(L"Bild0007.tif"));
+    EXPECT_EQ(pRead->GetParent(), &read);
+    EXPECT_EQ(read.GetOrdnerList()->GetSize(), 2);
+    read.SetParent(nullptr);
 }
 
 TEST_F(FolderXmlTest, MissingFieldsReadAsTheirDefaults)
