@@ -4,7 +4,6 @@
 
 #include "folders/FolderHelpers.h"
 #include "foundation/system/containers/Sorting.h"
-#include "foundation/system/jobs/JobList.h"
 #include "shell/ApplicationImageIndexes.h"
 
 #include <filesystem>
@@ -37,20 +36,9 @@ CString Names(CObArray& list)
         names += (i > 0 ? L"|" : L"") + static_cast<CTreeEntry*>(list.GetAt(i))->GetDisplayName();
     return names;
 }
-
-class FolderRecordTest : public FolderTreeTest
-{
-protected:
-    ~FolderRecordTest() override
-    {
-        while (GetJobList().RemoveFirstWhere([](const CvgJob&) { return true; }))
-        {
-        }
-    }
-};
 } // namespace
 
-TEST_F(FolderRecordTest, TheTreeImageIsTheFirstRowThatApplies)
+TEST_F(FolderTreeTest, TheTreeImageIsTheFirstRowThatApplies)
 {
     struct Row
     {

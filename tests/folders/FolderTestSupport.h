@@ -9,6 +9,8 @@
 
 #include "folders/FolderClassRegistration.h"
 #include "folders/Ordner.h"
+#include "foundation/system/jobs/JobDoDelete.h"
+#include "foundation/system/jobs/JobList.h"
 #include "foundation/system/program/StartFlags.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
@@ -64,7 +66,17 @@ protected:
         RegisterStartupClipboardFormats();
         m_Clock.SetLocalNow({2024, 3, 1, 0, 0, 0, 0});
     }
-    ~FolderTest() override { NoUpdateMode = FALSE; }
+    // No loop runs the jobs the folders queue here (views told on the user-interface
+    // thread, info-file saves, the refresh); they go with the test. The deferred-delete
+    // job stays: the program frees it at exit.
+    ~FolderTest() override
+    {
+        NoUpdateMode = FALSE;
+        while (GetJobList().RemoveFirstWhere([](const CvgJob& job)
+                                             { return dynamic_cast<const CJobDoDelete*>(&job) == nullptr; }))
+        {
+        }
+    }
 
     CFakeClock m_Clock;
     CScratchFolder m_Folder;

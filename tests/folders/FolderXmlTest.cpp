@@ -6,7 +6,6 @@
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
 #include "folders/OrdnerXml.h"
-#include "foundation/system/jobs/JobList.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDataObject.h"
 
@@ -109,12 +108,6 @@ void AddSubFolders(COrdner& folder, int count)
 class FolderXmlTest : public FolderTreeTest
 {
 protected:
-    ~FolderXmlTest() override
-    {
-        while (GetJobList().RemoveFirstWhere([](const CvgJob&) { return true; }))
-        {
-        }
-    }
     std::string Path(const char* name) const { return m_Folder / name; }
 };
 } // namespace
