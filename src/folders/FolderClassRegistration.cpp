@@ -1,5 +1,6 @@
 #include "folders/FolderClassRegistration.h"
 
+#include "folders/FolderHelpers.h"
 #include "folders/Mappe.h"
 #include "folders/Mappeneintrag.h"
 #include "folders/Ordner.h"
@@ -7,6 +8,7 @@
 #include "model/TreeDocument.h"
 #include "platform/Menu.h"
 #include "platform/MenuResources.h"
+#include "project/ArchiveBinderCopyIn.h"
 #include "project/ProjectClassRegistration.h"
 
 namespace
@@ -46,4 +48,5 @@ void EnsureFolderClassesRegistered()
             return CanPasteMappe(pDataObject, FindTreeDocument(pFolder), pFolder, pFolder->GetParent(),
                                  answer);
         });
+    SetArchiveBinderCopyIn(&CopyBinderInto);
 }

@@ -2,6 +2,7 @@
 
 #include "model/ObjectFactory.h"
 #include "model/ObserverRegistries.h"
+#include "project/ArchiveBinderCopyIn.h"
 #include "project/ArchiveFormTab.h"
 #include "shell/ApplicationImageIndexes.h"
 #include "shell/RecordClipboardFormats.h"
@@ -140,6 +141,12 @@ void CVerzeichnis::SetDocument(CObject* pDocument)
 void CVerzeichnis::OnCreated()
 {
     SetArchiveFormTab(0);
+}
+
+CTreeEntry* CVerzeichnis::AddCopyOf(CObject* pSource)
+{
+    const ArchiveBinderCopyIn copyIn = GetArchiveBinderCopyIn();
+    return copyIn != nullptr ? copyIn(this, &m_pMappen, pSource) : nullptr;
 }
 
 int CVerzeichnis::CanContain(CObject* pObject)

@@ -40,6 +40,8 @@ public:
     CString GetChildArrayTypeName(CObArray* pArray) override;
     void SetDocument(CObject* pDocument) override;
     void OnCreated() override;
+    // A binder through the copy-in the folders install; anything else: no copy.
+    CTreeEntry* AddCopyOf(CObject* pSource) override;
     void NotifyContentChanged() override;
     int CanContain(CObject* pObject) override;
     CString GetDisplayName() override;

@@ -10,6 +10,8 @@
 
 #include "folders/FolderClassRegistration.h"
 #include "folders/Ordner.h"
+#include "foundation/system/jobs/JobDoDelete.h"
+#include "foundation/system/jobs/JobList.h"
 #include "foundation/system/program/StartFlags.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
