@@ -1,5 +1,6 @@
 #include "folders/FolderClassRegistration.h"
 
+#include "folders/ArchiveFolders.h"
 #include "folders/Ordner.h"
 #include "project/ProjectClassRegistration.h"
 
@@ -7,4 +8,5 @@ void EnsureFolderClassesRegistered()
 {
     EnsureProjectClassesRegistered();
     EnsureClassesRegistered({RUNTIME_CLASS(COrdner)});
+    InstallArchiveFolderSync();
 }

@@ -155,6 +155,22 @@ public:
     // Brings Pfad and Bezeichner in line with the directory that holds the info file.
     void CheckDirectoryName(const CString& infFilePath);
     void RebuildDocumentCache();
+
+    // Reconciliation with the directory: it only adds records and changes nothing on
+    // disk. The counter is the caller's: the directory is listed while it is below 2,
+    // each level down adds 1; 0 takes in two levels, -999999 the whole tree.
+    void SyncWithDirectory(int& depth);
+    // The sub-folder of that directory name, made at position 0 with the directory's
+    // info file when there is none; null after a failure.
+    COrdner* FindOrCreateSubFolder(const CString& name);
+    void AddDocumentForFile(const CString& fileName, const CString& title);
+    // Before the tree refills the folder's items: a reconciliation from 0, then the sort
+    // by shown names; nothing while the refill switch is off.
+    void RefreshChildren();
+    void Synchronize() override { RefreshChildren(); }
+    // FALSE only while just current folders are shown and this one is not current.
+    BOOL IsShown();
+    int IsVisible() override { return IsShown(); }
     // Creates the directory when missing and writes the info file; modified stays 1
     // when that fails, so that the next CspWriteInf tries again.
     void EnsureDirectoryAndSaveInf();
