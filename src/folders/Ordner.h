@@ -20,6 +20,16 @@
 #include "platform/OleDateTime.h"
 
 class CFilename;
+class CGetNextFilename;
+class CInsertNewFile;
+class CspUpdateSearchInfo;
+class CspUpdateSearchInfoFolder;
+class CttCreateNewDocumentFromFilename;
+class CttDeleteDocumentReferences;
+class CttMoveMarkedDocuments;
+class CttNewOrdnerOnSameLevel;
+class CttOrdnerinfo;
+class CttOrdnername;
 class CttPfadstring;
 
 // Tree images of the folder, as resource ids of the application image list.
@@ -176,6 +186,32 @@ public:
     void EnsureDirectoryAndSaveInf();
     // LoadInfData, then the registered calendar walk over the documents when it read.
     void ReloadInfData(const CString& directoryName);
+
+    // Answers to walks (OrdnerAnswers.cpp); a FALSE answer keeps the walk from the
+    // children, or from the folders above.
+    BOOL UnselectFolder();
+    BOOL CheckPathUmlauts(CspUpdateSearchInfo& visitor);
+    BOOL AddToFolderList(CspUpdateSearchInfoFolder& visitor);
+    BOOL AppendFolderName(CttOrdnername& visitor);
+    BOOL AppendFolderInfo(CttOrdnerinfo& visitor);
+    BOOL RemoveDocumentReference(CttDeleteDocumentReferences& visitor);
+    void ToggleMark() override;
+    void DeleteDocuments() { DeleteDokumente(); }
+    BOOL HasDocuments() const { return HasDokumente(); }
+    BOOL IsTopFolder();
+
+    // New folders (OrdnerNewFolders.cpp).
+    COrdner* CreateSubFolder(const CString& designation, BOOL select);
+    void CreateParallelFolder();
+    int CreateFolderOnSameLevel(CttNewOrdnerOnSameLevel& visitor);
+
+    // Answers whose work comes with taking files in, new document names and moving
+    // marked entries.
+    void MoveMarkedHere(CttMoveMarkedDocuments& visitor);
+    void OpenInExplorer();
+    void InsertNewFile(CInsertNewFile& visitor);
+    void CreateDocumentFromFile(CttCreateNewDocumentFromFilename& visitor);
+    void GetNextFilename(CGetNextFilename& visitor);
 
     // Takes over the stored fields, the note and the children of a folder read
     // completely; the source keeps its defaults and no children.
