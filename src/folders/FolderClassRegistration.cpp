@@ -1,5 +1,6 @@
 #include "folders/FolderClassRegistration.h"
 
+#include "folders/ArchiveFolders.h"
 #include "folders/FolderHelpers.h"
 #include "folders/Mappe.h"
 #include "folders/Mappeneintrag.h"
@@ -49,4 +50,5 @@ void EnsureFolderClassesRegistered()
                                  answer);
         });
     SetArchiveBinderCopyIn(&CopyBinderInto);
+    InstallArchiveFolderSync();
 }

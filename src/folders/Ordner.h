@@ -20,6 +20,16 @@
 #include "platform/OleDateTime.h"
 
 class CFilename;
+class CGetNextFilename;
+class CInsertNewFile;
+class CspUpdateSearchInfo;
+class CspUpdateSearchInfoFolder;
+class CttCreateNewDocumentFromFilename;
+class CttDeleteDocumentReferences;
+class CttMoveMarkedDocuments;
+class CttNewOrdnerOnSameLevel;
+class CttOrdnerinfo;
+class CttOrdnername;
 class CttPfadstring;
 
 // Tree images of the folder, as resource ids of the application image list.
@@ -155,11 +165,53 @@ public:
     // Brings Pfad and Bezeichner in line with the directory that holds the info file.
     void CheckDirectoryName(const CString& infFilePath);
     void RebuildDocumentCache();
+
+    // Reconciliation with the directory: it only adds records and changes nothing on
+    // disk. The counter is the caller's: the directory is listed while it is below 2,
+    // each level down adds 1; 0 takes in two levels, -999999 the whole tree.
+    void SyncWithDirectory(int& depth);
+    // The sub-folder of that directory name, made at position 0 with the directory's
+    // info file when there is none; null after a failure.
+    COrdner* FindOrCreateSubFolder(const CString& name);
+    void AddDocumentForFile(const CString& fileName, const CString& title);
+    // Before the tree refills the folder's items: a reconciliation from 0, then the sort
+    // by shown names; nothing while the refill switch is off.
+    void RefreshChildren();
+    void Synchronize() override { RefreshChildren(); }
+    // FALSE only while just current folders are shown and this one is not current.
+    BOOL IsShown();
+    int IsVisible() override { return IsShown(); }
     // Creates the directory when missing and writes the info file; modified stays 1
     // when that fails, so that the next CspWriteInf tries again.
     void EnsureDirectoryAndSaveInf();
     // LoadInfData, then the registered calendar walk over the documents when it read.
     void ReloadInfData(const CString& directoryName);
+
+    // Answers to walks (OrdnerAnswers.cpp); a FALSE answer keeps the walk from the
+    // children, or from the folders above.
+    BOOL UnselectFolder();
+    BOOL CheckPathUmlauts(CspUpdateSearchInfo& visitor);
+    BOOL AddToFolderList(CspUpdateSearchInfoFolder& visitor);
+    BOOL AppendFolderName(CttOrdnername& visitor);
+    BOOL AppendFolderInfo(CttOrdnerinfo& visitor);
+    BOOL RemoveDocumentReference(CttDeleteDocumentReferences& visitor);
+    void ToggleMark() override;
+    void DeleteDocuments() { DeleteDokumente(); }
+    BOOL HasDocuments() const { return HasDokumente(); }
+    BOOL IsTopFolder();
+
+    // New folders (OrdnerNewFolders.cpp).
+    COrdner* CreateSubFolder(const CString& designation, BOOL select);
+    void CreateParallelFolder();
+    int CreateFolderOnSameLevel(CttNewOrdnerOnSameLevel& visitor);
+
+    // Answers whose work comes with taking files in, new document names and moving
+    // marked entries.
+    void MoveMarkedHere(CttMoveMarkedDocuments& visitor);
+    void OpenInExplorer();
+    void InsertNewFile(CInsertNewFile& visitor);
+    void CreateDocumentFromFile(CttCreateNewDocumentFromFilename& visitor);
+    void GetNextFilename(CGetNextFilename& visitor);
 
     // Takes over the stored fields, the note and the children of a folder read
     // completely; the source keeps its defaults and no children.

@@ -9,7 +9,10 @@
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/system/program/Log.h"
+#include "foundation/system/jobs/JobDoDelete.h"
 #include "model/TreeDocument.h"
+#include "model/ViewHints.h"
+#include "project/ReconcileDocuments.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/File.h"
@@ -283,19 +286,40 @@ void COrdner::RebuildDocumentCache()
 {
     CObArray duplicates;
     BuildDocumentFileMap(m_pDokumente, m_DocumentMap, &duplicates);
-    // A document whose file name is taken leaves the list (the first occurrence).
     for (INT_PTR i = 0; i < duplicates.GetSize(); ++i)
     {
         auto* pDuplicate = static_cast<CTreeEntry*>(duplicates.GetAt(i));
         CObArray* pList = pDuplicate->GetParentArray();
         if (pList == nullptr)
             continue;
+        // A document whose file name is taken leaves the list (the first occurrence).
+        bool inListStill = false;
+        bool removed = false;
         for (INT_PTR j = 0; j < pList->GetSize(); ++j)
-            if (pList->GetAt(j) == pDuplicate)
+        {
+            if (pList->GetAt(j) != pDuplicate)
+                continue;
+            if (!removed)
             {
-                pList->RemoveAt(j);
-                break;
+                pList->RemoveAt(j--);
+                removed = true;
             }
+            else
+                inListStill = true;
+        }
+        // The same record in two slots keeps the other one and its key.
+        const CString fileName = pDuplicate->GetFieldText(L"Dateiname");
+        CObject* pHolder = nullptr;
+        if (!removed || inListStill || (m_DocumentMap.Lookup(DocumentFileKey(fileName), pHolder) && pHolder == pDuplicate))
+            continue;
+        WriteLog(L"RebuildDocumentCache: zweiter Eintrag für die Datei '" + fileName + L"' entfernt.");
+        if (CTreeDocument* pRoot = GetRootDocument())
+        {
+            CTreeDelete hint(pDuplicate);
+            pRoot->UpdateAllViews(nullptr, kHintEntryDeleted, &hint);
+        }
+        // Not through Delete: its notice would take the kept document's key out of the map.
+        DeleteObjectGuarded(pDuplicate);
     }
 }
 

@@ -72,19 +72,6 @@ void CVerzeichnis::ClearContents()
     DropDataNote();
 }
 
-void CVerzeichnis::ReconcileShallow() {}
-
-void CVerzeichnis::ReconcileWithDirectory(int /*deep*/) {}
-
-void CVerzeichnis::RefreshChildren() {}
-
-int CVerzeichnis::CountInSubtree()
-{
-    return 0;
-}
-
-void CVerzeichnis::NotifyContentChanged() {}
-
 void CVerzeichnis::InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand)
 {
     InsertItemsOfArray(m_pMappen, pTree, hItem, expand);

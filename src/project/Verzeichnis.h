@@ -16,6 +16,7 @@
 #include "model/RecordArchiveFrame.h"
 #include "model/TreeEntry.h"
 #include "foundation/system/paths/Directory.h"
+#include "platform/Maps.h"
 
 class CspUpdateSearchInfoFolder;
 class CttOrdnerinfo;
@@ -55,11 +56,23 @@ public:
     int SaveToXML(TiXmlElement* pElement, const CString& typeName) override;
     CString GetTypeName() override { return L"Verzeichnis"; }
 
-    // Reconciliation with the directory; the bodies stay neutral until the folders exist.
+    // Reconciliation with the directory (VerzeichnisSync.cpp): it only adds records and
+    // changes nothing on disk. Nothing unless CheckChildren_geschickt or
+    // sofort_auf_Dokumente_untersuchen is set.
     void ReconcileShallow();
     void ReconcileWithDirectory(int deep);
+    void SyncSubDirectory(const CString& name, int deep);
+    void AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map);
+    // Before the tree refills the archive's items: shallow, then the sort by shown names;
+    // nothing while the refill switch is off.
     void RefreshChildren();
-    int CountInSubtree();
+    void Synchronize() override { RefreshChildren(); }
+    // TRUE at once while the archive has not been reconciled, so that it shows content.
+    int CountInSubtree(int visibleOnly = 0);
+    int HasChildItems(int visibleOnly) override { return CountInSubtree(visibleOnly); }
+    // _Verzeichnis placed in the documents directory when relative, as the folders'
+    // paths below the archive have it.
+    CString GetResolvedDirectory() const;
 
     CString GetBezeichnung() const { return m_Bezeichnung; }
     void SetBezeichnung(const CString& value) { m_Bezeichnung = value; }

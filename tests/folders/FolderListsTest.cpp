@@ -6,6 +6,7 @@
 
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "platform/Exceptions.h"
 
 namespace
@@ -115,8 +116,8 @@ TEST_F(FolderListsTest, ASecondDocumentOfAFileNameLeavesTheListWhenTheMapIsRebui
     EXPECT_EQ(pFound, pFirst);
     ASSERT_TRUE(folder.GetDocumentMap().Lookup(L"BILD0002.TIF", pFound));
     EXPECT_EQ(pFound, pOther);
-    // The record taken out is no longer the folder's to delete.
-    delete pSecond;
+    // The second record of a name is destroyed, not left behind.
+    EXPECT_FALSE(IsValidPtr(pSecond));
 }
 
 TEST_F(FolderListsTest, ADamagedDocumentsListOfLayout17FailsTheReadForTheCaller)

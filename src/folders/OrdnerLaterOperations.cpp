@@ -1,0 +1,14 @@
+// The folder's answers whose work belongs to taking files in, new document names and
+// moving marked entries; they answer the walk and do nothing yet.
+
+#include "folders/Ordner.h"
+
+void COrdner::MoveMarkedHere(CttMoveMarkedDocuments& /*visitor*/) {}
+
+void COrdner::OpenInExplorer() {}
+
+void COrdner::InsertNewFile(CInsertNewFile& /*visitor*/) {}
+
+void COrdner::CreateDocumentFromFile(CttCreateNewDocumentFromFilename& /*visitor*/) {}
+
+void COrdner::GetNextFilename(CGetNextFilename& /*visitor*/) {}

@@ -1,0 +1,106 @@
+// The folder's reconciliation with its directory: sub-directories become sub-folders,
+// document files document records; nothing is removed, nothing on disk is changed.
+
+#include "folders/FolderHelpers.h"
+#include "folders/OrdnerInfoFile.h"
+#include "folders/Ordner.h"
+
+#include "foundation/system/containers/Sorting.h"
+#include "foundation/system/program/Log.h"
+#include "model/TreeDocument.h"
+#include "options/Options.h"
+#include "project/DirectoryFiles.h"
+#include "project/ReconcileDocuments.h"
+#include "shell/InfoLine.h"
+#include "shell/MainOp.h"
+
+#include <exception>
+
+void COrdner::SyncWithDirectory(int& depth)
+{
+    if (m_Pfad.IsEmpty() || depth >= 2)
+        return;
+    if (!IsShown())
+        return;
+    const DirectoryLevel level = ListDirectoryLevel(GetDirectory(), g_Options.GetErweiterungen());
+    for (const CString& name : level.SubDirectories)
+    {
+        COrdner* pSubFolder = FindOrCreateSubFolder(name);
+        if (pSubFolder == nullptr)
+            continue;
+        ++depth;
+        if (depth < 2)
+            pSubFolder->SyncWithDirectory(depth);
+        --depth;
+    }
+    if (level.Files.empty())
+        return;
+    BuildDocumentFileMap(m_pDokumente, m_DocumentMap);
+    for (const auto& [fileName, title] : level.Files)
+        AddDocumentForFile(fileName, title);
+}
+
+COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
+{
+    if (COrdner* pFound = FindOrdnerByDirectoryName(m_pOrdner, name))
+        return pFound;
+    try
+    {
+        ShowInfoText(name);
+        std::optional<CTreeInsertScope<COrdner>> scope;
+        PrepareNewOrdner(scope, this, &m_pOrdner);
+        scope->SetNotifyViews(0);
+        scope->SetIndex(0);
+        COrdner* pNew = scope->GetNewEntry();
+        scope->Commit();
+        pNew->SetPfad(name);
+        LoadInfData(pNew, name);
+        pNew->SetDocument(FindTreeDocument(this));
+        return pNew;
+    }
+    catch (const std::exception& e)
+    {
+        WriteLog(FromUTF8(e.what()));
+    }
+    catch (...)
+    {
+    }
+    return nullptr;
+}
+
+void COrdner::AddDocumentForFile(const CString& fileName, const CString& title)
+{
+    try
+    {
+        if (AddDocumentRecordForFile(this, m_pDokumente, fileName, title, m_DocumentMap) == nullptr)
+            return;
+        if (CTreeDocument* pDocument = FindTreeDocument(this))
+            pDocument->SetPending(0);
+    }
+    catch (const std::exception& e)
+    {
+        WriteLog(FromUTF8(e.what()));
+    }
+    catch (...)
+    {
+    }
+}
+
+void COrdner::RefreshChildren()
+{
+    if (!g_MainOp.RefillReconcileSwitch)
+        return;
+    int depth = 0;
+    SyncWithDirectory(depth);
+    if (!m_Ordner_alphabetisch_sortieren)
+        return;
+    ShellSortObArray(*m_pDokumente, CompareShownNames);
+    ShellSortObArray(*m_pOrdner, CompareShownNames);
+}
+
+BOOL COrdner::IsShown()
+{
+    if (g_Options.Getnur_aktuelle_Ordner_anzeigen() && !m_aktuell)
+        return FALSE;
+    return TRUE;
+}

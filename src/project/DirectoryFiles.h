@@ -1,0 +1,38 @@
+#pragma once
+// The directory work that archives and folders share: the next free numbered file
+// name, a typed file name in ASCII spelling, carrying the recognised-text side file
+// over after a copy, one level of a directory listed, and which files count as
+// documents.
+
+#include "platform/CString.h"
+
+#include <utility>
+#include <vector>
+
+// One level of a directory: the sub-directory names and the accepted files as pairs
+// (file name as found on disk, title), both in the order the file system gives them.
+struct DirectoryLevel
+{
+    std::vector<CString> SubDirectories;
+    std::vector<std::pair<CString, CString>> Files;
+};
+
+// Raises the counter until prefix + counter (padded with "0" to digits) + extension
+// names nothing in the directory; answers the counter, which the caller stores.
+int NextNumberedFileName(const CString& directory, const CString& prefix, int digits, int& counter,
+                         const CString& extension, CString& fullPath, CString& fileName);
+// The entered name in ASCII spelling as title; TRUE when no file of that path exists.
+BOOL ProposeFileName(const CString& enteredName, const CString& drive, const CString& folder,
+                     const CString& extension, CString& title, CString& fullPath);
+// Run after the source was copied to the target: each source (the file, then its
+// ".txt" side file) goes only once its copy exists with the source's size. TRUE when
+// the side file was moved; FALSE, keeping what could not be copied, otherwise.
+BOOL MoveSideFileAfterCopy(const CString& sourcePath, const CString& sourceDrive, const CString& sourceFolder,
+                           const CString& sourceTitle, const CString& targetPath, CString& sourceSidePath);
+// Links are never followed: a link to a directory is no sub-directory. A directory
+// that cannot be searched lists as empty.
+DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& extensions);
+BOOL IsDocumentFile(const CString& path, const CString& extensions);
+// The list's words, split at blanks, ";", ",", tabs and line ends, without their
+// leading "*", compared without regard to case; an empty extension is in no list.
+BOOL IsExtensionInList(const CString& extension, const CString& extensions);

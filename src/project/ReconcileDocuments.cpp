@@ -1,0 +1,58 @@
+#include "project/ReconcileDocuments.h"
+
+#include "model/ObjectFactory.h"
+#include "model/TreeDocument.h"
+#include "model/TreeEntry.h"
+#include "model/TreeInsertScope.h"
+#include "options/Options.h"
+
+#include <memory>
+
+namespace
+{
+// The document class belongs to the documents, which build on the projects: the
+// record is made by its type name.
+class CDocumentRecordInsertScope : public CTreeInsertScopeBase
+{
+public:
+    CDocumentRecordInsertScope(std::unique_ptr<CTreeEntry> pNewEntry, CTreeEntry* pParent, CObArray** ppArray)
+        : CTreeInsertScopeBase(std::move(pNewEntry), pParent, ppArray)
+    {
+    }
+};
+} // namespace
+
+CString DocumentFileKey(const CString& fileName)
+{
+    CString key = fileName;
+    key.MakeUpper();
+    return key;
+}
+
+CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const CString& fileName,
+                                     const CString& title, CMapStringToOb& map)
+{
+    const CString key = DocumentFileKey(fileName);
+    CObject* pKnown = nullptr;
+    if (map.Lookup(key, pKnown))
+        return nullptr;
+    std::unique_ptr<CObject> pObject(CreateTreeObjectByTypeName(L"Dokumentendatei"));
+    auto* pRecord = DYNAMIC_DOWNCAST(CTreeEntry, pObject.get());
+    if (pRecord == nullptr)
+        return nullptr;
+    pObject.release(); // the scope's from here on
+    pRecord->SetFieldText(L"Dateiname", fileName);
+    pRecord->SetFieldText(L"Bezeichnung", title);
+    {
+        CDocumentRecordInsertScope scope(std::unique_ptr<CTreeEntry>(pRecord), pParent, &pList);
+        scope.SetNotifyViews(0);
+        scope.SetMark(0);
+        const bool atTop = g_Options.GetNeue_Dokumente_vorne_einfugen() != 0;
+        scope.SetAppend(atTop ? 0 : 1);
+        scope.SetIndex(0);
+        scope.Commit();
+    }
+    pRecord->SetDocument(FindTreeDocument(pParent));
+    map.SetAt(key, pRecord);
+    return pRecord;
+}

@@ -1,0 +1,150 @@
+// The archive's reconciliation with its directory: sub-directories become top folders,
+// document files document records; nothing is removed, nothing on disk is changed.
+
+#include "project/Verzeichnis.h"
+
+#include "foundation/system/containers/Sorting.h"
+#include "foundation/system/jobs/ScopeGuard.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/system/program/Log.h"
+#include "model/ActiveTreeLookups.h"
+#include "model/DocumentVisitors.h"
+#include "model/TreeDocument.h"
+#include "model/TreeWalkVisitors.h"
+#include "model/ViewHints.h"
+#include "options/Options.h"
+#include "project/ArchiveFolderSync.h"
+#include "project/DirectoryFiles.h"
+#include "project/ReconcileDocuments.h"
+#include "shell/MainOp.h"
+#include "shell/ShellPanes.h"
+
+#include <string>
+
+namespace
+{
+// By shown names, UTF-16 code unit by code unit as unsigned numbers.
+int CompareShownNames(CObject* pFirst, CObject* pSecond)
+{
+    auto* pA = DYNAMIC_DOWNCAST(CTreeEntry, pFirst);
+    auto* pB = DYNAMIC_DOWNCAST(CTreeEntry, pSecond);
+    const std::u16string a = pA != nullptr ? ToUTF16(pA->GetDisplayName()) : std::u16string();
+    const std::u16string b = pB != nullptr ? ToUTF16(pB->GetDisplayName()) : std::u16string();
+    const int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+// Every document's upper-cased file name; the first of a name keeps it.
+void FillFileMap(CObArray* pDocuments, CMapStringToOb& map)
+{
+    map.InitHashTable(static_cast<UINT>(2 * pDocuments->GetSize() + 1009));
+    CspSetupDokumentendateiCache visitor;
+    visitor.FileMap = &map;
+    for (INT_PTR i = 0; i < pDocuments->GetSize(); ++i)
+        if (auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, pDocuments->GetAt(i)))
+            pEntry->Accept(&visitor);
+}
+} // namespace
+
+CString CVerzeichnis::GetResolvedDirectory() const
+{
+    return BuildFilename(g_Options.GetDokumentenverzeichnis(), m_Verzeichnis);
+}
+
+void CVerzeichnis::ReconcileShallow()
+{
+    ReconcileWithDirectory(0);
+}
+
+void CVerzeichnis::ReconcileWithDirectory(int deep)
+{
+    if (!m_CheckChildren_geschickt && !m_sofort_auf_Dokumente_untersuchen)
+        return;
+    // Nobody shows these reports as rows; the diagnostic log keeps them.
+    if (m_Verzeichnis.IsEmpty())
+    {
+        WriteLog(GetDisplayName() + L": Kein Verzeichnispfad angegeben - es wurde nicht abgeglichen.");
+        return;
+    }
+    // The same directory that the folders' paths below the archive lead to.
+    const CString directory = GetResolvedDirectory();
+    if (!PathExists(directory))
+    {
+        WriteLog(GetDisplayName() + L": Verzeichnis nicht erreichbar: " + m_Verzeichnis);
+        return;
+    }
+    m_CheckChildren_geschickt = 1;
+    const DirectoryLevel level = ListDirectoryLevel(directory, g_Options.GetErweiterungen());
+    for (const CString& name : level.SubDirectories)
+        SyncSubDirectory(name, deep);
+    if (level.Files.empty())
+        return;
+    CMapStringToOb map;
+    FillFileMap(m_pDokumente, map);
+    for (const auto& [fileName, title] : level.Files)
+        AddDocumentForFile(fileName, title, map);
+}
+
+void CVerzeichnis::SyncSubDirectory(const CString& name, int deep)
+{
+    if (const ArchiveSubDirectorySync& sync = GetArchiveSubDirectorySync())
+        sync(*this, name, deep);
+}
+
+void CVerzeichnis::AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map)
+{
+    if (AddDocumentRecordForFile(this, m_pDokumente, fileName, title, map) == nullptr)
+        return;
+    COToTop walk(
+        [](CTreeEntry* pEntry)
+        {
+            if (CTreeDocument* pDocument = pEntry->GetDocumentLink())
+                pDocument->SetPending(0);
+            return true;
+        });
+    AcceptToTop(&walk);
+}
+
+void CVerzeichnis::RefreshChildren()
+{
+    if (!g_MainOp.RefillReconcileSwitch)
+        return;
+    ReconcileWithDirectory(0);
+    if (!m_Ordner_alphabetisch_sortieren)
+        return;
+    ShellSortObArray(*m_pDokumente, CompareShownNames);
+    ShellSortObArray(*m_pOrdner, CompareShownNames);
+}
+
+void CVerzeichnis::NotifyContentChanged()
+{
+    const int immediate = m_sofort_auf_Dokumente_untersuchen;
+    CScopeGuard restore([] {}, [this, immediate] { m_sofort_auf_Dokumente_untersuchen = immediate; });
+    if (!m_CheckChildren_geschickt)
+    {
+        m_sofort_auf_Dokumente_untersuchen = 1;
+        ReconcileWithDirectory(1);
+        if (CTreeDocument* pOwn = GetDocumentLink())
+        {
+            CTreeModify hint(this, nullptr);
+            pOwn->UpdateAllViews(nullptr, kHintEntryModified, &hint);
+        }
+    }
+    if (IKeywordIndexPane* pIndex = GetShellPanes().GetKeywordIndex())
+    {
+        pIndex->DeleteAllItems();
+        if (GetSelectedTreeEntry() != nullptr)
+            pIndex->RebuildKeywordIndex(this);
+    }
+    CTreeEntry::NotifyContentChanged();
+    if (CTreeDocument* pDocument = FindTreeDocument(this))
+        pDocument->NotifyModified(this);
+}
+
+int CVerzeichnis::CountInSubtree(int visibleOnly)
+{
+    if (!m_CheckChildren_geschickt && !m_sofort_auf_Dokumente_untersuchen)
+        return TRUE;
+    return CTreeEntry::HasChildItems(visibleOnly);
+}

@@ -1,0 +1,151 @@
+// The directory helpers that archives and folders share, on temporary trees.
+
+#include "../foundation/system/files/ScratchFolder.h"
+
+#include "project/DirectoryFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace
+{
+CString W(const std::string& text)
+{
+    return FromUTF8(text);
+}
+
+const CString Extensions = L"*.tif; *.pdf;*.doc,*.docx *.txt";
+
+bool Contains(const std::vector<CString>& names, const CString& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+} // namespace
+
+TEST(DirectoryFilesTest, NextNumberedFileNameSkipsTakenNumbers)
+{
+    CScratchFolder folder;
+    CScratchFolder::Write(folder / "Bild0008.tif", "x");
+    CString fullPath, fileName;
+    int counter = 7;
+    EXPECT_EQ(NextNumberedFileName(W(folder.Path()), L"Bild", 4, counter, L".tif", fullPath, fileName), 9);
+    EXPECT_EQ(counter, 9);
+    EXPECT_EQ(fileName, L"Bild0009");
+    EXPECT_EQ(fullPath, W(folder / "Bild0009.tif"));
+
+    counter = 99;
+    NextNumberedFileName(W(folder.Path()), L"S", 2, counter, L".pdf", fullPath, fileName);
+    EXPECT_EQ(fileName, L"S100");
+}
+
+TEST(DirectoryFilesTest, ProposeFileNameSpellsUmlautsInAscii)
+{
+    CScratchFolder folder;
+    CString title, fullPath;
+    const CString directory = W(folder.Path()) + L"/";
+    EXPECT_TRUE(ProposeFileName(L"Übersicht", L"", directory, L".pdf", title, fullPath));
+    EXPECT_EQ(title, L"Uebersicht");
+    CScratchFolder::Write(folder / "Uebersicht.pdf", "x");
+    EXPECT_FALSE(ProposeFileName(L"Übersicht", L"", directory, L".pdf", title, fullPath));
+}
+
+TEST(DirectoryFilesTest, ExtensionList)
+{
+    struct Case
+    {
+        const wchar_t* extension;
+        const wchar_t* list;
+        BOOL expected;
+    };
+    const Case cases[] = {
+        {L".PDF", L"*.pdf; *.tif", TRUE},
+        {L".tif", L"*.pdf;\t**.TIF", TRUE},
+        {L".pd", L"*.pdf; *.tif", FALSE},
+        {L"", L"*.pdf; *.tif", FALSE},
+        {L".pdf", L"", FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsExtensionInList(c.extension, c.list), c.expected) << ToUTF8(c.extension) << " in " << ToUTF8(c.list);
+}
+
+TEST(DirectoryFilesTest, FilesThatAreNoDocuments)
+{
+    CScratchFolder folder;
+    for (const char* name : {"~$Brief.docx", "Preview_Rechnung.pdf", "Rechnung.txt", "Brief.doc", "Brief.doc.jpg",
+                             "Akte.doc", "Rechnung.pdf", "Bild.png"})
+        CScratchFolder::Write(folder / name, "x");
+    struct Case
+    {
+        const char* name;
+        BOOL expected;
+    };
+    const Case cases[] = {{"~$Brief.docx", FALSE}, {"Preview_Rechnung.pdf", FALSE}, {"Rechnung.txt", FALSE},
+                          {"Brief.doc", FALSE},    {"Akte.doc", TRUE},              {"Rechnung.pdf", TRUE},
+                          {"Bild.png", FALSE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDocumentFile(W(folder / c.name), Extensions), c.expected) << c.name;
+}
+
+TEST(DirectoryFilesTest, ListDirectoryLevelKeepsNamesAsFoundAndSkipsSystemDirectories)
+{
+    CScratchFolder folder;
+    CScratchFolder outside;
+    for (const char* name : {"$RECYCLE.BIN", ".git", "System Volume Information", "Briefe", "system volume information"})
+        std::filesystem::create_directory(folder / name);
+    std::filesystem::create_directory_symlink(outside.Path(), folder / "Verweis");
+    CScratchFolder::Write(folder / "scan.pdf", "x");
+    CScratchFolder::Write(folder / "notiz.txt", "x");
+    CScratchFolder::Write(folder / "Briefe/innen.pdf", "x");
+
+    const DirectoryLevel level = ListDirectoryLevel(W(folder.Path()), Extensions);
+    EXPECT_EQ(level.SubDirectories.size(), 2u);
+    EXPECT_TRUE(Contains(level.SubDirectories, L"Briefe"));
+    EXPECT_TRUE(Contains(level.SubDirectories, L"system volume information"));
+    EXPECT_FALSE(Contains(level.SubDirectories, L"Verweis"));
+    ASSERT_EQ(level.Files.size(), 1u);
+    EXPECT_EQ(level.Files[0].first, L"scan.pdf");
+    EXPECT_EQ(level.Files[0].second, L"scan");
+
+    EXPECT_TRUE(ListDirectoryLevel(W(folder / "fehlt"), Extensions).SubDirectories.empty());
+}
+
+TEST(DirectoryFilesTest, MoveSideFileAfterCopyDeletesOnlyWhatWasCopied)
+{
+    CScratchFolder folder;
+    const CString base = W(folder.Path()) + L"/";
+    CScratchFolder::Write(folder / "Alt.tif", "image");
+    CScratchFolder::Write(folder / "Alt.txt", "text");
+    CString sidePath;
+
+    // No copy yet: both sources stay.
+    EXPECT_FALSE(MoveSideFileAfterCopy(base + L"Alt.tif", L"", base, L"Alt", base + L"Neu.tif", sidePath));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Alt.tif"));
+    // A copy of another size is no copy.
+    CScratchFolder::Write(folder / "Neu.tif", "ima");
+    EXPECT_FALSE(MoveSideFileAfterCopy(base + L"Alt.tif", L"", base, L"Alt", base + L"Neu.tif", sidePath));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Alt.tif"));
+
+    CScratchFolder::Write(folder / "Neu.tif", "image");
+    EXPECT_TRUE(MoveSideFileAfterCopy(base + L"Alt.tif", L"", base, L"Alt", base + L"Neu.tif", sidePath));
+    EXPECT_EQ(sidePath, base + L"Alt.txt");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Alt.tif"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Alt.txt"));
+    EXPECT_EQ(CScratchFolder::Read(folder / "Neu.txt"), "text");
+}
+
+TEST(DirectoryFilesTest, MoveSideFileAfterCopyKeepsTheSideFileWhenItsCopyFails)
+{
+    CScratchFolder folder;
+    const CString base = W(folder.Path()) + L"/";
+    CScratchFolder::Write(folder / "Alt.tif", "image");
+    CScratchFolder::Write(folder / "Alt.txt", "text");
+    std::filesystem::create_directory(folder / "Ziel");
+    CScratchFolder::Write(folder / "Ziel/Neu.tif", "image");
+    // The target side file's place is taken by a directory, so its copy fails.
+    std::filesystem::create_directory(folder / "Ziel/Neu.txt");
+    CString sidePath;
+    EXPECT_FALSE(MoveSideFileAfterCopy(base + L"Alt.tif", L"", base, L"Alt", base + L"Ziel/Neu.tif", sidePath));
+    EXPECT_EQ(CScratchFolder::Read(folder / "Alt.txt"), "text");
+}
