@@ -34,7 +34,7 @@ void DeleteEachGuarded(CObArray* pList)
 }
 } // namespace
 
-COrdner::COrdner() : m_pMappen(new CObArray), m_pOrdner(new CObArray), m_pDokumente(new CObArray)
+COrdner::COrdner()
 {
     m_InfoReadTimeStamp.SetStatus(COleDateTime::invalid);
     m_DocumentMap.InitHashTable(17);
@@ -43,31 +43,8 @@ COrdner::COrdner() : m_pMappen(new CObArray), m_pOrdner(new CObArray), m_pDokume
 COrdner::~COrdner()
 {
     DeleteEachGuarded(m_pMappen);
-    delete m_pMappen;
     DeleteEachGuarded(m_pOrdner);
-    delete m_pOrdner;
     DeleteEachGuarded(m_pDokumente);
-    delete m_pDokumente;
-}
-
-BOOL COrdner::HasOrdner() const
-{
-    return m_pOrdner->GetSize() > 0;
-}
-
-void COrdner::DeleteMappen()
-{
-    DeleteChildEntries(m_pMappen);
-}
-
-BOOL COrdner::HasMappen() const
-{
-    return m_pMappen->GetSize() > 0;
-}
-
-void COrdner::DeleteOrdner()
-{
-    DeleteChildEntries(m_pOrdner);
 }
 
 void COrdner::DeleteDokumente()
@@ -76,74 +53,11 @@ void COrdner::DeleteDokumente()
     DeleteChildEntries(m_pDokumente);
 }
 
-BOOL COrdner::HasDokumente() const
-{
-    return m_pDokumente->GetSize() > 0;
-}
-
 void COrdner::InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand)
 {
-    // An index-file folder shows no children in the tree although it holds them.
     if (m_Verwende_Indexdatei)
         return;
-    InsertItemsOfArray(m_pMappen, pTree, hItem, expand);
-    InsertItemsOfArray(m_pOrdner, pTree, hItem, expand);
-    InsertItemsOfArray(m_pDokumente, pTree, hItem, expand);
-}
-
-void COrdner::InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand)
-{
-    InsertThisIntoTree(pTree, hParentItem, expand);
-}
-
-CTreeEntry* COrdner::GetVisiblePredecessor(CObject* pChild)
-{
-    // One sequence over the three lists; a child in none of them gets the last
-    // accepted entry of the whole sequence.
-    CTreeEntry* pPredecessor = nullptr;
-    if (!FindVisiblePredecessor(m_pMappen, pChild, pPredecessor) &&
-        !FindVisiblePredecessor(m_pOrdner, pChild, pPredecessor))
-        FindVisiblePredecessor(m_pDokumente, pChild, pPredecessor);
-    return pPredecessor;
-}
-
-CObArray* COrdner::GetChildArrayByTypeName(const CString& typeName)
-{
-    if (typeName == L"Mappe")
-        return m_pMappen;
-    if (typeName == L"Ordner")
-        return m_pOrdner;
-    if (typeName == L"Dokumentendatei")
-        return m_pDokumente;
-    return nullptr;
-}
-
-CString COrdner::GetChildArrayTypeName(CObArray* pArray)
-{
-    if (pArray == nullptr)
-        return CString();
-    if (pArray == m_pMappen)
-        return L"Mappe";
-    if (pArray == m_pOrdner)
-        return L"Ordner";
-    if (pArray == m_pDokumente)
-        return L"Dokumentendatei";
-    return CString();
-}
-
-void COrdner::SetDocument(CObject* pDocument)
-{
-    CTreeEntry::SetDocument(pDocument);
-    SetDocumentOfChildren(m_pMappen, pDocument);
-    SetDocumentOfChildren(m_pOrdner, pDocument);
-    SetDocumentOfChildren(m_pDokumente, pDocument);
-}
-
-int COrdner::CanContain(CObject* pObject)
-{
-    // The binder class comes with the binders; it is asked for by name.
-    const CRuntimeClass* pBinderClass = CRuntimeClass::FromName("CMappe");
-    return pObject != nullptr && pBinderClass != nullptr && pObject->IsKindOf(pBinderClass) ? 1 : 0;
+    CBinderFolderDocumentLists::InsertChildItems(pTree, hItem, expand);
 }
 
 int COrdner::OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI)

@@ -15,9 +15,9 @@
 
 #include "foundation/system/paths/Directory.h"
 #include "model/RecordArchiveFrame.h"
-#include "model/TreeEntry.h"
 #include "platform/Maps.h"
 #include "platform/OleDateTime.h"
+#include "project/BinderFolderDocumentLists.h"
 
 class CFilename;
 class CGetNextFilename;
@@ -45,7 +45,7 @@ constexpr UINT ID_NEUE_MAPPE = 12052;
 // The info file in each folder's directory.
 inline constexpr const wchar_t* OrdnerInfFileName = L"Ordner.inf";
 
-class COrdner : public CTreeEntry
+class COrdner : public CBinderFolderDocumentLists
 {
     DECLARE_SERIAL(COrdner)
 public:
@@ -55,13 +55,8 @@ public:
     void Serialize(CArchive& ar) override;
     int Accept(CSpider* pVisitor) override;
     int AcceptToTop(CToTop* pVisitor) override;
+    // An index-file folder shows no children in the tree although it holds them.
     void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;
-    void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
-    CTreeEntry* GetVisiblePredecessor(CObject* pChild) override;
-    CObArray* GetChildArrayByTypeName(const CString& typeName) override;
-    CString GetChildArrayTypeName(CObArray* pArray) override;
-    void SetDocument(CObject* pDocument) override;
-    int CanContain(CObject* pObject) override;
     int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
     CTreeEntry* AddCopyOf(CObject* pSource) override;
     void OnCreated() override;
@@ -85,7 +80,6 @@ public:
 
     int GetCheckChildren_geschickt() const { return m_CheckChildren_geschickt; }
     void SetCheckChildren_geschickt(int value) { m_CheckChildren_geschickt = value; }
-    BOOL HasOrdner() const;
     CString GetBezeichner() const { return m_Bezeichner; }
     void SetBezeichner(const CString& value) { m_Bezeichner = value; }
     CDirectory Get_Verzeichnis() const { return m_Verzeichnis; }
@@ -121,11 +115,7 @@ public:
     void SetNicht_bei_der_Suche_einbeziehen(int value) { m_Nicht_bei_der_Suche_einbeziehen = value; }
     int GetFarbe() const { return m_Farbe; }
     void SetFarbe(int value) { m_Farbe = value; }
-    void DeleteMappen();
-    BOOL HasMappen() const;
-    void DeleteOrdner();
     void DeleteDokumente();
-    BOOL HasDokumente() const;
 
     int GetSchnelltaste_Strg_() const { return m_Schnelltaste_Strg_; }
     void SetSchnelltaste_Strg_(int value) { m_Schnelltaste_Strg_ = value; }
@@ -143,10 +133,6 @@ public:
     // Only layouts 1 to 17; 0, changing nothing, for any other value.
     int SetStoreVersion(int version) { return m_Frame.SetStoreVersion(version); }
 
-    // Never null while the folder lives.
-    CObArray* GetMappen() const { return m_pMappen; }
-    CObArray* GetOrdnerList() const { return m_pOrdner; }
-    CObArray* GetDokumente() const { return m_pDokumente; }
     CObArray** GetMappenMember() { return &m_pMappen; }
     CObArray** GetOrdnerMember() { return &m_pOrdner; }
     CMapStringToOb& GetDocumentMap() { return m_DocumentMap; }
@@ -222,9 +208,6 @@ private:
     void SerializeLists(CArchive& ar, int version, int withChildren);
     void ResetBeforeRead();
 
-    CObArray* m_pMappen;
-    CObArray* m_pOrdner;
-    CObArray* m_pDokumente;
     int m_CheckChildren_geschickt = 0;
     CString m_Bezeichner;
     CDirectory m_Verzeichnis;

@@ -14,7 +14,7 @@
 // from layout 2 on: reconciliation finds them again.
 
 #include "model/RecordArchiveFrame.h"
-#include "model/TreeEntry.h"
+#include "project/BinderFolderDocumentLists.h"
 #include "foundation/system/paths/Directory.h"
 #include "platform/Maps.h"
 
@@ -23,7 +23,7 @@ class CttOrdnerinfo;
 class CttOrdnername;
 class CttPfadstring;
 
-class CVerzeichnis : public CTreeEntry
+class CVerzeichnis : public CBinderFolderDocumentLists
 {
     DECLARE_SERIAL(CVerzeichnis)
 public:
@@ -34,17 +34,10 @@ public:
     int Accept(CSpider* pVisitor) override;
     int AcceptChildren(CSpider* pVisitor) override;
     int AcceptToTop(CToTop* pVisitor) override;
-    void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;
-    void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
-    CTreeEntry* GetVisiblePredecessor(CObject* pChild) override;
-    CObArray* GetChildArrayByTypeName(const CString& typeName) override;
-    CString GetChildArrayTypeName(CObArray* pArray) override;
-    void SetDocument(CObject* pDocument) override;
     void OnCreated() override;
     // A binder through the copy-in the folders install; anything else: no copy.
     CTreeEntry* AddCopyOf(CObject* pSource) override;
     void NotifyContentChanged() override;
-    int CanContain(CObject* pObject) override;
     CString GetDisplayName() override;
     CString GetHelpPage() override;
     int GetImageIndex() override;
@@ -96,17 +89,7 @@ public:
     void SetDateiname_manuell_vergeben(int value) { m_Dateiname_manuell_vergeben = value; }
     int GetCheckChildren_geschickt() const { return m_CheckChildren_geschickt; }
     void SetCheckChildren_geschickt(int value) { m_CheckChildren_geschickt = value; }
-    void DeleteMappen();
-    BOOL HasMappen() const;
-    void DeleteOrdner();
-    BOOL HasOrdner() const;
     void DeleteDokumente();
-    BOOL HasDokumente() const;
-    // Never null while the archive lives.
-    CObArray* GetMappen() const { return m_pMappen; }
-    CObArray* GetOrdnerList() const { return m_pOrdner; }
-    CObArray* GetDokumente() const { return m_pDokumente; }
-
     // _Verzeichnis as it is, not resolved against the documents directory.
     CDirectory GetDirectory() const;
     int GetStoreVersion() const { return m_Frame.GetStoreVersion(); }
@@ -127,9 +110,6 @@ private:
     void SerializeFields(CArchive& ar, int version);
     void SerializeLists(CArchive& ar, int version, int withChildren);
 
-    CObArray* m_pMappen;
-    CObArray* m_pOrdner;
-    CObArray* m_pDokumente;
     CString m_Bezeichnung;
     CString m_Verzeichnis;
     CString m_Memo;
