@@ -6,12 +6,12 @@
 #include "model/TreeDocument.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlFields.h"
+#include "model/XmlRecordElement.h"
 #include "model/XmlText.h"
 #include "platform/OleDataObject.h"
 #include "project/RecordXmlText.h"
 #include "shell/RecordClipboardFormats.h"
 
-#include <memory>
 #include <string>
 #include <tinyxml.h>
 
@@ -22,15 +22,6 @@ COleDateTime InvalidDate()
     COleDateTime date(0.0);
     date.SetStatus(COleDateTime::invalid);
     return date;
-}
-
-void SaveListToXml(CObArray* pList, TiXmlElement* pElement, const CString& elementName)
-{
-    for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-    {
-        if (auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, pList->GetAt(i)))
-            pEntry->SaveToXML(pElement, elementName);
-    }
 }
 
 // Up to the first zero unit, which ends the text on the clipboard.
@@ -65,9 +56,7 @@ int CDokumentendatei::SaveToXML(TiXmlElement* pElement, const CString& typeName)
 {
     if (pElement == nullptr)
         return 0;
-    auto* pOwn = new TiXmlElement(ToXmlText(typeName)); // owned by pElement below
-    if (typeName != GetTypeName())
-        pOwn->SetAttribute("TypeOf", ToXmlText(GetTypeName()));
+    TiXmlElement* pOwn = NewRecordXmlElement(typeName, GetTypeName()); // owned by pElement below
     XmlWriteText(pOwn, L"Bezeichnung", m_Bezeichnung, CString());
     XmlWriteText(pOwn, L"Dateiname", m_Dateiname, CString());
     XmlWriteText(pOwn, L"Keywort", m_Keywort, CString());
@@ -88,8 +77,8 @@ int CDokumentendatei::SaveToXML(TiXmlElement* pElement, const CString& typeName)
     XmlWriteBool(pOwn, L"ist_automatisch_indiziert_worden", m_ist_automatisch_indiziert_worden, 0);
     XmlWriteBool(pOwn, L"wurde_mit_Texterkennung_bearbeitet", m_wurde_mit_Texterkennung_bearbeitet, 0);
     XmlWriteText(pOwn, L"Texterkennungsdatei", m_Texterkennungsdatei, CString());
-    SaveListToXml(m_pWiedervorlagen, pOwn, L"Wiedervorlage");
-    SaveListToXml(m_pFolgeseiten, pOwn, L"Dokumentendatei");
+    SaveXmlChildEntries(m_pWiedervorlagen, pOwn, L"Wiedervorlage");
+    SaveXmlChildEntries(m_pFolgeseiten, pOwn, L"Dokumentendatei");
     pElement->LinkEndChild(pOwn);
     return 1;
 }
@@ -127,13 +116,7 @@ int CDokumentendatei::LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent)
 
 CDokumentendatei* ReadDokumentendateiFromXmlText(const CString& text, const char* elementName, CTreeEntry* pParent)
 {
-    TiXmlDocument document;
-    TiXmlElement* pElement = FirstChildOfFirstElement(document, text, elementName);
-    if (pElement == nullptr)
-        return nullptr;
-    auto pRecord = std::make_unique<CDokumentendatei>();
-    pRecord->LoadFromXML(pElement, pParent);
-    return pRecord.release(); // the caller's
+    return ReadRecordFromXmlText<CDokumentendatei>(text, elementName, pParent);
 }
 
 CDokumentendatei* ReadDokumentendateiFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent)

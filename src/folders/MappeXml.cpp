@@ -9,7 +9,7 @@
 #include "model/TreeDocument.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlFields.h"
-#include "model/XmlText.h"
+#include "model/XmlRecordElement.h"
 #include "platform/Exceptions.h"
 #include "platform/OleDataObject.h"
 #include "project/DataObjectText.h"
@@ -23,14 +23,10 @@ int CMappe::SaveToXML(TiXmlElement* pElement, const CString& typeName)
 {
     if (pElement == nullptr)
         return 0;
-    auto* pOwn = new TiXmlElement(ToXmlText(typeName)); // owned by pElement below
-    if (typeName != GetTypeName())
-        pOwn->SetAttribute("TypeOf", ToXmlText(GetTypeName()));
+    TiXmlElement* pOwn = NewRecordXmlElement(typeName, GetTypeName()); // owned by pElement below
     XmlWriteText(pOwn, L"Bezeichnung", m_Bezeichnung, CString());
     XmlWriteText(pOwn, L"Kommentar", m_Kommentar, CString());
-    for (INT_PTR i = 0; i < m_pEintraege->GetSize(); ++i)
-        if (auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, m_pEintraege->GetAt(i)))
-            pEntry->SaveToXML(pOwn, L"Mappeneintrag");
+    SaveXmlChildEntries(m_pEintraege, pOwn, L"Mappeneintrag");
     pElement->LinkEndChild(pOwn);
     return 1;
 }
@@ -64,13 +60,7 @@ CMappe* ReadMappeFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent
 
 CMappe* ParseMappeXml(const CString& text, const char* elementName, CTreeEntry* pParent)
 {
-    TiXmlDocument document;
-    TiXmlElement* pElement = FirstChildOfFirstElement(document, text, elementName);
-    if (pElement == nullptr)
-        return nullptr;
-    auto pMappe = std::make_unique<CMappe>();
-    pMappe->LoadFromXML(pElement, pParent);
-    return pMappe.release(); // the caller's
+    return ReadRecordFromXmlText<CMappe>(text, elementName, pParent);
 }
 
 int PasteMappeAfter(COleDataObject* pDataObject, CMappe* pMappe)

@@ -7,7 +7,7 @@
 #include "model/RecordViewHints.h"
 #include "model/TreeDocument.h"
 #include "model/XmlFields.h"
-#include "model/XmlText.h"
+#include "model/XmlRecordElement.h"
 #include "platform/Exceptions.h"
 #include "platform/OleDataObject.h"
 #include "project/DataObjectText.h"
@@ -21,9 +21,7 @@ int CMappeneintrag::SaveToXML(TiXmlElement* pElement, const CString& typeName)
 {
     if (pElement == nullptr)
         return 0;
-    auto* pOwn = new TiXmlElement(ToXmlText(typeName)); // owned by pElement below
-    if (typeName != GetTypeName())
-        pOwn->SetAttribute("TypeOf", ToXmlText(GetTypeName()));
+    TiXmlElement* pOwn = NewRecordXmlElement(typeName, GetTypeName()); // owned by pElement below
     XmlWriteText(pOwn, L"Bezeichnung", m_Bezeichnung, CString());
     XmlWriteText(pOwn, L"Kommentar", m_Kommentar, CString());
     XmlWriteText(pOwn, L"Dateiname", m_Dateiname, CString());
@@ -57,13 +55,7 @@ CMappeneintrag* ReadMappeneintragFromDataObject(COleDataObject* pDataObject, CTr
 
 CMappeneintrag* ParseMappeneintragXml(const CString& text, const char* elementName, CTreeEntry* pParent)
 {
-    TiXmlDocument document;
-    TiXmlElement* pElement = FirstChildOfFirstElement(document, text, elementName);
-    if (pElement == nullptr)
-        return nullptr;
-    auto pEntry = std::make_unique<CMappeneintrag>();
-    pEntry->LoadFromXML(pElement, pParent);
-    return pEntry.release(); // the caller's
+    return ReadRecordFromXmlText<CMappeneintrag>(text, elementName, pParent);
 }
 
 int PasteMappeneintragAfter(COleDataObject* pDataObject, CMappeneintrag* pEntry)

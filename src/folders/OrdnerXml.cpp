@@ -10,6 +10,7 @@
 #include "model/ViewHintSenders.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlFields.h"
+#include "model/XmlRecordElement.h"
 #include "model/XmlParse.h"
 #include "model/XmlText.h"
 #include "platform/AtomicFile.h"
@@ -62,9 +63,7 @@ int COrdner::SaveToXML(TiXmlElement* pElement, const CString& typeName)
 {
     if (pElement == nullptr)
         return 0;
-    auto* pOwn = new TiXmlElement(ToXmlText(typeName)); // owned by pElement below
-    if (typeName != GetTypeName())
-        pOwn->SetAttribute("TypeOf", ToXmlText(GetTypeName()));
+    TiXmlElement* pOwn = NewRecordXmlElement(typeName, GetTypeName()); // owned by pElement below
     XmlWriteBool(pOwn, L"AllowDocumentsMoveFromThisFolder_DragDrop", m_AllowDocumentsMoveFromThisFolder_DragDrop, 0);
     XmlWriteText(pOwn, L"Bezeichner", m_Bezeichner, CString());
     XmlWriteText(pOwn, L"_Verzeichnis", m_Verzeichnis, CString());
@@ -207,13 +206,7 @@ COrdner* ReadOrdnerFromDataObject(COleDataObject* pDataObject, CTreeEntry* pPare
     CString text;
     if (!ReadDataObjectText(pDataObject, static_cast<CLIPFORMAT>(g_cfOrdner), text))
         return nullptr;
-    TiXmlDocument document;
-    TiXmlElement* pElement = FirstChildOfFirstElement(document, text, "Ordner");
-    if (pElement == nullptr)
-        return nullptr;
-    auto pFolder = std::make_unique<COrdner>();
-    pFolder->LoadFromXML(pElement, pParent);
-    return pFolder.release(); // the caller's
+    return ReadRecordFromXmlText<COrdner>(text, "Ordner", pParent);
 }
 
 bool PasteOrdnerAfter(COleDataObject* pDataObject, COrdner* pFolder)

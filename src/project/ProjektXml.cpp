@@ -6,22 +6,19 @@
 #include "model/TreeDocument.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlFields.h"
-#include "model/XmlText.h"
+#include "model/XmlRecordElement.h"
 #include "project/DataObjectText.h"
 #include "project/RecordXmlText.h"
 #include "project/Verzeichnis.h"
 #include "shell/RecordClipboardFormats.h"
 
-#include <memory>
 #include <tinyxml.h>
 
 int CProjekt::SaveToXML(TiXmlElement* pElement, const CString& typeName)
 {
     if (pElement == nullptr)
         return 0;
-    auto* pOwn = new TiXmlElement(ToXmlText(typeName)); // owned by pElement below
-    if (typeName != GetTypeName())
-        pOwn->SetAttribute("TypeOf", ToXmlText(GetTypeName()));
+    TiXmlElement* pOwn = NewRecordXmlElement(typeName, GetTypeName()); // owned by pElement below
     XmlWriteText(pOwn, L"Bezeichnung", m_Bezeichnung, LoadResString(ProjektDefaultNameId));
     for (INT_PTR i = 0; i < m_pVerzeichnisse->GetSize(); ++i)
     {
@@ -47,11 +44,5 @@ CProjekt* ReadProjektFromDataObject(COleDataObject* pDataObject, CTreeEntry* pPa
     CString text;
     if (!ReadDataObjectText(pDataObject, static_cast<CLIPFORMAT>(g_cfProjekt), text))
         return nullptr;
-    TiXmlDocument document;
-    TiXmlElement* pElement = FirstChildOfFirstElement(document, text, "Projekt");
-    if (pElement == nullptr)
-        return nullptr;
-    auto pProjekt = std::make_unique<CProjekt>();
-    pProjekt->LoadFromXML(pElement, pParent);
-    return pProjekt.release(); // the caller's
+    return ReadRecordFromXmlText<CProjekt>(text, "Projekt", pParent);
 }

@@ -4,10 +4,26 @@
 
 #include "platform/CString.h"
 
-class TiXmlDocument;
-class TiXmlElement;
+#include <memory>
+#include <tinyxml.h>
+
+class CTreeEntry;
 
 // The first child element of that name under the document's first element, or null
 // when the text does not parse or holds no such element there. Later top-level
 // elements are not looked at. The element belongs to the document.
 TiXmlElement* FirstChildOfFirstElement(TiXmlDocument& document, const CString& text, const char* elementName);
+
+// A new record of that class read from that element, not yet in any list; the caller
+// owns it. Null when the element is not there.
+template <class Record>
+Record* ReadRecordFromXmlText(const CString& text, const char* elementName, CTreeEntry* pParent)
+{
+    TiXmlDocument document;
+    TiXmlElement* pElement = FirstChildOfFirstElement(document, text, elementName);
+    if (pElement == nullptr)
+        return nullptr;
+    auto pRecord = std::make_unique<Record>();
+    pRecord->LoadFromXML(pElement, pParent);
+    return pRecord.release(); // the caller's
+}

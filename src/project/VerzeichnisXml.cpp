@@ -5,33 +5,18 @@
 #include "model/TreeDocument.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlFields.h"
-#include "model/XmlText.h"
+#include "model/XmlRecordElement.h"
 #include "project/DataObjectText.h"
 #include "project/RecordXmlText.h"
 #include "shell/RecordClipboardFormats.h"
 
-#include <memory>
 #include <tinyxml.h>
-
-namespace
-{
-void SaveListToXml(CObArray* pList, TiXmlElement* pElement, const CString& elementName)
-{
-    for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-    {
-        if (auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, pList->GetAt(i)))
-            pEntry->SaveToXML(pElement, elementName);
-    }
-}
-} // namespace
 
 int CVerzeichnis::SaveToXML(TiXmlElement* pElement, const CString& typeName)
 {
     if (pElement == nullptr)
         return 0;
-    auto* pOwn = new TiXmlElement(ToXmlText(typeName)); // owned by pElement below
-    if (typeName != GetTypeName())
-        pOwn->SetAttribute("TypeOf", ToXmlText(GetTypeName()));
+    TiXmlElement* pOwn = NewRecordXmlElement(typeName, GetTypeName()); // owned by pElement below
     XmlWriteText(pOwn, L"Bezeichnung", m_Bezeichnung, CString());
     XmlWriteText(pOwn, L"_Verzeichnis", m_Verzeichnis, CString());
     XmlWriteText(pOwn, L"Memo", m_Memo, CString());
@@ -42,9 +27,9 @@ int CVerzeichnis::SaveToXML(TiXmlElement* pElement, const CString& typeName)
     XmlWriteBool(pOwn, L"sofort_auf_Dokumente_untersuchen", m_sofort_auf_Dokumente_untersuchen, 0);
     XmlWriteBool(pOwn, L"Ordner_alphabetisch_sortieren", m_Ordner_alphabetisch_sortieren, 0);
     XmlWriteBool(pOwn, L"Dateiname_manuell_vergeben", m_Dateiname_manuell_vergeben, 0);
-    SaveListToXml(m_pMappen, pOwn, L"Mappe");
-    SaveListToXml(m_pOrdner, pOwn, L"Ordner");
-    SaveListToXml(m_pDokumente, pOwn, L"Dokumentendatei");
+    SaveXmlChildEntries(m_pMappen, pOwn, L"Mappe");
+    SaveXmlChildEntries(m_pOrdner, pOwn, L"Ordner");
+    SaveXmlChildEntries(m_pDokumente, pOwn, L"Dokumentendatei");
     pElement->LinkEndChild(pOwn);
     return 1;
 }
@@ -76,11 +61,5 @@ CVerzeichnis* ReadVerzeichnisFromDataObject(COleDataObject* pDataObject, CTreeEn
     CString text;
     if (!ReadDataObjectText(pDataObject, static_cast<CLIPFORMAT>(g_cfVerzeichnis), text))
         return nullptr;
-    TiXmlDocument document;
-    TiXmlElement* pElement = FirstChildOfFirstElement(document, text, "Verzeichnis");
-    if (pElement == nullptr)
-        return nullptr;
-    auto pArchive = std::make_unique<CVerzeichnis>();
-    pArchive->LoadFromXML(pElement, pParent);
-    return pArchive.release(); // the caller's
+    return ReadRecordFromXmlText<CVerzeichnis>(text, "Verzeichnis", pParent);
 }
