@@ -9,10 +9,13 @@ classes and objects share one index counter from 1. Texts are FF FE FF, a length
 byte and UTF-16LE; dates a 32-bit status (0 valid, 1 invalid) and a double; flags
 32-bit ints. Every note holds the dates of 1 March 2024, 00:00."""
 import struct
-from datetime import datetime
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).parent
+sys.path.insert(0, str(HERE.parent))
+from archive_bytes import Objects, i32, note, text, word  # noqa: E402  (tests/data/archive_bytes.py)
+from archive_bytes import date as valid_date  # noqa: E402
 
 LAYOUTS = {
     1: ['Bezeichnung', 'Dateiname', 'Datumsangabe', 'Datum'],
@@ -45,49 +48,11 @@ TEXTS = {'Bezeichnung', 'Dateiname', 'Keywort', 'Zeit', 'Kommentar', 'Uberpruft_
 DATES = {'Datum', 'Eingangsdatum', 'Verfallsdatum', 'Scandatum'}
 
 
-def i32(v):
-    return struct.pack('<i', v)
-
-
-def word(v):
-    return struct.pack('<H', v)
-
-
 def date(value):
     """None is a fresh record's date: invalid, value 0."""
     if value is None:
         return i32(1) + struct.pack('<d', 0.0)
-    days = (datetime(*value) - datetime(1899, 12, 30)).total_seconds() / 86400.0
-    return i32(0) + struct.pack('<d', days)
-
-
-def text(t):
-    units = t.encode('utf-16-le')
-    assert len(units) // 2 < 0xFF
-    return b'\xff\xfe\xff' + bytes([len(units) // 2]) + units
-
-
-def note(note_id):
-    """CDataNote layout 2: version, Id, Station, Speicherort, the four dates, ObjectTyp."""
-    return i32(2) + i32(note_id) + i32(0) + text('') + date((2024, 3, 1)) * 4 + text('DataNote')
-
-
-class Objects:
-    """The object tags of one archive."""
-
-    def __init__(self):
-        self.count = 1
-        self.classes = {}
-
-    def tag(self, name, schema=1):
-        if name in self.classes:
-            out = word(0x8000 | self.classes[name])
-        else:
-            self.classes[name] = self.count
-            self.count += 1
-            out = b'\xff\xff' + word(schema) + word(len(name)) + name.encode('ascii')
-        self.count += 1  # the object itself
-        return out
+    return valid_date(*value)
 
 
 def field(name, fields):

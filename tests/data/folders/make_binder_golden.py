@@ -8,53 +8,12 @@ note and the texts Bezeichnung, Kommentar and Dateiname. Objects carry the class
 FF FF, the schema, the name length and the ASCII name on first use, then 80 00|class
 index; classes and objects share one index counter from 1. The notes hold the dates
 of 1 March 2024, 00:00, the time of the tests' fixed clock."""
-import struct
-from datetime import datetime
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).parent
-
-
-def i32(v):
-    return struct.pack('<i', v)
-
-
-def word(v):
-    return struct.pack('<H', v)
-
-
-def date(y, mo, d):
-    days = (datetime(y, mo, d) - datetime(1899, 12, 30)).total_seconds() / 86400.0
-    return i32(0) + struct.pack('<d', days)
-
-
-def text(t):
-    units = t.encode('utf-16-le')
-    assert len(units) // 2 < 0xFF
-    return b'\xff\xfe\xff' + bytes([len(units) // 2]) + units
-
-
-def note(note_id):
-    """CDataNote layout 2: version, Id, Station, Speicherort, the four dates, ObjectTyp."""
-    return i32(2) + i32(note_id) + i32(0) + text('') + date(2024, 3, 1) * 4 + text('DataNote')
-
-
-class Objects:
-    """The object tags of one archive."""
-
-    def __init__(self):
-        self.count = 1
-        self.classes = {}
-
-    def tag(self, name, schema=1):
-        if name in self.classes:
-            out = word(0x8000 | self.classes[name])
-        else:
-            self.classes[name] = self.count
-            self.count += 1
-            out = b'\xff\xff' + word(schema) + word(len(name)) + name.encode('ascii')
-        self.count += 1  # the object itself
-        return out
+sys.path.insert(0, str(HERE.parent))
+from archive_bytes import Objects, i32, note, text, word  # noqa: E402  (tests/data/archive_bytes.py)
 
 
 def entry_image(objs, note_id, bezeichnung, kommentar, dateiname):

@@ -4,30 +4,12 @@ paths, byte by byte from the archive layout, without the program. Objects carry 
 class tag FF FF, the schema, the name length and the ASCII name on first use, then
 80 00|class index; classes and objects share one index counter from 1; a null object
 is 00 00."""
-import struct
-from datetime import datetime
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).parent
-
-
-def i32(v):
-    return struct.pack('<i', v)
-
-
-def word(v):
-    return struct.pack('<H', v)
-
-
-def date(y, mo, d, h=0):
-    days = (datetime(y, mo, d, h) - datetime(1899, 12, 30)).total_seconds() / 86400.0
-    return i32(0) + struct.pack('<d', days)
-
-
-def text(t):
-    units = t.encode('utf-16-le')
-    assert len(units) // 2 < 0xFF
-    return b'\xff\xfe\xff' + bytes([len(units) // 2]) + units
+sys.path.insert(0, str(HERE.parent))
+from archive_bytes import Objects, date, i32, text, word  # noqa: E402  (tests/data/archive_bytes.py)
 
 
 def note(note_id):
@@ -35,24 +17,6 @@ def note(note_id):
     letzte_Anderung, geandert_von, Erstellt_am, erstellt_von, ObjectTyp."""
     return (i32(2) + i32(note_id) + i32(0) + text('') + date(2024, 3, 1) + date(2024, 2, 29, 18)
             + date(2023, 1, 2, 6) + date(2023, 1, 2, 12) + text('DataNote'))
-
-
-class Objects:
-    """The object tags of one archive."""
-
-    def __init__(self):
-        self.count = 1
-        self.classes = {}
-
-    def tag(self, name, schema=1):
-        if name in self.classes:
-            tag = word(0x8000 | self.classes[name])
-        else:
-            self.classes[name] = self.count
-            self.count += 1
-            tag = b'\xff\xff' + word(schema) + word(len(name)) + name.encode('ascii')
-        self.count += 1  # the object itself
-        return tag
 
 
 def record(objs, cls, version, note_id, number, children):

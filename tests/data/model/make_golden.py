@@ -3,33 +3,16 @@
 from the archive layout (little-endian; a date is an int32 status and a double of days
 since 1899-12-30; a text is FF FE FF, a length byte and UTF-16LE), without the program."""
 import struct
-from datetime import datetime
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).parent
-
-
-def i32(v):
-    return struct.pack('<i', v)
+sys.path.insert(0, str(HERE.parent))
+from archive_bytes import date, i32, text, word  # noqa: E402  (tests/data/archive_bytes.py)
 
 
 def u32(v):
     return struct.pack('<I', v)
-
-
-def word(v):
-    return struct.pack('<H', v)
-
-
-def date(y, mo, d, h=0, mi=0, s=0):
-    days = (datetime(y, mo, d, h, mi, s) - datetime(1899, 12, 30)).total_seconds() / 86400.0
-    return i32(0) + struct.pack('<d', days)
-
-
-def text(t):
-    units = t.encode('utf-16-le')
-    assert len(units) // 2 < 0xFF
-    return b'\xff\xfe\xff' + bytes([len(units) // 2]) + units
 
 
 def class_tag(name):
