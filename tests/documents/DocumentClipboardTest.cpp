@@ -12,40 +12,13 @@
 #include "platform/OleDataObject.h"
 #include "platform/View.h"
 #include "project/Verzeichnis.h"
+#include "support/core/OfferedData.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 
 namespace
 {
-class COfferedData : public IOleDataProvider
-{
-public:
-    std::map<CLIPFORMAT, std::vector<BYTE>> formats;
-    BOOL IsDataAvailable(CLIPFORMAT format) override { return formats.count(format) ? TRUE : FALSE; }
-    BOOL GetData(CLIPFORMAT format, std::vector<BYTE>& data) override
-    {
-        if (!formats.count(format))
-            return FALSE;
-        data = formats[format];
-        return TRUE;
-    }
-};
-
-std::vector<BYTE> Utf16Bytes(const CString& text)
-{
-    std::vector<BYTE> bytes;
-    for (char16_t unit : ToUTF16(text))
-    {
-        bytes.push_back(static_cast<BYTE>(unit & 0xFF));
-        bytes.push_back(static_cast<BYTE>(unit >> 8));
-    }
-    bytes.push_back(0);
-    bytes.push_back(0);
-    return bytes;
-}
-
 void Offer(COleDataObject& data, CLIPFORMAT format, const CString& text)
 {
     auto provider = std::make_unique<COfferedData>();

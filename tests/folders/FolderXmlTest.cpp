@@ -8,49 +8,12 @@
 #include "folders/OrdnerXml.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDataObject.h"
+#include "support/core/OfferedData.h"
 
-#include <map>
 #include <tinyxml.h>
 
 namespace
 {
-// Data offered under formats, as a clipboard or a drop hands it in.
-class COfferedData : public IOleDataProvider
-{
-public:
-    std::map<CLIPFORMAT, std::vector<BYTE>> formats;
-    BOOL IsDataAvailable(CLIPFORMAT format) override { return formats.count(format) ? TRUE : FALSE; }
-    BOOL GetData(CLIPFORMAT format, std::vector<BYTE>& data) override
-    {
-        if (!formats.count(format))
-            return FALSE;
-        data = formats[format];
-        return TRUE;
-    }
-};
-
-std::vector<BYTE> Utf16Bytes(const CString& text)
-{
-    std::vector<BYTE> bytes;
-    for (char16_t unit : ToUTF16(text))
-    {
-        bytes.push_back(static_cast<BYTE>(unit & 0xFF));
-        bytes.push_back(static_cast<BYTE>(unit >> 8));
-    }
-    bytes.push_back(0);
-    bytes.push_back(0);
-    return bytes;
-}
-
-COleDataObject Offering(CLIPFORMAT format, std::vector<BYTE> bytes)
-{
-    auto provider = std::make_unique<COfferedData>();
-    provider->formats[format] = std::move(bytes);
-    COleDataObject data;
-    data.Attach(std::move(provider));
-    return data;
-}
-
 // Every field of the element off its default, as the golden file holds them.
 void FillAllFields(COrdner& folder)
 {
