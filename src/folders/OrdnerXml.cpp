@@ -3,7 +3,7 @@
 #include "folders/OrdnerXml.h"
 
 #include "folders/Ordner.h"
-#include "foundation/system/desktop/WaitCursor.h"
+#include "folders/RecordPaste.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/RecordViewHints.h"
 #include "model/TreeDocument.h"
@@ -39,6 +39,11 @@ void SaveListToXml(CObArray* pList, TiXmlElement* pElement, const CString& eleme
     for (INT_PTR i = 0; i < pList->GetSize(); ++i)
         if (IsValidPtr(pList->GetAt(i)))
             static_cast<CTreeEntry*>(pList->GetAt(i))->SaveToXML(pElement, elementName);
+}
+
+CTreeEntry* ReadOrdner(COleDataObject* pDataObject, CTreeEntry* pParent)
+{
+    return ReadOrdnerFromDataObject(pDataObject, pParent);
 }
 
 void ShowError(const CString& text)
@@ -235,28 +240,7 @@ bool PasteOrdnerAfter(COleDataObject* pDataObject, COrdner* pFolder)
 BOOL CanPasteOrdner(COleDataObject* pDataObject, CTreeDocument* pDocument, COrdner* pFolder, CTreeEntry* pParent,
                     int& answer)
 {
-    if (pDocument == nullptr)
-    {
-        answer = 0;
-        return TRUE;
-    }
-    RefreshAllTreeViews(pDocument);
-    const auto format = static_cast<CLIPFORMAT>(g_cfOrdner);
-    if (format == 0 || pDataObject == nullptr || (IsValidPtr(pParent) && !pParent->IsEditable()) ||
-        (pFolder != nullptr && !pFolder->IsEditable()) || !pDataObject->IsDataAvailable(format))
-        return FALSE;
-    CWaitCursor wait;
-    try
-    {
-        std::unique_ptr<COrdner> pProbe(ReadOrdnerFromDataObject(pDataObject, pParent));
-        answer = pProbe ? 1 : 0;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        answer = 0;
-    }
-    return TRUE;
+    return CanPasteRecord(pDataObject, pDocument, pFolder, pParent, g_cfOrdner, ReadOrdner, answer);
 }
 
 int COrdner::PasteFromDataObject(COleDataObject* pDataObject, int /*dropEffect*/, CTreeDocument* /*pDocument*/)
