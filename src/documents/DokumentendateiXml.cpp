@@ -9,6 +9,7 @@
 #include "model/XmlRecordElement.h"
 #include "model/XmlText.h"
 #include "platform/OleDataObject.h"
+#include "project/DataObjectText.h"
 #include "project/RecordXmlText.h"
 #include "shell/RecordClipboardFormats.h"
 
@@ -24,21 +25,8 @@ COleDateTime InvalidDate()
     return date;
 }
 
-// Up to the first zero unit, which ends the text on the clipboard.
-CString Utf16Text(const std::vector<BYTE>& bytes)
-{
-    std::u16string units;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    {
-        const char16_t unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-        if (unit == 0)
-            break;
-        units.push_back(unit);
-    }
-    return FromUTF16(units);
-}
-
-// 8-bit text read as XML text is: UTF-8 when it is valid UTF-8, else Windows-1252.
+// 8-bit text read as XML text is: UTF-8 when it is valid UTF-8, else Windows-1252;
+// the other records take it as Windows-1252 only (ReadDataObjectText).
 CString EightBitText(const std::vector<BYTE>& bytes)
 {
     std::string text;
@@ -127,7 +115,7 @@ CDokumentendatei* ReadDokumentendateiFromDataObject(COleDataObject* pDataObject,
     CString text;
     if ((g_cfDokumentendatei != 0 && pDataObject->GetGlobalData(g_cfDokumentendatei, bytes)) ||
         pDataObject->GetGlobalData(CF_UNICODETEXT, bytes))
-        text = Utf16Text(bytes);
+        text = Utf16DataText(bytes);
     else if (pDataObject->GetGlobalData(CF_TEXT, bytes))
         text = EightBitText(bytes);
     else

@@ -7,20 +7,6 @@
 
 namespace
 {
-// Up to the first zero unit, which ends the text on the clipboard.
-CString Utf16Text(const std::vector<BYTE>& bytes)
-{
-    std::u16string units;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    {
-        const char16_t unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-        if (unit == 0)
-            break;
-        units.push_back(unit);
-    }
-    return FromUTF16(units);
-}
-
 CString AnsiText(const std::vector<BYTE>& bytes)
 {
     CString text;
@@ -34,6 +20,19 @@ CString AnsiText(const std::vector<BYTE>& bytes)
 }
 } // namespace
 
+CString Utf16DataText(const std::vector<BYTE>& bytes)
+{
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    {
+        const char16_t unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+        if (unit == 0)
+            break;
+        units.push_back(unit);
+    }
+    return FromUTF16(units);
+}
+
 BOOL ReadDataObjectText(COleDataObject* pDataObject, CLIPFORMAT ownFormat, CString& text)
 {
     if (pDataObject == nullptr)
@@ -42,7 +41,7 @@ BOOL ReadDataObjectText(COleDataObject* pDataObject, CLIPFORMAT ownFormat, CStri
     if ((ownFormat != 0 && pDataObject->GetGlobalData(ownFormat, bytes)) ||
         pDataObject->GetGlobalData(CF_UNICODETEXT, bytes))
     {
-        text = Utf16Text(bytes);
+        text = Utf16DataText(bytes);
         return TRUE;
     }
     if (pDataObject->GetGlobalData(CF_TEXT, bytes))

@@ -6,7 +6,11 @@
 #include "platform/CString.h"
 #include "platform/OleDataSource.h"
 
+#include <vector>
+
 class COleDataObject;
 
 // FALSE when none of the three formats is offered.
 BOOL ReadDataObjectText(COleDataObject* pDataObject, CLIPFORMAT ownFormat, CString& text);
+// UTF-16LE bytes up to the first zero unit, which ends the text on the clipboard.
+CString Utf16DataText(const std::vector<BYTE>& bytes);
