@@ -8,8 +8,6 @@
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "project/Verzeichnis.h"
 
-#include <string>
-
 namespace
 {
 bool IsBinder(CObject* pObject)
@@ -32,17 +30,6 @@ void BuildDocumentFileMap(CObArray* pDocuments, CMapStringToOb& map, CObArray* p
             static_cast<CTreeEntry*>(pDocuments->GetAt(i))->Accept(&visitor);
     if (pDuplicates != nullptr)
         visitor.ForEachDuplicate([&](CTreeEntry* pEntry) { pDuplicates->Add(pEntry); });
-}
-
-int CompareShownNames(CObject* pFirst, CObject* pSecond)
-{
-    auto* pA = DYNAMIC_DOWNCAST(CTreeEntry, pFirst);
-    auto* pB = DYNAMIC_DOWNCAST(CTreeEntry, pSecond);
-    const std::u16string a = pA != nullptr ? ToUTF16(pA->GetDisplayName()) : std::u16string();
-    const std::u16string b = pB != nullptr ? ToUTF16(pB->GetDisplayName()) : std::u16string();
-    // char16_t compares as an unsigned number.
-    const int order = a.compare(b);
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 COrdner* FindOrdnerByDirectoryName(CObArray* pList, const CString& name)

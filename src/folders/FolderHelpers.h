@@ -1,7 +1,8 @@
 #pragma once
 // Helpers over folder lists that the folders and archives share: the file-name map of
-// a document list, the shown-name order, look-ups by directory name and up the tree,
-// and the insert scopes of new binders and folders.
+// a document list, look-ups by directory name and up the tree, and the insert scopes
+// of new binders and folders. The shown-name order is the archive's and the folder's
+// list holder's (project/BinderFolderDocumentLists.h).
 
 #include "model/NewEntryScopes.h"
 #include "platform/Arrays.h"
@@ -21,9 +22,6 @@ class CVerzeichnis;
 // again; its document stays in the list and, when asked for, joins the duplicates.
 void BuildDocumentFileMap(CObArray* pDocuments, CMapStringToOb& map, CObArray* pDuplicates = nullptr);
 
-// -1, 0 or 1 by the shown names, UTF-16 code unit by code unit as unsigned numbers; a
-// name that begins a longer one comes first.
-int CompareShownNames(CObject* pFirst, CObject* pSecond);
 // The first folder of the list whose Pfad equals the name without regard to case.
 COrdner* FindOrdnerByDirectoryName(CObArray* pList, const CString& name);
 // Hands every tree document met from the record up to the top to the function;

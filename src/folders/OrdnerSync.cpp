@@ -5,7 +5,6 @@
 #include "folders/OrdnerInfoFile.h"
 #include "folders/Ordner.h"
 
-#include "foundation/system/containers/Sorting.h"
 #include "foundation/system/program/Log.h"
 #include "model/TreeDocument.h"
 #include "options/Options.h"
@@ -94,8 +93,7 @@ void COrdner::RefreshChildren()
     SyncWithDirectory(depth);
     if (!m_Ordner_alphabetisch_sortieren)
         return;
-    ShellSortObArray(*m_pDokumente, CompareShownNames);
-    ShellSortObArray(*m_pOrdner, CompareShownNames);
+    SortByShownNames();
 }
 
 BOOL COrdner::IsShown()

@@ -1,5 +1,9 @@
 #include "project/BinderFolderDocumentLists.h"
 
+#include "foundation/system/containers/Sorting.h"
+
+#include <string>
+
 CBinderFolderDocumentLists::CBinderFolderDocumentLists()
     : m_pMappen(new CObArray), m_pOrdner(new CObArray), m_pDokumente(new CObArray)
 {
@@ -95,4 +99,21 @@ void CBinderFolderDocumentLists::SetDocument(CObject* pDocument)
     SetDocumentOfChildren(m_pMappen, pDocument);
     SetDocumentOfChildren(m_pOrdner, pDocument);
     SetDocumentOfChildren(m_pDokumente, pDocument);
+}
+
+void CBinderFolderDocumentLists::SortByShownNames()
+{
+    ShellSortObArray(*m_pDokumente, CompareShownNames);
+    ShellSortObArray(*m_pOrdner, CompareShownNames);
+}
+
+int CompareShownNames(CObject* pFirst, CObject* pSecond)
+{
+    auto* pA = DYNAMIC_DOWNCAST(CTreeEntry, pFirst);
+    auto* pB = DYNAMIC_DOWNCAST(CTreeEntry, pSecond);
+    const std::u16string a = pA != nullptr ? ToUTF16(pA->GetDisplayName()) : std::u16string();
+    const std::u16string b = pB != nullptr ? ToUTF16(pB->GetDisplayName()) : std::u16string();
+    // char16_t compares as an unsigned number.
+    const int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }

@@ -30,6 +30,8 @@ public:
     CObArray* GetMappen() const { return m_pMappen; }
     CObArray* GetOrdnerList() const { return m_pOrdner; }
     CObArray* GetDokumente() const { return m_pDokumente; }
+    // The documents and the folders by CompareShownNames; the binders keep their order.
+    void SortByShownNames();
 
 protected:
     CBinderFolderDocumentLists();
@@ -39,3 +41,7 @@ protected:
     CObArray* m_pOrdner;
     CObArray* m_pDokumente;
 };
+
+// -1, 0 or 1 by the shown names, UTF-16 code unit by code unit as unsigned numbers; a
+// name that begins a longer one comes first.
+int CompareShownNames(CObject* pFirst, CObject* pSecond);

@@ -3,7 +3,6 @@
 
 #include "project/Verzeichnis.h"
 
-#include "foundation/system/containers/Sorting.h"
 #include "foundation/system/jobs/ScopeGuard.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"
@@ -20,21 +19,8 @@
 #include "shell/MainOp.h"
 #include "shell/ShellPanes.h"
 
-#include <string>
-
 namespace
 {
-// By shown names, UTF-16 code unit by code unit as unsigned numbers.
-int CompareShownNames(CObject* pFirst, CObject* pSecond)
-{
-    auto* pA = DYNAMIC_DOWNCAST(CTreeEntry, pFirst);
-    auto* pB = DYNAMIC_DOWNCAST(CTreeEntry, pSecond);
-    const std::u16string a = pA != nullptr ? ToUTF16(pA->GetDisplayName()) : std::u16string();
-    const std::u16string b = pB != nullptr ? ToUTF16(pB->GetDisplayName()) : std::u16string();
-    const int order = a.compare(b);
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
 // Every document's upper-cased file name; the first of a name keeps it.
 void FillFileMap(CObArray* pDocuments, CMapStringToOb& map)
 {
@@ -113,8 +99,7 @@ void CVerzeichnis::RefreshChildren()
     ReconcileWithDirectory(0);
     if (!m_Ordner_alphabetisch_sortieren)
         return;
-    ShellSortObArray(*m_pDokumente, CompareShownNames);
-    ShellSortObArray(*m_pOrdner, CompareShownNames);
+    SortByShownNames();
 }
 
 void CVerzeichnis::NotifyContentChanged()
