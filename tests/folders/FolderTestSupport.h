@@ -1,7 +1,7 @@
 #pragma once
 // What the folder tests share: the registered classes, a clock fixed at 1 March 2024,
 // 00:00 (the date of every note in the golden files), the golden images of
-// tests/data/folders/ (made by make_folder_golden.py there) and folder images read and
+// tests/data/folders/ (made by make_folder_golden.py there) and record images read and
 // written through a memory archive.
 
 #include "support/core/QueuedJobs.h"
@@ -31,14 +31,15 @@ inline std::string FolderGolden(const std::string& name)
     return CScratchFolder::Read(std::string(ORVA_TEST_DATA) + "/folders/" + name);
 }
 
-// The folder's image as its Serialize writes it into a file.
-inline std::string WriteImage(COrdner& folder)
+// The record's image as its Serialize writes it into a memory archive under the file
+// name ("." is the copy archive).
+template <class TRecord> std::string Image(TRecord& record, const wchar_t* fileName = L"image")
 {
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
-        ar.m_strFileName = L"image";
-        folder.Serialize(ar);
+        ar.m_strFileName = fileName;
+        record.Serialize(ar);
         ar.Close();
     }
     const auto length = static_cast<size_t>(file.GetLength());
@@ -48,14 +49,27 @@ inline std::string WriteImage(COrdner& folder)
     return image;
 }
 
-// Reads the image into the folder; the archive's exceptions reach the caller.
-inline void ReadImage(COrdner& folder, const std::string& image)
+// Reads the image into the record; the archive's exceptions reach the caller.
+template <class TRecord>
+void ReadInto(TRecord& record, const std::string& image, const wchar_t* fileName = L"image")
 {
     std::string copy = image;
     CMemFile file(reinterpret_cast<BYTE*>(copy.data()), static_cast<UINT>(copy.size()));
     CArchive ar(&file, CArchive::load);
-    ar.m_strFileName = L"image";
-    folder.Serialize(ar);
+    ar.m_strFileName = fileName;
+    record.Serialize(ar);
+}
+
+// The folder's image as its Serialize writes it into a file.
+inline std::string WriteImage(COrdner& folder)
+{
+    return Image(folder);
+}
+
+// Reads the image into the folder; the archive's exceptions reach the caller.
+inline void ReadImage(COrdner& folder, const std::string& image)
+{
+    ReadInto(folder, image);
 }
 
 class FolderTest : public ::testing::Test
