@@ -213,6 +213,29 @@ public:
     void CreateDocumentFromFile(CttCreateNewDocumentFromFilename& visitor);
     void GetNextFilename(CGetNextFilename& visitor);
 
+    // New document names and files (OrdnerNewFiles.cpp, OrdnerTakeOver.cpp).
+    // The numbering rule: raises nachste_ID until neither name + extension nor name +
+    // "a" + extension exists in the directory.
+    void NextNumberedName(CString& name, CString& path, CString& pathWithA, const CString& extension,
+                          const CString& directory);
+    // The page's record in the list of the container (this folder, or the main
+    // document for a follow page); path becomes the page's unique file path.
+    CTreeEntry* CreateScannedDocument(CTreeEntry* pContainer, CObArray** ppList, CString& path,
+                                      CTreeEntry* pMainDocument, CGetNextFilename& visitor);
+    // Empty unless the folder asks for names; then the designation as typed, and the
+    // title its identifier form.
+    CString AskScanFileName(CString& title, const CString& drive, const CString& folder, const CString& extension);
+    void ApplyNewDocumentRules(CTreeEntry* pRecord, const CString& designation, CGetNextFilename& visitor,
+                               const CString& title, const CString& extension, int& insertAtTop,
+                               BOOL followPage);
+    void RegisterScannedName(CTreeEntry* pRecord, const CString& title, const CString& extension, BOOL followPage);
+    // Run when the folder becomes the selected entry: the scan group starts anew.
+    void ResetScanGroup();
+    void NotifyContentChanged() override { ResetScanGroup(); }
+    // FALSE when the user cancelled; designation and the source's title are the typed name.
+    BOOL AskImportFileName(CString& sourceName, CString& designation, const CString& directory);
+    CTreeEntry* MoveFileIntoFolder(const CString& sourceName, const CString& directory, const CString& designation);
+
     // Takes over the stored fields, the note and the children of a folder read
     // completely; the source keeps its defaults and no children.
     void TakeOverContent(COrdner& source);

@@ -10,5 +10,3 @@ void COrdner::OpenInExplorer() {}
 void COrdner::InsertNewFile(CInsertNewFile& /*visitor*/) {}
 
 void COrdner::CreateDocumentFromFile(CttCreateNewDocumentFromFilename& /*visitor*/) {}
-
-void COrdner::GetNextFilename(CGetNextFilename& /*visitor*/) {}

@@ -18,7 +18,9 @@
 #include "foundation/system/paths/Directory.h"
 #include "platform/Maps.h"
 
+class CGetNextFilename;
 class CspUpdateSearchInfoFolder;
+class CttCreateNewDocumentFromFilename;
 class CttOrdnerinfo;
 class CttOrdnername;
 class CttPfadstring;
@@ -102,6 +104,17 @@ public:
     BOOL HasOrdner() const;
     void DeleteDokumente();
     BOOL HasDokumente() const;
+    // New document files in the archive (VerzeichnisNewFiles.cpp). Without a directory
+    // the scanned page is refused with CUserException after the error window told why.
+    void GetNextFilename(CGetNextFilename& visitor);
+    static CString ChooseScanExtension(CGetNextFilename& visitor);
+    CTreeEntry* CreateScannedDocument(const CString& path, const CString& title, CGetNextFilename& visitor);
+    // 1 unless the user cancelled the name; the visitor's Created is the new record,
+    // null when the file could not be copied in.
+    int CreateDocumentFromFile(CttCreateNewDocumentFromFilename& visitor);
+    int AskImportFileName(CString& title, const CString& drive, const CString& folder, const CString& extension,
+                          CString& targetPath);
+
     // Never null while the archive lives.
     CObArray* GetMappen() const { return m_pMappen; }
     CObArray* GetOrdnerList() const { return m_pOrdner; }
