@@ -232,9 +232,15 @@ public:
     // Run when the folder becomes the selected entry: the scan group starts anew.
     void ResetScanGroup();
     void NotifyContentChanged() override { ResetScanGroup(); }
-    // FALSE when the user cancelled; designation and the source's title are the typed name.
-    BOOL AskImportFileName(CString& sourceName, CString& designation, const CString& directory);
-    CTreeEntry* MoveFileIntoFolder(const CString& sourceName, const CString& directory, const CString& designation);
+    // FALSE when the user cancelled; the designation is the name as typed, the title
+    // its ASCII spelling, free in the directory with and without "a".
+    BOOL AskImportFileName(CString& title, CString& designation, const CString& extension,
+                           const CString& directory);
+    // Copies the source in under the title (or the next numbered name when that is
+    // taken) and only then removes it and moves its ".txt"; null, the source kept,
+    // after any failure, which the error window names.
+    CTreeEntry* MoveFileIntoFolder(const CString& sourcePath, CString title, const CString& directory,
+                                   const CString& designation);
 
     // Takes over the stored fields, the note and the children of a folder read
     // completely; the source keeps its defaults and no children.

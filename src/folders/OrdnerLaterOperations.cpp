@@ -8,5 +8,3 @@ void COrdner::MoveMarkedHere(CttMoveMarkedDocuments& /*visitor*/) {}
 void COrdner::OpenInExplorer() {}
 
 void COrdner::InsertNewFile(CInsertNewFile& /*visitor*/) {}
-
-void COrdner::CreateDocumentFromFile(CttCreateNewDocumentFromFilename& /*visitor*/) {}
