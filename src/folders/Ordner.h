@@ -242,6 +242,17 @@ public:
     CTreeEntry* MoveFileIntoFolder(const CString& sourcePath, CString title, const CString& directory,
                                    const CString& designation);
 
+    // Clipboard and shell operations (OrdnerShellOperations.cpp). The directory opens
+    // in the desktop's file manager, or goes to the clipboard as text.
+    void CopyDirectoryPathToClipboard();
+    // The clipboard's text as a new HTML document with its ".txt"; nothing without text.
+    void InsertClipboardTextAsDocument();
+    CTreeEntry* CreateHtmlDocument(const CString& title, const CString& designation);
+    // A folder from the clipboard after this one, else a binder as this folder's first.
+    void Paste() override;
+    // Command "Dokument importieren": a picked file copied in under its own name.
+    void ImportDocument();
+
     // Takes over the stored fields, the note and the children of a folder read
     // completely; the source keeps its defaults and no children.
     void TakeOverContent(COrdner& source);

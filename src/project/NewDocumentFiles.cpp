@@ -43,6 +43,26 @@ bool PromptForFileName(CString& name)
     return RegisteredPrompt() ? RegisteredPrompt()(name) : true;
 }
 
+namespace
+{
+OpenFilePicker& RegisteredPicker()
+{
+    static OpenFilePicker picker;
+    return picker;
+}
+} // namespace
+
+void SetOpenFilePicker(OpenFilePicker picker)
+{
+    RegisteredPicker() = std::move(picker);
+}
+
+bool PickFileToOpen(const CString& filter, CString& path)
+{
+    path.Empty();
+    return RegisteredPicker() ? RegisteredPicker()(filter, path) : false;
+}
+
 BOOL CopyFileToFreeTarget(const CString& source, const CString& target)
 {
     if (CopyFileEntry(source, target, true) != 0)

@@ -1,7 +1,7 @@
 #pragma once
 // What archives and folders share when a new document file comes in: the record made
 // by its type name in an insertion scope, the file-name dialog as one registration,
-// the copy that never replaces a file, and the time text of a scanned page.
+// the open-file dialog as one registration, the copy that never replaces a file, and the time text of a scanned page.
 
 #include "model/TreeInsertScope.h"
 #include "platform/CString.h"
@@ -29,6 +29,13 @@ using FileNamePrompt = std::function<bool(CString& name)>;
 void SetFileNamePrompt(FileNamePrompt prompt);
 // Without a registered dialog the proposed name is taken, as on OK.
 bool PromptForFileName(CString& name);
+
+// The open-file dialog: the filter in the framework's form ("Dokument (*.*)|*.*||"),
+// the chosen path out; false when the user cancelled. The window side registers it;
+// without one nothing is picked.
+using OpenFilePicker = std::function<bool(const CString& filter, CString& path)>;
+void SetOpenFilePicker(OpenFilePicker picker);
+bool PickFileToOpen(const CString& filter, CString& path);
 
 // Copies only to a target that does not exist yet; TRUE once the copy is there with
 // the source's size. A failed or short copy is removed again.
