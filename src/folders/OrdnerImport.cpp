@@ -11,6 +11,7 @@
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/system/processes/Exec.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "model/ClockDate.h"
 #include "model/ErrorWindow.h"
 #include "model/UpWalkVisitors.h"
 #include "options/Options.h"
@@ -64,7 +65,7 @@ void COrdner::InsertNewFile(CInsertNewFile& visitor)
     if (pScope == nullptr)
         return;
     CTreeEntry* pRecord = pScope->GetNewEntry();
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = CurrentClockDate();
     pRecord->SetFieldText(L"Bezeichnung", designation);
     pRecord->SetFieldText(L"Dateiname", title + extension);
     pRecord->SetFieldText(L"Scandatum", FormatDate(now));

@@ -15,6 +15,7 @@
 #include "foundation/text/html/IdentifierTexts.h"
 #include "foundation/text/numbers/NumberTexts.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "model/ClockDate.h"
 #include "model/UpWalkVisitors.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
@@ -102,7 +103,7 @@ CTreeEntry* COrdner::CreateScannedDocument(CTreeEntry* pContainer, CObArray** pp
         return nullptr;
     pScope->SetMark(1);
     CTreeEntry* pRecord = pScope->GetNewEntry();
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = CurrentClockDate();
     pRecord->SetFieldText(L"Scandatum", FormatDate(now));
     pRecord->SetFieldText(L"Datum", FormatDate(now));
     pRecord->SetFieldText(L"Datumsangabe", m_Scan_Datum_ubernehmen ? L"1" : L"0");
@@ -173,7 +174,7 @@ void COrdner::ApplyNewDocumentRules(CTreeEntry* pRecord, const CString& designat
     if (takeScanDate)
     {
         pRecord->SetFieldText(L"Datumsangabe", L"1");
-        pRecord->SetFieldText(L"Zeit", TimeOnlyText(COleDateTime::GetCurrentTime()));
+        pRecord->SetFieldText(L"Zeit", TimeOnlyText(CurrentClockDate()));
     }
     RegisterScannedName(pRecord, title, extension, followPage);
 }

@@ -17,6 +17,7 @@
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/system/processes/Exec.h"
 #include "foundation/text/html/IdentifierTexts.h"
+#include "model/ClockDate.h"
 #include "model/RecordViewHints.h"
 #include "model/TreeDocument.h"
 #include "platform/MessageBox.h"
@@ -44,7 +45,7 @@ void COrdner::InsertClipboardTextAsDocument()
     const CString page = TextToHtmlPage(text);
     const CString directory = GetDirectory();
     WriteDir(directory, TRUE);
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = CurrentClockDate();
     CString designation = now.GetStatus() == COleDateTime::valid ? FormatDate(now) : CString(L"ää.ää.ääää");
     CString title = TimestampTitle(now);
     if (m_Dateiname_manuell_vergeben)
@@ -77,7 +78,10 @@ void COrdner::InsertClipboardTextAsDocument()
     }
     if (!WriteLatin1Page(BuildFilename(directory, title + L".html"), page))
         return;
-    if (!CFilename(BuildFilename(directory, title + L".txt")).WriteText(text))
+    // The writer makes every line feed CR LF itself, a CR before it included.
+    CString plain = text;
+    plain.Replace(L"\r\n", L"\n");
+    if (!CFilename(BuildFilename(directory, title + L".txt")).WriteText(plain))
         return;
     CreateHtmlDocument(title, designation);
 }
@@ -98,7 +102,7 @@ CTreeEntry* COrdner::CreateHtmlDocument(const CString& title, const CString& des
     pRecord->SetFieldText(L"Bezeichnung", designation);
     if (rules.Found && rules.TakeScanDate)
     {
-        const COleDateTime now = COleDateTime::GetCurrentTime();
+        const COleDateTime now = CurrentClockDate();
         pRecord->SetFieldText(L"Datumsangabe", L"1");
         pRecord->SetFieldText(L"Datum", FormatDate(now));
         pRecord->SetFieldText(L"Zeit", TimeOnlyText(now));

@@ -11,6 +11,7 @@
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "model/ClockDate.h"
 #include "model/ErrorWindow.h"
 #include "model/TreeDocument.h"
 #include "model/UpWalkVisitors.h"
@@ -91,7 +92,7 @@ void CVerzeichnis::GetNextFilename(CGetNextFilename& visitor)
     if (g_Options.GetBeim_Erfassen_Datum_setzen())
     {
         pRecord->SetFieldText(L"Datumsangabe", L"1");
-        pRecord->SetFieldText(L"Zeit", TimeOnlyText(COleDateTime::GetCurrentTime()));
+        pRecord->SetFieldText(L"Zeit", TimeOnlyText(CurrentClockDate()));
     }
     if (ppFollowPages != nullptr)
     {
