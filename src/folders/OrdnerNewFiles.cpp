@@ -9,6 +9,7 @@
 #include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/jobs/ScopeGuard.h"
 #include "foundation/system/dates/DateTexts.h"
+#include "foundation/system/paths/PathContainment.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
@@ -140,8 +141,15 @@ CString COrdner::AskScanFileName(CString& title, const CString& drive, const CSt
         if (!PromptForFileName(input))
             continue;
         const CString typedTitle = BezeichnerStr(input);
+        // A typed name stays a plain name inside the folder's directory.
+        if (typedTitle.IsEmpty() || typedTitle.Find(L'/') >= 0 ||
+            !IsInsideDirectory(drive + folder, typedTitle + extension))
+        {
+            AfxMessageBox(L"Der Name \"" + input + L"\" ist kein Dateiname im Ordner.", MB_OK);
+            continue;
+        }
         const CString path = drive + folder + typedTitle + extension;
-        if (!typedTitle.IsEmpty() && !FileExists(path))
+        if (!FileExists(path))
         {
             title = typedTitle;
             return input;

@@ -10,9 +10,11 @@
 #include "model/UpWalkVisitors.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
+#include "project/NewDocumentFiles.h"
 #include "shell/AppStartup.h"
 #include "shell/ScanGroup.h"
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <string>
@@ -275,4 +277,101 @@ TEST_F(NewDocumentTest, AnArchiveWithoutDirectoryRefusesThePageInTheErrorWindow)
         EXPECT_TRUE(script.Shown().empty());
     }
     EXPECT_EQ(m_pArchive->GetDokumente()->GetSize(), 0);
+}
+
+TEST_F(NewDocumentTest, AScriptedScanSequenceNamesEveryPageInsideTheFixture)
+{
+    // Akten with its own rules (new documents first), a sub-folder Eingang below it
+    // with a document marked in the tree, and the archive itself.
+    COrdner* pAkten = AddFolder(L"Akten");
+    pAkten->SetErfassen_mit___(1);
+    pAkten->Setoben_einfugen(1);
+    COrdner* pEingang = AddFolder(L"Eingang", pAkten);
+    Scan(pEingang);
+    MakeFile("Akten/Eingang/Bild0001.TIF");
+    CTreeEntry* pMarked = At(pEingang->GetDokumente(), 0);
+
+    struct Step
+    {
+        CTreeEntry* pFrom;
+        int connected;
+        // As the command "next document scan" does: a new group begins.
+        bool newGroup;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {pMarked, 0, false, "Akten/Eingang/Bild0002.TIF"},
+        {pMarked, 1, true, "Akten/Eingang/Bild0003.TIF"},
+        {pMarked, 1, false, "Akten/Eingang/Bild0003002.TIF"},
+        {pMarked, 1, false, "Akten/Eingang/Bild0003003.TIF"},
+        {m_pArchive, 0, true, "0001.TIF"},
+    };
+    std::vector<std::string> written;
+    for (const Step& step : steps)
+    {
+        ScanGroup::ConnectedScanning = step.connected;
+        if (step.newGroup)
+        {
+            ScanGroup::CurrentMainDocument = nullptr;
+            ScanGroup::PageCounter = 0;
+        }
+        const CString path = Scan(step.pFrom);
+        EXPECT_EQ(path, PathIn(step.expected));
+        // The scan intake writes the page where it was told.
+        ASSERT_EQ(ToUTF8(path).rfind(m_Folder.Path(), 0), 0u) << ToUTF8(path);
+        CScratchFolder::Write(ToUTF8(path), "page");
+        written.push_back(ToUTF8(path));
+    }
+    // Newest main documents first, follow pages under the third one.
+    CObArray* pDocuments = pEingang->GetDokumente();
+    ASSERT_EQ(pDocuments->GetSize(), 3);
+    EXPECT_EQ(At(pDocuments, 0)->GetFieldText(L"Dateiname"), L"Bild0003.TIF");
+    EXPECT_EQ(At(pDocuments, 1)->GetFieldText(L"Dateiname"), L"Bild0002.TIF");
+    EXPECT_EQ(At(pDocuments, 2)->GetFieldText(L"Dateiname"), L"Bild0001.TIF");
+    CObArray* pPages = *FollowPageListOf(At(pDocuments, 0));
+    ASSERT_EQ(pPages->GetSize(), 2);
+    EXPECT_EQ(At(pPages, 0)->GetFieldText(L"Bezeichnung"), L"2");
+    EXPECT_EQ(At(pPages, 1)->GetFieldText(L"Bezeichnung"), L"3");
+    EXPECT_EQ(pEingang->Getnachste_ID(), 5);
+    EXPECT_EQ(m_pArchive->GetDokumente()->GetSize(), 1);
+    // Nothing but the pages and their directories appeared.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder.Path()))
+        if (entry.is_regular_file())
+            files.push_back(entry.path().string());
+    written.push_back(m_Folder / "Akten/Eingang/Bild0001.TIF");
+    std::sort(files.begin(), files.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(files, written);
+}
+
+TEST_F(NewDocumentTest, ATypedPageNameIsAnIdentifierInsideTheDirectory)
+{
+    COrdner* pFolder = AddFolder(L"Akten");
+    pFolder->SetDateiname_manuell_vergeben(1);
+    MakeFile("Akten/Vertrag.TIF");
+    std::vector<CString> answers{L"Vertrag", L"../Brief an Müller"};
+    SetFileNamePrompt(
+        [&](CString& name)
+        {
+            name = answers.front();
+            answers.erase(answers.begin());
+            return true;
+        });
+    ScopedMessageBoxScript boxes;
+    const CString path = Scan(pFolder);
+    SetFileNamePrompt(nullptr);
+    EXPECT_TRUE(answers.empty());
+    // The taken name is answered once; the identifier form keeps the page in the folder.
+    CString taken;
+    taken.Format(L"Die Datei %s existiert bereits. Bitte einen anderen Namen eingeben.",
+                 PathIn("Akten/Vertrag.TIF").GetString());
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{taken});
+    ASSERT_EQ(pFolder->GetDokumente()->GetSize(), 1);
+    CTreeEntry* pRecord = At(pFolder->GetDokumente(), 0);
+    EXPECT_EQ(pRecord->GetFieldText(L"Bezeichnung"), L"../Brief an Müller");
+    const std::string fileName = ToUTF8(pRecord->GetFieldText(L"Dateiname"));
+    EXPECT_EQ(path, PathIn("Akten/" + fileName));
+    EXPECT_EQ(fileName.find_first_of("/ "), std::string::npos) << fileName;
+    EXPECT_EQ(fileName.find("ü"), std::string::npos) << fileName;
 }
