@@ -24,6 +24,14 @@ int LastDocumentTab = 0;
 namespace
 {
 const TreeObjectTypeRegistration<CDokumentendatei> registration(L"Dokumentendatei");
+// Folders and archives attach scanned follow pages without knowing the class.
+const bool followPageAccess = [] {
+    SetFollowPageListAccess([](CTreeEntry* pEntry) -> CObArray** {
+        auto* pDocument = DYNAMIC_DOWNCAST(CDokumentendatei, pEntry);
+        return pDocument != nullptr ? pDocument->GetFolgeseitenMember() : nullptr;
+    });
+    return true;
+}();
 
 // The document form comes with the window side; the record names its class only.
 CRuntimeClass DokumentendateiDialogClass{"CDokumentendatei_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr,

@@ -29,9 +29,7 @@ void CDokumentendatei::NotifyContentChanged()
     if (ScanGroup::ConnectedScanning && ScanGroup::CurrentMainDocument != this &&
         ScanGroup::CurrentMainDocument != GetParent())
     {
-        ScanGroup::ConnectedScanning = g_Options.GetZusammenhaengendScannenDefault();
-        ScanGroup::CurrentMainDocument = nullptr;
-        ScanGroup::PageCounter = 0;
+        ScanGroup::Reset();
         RefreshScanStatus();
     }
 }

@@ -199,6 +199,46 @@ public:
     void CreateDocumentFromFile(CttCreateNewDocumentFromFilename& visitor);
     void GetNextFilename(CGetNextFilename& visitor);
 
+    // New document names and files (OrdnerNewFiles.cpp, OrdnerTakeOver.cpp).
+    // The numbering rule: raises nachste_ID until neither name + extension nor name +
+    // "a" + extension exists in the directory.
+    void NextNumberedName(CString& name, CString& path, CString& pathWithA, const CString& extension,
+                          const CString& directory);
+    // The page's record in the list of the container (this folder, or the main
+    // document for a follow page); path becomes the page's unique file path.
+    CTreeEntry* CreateScannedDocument(CTreeEntry* pContainer, CObArray** ppList, CString& path,
+                                      CTreeEntry* pMainDocument, CGetNextFilename& visitor);
+    // Empty unless the folder asks for names; then the designation as typed, and the
+    // title its identifier form.
+    CString AskScanFileName(CString& title, const CString& drive, const CString& folder, const CString& extension);
+    void ApplyNewDocumentRules(CTreeEntry* pRecord, const CString& designation, CGetNextFilename& visitor,
+                               const CString& title, const CString& extension, int& insertAtTop,
+                               BOOL followPage);
+    void RegisterScannedName(CTreeEntry* pRecord, const CString& title, const CString& extension, BOOL followPage);
+    // Run when the folder becomes the selected entry: the scan group starts anew.
+    void ResetScanGroup();
+    void NotifyContentChanged() override { ResetScanGroup(); }
+    // FALSE when the user cancelled; the designation is the name as typed, the title
+    // its ASCII spelling, free in the directory with and without "a".
+    BOOL AskImportFileName(CString& title, CString& designation, const CString& extension,
+                           const CString& directory);
+    // Copies the source in under the title (or the next numbered name when that is
+    // taken) and only then removes it and moves its ".txt"; null, the source kept,
+    // after any failure, which the error window names.
+    CTreeEntry* MoveFileIntoFolder(const CString& sourcePath, CString title, const CString& directory,
+                                   const CString& designation);
+
+    // Clipboard and shell operations (OrdnerShellOperations.cpp). The directory opens
+    // in the desktop's file manager, or goes to the clipboard as text.
+    void CopyDirectoryPathToClipboard();
+    // The clipboard's text as a new HTML document with its ".txt"; nothing without text.
+    void InsertClipboardTextAsDocument();
+    CTreeEntry* CreateHtmlDocument(const CString& title, const CString& designation);
+    // A folder from the clipboard after this one, else a binder as this folder's first.
+    void Paste() override;
+    // Command "Dokument importieren": a picked file copied in under its own name.
+    void ImportDocument();
+
     // Takes over the stored fields, the note and the children of a folder read
     // completely; the source keeps its defaults and no children.
     void TakeOverContent(COrdner& source);

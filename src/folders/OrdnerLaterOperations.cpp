@@ -1,14 +1,6 @@
-// The folder's answers whose work belongs to taking files in, new document names and
-// moving marked entries; they answer the walk and do nothing yet.
+// The folder's answer whose work belongs to moving marked entries; it answers the walk
+// and does nothing yet.
 
 #include "folders/Ordner.h"
 
 void COrdner::MoveMarkedHere(CttMoveMarkedDocuments& /*visitor*/) {}
-
-void COrdner::OpenInExplorer() {}
-
-void COrdner::InsertNewFile(CInsertNewFile& /*visitor*/) {}
-
-void COrdner::CreateDocumentFromFile(CttCreateNewDocumentFromFilename& /*visitor*/) {}
-
-void COrdner::GetNextFilename(CGetNextFilename& /*visitor*/) {}

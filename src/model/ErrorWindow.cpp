@@ -1,5 +1,7 @@
 #include "model/ErrorWindow.h"
 
+#include "platform/MessageBox.h"
+
 #include <utility>
 
 namespace
@@ -15,7 +17,11 @@ ErrorWindowShower& InstalledShower()
 int ShowErrorWindow(const CString& message, const CString& title)
 {
     const ErrorWindowShower& shower = InstalledShower();
-    return shower ? shower(message, title) : 0;
+    if (shower)
+        return shower(message, title);
+    // Without a window the failure is still told, in a message box.
+    AfxMessageBox(message.IsEmpty() ? title : message, title, MB_OK);
+    return 0;
 }
 
 void SetErrorWindowShower(ErrorWindowShower shower)

@@ -176,6 +176,8 @@ class CttCreateNewDocumentFromFilename : public CToTop
     virtual CString GetFilePath();
     virtual void SetFilePath(const CString& path);
 
+    // Set: the user names the file even where the container does not ask.
+    int AskForName = 0;
     CTreeEntry* Created = nullptr;
 
 private:

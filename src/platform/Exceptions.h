@@ -54,6 +54,14 @@ protected:
     CString BuildMessage() const override;
 };
 
+// Ends a command after its failure was already shown; it shows nothing further.
+class CUserException : public CException
+{
+    DECLARE_DYNAMIC(CUserException)
+public:
+    using CException::CException;
+};
+
 class CInvalidArgException : public CException
 {
     DECLARE_DYNAMIC(CInvalidArgException)

@@ -18,7 +18,9 @@
 #include "foundation/system/paths/Directory.h"
 #include "platform/Maps.h"
 
+class CGetNextFilename;
 class CspUpdateSearchInfoFolder;
+class CttCreateNewDocumentFromFilename;
 class CttOrdnerinfo;
 class CttOrdnername;
 class CttPfadstring;
@@ -90,6 +92,17 @@ public:
     int GetCheckChildren_geschickt() const { return m_CheckChildren_geschickt; }
     void SetCheckChildren_geschickt(int value) { m_CheckChildren_geschickt = value; }
     void DeleteDokumente();
+    // New document files in the archive (VerzeichnisNewFiles.cpp). Without a directory
+    // the scanned page is refused with CUserException after the error window told why.
+    void GetNextFilename(CGetNextFilename& visitor);
+    static CString ChooseScanExtension(CGetNextFilename& visitor);
+    CTreeEntry* CreateScannedDocument(const CString& path, const CString& title, CGetNextFilename& visitor);
+    // 1 unless the user cancelled the name; the visitor's Created is the new record,
+    // null when the file could not be copied in.
+    int CreateDocumentFromFile(CttCreateNewDocumentFromFilename& visitor);
+    int AskImportFileName(CString& title, const CString& drive, const CString& folder, const CString& extension,
+                          CString& targetPath);
+
     // _Verzeichnis as it is, not resolved against the documents directory.
     CDirectory GetDirectory() const;
     int GetStoreVersion() const { return m_Frame.GetStoreVersion(); }

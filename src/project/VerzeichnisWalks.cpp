@@ -39,6 +39,18 @@ int CVerzeichnis::AcceptToTop(CToTop* pVisitor)
         pCanInsert->SetAllowed(m_Verzeichnis.IsEmpty() ? 0 : 1);
         return 1;
     }
+    if (auto* pNextName = EnabledVisitorOfKind<CGetNextFilename>(pVisitor))
+    {
+        pVisitor->OnEntry();
+        GetNextFilename(*pNextName);
+        return 1;
+    }
+    if (auto* pCreate = EnabledVisitorOfKind<CttCreateNewDocumentFromFilename>(pVisitor))
+    {
+        pVisitor->OnEntry();
+        CreateDocumentFromFile(*pCreate);
+        return 1;
+    }
     if (auto* pInfo = EnabledVisitorOfKind<CttOrdnerinfo>(pVisitor))
     {
         pVisitor->OnEntry();

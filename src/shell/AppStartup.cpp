@@ -5,6 +5,7 @@
 #include "shell/RecordClipboardFormats.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/RunSelfTests.h"
+#include "shell/ScanGroup.h"
 #include "shell/SettingsStore.h"
 
 namespace
@@ -29,6 +30,8 @@ void SetStartupApplication(const void* application, const HKEY& key)
 bool RunBeforeMainWindow(const void* application)
 {
     SetStartupApplication(application, HKEY{GetAppProfileKeyPath()});
+    // The options ask the scan group before they change its mode.
+    SetContiguousScanSwitch(&GetScanGroup());
     return EnsureStdConfigInRegistry();
 }
 

@@ -45,6 +45,7 @@ public:
         RunBeforeMainWindow(this);
         RegisterStartupResources([] { GetApplicationImageList().Load(); });
         RegisterProgramClassesAndSelfTests();
+        InstallNewDocumentDialogs();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("ORVA"), wxDefaultPosition, wxSize(1024, 768));
         // The thread that creates the main window is the user-interface thread.
         SetUiThread();

@@ -15,3 +15,18 @@ BOOL CWxClipboard::PlaceText(const CString& text)
     wxTheClipboard->Close();
     return placed ? TRUE : FALSE;
 }
+
+BOOL CWxClipboard::ReadText(CString& text)
+{
+    text.Empty();
+    if (!CanReachWxWindows() || !wxTheClipboard->Open())
+        return FALSE;
+    wxTextDataObject data;
+    const bool read = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    if (!read)
+        return FALSE;
+    const wxString value = data.GetText();
+    text = CString(value.wc_str());
+    return TRUE;
+}

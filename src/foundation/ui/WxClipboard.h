@@ -10,6 +10,7 @@ class CWxClipboard : public IClipboard, public IOleClipboard
 public:
     // FALSE when the clipboard cannot be opened or does not take the text.
     BOOL PlaceText(const CString& text) override;
+    BOOL ReadText(CString& text) override;
     // Each format of the source goes under its registered name, so that other
     // processes find it by the name; formats without a name are left out.
     BOOL SetDataSource(std::unique_ptr<COleDataSource> source) override;

@@ -13,7 +13,9 @@
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
 #include "project/ProjectClassRegistration.h"
+#include "project/NewDocumentFiles.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
+#include "ui/dialogs/FilePicker.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
@@ -31,4 +33,10 @@ void RegisterProgramClassesAndSelfTests()
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
     RegisterControlSelfTests();
+}
+
+void InstallNewDocumentDialogs()
+{
+    SetOpenFilePicker([](const CString& filter, CString& path)
+                      { return GetFilePicker().PickOpenFile(filter, path) != FALSE; });
 }

@@ -3,3 +3,6 @@
 // Registers every archived class and self-test of the program, as its start does,
 // so the "Test" run and the program's tests see the same list.
 void RegisterProgramClassesAndSelfTests();
+
+// Lets the folders and archives reach the open-file dialog of the window side.
+void InstallNewDocumentDialogs();

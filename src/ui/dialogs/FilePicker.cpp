@@ -26,6 +26,18 @@ public:
         chosenPath = CString(dialog.GetPath().wc_str());
         return TRUE;
     }
+    BOOL PickOpenFile(const CString& filter, CString& chosenPath) override
+    {
+        if (!CanReachWxWindows())
+            return FALSE;
+        wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFileSelectorPromptStr, wxEmptyString,
+                            wxEmptyString, wxString(WxWildcardFromFilter(filter).GetString()),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() != wxID_OK)
+            return FALSE;
+        chosenPath = CString(dialog.GetPath().wc_str());
+        return TRUE;
+    }
 };
 
 IFilePicker* g_pInstalledPicker = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The dialog in which the user picks a file to write. The wx file dialog answers unless
+// The dialogs in which the user picks a file to write or to read. The wx file dialog answers unless
 // another picker is installed, as tests install a scripted one.
 
 #include "platform/CString.h"
@@ -14,6 +14,8 @@ public:
     // framework's form "Text (*.txt)|*.txt|Alle (*.*)|*.*||"; a name that does not exist
     // yet may be typed.
     virtual BOOL PickSaveFile(const CString& initialName, const CString& filter, CString& chosenPath) = 0;
+    // The same for a file that exists, to be read; no read-only check box.
+    virtual BOOL PickOpenFile(const CString& filter, CString& chosenPath) = 0;
 };
 
 // Installs a picker that outlives its use; null puts the wx file dialog back.

@@ -34,4 +34,11 @@ TEST(WxClipboardWindow, TextReadsBackAsPutInBothForms)
     EXPECT_TRUE(CopyTextToClipboard(L""));
     EXPECT_TRUE(CopyTextToClipboardAnsi(L"äöü€"));
     EXPECT_EQ(ClipboardText(), expected);
+    // Read back as Unicode text, beyond Latin-1 too.
+    CString read;
+    EXPECT_TRUE(GetClipboard().ReadText(read));
+    EXPECT_EQ(read, CString(L"äöü€"));
+    EXPECT_TRUE(CopyTextToClipboard(L"Zeile 1\nZeile 2"));
+    EXPECT_TRUE(GetClipboard().ReadText(read));
+    EXPECT_EQ(read, CString(L"Zeile 1\nZeile 2"));
 }

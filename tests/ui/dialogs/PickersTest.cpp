@@ -51,6 +51,10 @@ public:
         chosenPath = m_answer;
         return TRUE;
     }
+    BOOL PickOpenFile(const CString& filter, CString& chosenPath) override
+    {
+        return PickSaveFile(CString(), filter, chosenPath);
+    }
 
     bool m_confirm = true;
     CString m_answer;

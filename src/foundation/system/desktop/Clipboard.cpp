@@ -8,6 +8,11 @@ class CNoClipboard : public IClipboard
 {
 public:
     BOOL PlaceText(const CString&) override { return FALSE; }
+    BOOL ReadText(CString& text) override
+    {
+        text.Empty();
+        return FALSE;
+    }
 };
 
 constinit std::atomic<IClipboard*> g_installedClipboard{nullptr};

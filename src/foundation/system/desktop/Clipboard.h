@@ -1,5 +1,5 @@
 #pragma once
-// Putting text on the clipboard. Core code cannot reach the clipboard, so it asks an
+// Putting text on the clipboard and reading it. Core code cannot reach the clipboard, so it asks an
 // installed one; the window layer installs the real one. Without it nothing is placed.
 
 #include "platform/CString.h"
@@ -10,6 +10,8 @@ public:
     virtual ~IClipboard() = default;
     // TRUE when the text is on the clipboard.
     virtual BOOL PlaceText(const CString& text) = 0;
+    // TRUE with the clipboard's Unicode text; FALSE, text empty, when it holds none.
+    virtual BOOL ReadText(CString& text) = 0;
 };
 
 // Installs a clipboard that outlives its use; null restores the default, which places nothing.

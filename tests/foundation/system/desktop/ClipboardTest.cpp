@@ -20,6 +20,11 @@ public:
             m_placed.push_back(text);
         return m_accepts;
     }
+    BOOL ReadText(CString& text) override
+    {
+        text = m_placed.empty() ? CString() : m_placed.back();
+        return m_placed.empty() ? FALSE : TRUE;
+    }
 
     std::vector<CString> m_placed;
 
