@@ -58,6 +58,21 @@ void ForEachParentTreeDocument(CTreeEntry* pRecord, const std::function<bool(CTr
     pRecord->AcceptToTop(&walk);
 }
 
+COrdner* ForEachParentOrdner(CTreeEntry* pEntry)
+{
+    if (pEntry == nullptr)
+        return nullptr;
+    COrdner* pFound = nullptr;
+    COToTop walk(
+        [&](CTreeEntry* pVisited)
+        {
+            pFound = DYNAMIC_DOWNCAST(COrdner, pVisited);
+            return pFound == nullptr;
+        });
+    pEntry->AcceptToTop(&walk);
+    return pFound;
+}
+
 CVerzeichnis* FindParentVerzeichnis(CTreeEntry* pRecord)
 {
     for (CTreeEntry* pEntry = pRecord; pEntry != nullptr; pEntry = pEntry->GetParent())

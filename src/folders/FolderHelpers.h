@@ -27,6 +27,9 @@ COrdner* FindOrdnerByDirectoryName(CObArray* pList, const CString& name);
 // Hands every tree document met from the record up to the top to the function;
 // false stops. Nothing without a record.
 void ForEachParentTreeDocument(CTreeEntry* pRecord, const std::function<bool(CTreeDocument*)>& function);
+// The first folder from the entry (itself included) to the top; null when the walk
+// meets none or there is no entry.
+COrdner* ForEachParentOrdner(CTreeEntry* pEntry);
 // The first archive from the record (itself included) to the top.
 CVerzeichnis* FindParentVerzeichnis(CTreeEntry* pRecord);
 
