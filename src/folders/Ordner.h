@@ -19,6 +19,8 @@
 #include "platform/OleDateTime.h"
 #include "project/BinderFolderDocumentLists.h"
 
+#include <vector>
+
 class CFilename;
 class CGetNextFilename;
 class CInsertNewFile;
@@ -198,6 +200,20 @@ public:
     void InsertNewFile(CInsertNewFile& visitor);
     void CreateDocumentFromFile(CttCreateNewDocumentFromFilename& visitor);
     void GetNextFilename(CGetNextFilename& visitor);
+
+    // Moving the marked entries of the active project in here (OrdnerMoveMarked.cpp):
+    // 0 without an active project tree, else 1; a refusal or failure ends the command
+    // with CUserException after its message.
+    int MoveMarkedHere();
+    void MoveDocumentHere(CTreeEntry* pDocument, std::vector<COrdner*>& affected);
+    void MoveEntryHere(const CString& sourceDirectory, CTreeEntry* pEntry, CTreeEntry* pContainer,
+                       CObArray** ppTargetList, BOOL reparent, COrdner* pSourceFolder, std::vector<COrdner*>& affected);
+    void MoveImageDocument(CTreeEntry* pDocument, const CString& sourcePath, CTreeEntry* pContainer,
+                           CObArray** ppTargetList, BOOL reparent);
+    void MoveOtherDocument(CTreeEntry* pDocument, const CString& sourcePath, CTreeEntry* pContainer,
+                           CObArray** ppTargetList, BOOL reparent);
+    // Takes the document out of the list that holds it into the given list and parent.
+    void AdoptDocument(CTreeEntry* pDocument, CTreeEntry* pNewParent, CObArray** ppNewList);
 
     // New document names and files (OrdnerNewFiles.cpp, OrdnerTakeOver.cpp).
     // The numbering rule: raises nachste_ID until neither name + extension nor name +

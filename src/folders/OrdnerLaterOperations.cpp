@@ -1,6 +1,8 @@
-// The folder's answer whose work belongs to moving marked entries; it answers the walk
-// and does nothing yet.
+// The folder's answer to the walk that moves the marked entries into the nearest folder.
 
 #include "folders/Ordner.h"
 
-void COrdner::MoveMarkedHere(CttMoveMarkedDocuments& /*visitor*/) {}
+void COrdner::MoveMarkedHere(CttMoveMarkedDocuments& /*visitor*/)
+{
+    MoveMarkedHere();
+}

@@ -20,4 +20,10 @@ public:
     virtual void CollapseItem(HTREEITEM hItem) = 0;
     // Writes the edits of the open form into the selected record.
     virtual void CommitFormToEntry(int flag) = 0;
+    // While suspended, selection events leave the records alone: records are changing
+    // their parents.
+    virtual void SuspendSelectionHandling() {}
+    virtual void ResumeSelectionHandling() {}
+    // Collapses the item to its placeholder and fills its children anew.
+    virtual void RefillItem(HTREEITEM /*hItem*/) {}
 };
