@@ -212,6 +212,9 @@ public:
                            CObArray** ppTargetList, BOOL reparent);
     void MoveOtherDocument(CTreeEntry* pDocument, const CString& sourcePath, CTreeEntry* pContainer,
                            CObArray** ppTargetList, BOOL reparent);
+    // The folder and its whole directory into this folder; skipped when this folder lies
+    // inside it.
+    void MoveFolderHere(COrdner* pFolder, std::vector<COrdner*>& affected);
     // Takes the document out of the list that holds it into the given list and parent.
     void AdoptDocument(CTreeEntry* pDocument, CTreeEntry* pNewParent, CObArray** ppNewList);
 

@@ -8,6 +8,7 @@
 #include "folders/FolderVisitors.h"
 #include "folders/Ordner.h"
 
+#include "foundation/system/files/FileOperation.h"
 #include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/files/MoveOrCopyFile.h"
 #include "foundation/system/paths/PathContainment.h"
@@ -19,6 +20,7 @@
 #include "model/ErrorWindow.h"
 #include "model/ProjectTreeView.h"
 #include "model/TreeDocument.h"
+#include "model/TreeStructureVisitors.h"
 #include "model/TreeWalkVisitors.h"
 #include "model/ViewHints.h"
 #include "platform/Exceptions.h"
@@ -126,6 +128,35 @@ void NotifyAdded(CTreeEntry* pEntry, CTreeEntry* pParent)
     }
 }
 
+void RemoveTrailingBackslash(CString& path)
+{
+    if (path.GetLength() > 1 && path.Right(1) == L"/")
+        path = path.Left(path.GetLength() - 1);
+}
+
+// Renames the directory; across file systems copies the whole tree and deletes the old
+// one only after a complete copy. An existing new directory is refused before anything
+// moves, so no tree is merged into another.
+void MoveDirectory(const CString& oldPath, const CString& newPath)
+{
+    if (PathExists(newPath))
+        Abort(L"Das Verzeichnis \"" + newPath + L"\" existiert bereits. Verschiebevorgang abgebrochen.");
+    CFileOperation rename;
+    if (rename.Rename(oldPath, newPath))
+        return;
+    CString drive, folder, title, extension;
+    SplitPath(newPath, drive, folder, title, extension);
+    CString newParent = drive + folder;
+    RemoveTrailingBackslash(newParent);
+    WriteDir(newParent, TRUE);
+    CFileOperation copy;
+    copy.SetAskIfReadOnly(TRUE);
+    if (!copy.Copy(oldPath, newParent) || copy.GetErrorCode() != 0)
+        Abort(copy.GetErrorString());
+    if (!copy.Delete(oldPath) || copy.GetErrorCode() != 0)
+        Abort(copy.GetErrorString());
+}
+
 bool IsDocumentRecord(CTreeEntry* pEntry)
 {
     return FollowPageListOf(pEntry) != nullptr;
@@ -194,6 +225,8 @@ int COrdner::MoveMarkedHere()
     };
     try
     {
+        for (COrdner* pFolder : folders)
+            MoveFolderHere(pFolder, affected);
         for (CTreeEntry* pDocument : documents)
             MoveDocumentHere(pDocument, affected);
     }
@@ -210,6 +243,39 @@ int COrdner::MoveMarkedHere()
             pTree->Expand(hItem);
     }
     return 1;
+}
+
+void COrdner::MoveFolderHere(COrdner* pFolder, std::vector<COrdner*>& affected)
+{
+    CEnthaelt contains;
+    contains.SetSought(this);
+    pFolder->Accept(&contains);
+    if (contains.GetFound())
+        return;
+    const CString targetDirectory = GetDirectory();
+    // A directory name from pasted XML or a foreign file never leads outside the target.
+    if (!IsInsideDirectory(targetDirectory, pFolder->GetPfad()))
+        Abort(L"Das Verzeichnis \"" + pFolder->GetPfad() + L"\" liegt nicht im Verzeichnis \"" + targetDirectory +
+              L"\".");
+    NotifyDeleted(pFolder);
+    pFolder->Setmarkiert(0);
+    auto* pOldParent = DYNAMIC_DOWNCAST(COrdner, pFolder->GetParent());
+    CString oldDirectory = pFolder->GetDirectory();
+    CString newDirectory = BuildFilename(targetDirectory, pFolder->GetPfad());
+    WriteDir(targetDirectory, TRUE);
+    RemoveTrailingBackslash(oldDirectory);
+    RemoveTrailingBackslash(newDirectory);
+    // A folder whose directory was never made has nothing on disk to take along.
+    if (PathExists(oldDirectory))
+        MoveDirectory(oldDirectory, newDirectory);
+    pFolder->RemoveFromParent();
+    CTreeEntry::AttachAsChild(pFolder, m_pOrdner, this, 0);
+    if (pOldParent != nullptr)
+        affected.push_back(pOldParent);
+    affected.push_back(this);
+    affected.push_back(pFolder);
+    if (pOldParent != nullptr)
+        affected.push_back(pOldParent);
 }
 
 void COrdner::MoveDocumentHere(CTreeEntry* pDocument, std::vector<COrdner*>& affected)

@@ -9,6 +9,8 @@
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -259,4 +261,88 @@ TEST_F(MoveMarkedTest, WithoutAnActiveProjectTreeNothingHappens)
     EXPECT_EQ(m_pTarget->MoveMarkedHere(), 0);
     EXPECT_EQ(Files(), (std::set<std::string>{"Quelle/x.pdf"}));
     SetTreeModelShell(&m_Shell);
+}
+
+TEST_F(MoveMarkedTest, AFolderTakesItsWholeDirectoryAlong)
+{
+    MakeFile("Quelle/x.pdf");
+    MakeFile("Quelle/Unter/y.pdf");
+    m_pSource->Setmarkiert(1);
+    ScopedMessageBoxScript script({IDYES});
+    EXPECT_FALSE(Move());
+    EXPECT_EQ(Files(), (std::set<std::string>{"Ziel/Quelle/Unter/y.pdf", "Ziel/Quelle/x.pdf"}));
+    EXPECT_EQ(m_pSource->GetParent(), m_pTarget);
+    ASSERT_EQ(m_pTarget->GetOrdnerList()->GetSize(), 1);
+    EXPECT_EQ(m_pArchive->GetOrdnerList()->GetSize(), 1);
+    EXPECT_EQ(m_pSource->Getmarkiert(), 0);
+}
+
+TEST_F(MoveMarkedTest, AFolderMovedIntoItsOwnSubFolderIsSkipped)
+{
+    MakeFile("Ziel/x.pdf");
+    COrdner* pInner = AddFolder(L"Innen", m_pTarget);
+    m_pTarget->Setmarkiert(1);
+    const std::set<std::string> before = Files();
+    ScopedMessageBoxScript script({IDYES});
+    EXPECT_FALSE(pInner->MoveMarkedHere() == 0);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(m_pTarget->GetParent(), m_pArchive);
+    EXPECT_EQ(pInner->GetParent(), m_pTarget);
+}
+
+TEST_F(MoveMarkedTest, AFolderBesideASameNamedDirectoryIsRefusedAndBothTreesStayWhole)
+{
+    MakeFile("Quelle/x.pdf");
+    MakeFile("Ziel/Quelle/y.pdf");
+    m_pSource->Setmarkiert(1);
+    ScopedMessageBoxScript script({IDYES});
+    EXPECT_TRUE(Move());
+    ASSERT_EQ(m_Errors.size(), 1u);
+    EXPECT_EQ(Files(), (std::set<std::string>{"Quelle/x.pdf", "Ziel/Quelle/y.pdf"}));
+    EXPECT_EQ(m_pSource->GetParent(), m_pArchive);
+}
+
+TEST_F(MoveMarkedTest, AFolderDirectoryNameLeadingOutOfTheTargetIsRefused)
+{
+    MakeFile("Quelle/x.pdf");
+    m_pSource->SetPfad(L"../Quelle");
+    m_pSource->Setmarkiert(1);
+    ScopedMessageBoxScript script({IDYES});
+    EXPECT_TRUE(Move());
+    ASSERT_EQ(m_Errors.size(), 1u);
+    EXPECT_EQ(Files(), (std::set<std::string>{"Quelle/x.pdf"}));
+}
+
+TEST_F(MoveMarkedTest, AFolderMovedToAnotherFileSystemIsCopiedThenDeleted)
+{
+    ASSERT_TRUE(std::filesystem::is_directory("/dev/shm"));
+    std::optional<CScratchFolder> memory;
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string saved = tmp != nullptr ? tmp : "";
+        setenv("TMPDIR", "/dev/shm", 1);
+        memory.emplace();
+        if (tmp != nullptr)
+            setenv("TMPDIR", saved.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+    const CScratchFolder& other = *memory;
+    ASSERT_FALSE(other.Path().empty());
+    // A top folder of the project whose directory lies on the memory file system.
+    auto* pTop = new COrdner; // owned by the project's list
+    pTop->Set_Verzeichnis(CDirectory(FromUTF8(other.Path())));
+    pTop->SetPfad(L"Anderswo");
+    CTreeEntry::AttachAsChild(pTop, *m_Document->GetProjekt()->GetVerzeichnisseMember(), m_Document->GetProjekt(), 0);
+    pTop->SetDocument(m_Document.get());
+    MakeFile("Quelle/x.pdf");
+    MakeFile("Quelle/Unter/y.pdf");
+    m_pSource->Setmarkiert(1);
+    ScopedMessageBoxScript script({IDYES});
+    EXPECT_FALSE(pTop->MoveMarkedHere() == 0);
+    EXPECT_TRUE(m_Errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "Quelle"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(other.Path()) / "Quelle/x.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(other.Path()) / "Quelle/Unter/y.pdf"));
+    EXPECT_EQ(m_pSource->GetParent(), pTop);
 }
