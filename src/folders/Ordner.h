@@ -29,6 +29,7 @@ class CspUpdateSearchInfoFolder;
 class CttCreateNewDocumentFromFilename;
 class CttDeleteDocumentReferences;
 class CttMoveMarkedDocuments;
+struct CIndexTabOptions;
 class CttNewOrdnerOnSameLevel;
 class CttOrdnerinfo;
 class CttOrdnername;
@@ -191,6 +192,11 @@ public:
     // New folders (OrdnerNewFolders.cpp).
     COrdner* CreateSubFolder(const CString& designation, BOOL select);
     void CreateParallelFolder();
+    // Command "Register anlegen": the options dialog, then the series it chooses.
+    void CreateIndexTabs();
+    // Every name of the series that no sub-folder has as its Bezeichner yet becomes a
+    // sub-folder at the end, with its directory and info file.
+    void CreateIndexTabs(const CIndexTabOptions& options);
     int CreateFolderOnSameLevel(CttNewOrdnerOnSameLevel& visitor);
 
     // Answers whose work comes with taking files in, new document names and moving
