@@ -5,6 +5,7 @@
 #include "folders/Mappe.h"
 #include "folders/Mappeneintrag.h"
 #include "folders/Ordner.h"
+#include "folders/OrdnerCommands.h"
 #include "folders/OrdnerXml.h"
 #include "model/TreeDocument.h"
 #include "platform/Menu.h"
@@ -41,6 +42,7 @@ void EnsureFolderClassesRegistered()
 {
     EnsureProjectClassesRegistered();
     EnsureClassesRegistered({RUNTIME_CLASS(COrdner), RUNTIME_CLASS(CMappe), RUNTIME_CLASS(CMappeneintrag)});
+    RegisterMenuResource(OrdnerContextMenuId, BuildOrdnerContextMenu);
     RegisterMenuResource(MappeContextMenuId, BuildMappeContextMenu);
     RegisterMenuResource(MappeneintragContextMenuId, BuildMappeneintragContextMenu);
     // A binder on the clipboard is pasted into a folder before a folder is.

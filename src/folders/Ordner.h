@@ -16,9 +16,11 @@
 #include "foundation/system/paths/Directory.h"
 #include "model/RecordArchiveFrame.h"
 #include "platform/Maps.h"
+#include "platform/Menu.h"
 #include "platform/OleDateTime.h"
 #include "project/BinderFolderDocumentLists.h"
 
+#include <memory>
 #include <vector>
 
 class CFilename;
@@ -192,6 +194,16 @@ public:
     // New folders (OrdnerNewFolders.cpp).
     COrdner* CreateSubFolder(const CString& designation, BOOL select);
     void CreateParallelFolder();
+    // The context menu 12048, loaded anew and owned until the next request; its
+    // commands (OrdnerCommands.cpp).
+    CMenu* GetContextMenu() override;
+    int OnCommand(UINT commandId) override;
+    // "Löschen": the record only, after the questions; the directory stays on disk.
+    void DeleteWithQuestion();
+    // "Neue Mappe": a new binder at the end of the folder's binders, selected.
+    void NewMappe();
+    // "Neuer untergeordneter Ordner": the folder-name dialog, then the selected sub-folder.
+    void NewSubFolderWithPrompt();
     // Command "Register anlegen": the options dialog, then the series it chooses.
     void CreateIndexTabs();
     // Every name of the series that no sub-folder has as its Bezeichner yet becomes a
@@ -273,6 +285,7 @@ private:
     void SerializeLists(CArchive& ar, int version, int withChildren);
     void ResetBeforeRead();
 
+    std::unique_ptr<CMenu> m_pContextMenu;
     int m_CheckChildren_geschickt = 0;
     CString m_Bezeichner;
     CDirectory m_Verzeichnis;
