@@ -204,6 +204,8 @@ public:
     void NewMappe();
     // "Neuer untergeordneter Ordner": the folder-name dialog, then the selected sub-folder.
     void NewSubFolderWithPrompt();
+    // "TestXml": the folder written to its XML file and read back into a folder on the side.
+    void TestXml();
     // Command "Register anlegen": the options dialog, then the series it chooses.
     void CreateIndexTabs();
     // Every name of the series that no sub-folder has as its Bezeichner yet becomes a

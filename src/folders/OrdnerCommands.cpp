@@ -6,14 +6,18 @@
 #include "folders/FolderNamePrompt.h"
 #include "folders/Mappe.h"
 #include "folders/Ordner.h"
+#include "folders/OrdnerXml.h"
 
 #include "model/TreeDocument.h"
 #include "model/ViewHints.h"
 #include "platform/Exceptions.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/Menu.h"
 #include "platform/MenuCleanup.h"
 #include "platform/MenuResources.h"
 #include "platform/MessageBox.h"
+#include "platform/PrivateTempFolder.h"
+#include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/stringtables/StringTable.h"
 
@@ -111,6 +115,9 @@ int COrdner::OnCommand(UINT commandId)
         case ID_ORDNER_REGISTER_ANLEGEN:
             CreateIndexTabs();
             break;
+        case ID_ORDNER_TESTXML:
+            TestXml();
+            break;
         default:
             break;
         }
@@ -151,6 +158,19 @@ void COrdner::NewMappe()
     scope->SetAppend(1);
     scope->SetMark(1);
     scope->Commit();
+}
+
+void COrdner::TestXml()
+{
+    // The check file lives in the program's private temporary folder and goes again.
+    const CString folder = GetPrivateTempFolder();
+    if (folder.IsEmpty())
+        return;
+    const CString path = BuildFilename(folder, L"Beispiel.xml");
+    SaveToFile(path, this);
+    COrdner sideFolder;
+    LoadFromFileXmlL(path, &sideFolder, GetRootDocument());
+    DeleteFileEntry(path);
 }
 
 void COrdner::NewSubFolderWithPrompt()

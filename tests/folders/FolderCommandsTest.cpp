@@ -5,6 +5,7 @@
 #include "folders/OrdnerCommands.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
+#include "platform/PrivateTempFolder.h"
 #include "foundation/text/stringtables/StringTable.h"
 
 #include <filesystem>
@@ -117,4 +118,21 @@ TEST_F(FolderCommandsTest, TheKeywordCommandChangesNothing)
     EXPECT_EQ(WriteImage(*pFolder), before);
     EXPECT_TRUE(script.Shown().empty());
     EXPECT_FALSE(std::filesystem::exists(m_Folder / "Akte"));
+}
+
+TEST_F(FolderCommandsTest, TestXmlWritesAndReadsItsFileInThePrivateTemporaryFolderAndRemovesIt)
+{
+    COrdner* pFolder = AddFolder(L"Akte");
+    pFolder->SetBezeichner(L"Akte");
+    const std::string before = WriteImage(*pFolder);
+    ScopedMessageBoxScript script;
+    pFolder->OnCommand(ID_ORDNER_TESTXML);
+    EXPECT_TRUE(script.Shown().empty());
+    const std::string temporary = ToUTF8(GetPrivateTempFolder());
+    ASSERT_FALSE(temporary.empty());
+    EXPECT_FALSE(std::filesystem::exists(temporary + "Beispiel.xml"));
+    EXPECT_FALSE(std::filesystem::exists("Beispiel.xml"));
+    EXPECT_FALSE(std::filesystem::exists("x:\\Beispiel.xml"));
+    EXPECT_EQ(WriteImage(*pFolder), before);
+    EXPECT_EQ(m_pArchive->GetOrdnerList()->GetSize(), 1);
 }
