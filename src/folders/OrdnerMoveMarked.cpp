@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "project/Verzeichnis.h"
 #include "shell/ScanGroup.h"
+#include "shell/ShellPanes.h"
 
 namespace
 {
@@ -182,6 +183,9 @@ int COrdner::MoveMarkedHere()
     if (pView == nullptr)
         return 0;
     pView->CommitFormToEntry(0);
+    // The viewer lets go of the file it shows, so that it can move.
+    if (IViewerPane* pViewer = GetShellPanes().GetViewer())
+        pViewer->ReleaseImage();
     CTreeDocument* pTreeDocument = GetActiveTreeDocument();
     CTreeEntry* pRoot = pTreeDocument != nullptr ? pTreeDocument->GetRootEntry() : nullptr;
     if (pRoot == nullptr)

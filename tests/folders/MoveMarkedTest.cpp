@@ -8,6 +8,7 @@
 #include "model/TreeModelShell.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
+#include "shell/ShellPanes.h"
 
 #include <cstdlib>
 #include <optional>
@@ -22,13 +23,32 @@ class CPausingTreeView : public IProjectTreeView
 public:
     CTreeEntry* GetCurrentEntry() override { return nullptr; }
     ITreeControl* GetTreeControl() override { return nullptr; }
-    HTREEITEM FindItemOfEntry(CTreeEntry*) override { return nullptr; }
+    HTREEITEM FindItemOfEntry(CTreeEntry* pEntry) override
+    {
+        found.push_back(pEntry);
+        return reinterpret_cast<HTREEITEM>(&found);
+    }
+    void RefillItem(HTREEITEM hItem) override { refilled.push_back(hItem); }
     void CollapseItem(HTREEITEM) override {}
     void CommitFormToEntry(int) override { ++commits; }
     void SuspendSelectionHandling() override { ++suspended; }
     void ResumeSelectionHandling() override { --suspended; }
     int commits = 0;
     int suspended = 0;
+    std::vector<CTreeEntry*> found;
+    std::vector<HTREEITEM> refilled;
+};
+
+class CCountingViewer : public IViewerPane, public IShellPanes
+{
+public:
+    CCountingViewer() { SetShellPanes(this); }
+    ~CCountingViewer() override { SetShellPanes(nullptr); }
+    IViewerPane* GetViewer() override { return this; }
+    void ShowFileInViewer(const CString&, CObject*) override {}
+    void ShowInBrowser(const CString&) override {}
+    void ReleaseImage() override { ++released; }
+    int released = 0;
 };
 
 class CActiveProjectShell : public ITreeModelShell
@@ -108,6 +128,7 @@ protected:
         return false;
     }
 
+    CCountingViewer m_Viewer;
     CPausingTreeView m_View;
     CActiveProjectShell m_Shell;
     COrdner* m_pSource = nullptr;
@@ -130,6 +151,10 @@ TEST_F(MoveMarkedTest, OneDocumentMovesWithoutAQuestionWithItsCompanionsPreviewA
     EXPECT_EQ(m_pTarget->GetDokumente()->GetSize(), 1);
     EXPECT_EQ(pDocument->GetMarkiert(), 0);
     EXPECT_EQ(m_View.commits, 1);
+    EXPECT_EQ(m_Viewer.released, 1);
+    // The target's item is filled anew.
+    EXPECT_EQ(m_View.found, (std::vector<CTreeEntry*>{m_pTarget}));
+    EXPECT_EQ(m_View.refilled.size(), 1u);
     EXPECT_EQ(m_View.suspended, 0);
 }
 
