@@ -84,9 +84,7 @@ void COrdner::OnDeleted()
 {
     CTreeEntry::OnDeleted();
     // Only the jobs of this folder and of the records below it go; the others stay.
-    while (GetJobList().RemoveFirstWhere([this](const CvgJob& job) { return job.RefersToRecord(this); }))
-    {
-    }
+    RemoveJobsReferringTo(this);
 }
 
 CString COrdner::GetDisplayName()

@@ -29,14 +29,6 @@ BOOL IsProjectLoaded()
     return g_ProjectLoaded;
 }
 
-void RemoveJobsReferringTo(const CObject* pRecord)
-{
-    CJobList& list = GetJobList();
-    while (list.RemoveFirstWhere([pRecord](const CvgJob& job) { return job.RefersToRecord(pRecord); }))
-    {
-    }
-}
-
 CORVA_Dokument::CORVA_Dokument() : m_pProjekt(new CProjekt) {}
 
 CORVA_Dokument::~CORVA_Dokument()

@@ -64,5 +64,3 @@ private:
 // Set once a project was created or opened, never cleared: the tree view rebuilds
 // its whole tree only from then on.
 BOOL IsProjectLoaded();
-// Takes out, unrun, every queued job that refers to the record or to one below it.
-void RemoveJobsReferringTo(const CObject* pRecord);

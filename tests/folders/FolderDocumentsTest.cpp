@@ -19,9 +19,7 @@ protected:
     ~FolderDocumentsTest() override
     {
         RemoveJobByName(L"jbAktualisieren");
-        while (GetJobList().RemoveFirstWhere([](const CvgJob& job) { return job.GetName().Left(5) == L"SAVE "; }))
-        {
-        }
+        GetJobList().RemoveAllWhere([](const CvgJob& job) { return job.GetName().Left(5) == L"SAVE "; });
     }
 
     std::string InfPath(const std::string& folder) const { return m_Folder / (folder + "/Ordner.inf"); }

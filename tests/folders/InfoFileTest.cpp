@@ -49,9 +49,7 @@ protected:
     ~InfoFileTest() override
     {
         LogEnabled = FALSE;
-        while (GetJobList().RemoveFirstWhere([](const CvgJob& job) { return job.GetName().Left(5) == L"SAVE "; }))
-        {
-        }
+        GetJobList().RemoveAllWhere([](const CvgJob& job) { return job.GetName().Left(5) == L"SAVE "; });
     }
     static std::string LogFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/orva"; }
     static std::string LogText() { return CScratchFolder::Read(LogFolder() + "/log2024_03_01.txt"); }

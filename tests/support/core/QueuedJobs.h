@@ -8,7 +8,5 @@
 
 inline void RemoveJobsQueuedByTheTest()
 {
-    while (GetJobList().RemoveFirstWhere([](const CvgJob& job) { return !dynamic_cast<const CJobDoDelete*>(&job); }))
-    {
-    }
+    GetJobList().RemoveAllWhere([](const CvgJob& job) { return !dynamic_cast<const CJobDoDelete*>(&job); });
 }

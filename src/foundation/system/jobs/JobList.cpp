@@ -181,6 +181,18 @@ BOOL CJobList::RemoveFirstWhere(const std::function<bool(const CvgJob&)>& test)
     return TRUE;
 }
 
+void CJobList::RemoveAllWhere(const std::function<bool(const CvgJob&)>& test)
+{
+    while (RemoveFirstWhere(test))
+    {
+    }
+}
+
+void RemoveJobsReferringTo(const CObject* pRecord)
+{
+    GetJobList().RemoveAllWhere([pRecord](const CvgJob& job) { return job.RefersToRecord(pRecord); });
+}
+
 void CJobList::PostponeByNamePrefix(const CString& prefix)
 {
     CListLock lock;

@@ -33,6 +33,8 @@ public:
     void RemoveByName(const CString& name);
     // Takes out the first queued job the test accepts (the test runs under the lock).
     BOOL RemoveFirstWhere(const std::function<bool(const CvgJob&)>& test);
+    // Takes out every queued job the test accepts.
+    void RemoveAllWhere(const std::function<bool(const CvgJob&)>& test);
     void PostponeByNamePrefix(const CString& prefix);
     enum class JobState
     {
@@ -58,6 +60,9 @@ private:
 };
 
 CJobList& GetJobList();
+
+// Takes out, unrun, every queued job that refers to the record or to one below it.
+void RemoveJobsReferringTo(const CObject* pRecord);
 
 BOOL AddJob(CvgJob* pJob);
 // Queues the job unless a job of its name is queued; then that job takes the new due
