@@ -2,6 +2,8 @@
 
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
+#include "documents/pdf/ImagesToPdf.h"
+#include "folders/MappeMail.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/paths/PathSelfTestRegistration.h"
@@ -32,6 +34,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
+    SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterControlSelfTests();
 }
 
