@@ -3,6 +3,7 @@
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
+#include "documents/ui/DocumentDialogs.h"
 #include "folders/MappeMail.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
@@ -42,4 +43,5 @@ void InstallNewDocumentDialogs()
 {
     SetOpenFilePicker([](const CString& filter, CString& path)
                       { return GetFilePicker().PickOpenFile(filter, path) != FALSE; });
+    InstallDocumentDialogs();
 }
