@@ -6,6 +6,8 @@
 #include "documents/pdf/PdfFileWriter.h"
 #include "documents/pdf/PdfPageImageLoader.h"
 
+#include <clocale>
+
 TEST_F(PdfTest, APngWithoutResolutionGivesTheGoldenOnePageFile)
 {
     const std::string target = Path("four_by_three.pdf");
@@ -48,6 +50,18 @@ TEST_F(PdfTest, ThreePagesGiveTheGoldenFileWithPagesThreeSixAndNine)
     const PdfInfo info = RunPdfInfo(target);
     EXPECT_TRUE(info.ok) << info.text;
     EXPECT_EQ(info.pages, 3);
+}
+
+TEST_F(PdfTest, NumbersKeepTheirPointUnderAGermanLocale)
+{
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    const std::string target = Path("german.pdf");
+    const int answer = WriteImagesToPdf(Wide(PdfGoldenPath("four_by_three.png")), Wide(target));
+    std::setlocale(LC_ALL, saved.c_str());
+    ASSERT_EQ(answer, 1);
+    EXPECT_EQ(ReadBytes(target), ReadBytes(PdfGoldenPath("four_by_three.pdf")));
 }
 
 TEST_F(PdfTest, AnEmptyPageListMakesNoFile)
