@@ -9,6 +9,10 @@
 #include "options/Options.h"
 #include "platform/MessageBox.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace
 {
 // Every document with recognised text and no answer file yet, in walk order. A document

@@ -64,6 +64,8 @@ int COrdner::AcceptChildren(CSpider* pVisitor)
     AcceptEachChild(m_pMappen, pVisitor);
     AcceptEachChild(m_pOrdner, pVisitor);
     AcceptEachChild(m_pDokumente, pVisitor);
+    if (pVisitor != nullptr)
+        pVisitor->OnEntry();
     return 1;
 }
 

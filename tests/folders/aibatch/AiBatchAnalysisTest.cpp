@@ -75,7 +75,7 @@ public:
     }
 
     CTreeEntry* hintAskedFor = nullptr;
-    CTreeEntry* hintLeftOut = reinterpret_cast<CTreeEntry*>(1);
+    CTreeEntry* hintLeftOut = nullptr;
 
 private:
     std::mutex m_Lock;
