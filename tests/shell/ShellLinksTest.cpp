@@ -83,3 +83,27 @@ TEST(ShellFileType, TheDesktopFilesAreWrittenOnlyWhenTheyDiffer)
     EXPECT_TRUE(RegisterShellFileType(L"/opt/orva/orva"));
 }
 } // namespace
+
+#include "shell/AiStatusPopupGeometry.h"
+
+namespace
+{
+TEST(AiStatusPopupGeometry, TheTextHeightDecidesTheClientHeight)
+{
+    struct Case
+    {
+        int measured;
+        int text;
+        int bar;
+        int client;
+    };
+    for (const Case& c : {Case{15, 76, 102, 136}, Case{69, 76, 102, 136}, Case{70, 76, 102, 136}, Case{120, 126, 152, 186}})
+    {
+        const AiStatusPopupGeometry geometry = LayoutAiStatusPopupGeometry(c.measured);
+        EXPECT_EQ(geometry.TextHeight, c.text) << c.measured;
+        EXPECT_EQ(geometry.BarY, c.bar) << c.measured;
+        EXPECT_EQ(geometry.ClientHeight, c.client) << c.measured;
+        EXPECT_EQ(geometry.ClientWidth, 420);
+    }
+}
+} // namespace
