@@ -129,6 +129,8 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    if (m_pBackgroundHandler && !m_bClosing)
+        GetClientWindow()->RemoveEventHandler(m_pBackgroundHandler.get());
     m_Manager.UnInit();
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
@@ -167,7 +169,10 @@ bool CMainFrame::OnCreate()
     CImage picture;
     if (LoadPngResource(picture, 1402))
         m_Background.Picture = wxBitmap(picture.ToWxImage());
-    GetClientWindow()->Bind(wxEVT_PAINT, &CMainFrame::OnPaintClientBackground, this);
+    // Pushed above the notebook's own docking manager, which would paint first.
+    m_pBackgroundHandler = std::make_unique<wxEvtHandler>();
+    m_pBackgroundHandler->Bind(wxEVT_PAINT, &CMainFrame::OnPaintClientBackground, this);
+    GetClientWindow()->PushEventHandler(m_pBackgroundHandler.get());
     // 12. Registered as the shell's drop formats are; nothing reads their numbers.
     RegisterClipboardFormatW(L"FileNameW");
     RegisterClipboardFormatW(L"FileContents");
@@ -434,15 +439,15 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
 
 void CMainFrame::OnPaintClientBackground(wxPaintEvent& event)
 {
-    auto* pClient = GetClientWindow();
-    if (pClient->GetPageCount() != 0)
+    wxAuiMDIClientWindow* pWindow = GetClientWindow();
+    if (pWindow == nullptr || pWindow->GetPageCount() != 0)
     {
         event.Skip();
         return;
     }
-    wxPaintDC dc(pClient);
+    wxPaintDC dc(pWindow);
     CMdiBackgroundPainter painter(m_Background);
-    painter.Paint(dc, wxRect(pClient->GetClientSize()));
+    painter.Paint(dc, wxRect(pWindow->GetClientSize()));
 }
 
 void CMainFrame::OnCloseWindow(wxCloseEvent& event)
@@ -507,6 +512,8 @@ bool CMainFrame::Destroy()
         backend.Shutdown();
     // 13.
     CloseProjectWindows();
+    if (m_pBackgroundHandler)
+        GetClientWindow()->RemoveEventHandler(m_pBackgroundHandler.get());
     UninstallSeams();
     m_Manager.UnInit();
     if (g_pMainFrame == this)

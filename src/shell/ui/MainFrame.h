@@ -138,6 +138,7 @@ private:
     wxStaticText* m_pDateText = nullptr;
     wxBitmap m_CaptionBitmap;
     CMdiBackgroundData m_Background;
+    std::unique_ptr<wxEvtHandler> m_pBackgroundHandler;
     CWxUiLoop m_UiLoop;
 
     wxTimer m_Timer1;

@@ -70,6 +70,12 @@ bool CMDIChildProjectTreeWithFormular::CreateProjectChildClient()
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pSplitter, 1, wxEXPAND);
     SetSizer(pSizer);
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             Layout();
+             event.Skip();
+         });
     return true;
 }
 
@@ -82,6 +88,7 @@ void CMDIChildProjectTreeWithFormular::ActivateFrame()
 {
     Activate();
     Maximize(true);
+    Layout();
 }
 
 void CMDIChildProjectTreeWithFormular::Maximize(bool /*bMaximize*/)
