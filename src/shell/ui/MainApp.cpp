@@ -83,7 +83,20 @@ wxAcceleratorTable BuildAcceleratorTable()
     return wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
 }
 
-CmainApp::CmainApp() = default;
+CmainApp::CmainApp()
+{
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenNewDocument(); }, 57600);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpen(); }, 57601);
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnOpenRecentFile(event.GetId()); }, RecentFileFirstId,
+         RecentFileLastId);
+}
+
+void CmainApp::OnFileOpen()
+{
+    CString path;
+    if (GetFilePicker().PickOpenFile(L"Project (*.orp)|*.orp", path))
+        OpenDocumentFile(path);
+}
 
 CmainApp::~CmainApp() = default;
 

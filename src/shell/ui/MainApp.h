@@ -44,6 +44,8 @@ public:
     CORVA_Dokument* OpenDocumentFile(const CString& path, bool bAddToRecentFiles = true);
     CORVA_Dokument* OpenNewDocument();
     void OnOpenRecentFile(int nId);
+    // The file menu's open command: a project file the user picks.
+    void OnFileOpen();
     wxFileHistory* GetRecentFileList() const { return m_pRecentFiles.get(); }
     // The open projects, in the order they were opened.
     const std::vector<CORVA_Dokument*>& GetDocuments() const { return m_Documents; }

@@ -1,0 +1,127 @@
+#include "StartFixture.h"
+
+#include "foundation/system/processes/Exec.h"
+#include "options/Options.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/RegisteredEvents.h"
+#include "project/ORVA_Dokument.h"
+#include "shell/MainWindowReports.h"
+#include "shell/RegisteredMessages.h"
+#include "shell/ShellPaneRegistry.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ui/MainFrame.h"
+
+#include <wx/panel.h>
+
+namespace
+{
+// Stand-ins for the viewer and the scan-input tree: they count what the main window asks.
+class CFakeViewer : public wxPanel, public IViewerPane
+{
+public:
+    explicit CFakeViewer(wxWindow* pParent) : wxPanel(pParent, wxID_ANY) {}
+    void ShowFileInViewer(const CString& path, CObject*) override { Shown.push_back(path); }
+    void ShowInBrowser(const CString&) override {}
+    void ReleaseImage() override {}
+    void ToggleFitMode() override { ++Toggles; }
+    void RebuildContextMenu(CObject*) override { ++Rebuilds; }
+
+    std::vector<CString> Shown;
+    int Toggles = 0;
+    int Rebuilds = 0;
+};
+
+class CFakeScanInput : public wxPanel, public IScanInputPane
+{
+public:
+    explicit CFakeScanInput(wxWindow* pParent) : wxPanel(pParent, wxID_ANY) {}
+    void ClearPreviewMark() override { ++Clears; }
+    int Clears = 0;
+};
+
+class MainWindowCommands : public ProgramStart
+{
+protected:
+    MainWindowCommands()
+    {
+        RegisterShellPane(1567, {[this](wxWindow* pParent) { return m_pViewer = new CFakeViewer(pParent); },
+                                 [](wxWindow* pPane, ShellPaneEntries& entries)
+                                 { entries.Viewer = static_cast<CFakeViewer*>(pPane); }});
+        RegisterShellPane(1545, {[this](wxWindow* pParent) { return m_pScanInput = new CFakeScanInput(pParent); },
+                                 [](wxWindow* pPane, ShellPaneEntries& entries)
+                                 { entries.ScanInput = static_cast<CFakeScanInput*>(pPane); }});
+    }
+    ~MainWindowCommands() override
+    {
+        if (!m_bClosed)
+            Close();
+        RegisterShellPane(1567, {});
+        RegisterShellPane(1545, {});
+    }
+
+    CFakeViewer* m_pViewer = nullptr;
+    CFakeScanInput* m_pScanInput = nullptr;
+};
+
+TEST_F(MainWindowCommands, ARegisteredPaneTakesItsPlaceAndTheEmptyPageShowsAfterTheStart)
+{
+    Start({});
+    ASSERT_NE(m_pViewer, nullptr);
+    EXPECT_EQ(Frame()->GetPaneWindow(1567), m_pViewer);
+    EXPECT_EQ(Frame()->GetDockingManager().GetPane(m_pViewer).caption, wxT("Dokumentenansicht"));
+    EXPECT_EQ(GetShellPanes().GetViewer(), m_pViewer);
+    ASSERT_TRUE(PumpUntil([this] { return !m_pViewer->Shown.empty(); }));
+    EXPECT_EQ(m_pViewer->Shown[0], GetProgramFolder() + L"empty.pdf");
+    Close();
+    EXPECT_EQ(GetShellPanes().GetViewer(), nullptr);
+}
+
+TEST_F(MainWindowCommands, SpaceWithTheOptionOffTogglesTheViewersFit)
+{
+    g_Options.SetLeertaste_im_Projektbaum_markiert_Dokument_Ordner(0);
+    g_Options.SaveToRegistry();
+    Start({});
+    EXPECT_TRUE(SendRegisteredCommand(Frame(), g_nMsgSpacePressed));
+    EXPECT_EQ(m_pViewer->Toggles, 1);
+    EXPECT_TRUE(SendRegisteredCommand(Frame(), g_nMsgMarkedTreeEntryChanged));
+    EXPECT_EQ(m_pViewer->Rebuilds, 1);
+}
+
+TEST_F(MainWindowCommands, ANewPreviewClearsTheScanInputMark)
+{
+    Start({});
+    EXPECT_TRUE(SendRegisteredMessage(Frame(), g_nMsgDocumentPreviewChanged));
+    EXPECT_EQ(m_pScanInput->Clears, 1);
+}
+
+TEST_F(MainWindowCommands, AnAnswerWithoutAMarkedEntryIsOnlyReported)
+{
+    Start({});
+    auto result = std::make_unique<CKiAnalysisResult>();
+    result->Started = 1;
+    result->Success = 1;
+    result->DocumentPath = L"/nowhere/a.pdf";
+    ASSERT_TRUE(PostAiResult(std::move(result)));
+    PumpFor(100);
+    EXPECT_EQ(Frame()->GetReports().GetMessageText(), CString(L"KI-Analyse abgeschlossen."));
+    Close();
+    // Once the window is gone a report is refused.
+    EXPECT_FALSE(PostAiBatchProgressReport(1, 1));
+}
+
+TEST_F(MainWindowCommands, CancellingTheSaveQuestionKeepsTheProgramOpen)
+{
+    Start({});
+    CORVA_Dokument* pDocument = App()->OpenNewDocument();
+    ASSERT_NE(pDocument, nullptr);
+    pDocument->SetModifiedFlag(TRUE);
+    {
+        ScopedMessageBoxScript boxes({IDCANCEL});
+        Frame()->Close();
+        PumpFor(100);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+    }
+    EXPECT_NE(Frame(), nullptr);
+    pDocument->SetModifiedFlag(FALSE);
+}
+} // namespace
