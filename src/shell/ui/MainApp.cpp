@@ -322,29 +322,27 @@ void CmainApp::OnProjectWindowClosed(CORVA_Dokument* pDocument)
 BOOL CmainApp::SaveAllModified()
 {
     for (CORVA_Dokument* pDocument : m_Documents)
-    {
-        if (!pDocument->IsModified())
-            continue;
-        CString prompt;
-        prompt.Format(LoadResString(19059), static_cast<const wchar_t*>(pDocument->GetTitle()));
-        const int answer = AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-        if (answer == IDCANCEL)
+        if (!SaveModified(pDocument))
             return FALSE;
-        if (answer == IDNO)
-            continue;
-        if (!pDocument->GetPathName().IsEmpty())
-        {
-            if (!pDocument->DoFileSave())
-                return FALSE;
-            continue;
-        }
-        // An untitled project asks where it goes.
-        CString path;
-        if (!GetFilePicker().PickSaveFile(pDocument->GetTitle() + L".orp", L"Project (*.orp)|*.orp", path) ||
-            !pDocument->DoSave(path))
-            return FALSE;
-    }
     return TRUE;
+}
+
+BOOL CmainApp::SaveModified(CORVA_Dokument* pDocument)
+{
+    if (!pDocument->IsModified())
+        return TRUE;
+    CString prompt;
+    prompt.Format(LoadResString(19059), static_cast<const wchar_t*>(pDocument->GetTitle()));
+    const int answer = AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    if (answer == IDCANCEL)
+        return FALSE;
+    if (answer == IDNO)
+        return TRUE;
+    if (!pDocument->GetPathName().IsEmpty())
+        return pDocument->DoFileSave();
+    CString path;
+    return GetFilePicker().PickSaveFile(pDocument->GetTitle() + L".orp", L"Project (*.orp)|*.orp", path) &&
+           pDocument->DoSave(path);
 }
 
 void CmainApp::SetLanguageModule(std::shared_ptr<const IStringTable> module)

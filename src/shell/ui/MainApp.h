@@ -38,6 +38,9 @@ public:
     int ExitInstance();
     // Each modified project asks whether to save; FALSE when the user cancelled.
     BOOL SaveAllModified();
+    // The question for one project: saved, not saved, or FALSE when cancelled or the
+    // save failed. An untitled project asks for its file.
+    BOOL SaveModified(CORVA_Dokument* pDocument);
 
     // The project file opened in a project window of its own; an open one is activated.
     // Null when it cannot be read.

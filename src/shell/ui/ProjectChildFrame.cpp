@@ -157,7 +157,8 @@ void CMDIChildProjectTreeWithFormular::OnActivate(wxActivateEvent& event)
 
 void CMDIChildProjectTreeWithFormular::OnClose(wxCloseEvent& event)
 {
-    if (event.CanVeto() && m_pDocument != nullptr && !m_pDocument->CanCloseFrame(nullptr))
+    CmainApp* pApp = GetMainApp();
+    if (event.CanVeto() && m_pDocument != nullptr && pApp != nullptr && !pApp->SaveModified(m_pDocument))
     {
         event.Veto();
         return;

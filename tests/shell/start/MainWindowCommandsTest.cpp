@@ -1,7 +1,10 @@
 #include "StartFixture.h"
 
 #include "foundation/system/processes/Exec.h"
+#include "documents/Dokumentendatei.h"
 #include "options/Options.h"
+#include "shell/AiCommands.h"
+#include "shell/MarkedRecord.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/RegisteredEvents.h"
 #include "project/ORVA_Dokument.h"
@@ -85,6 +88,31 @@ TEST_F(MainWindowCommands, SpaceWithTheOptionOffTogglesTheViewersFit)
     EXPECT_EQ(m_pViewer->Toggles, 1);
     EXPECT_TRUE(SendRegisteredCommand(Frame(), g_nMsgMarkedTreeEntryChanged));
     EXPECT_EQ(m_pViewer->Rebuilds, 1);
+}
+
+TEST_F(MainWindowCommands, CtrlKOnAMarkedDocumentStartsItsAnalysis)
+{
+    std::vector<CTreeEntry*> analysed;
+    AiCommands commands;
+    commands.AnalyseDocument = [&](CTreeEntry* pDocument) { analysed.push_back(pDocument); };
+    RegisterAiCommands(commands);
+    Start({});
+    CDokumentendatei document;
+    SetMarkedRecord(&document);
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = 'K';
+    key.m_controlDown = true;
+    key.SetEventObject(Frame());
+    Frame()->GetEventHandler()->ProcessEvent(key);
+    EXPECT_EQ(analysed, std::vector<CTreeEntry*>{&document});
+
+    // With no document marked the key goes on to its accelerator.
+    SetMarkedRecord(nullptr);
+    wxKeyEvent again(key);
+    again.Skip(false);
+    Frame()->GetEventHandler()->ProcessEvent(again);
+    EXPECT_EQ(analysed.size(), 1u);
+    RegisterAiCommands({});
 }
 
 TEST_F(MainWindowCommands, ANewPreviewClearsTheScanInputMark)
