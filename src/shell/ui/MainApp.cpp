@@ -12,6 +12,7 @@
 #include "project/ORVA_Dokument.h"
 #include "project/ProjectClassRegistration.h"
 #include "shell/AppStartup.h"
+#include "shell/DefaultPrinter.h"
 #include "shell/SharedContextMenus.h"
 #include "shell/ShellFileType.h"
 #include "shell/ui/ApplicationImageList.h"
@@ -181,6 +182,11 @@ int CmainApp::ExitInstance()
 {
     if (!m_bStarted)
         return 0;
+    if (m_pPrintData && !FindDefaultPrinter().IsEmpty())
+    {
+        WriteProfileInt(L"Printer", L"dmOrientation", m_pPrintData->GetOrientation());
+        WriteProfileInt(L"Printer", L"dmCopies", m_pPrintData->GetNoCopies());
+    }
     SaveRecentFiles();
     WriteLog(L"Exit program");
     FreeLanguageModule();
@@ -205,8 +211,15 @@ void CmainApp::RegisterSharedResources()
 
 void CmainApp::InitPrinter()
 {
-    // No printer is known to the program on this desktop yet; the step and its
-    // "Printer" values wait for one.
+    const CString printer = FindDefaultPrinter();
+    if (printer.IsEmpty())
+        return;
+    m_pPrintData = std::make_unique<wxPrintData>();
+    m_pPrintData->SetPrinterName(wxString(printer.GetString()));
+    const int orientation = static_cast<int>(GetProfileInt(L"Printer", L"dmOrientation", m_pPrintData->GetOrientation()));
+    m_pPrintData->SetOrientation(orientation == wxLANDSCAPE ? wxLANDSCAPE : wxPORTRAIT);
+    m_pPrintData->SetNoCopies(static_cast<int>(GetProfileInt(L"Printer", L"dmCopies", m_pPrintData->GetNoCopies())));
+    WriteLog(L"Printer initialized");
 }
 
 void CmainApp::LoadRecentFiles()

@@ -9,6 +9,7 @@
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
+#include "shell/DefaultPrinter.h"
 #include "shell/MainWindowLook.h"
 #include "shell/ProjectChildViews.h"
 #include "shell/ProjectTreeWidth.h"
@@ -93,6 +94,12 @@ TEST_F(ProgramStart, AStartWithLogShowsTheProjectAndWritesTheLogAndTheSettings)
     EXPECT_EQ(GetProfileString(L"Version", L"Programm"), CString(L"Vers. 4.0.8"));
     EXPECT_EQ(GetProfileInt(L"Settings", L"ApplicationLook", -1), 6036u);
     EXPECT_FALSE(GetProfileString(L"PaneSizes", L"Pane-1568").IsEmpty());
+    // Without a default printer (as in CI) neither the line nor the values.
+    if (FindDefaultPrinter().IsEmpty())
+    {
+        EXPECT_EQ(App()->GetPrintData(), nullptr);
+        EXPECT_EQ(GetProfileInt(L"Printer", L"dmCopies", -1), static_cast<UINT>(-1));
+    }
 }
 
 TEST_F(ProgramStart, WithoutLogNoLineIsWritten)
