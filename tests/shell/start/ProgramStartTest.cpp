@@ -2,7 +2,9 @@
 
 #include "foundation/system/paths/ShellFolders.h"
 #include "foundation/system/processes/Exec.h"
+#include "model/ObserverRegistries.h"
 #include "model/ProjectTreeView.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "options/Options.h"
 #include "options/ui/render/ScreenCapture.h"
 #include "platform/AppProfile.h"
@@ -288,6 +290,41 @@ TEST_F(ProgramStart, TheProjectWindowOffersCommandsToTheTreeFirstAndCommitsOnClo
     Close();
     EXPECT_EQ(CRecordingTree::Commits, std::vector<int>{1});
     RegisterProjectTreeView({});
+}
+
+// Subscribes to the entered and left projects under its own address.
+class CProjectSwitchObserver : public CObject
+{
+public:
+    CProjectSwitchObserver()
+    {
+        SubscribeDocumentClosed([this](CTreeDocument* pDocument) { Left.push_back(pDocument); }, this);
+        SubscribeDocumentOpened([this](CTreeDocument* pDocument) { Entered.push_back(pDocument); }, this);
+    }
+    ~CProjectSwitchObserver() override
+    {
+        UnsubscribeDocumentClosed(PtrKeyStr(this));
+        UnsubscribeDocumentOpened(PtrKeyStr(this));
+    }
+    std::vector<CTreeDocument*> Left;
+    std::vector<CTreeDocument*> Entered;
+};
+
+TEST_F(ProgramStart, TheFirstProjectWindowIsRememberedSilentlyAndASwitchIsTold)
+{
+    const CString first = CopyFixtureProject(L"project_two_archives.orp");
+    const CString second = CopyFixtureProject(L"project_two_documents.orp");
+    Start({first});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CORVA_Dokument* pFirst = GetActiveProjectDocument();
+    CProjectSwitchObserver observer;
+    CORVA_Dokument* pSecond = App()->OpenDocumentFile(second);
+    ASSERT_NE(pSecond, nullptr);
+    PumpFor(100);
+    EXPECT_EQ(GetActiveProjectDocument(), pSecond);
+    EXPECT_EQ(observer.Left, std::vector<CTreeDocument*>{pFirst});
+    EXPECT_EQ(observer.Entered, std::vector<CTreeDocument*>{pSecond});
+    EXPECT_EQ(Frame()->GetTitle(), wxT("KELMO-ORVA - project_two_documents.orp"));
 }
 
 TEST_F(ProgramStart, TheMainWindowsControlsDoNotOverlap)
