@@ -1,6 +1,7 @@
 #include "StartFixture.h"
 
 #include "foundation/system/processes/Exec.h"
+#include "documents/DocumentServices.h"
 #include "documents/Dokumentendatei.h"
 #include "options/Options.h"
 #include "shell/AiCommands.h"
@@ -113,6 +114,35 @@ TEST_F(MainWindowCommands, CtrlKOnAMarkedDocumentStartsItsAnalysis)
     Frame()->GetEventHandler()->ProcessEvent(again);
     EXPECT_EQ(analysed.size(), 1u);
     RegisterAiCommands({});
+}
+
+TEST_F(MainWindowCommands, TheDeleteKeyRemovesTheMarkedDocumentAfterAsking)
+{
+    const CString project = CopyFixtureProject(L"project_two_documents.orp");
+    Start({project});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CDokumentendatei* pFirst = nullptr;
+    ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                           [&](CDokumentendatei* pDocument)
+                           {
+                               pFirst = pDocument;
+                               return false;
+                           });
+    ASSERT_NE(pFirst, nullptr);
+    SetMarkedRecord(pFirst);
+    ScopedMessageBoxScript boxes({IDYES, IDYES, IDYES});
+    EXPECT_TRUE(SendRegisteredCommand(Frame(), g_nMsgDeletePressed));
+    EXPECT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(GetMarkedRecord(), nullptr);
+    int left = 0;
+    ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                           [&](CDokumentendatei*)
+                           {
+                               ++left;
+                               return true;
+                           });
+    EXPECT_EQ(left, 1);
+    GetActiveProjectDocument()->SetModifiedFlag(FALSE);
 }
 
 TEST_F(MainWindowCommands, ANewPreviewClearsTheScanInputMark)
