@@ -1,5 +1,7 @@
 #include "shell/ui/MainApp.h"
 
+#include "foundation/system/jobs/JobDoDelete.h"
+#include "foundation/system/jobs/JobList.h"
 #include "foundation/system/processes/Exec.h"
 #include "foundation/system/program/Log.h"
 #include "foundation/system/program/StartFlags.h"
@@ -188,6 +190,9 @@ int CmainApp::ExitInstance()
         WriteProfileInt(L"Printer", L"dmCopies", m_pPrintData->GetNoCopies());
     }
     SaveRecentFiles();
+    // Jobs still queued never run now; they end with the program, the deferred deletes
+    // excepted, which stay for the program's last sweep.
+    GetJobList().RemoveAllWhere([](const CvgJob& job) { return dynamic_cast<const CJobDoDelete*>(&job) == nullptr; });
     WriteLog(L"Exit program");
     FreeLanguageModule();
     m_Accelerators = wxAcceleratorTable();
