@@ -145,6 +145,42 @@ TEST_F(MainWindowCommands, TheDeleteKeyRemovesTheMarkedDocumentAfterAsking)
     GetActiveProjectDocument()->SetModifiedFlag(FALSE);
 }
 
+TEST_F(MainWindowCommands, AnAnswerGoesToTheDocumentOfItsPathInTheMarkedEntrysTree)
+{
+    std::vector<std::pair<CTreeEntry*, CString>> applied;
+    AiCommands commands;
+    commands.ApplyKiAnswerWithPreview = [&](CTreeEntry* pDocument, const CString& answer)
+    { applied.emplace_back(pDocument, answer); };
+    RegisterAiCommands(commands);
+    const CString project = CopyFixtureProject(L"project_two_documents.orp");
+    Start({project});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    std::vector<CDokumentendatei*> documents;
+    ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                           [&](CDokumentendatei* pDocument)
+                           {
+                               documents.push_back(pDocument);
+                               return true;
+                           });
+    ASSERT_EQ(documents.size(), 2u);
+    // Marked: the first document; the answer is for the second, found by its path in any case.
+    SetMarkedRecord(documents[0]);
+    auto result = std::make_unique<CKiAnalysisResult>();
+    result->Started = 1;
+    result->Success = 1;
+    CString path = documents[1]->GetFilePath();
+    path.MakeUpper();
+    result->DocumentPath = path;
+    result->Answer = L"Rechnung";
+    ASSERT_TRUE(PostAiResult(std::move(result)));
+    PumpFor(100);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].first, documents[1]);
+    EXPECT_EQ(applied[0].second, CString(L"Rechnung"));
+    EXPECT_EQ(Frame()->GetReports().GetMessageText(), CString(L"KI-Analyse abgeschlossen."));
+    RegisterAiCommands({});
+}
+
 TEST_F(MainWindowCommands, ANewPreviewClearsTheScanInputMark)
 {
     Start({});
