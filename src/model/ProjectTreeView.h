@@ -26,4 +26,6 @@ public:
     virtual void ResumeSelectionHandling() {}
     // Collapses the item to its placeholder and fills its children anew.
     virtual void RefillItem(HTREEITEM /*hItem*/) {}
+    // The selection moves to the next visible item (the Space key).
+    virtual void SelectNextVisibleItem() {}
 };

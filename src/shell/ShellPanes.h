@@ -63,6 +63,10 @@ public:
     virtual void ShowInBrowser(const CString& path) = 0;
     // Lets go of the file it shows, so that it can be moved or deleted.
     virtual void ReleaseImage() = 0;
+    // Between fit-to-width and fit-whole-image.
+    virtual void ToggleFitMode() {}
+    // Builds its context menu again for the shown file and the record.
+    virtual void RebuildContextMenu(CObject* /*pRecord*/) {}
 };
 
 class IPreviewPane
@@ -73,6 +77,14 @@ public:
     virtual void ShowSummaryPage(CObject* pRecord) = 0;
     // A summary page showing the text (a recognised text, say).
     virtual void ShowSummaryText(const CString& text) = 0;
+};
+
+class IScanInputPane
+{
+public:
+    virtual ~IScanInputPane() = default;
+    // The viewer shows another file: the tree's preview mark goes.
+    virtual void ClearPreviewMark() = 0;
 };
 
 class IShellPanes
@@ -86,6 +98,7 @@ public:
     virtual IPromptTemplatesPane* GetPromptTemplates() { return nullptr; }
     virtual IViewerPane* GetViewer() { return nullptr; }
     virtual IPreviewPane* GetPreview() { return nullptr; }
+    virtual IScanInputPane* GetScanInput() { return nullptr; }
 };
 
 // The installed panes; one that answers "no pane" to every entry until the main window

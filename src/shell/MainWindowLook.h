@@ -1,0 +1,27 @@
+#pragma once
+// The main window's layouts and look as the shell drives them: ribbon, classic tool
+// bars, layout switching and frame colours. The layouts subsystem registers them; an
+// empty function does nothing, and without a registration the menu bar stays shown.
+
+#include <functional>
+
+class wxWindow;
+
+struct MainWindowLook
+{
+    // Ribbon and the five classic tool bars 251 to 255; false when a bar cannot be made.
+    std::function<bool(wxWindow* pFrame)> CreateBars;
+    // Every tool bar back to its default buttons and images.
+    std::function<void()> ResetAllToolbars;
+    // The current layout applied to the bars.
+    std::function<void(wxWindow* pFrame)> ApplyMainWindowLayout;
+    // Whether a bar's visibility differs from the layout.
+    std::function<bool(wxWindow* pFrame)> BarsDifferFromLayout;
+    std::function<void(wxWindow* pFrame)> ApplyWindowFrameColors;
+    std::function<void(wxWindow* pFrame)> SaveToolbarDocking;
+    // The ribbon and tool-bar texts read again.
+    std::function<void(wxWindow* pFrame)> RebuildBars;
+};
+
+void RegisterMainWindowLook(MainWindowLook look);
+const MainWindowLook& GetMainWindowLook();

@@ -1,0 +1,16 @@
+#pragma once
+// The 18 program-wide context menus of the report, form-layout, export and import
+// records, one menu object per record class, filled at start from the menu resources
+// their subsystems register. A menu nobody registered stays empty; each record loads
+// its menu again before it shows it.
+
+#include "platform/Menu.h"
+
+#include <span>
+
+// The menu ids in the order the start loads them.
+std::span<const UINT> SharedContextMenuIds();
+// The menu object of the id; null for an id that is none of the 18.
+CMenu* GetSharedContextMenu(UINT nMenuId);
+// Loads each menu into its object when the object holds none yet.
+void LoadSharedContextMenus();

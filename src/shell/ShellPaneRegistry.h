@@ -1,0 +1,37 @@
+#pragma once
+// How the main window gets its nine docking panes: each pane's subsystem registers a
+// creator under the pane's id, and the entries of the shell's pane seam (ShellPanes.h)
+// that the new pane answers. A pane without a registration is an empty panel with its
+// caption. Window code hands the windows in and out; this side never looks into them.
+
+#include "shell/ShellPanes.h"
+
+#include <functional>
+
+class wxWindow;
+
+// The pane entries the shell's jobs reach; each is null when the pane answers none.
+struct ShellPaneEntries
+{
+    ICalendarPane* Calendar = nullptr;
+    ITemplatesPane* Templates = nullptr;
+    IKeywordIndexPane* KeywordIndex = nullptr;
+    IFolderListPane* FolderList = nullptr;
+    IPromptTemplatesPane* PromptTemplates = nullptr;
+    IViewerPane* Viewer = nullptr;
+    IPreviewPane* Preview = nullptr;
+    IScanInputPane* ScanInput = nullptr;
+};
+
+struct ShellPaneRegistration
+{
+    // Makes the pane's window as a child of the parent; null when it cannot be made.
+    std::function<wxWindow*(wxWindow* pParent)> Create;
+    // Fills the entries the pane's window answers; may be empty.
+    std::function<void(wxWindow* pPane, ShellPaneEntries& entries)> Entries;
+};
+
+// A later registration of the id replaces the earlier one; an empty creator removes it.
+void RegisterShellPane(int nPaneId, ShellPaneRegistration registration);
+// Null when nobody registered the id.
+const ShellPaneRegistration* FindShellPane(int nPaneId);

@@ -1,0 +1,162 @@
+#pragma once
+// The program's one main window: an MDI frame whose docking manager holds the nine
+// panes of the other subsystems around the project windows, the menu bar, the bars of
+// the window look and the info line at the bottom. It loads the language module, drives
+// the job list from its timer, receives the worker reports (MainFrameReports.h) and the
+// registered commands of its child windows, and on close saves its state and stops the
+// scan back-ends in a fixed order. There is no status bar: message texts are kept.
+
+#include "foundation/ui/WxUiLoop.h"
+#include "model/TreeModelShell.h"
+#include "shell/ShellPaneRegistry.h"
+#include "shell/ui/MainFrameReports.h"
+#include "shell/ui/MdiBackground.h"
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+#include <wx/aui/auibook.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/timer.h>
+
+#include <array>
+#include <memory>
+
+class CMDIChildProjectTreeWithFormular;
+class CTreeDocument;
+class wxStaticText;
+
+// The nine panes in the order they are created, saved and restored.
+struct MainFramePane
+{
+    int Id;
+    UINT Caption;
+};
+inline constexpr std::array<MainFramePane, 9> MainFramePanes{{{1568, 19538},
+                                                              {1567, 19729},
+                                                              {1545, 11015},
+                                                              {1546, 11016},
+                                                              {1591, 11102},
+                                                              {1563, 11053},
+                                                              {1564, 11065},
+                                                              {1565, 11076},
+                                                              {1566, 11095}}};
+
+inline constexpr int CaptionBarId = 6063;
+inline constexpr int DefaultVisualStyle = 6036;
+
+class CMainFrame : public wxAuiMDIParentFrame
+{
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The window with its bars, panes and timers; false when it cannot be built, and
+    // the program then ends. With the command line's "Test" the self-tests run at their place.
+    bool OnCreate();
+    // How many self-tests failed, when they ran.
+    bool SelfTestsRan() const { return m_bSelfTestsRan; }
+    int SelfTestFailures() const { return m_nSelfTestFailures; }
+
+    void LoadLanguageModule();
+    void ApplyVisualStyle(int nStyleId);
+    int GetVisualStyle() const { return m_nVisualStyle; }
+    void RefreshUiTexts();
+    void ApplyLanguageToUi();
+    void SetInfoText(const CString& text);
+    CString GetInfoText() const;
+
+    // Pane arrangement.
+    void SavePaneVisibility();
+    void RestorePaneVisibility();
+    void SavePaneSizes(bool bClear);
+    bool RestorePaneSizes(bool bFromProfile);
+    bool PaneLayoutDiffersFromSaved();
+    // Starts the program again on the active project; true when it started.
+    bool RestartProgram();
+
+    int GetProjectTreeWidth();
+    bool ApplyProjectTreeWidth();
+    void LoadProjectTreeWidth();
+    const wxBitmap& GetCaptionBitmap() const { return m_CaptionBitmap; }
+
+    // The first command the window receives: opens the start project, restores sizes.
+    bool PostStartup();
+
+    // The pane's window; null for an id that is none of the nine.
+    wxWindow* GetPaneWindow(int nPaneId) const;
+    wxAuiManager& GetDockingManager() { return m_Manager; }
+    CMainFrameReports& GetReports() { return *m_pReports; }
+    CMdiBackgroundData& GetBackgroundData() { return m_Background; }
+    // The project window that is active; null without one.
+    CMDIChildProjectTreeWithFormular* GetActiveProjectChild() const;
+    // Set by the settings reset: closing keeps the reset state.
+    void SetResetFlag(bool bReset) { m_bReset = bReset; }
+    bool IsClassicLayout() const { return m_bClassicLayout; }
+    bool IsCreated() const { return m_bCreated; }
+
+    // The close of the program: asks the documents first, then the window's own steps.
+    void OnCloseWindow(wxCloseEvent& event);
+    bool Destroy() override;
+
+private:
+    class CFramePanes;
+    class CTreeShell;
+
+    bool CreateBars();
+    bool CreatePanes();
+    void DockPanesAndBars();
+    void ReadLayout();
+    // The docking manager's own state: its perspective and each pane's side and floating.
+    void SaveDockingState();
+    void InstallSeams();
+    void UninstallSeams();
+    void CloseProjectWindows();
+    void UpdateTitle();
+
+    void OnTimer(wxTimerEvent& event);
+    void OnRegisteredCommand(wxCommandEvent& event);
+    void OnRegisteredMessage(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnPaintClientBackground(wxPaintEvent& event);
+
+    // The key commands of the project tree and the image display.
+    void OnCtrlSpacePressed();
+    void OnDeletePressed();
+    void OnMarkedTreeEntryChanged();
+    void OnReturnPressed();
+    void OnSelectNext();
+    void OnSpacePressed();
+
+    wxAuiManager m_Manager;
+    std::unique_ptr<CMainFrameReports> m_pReports;
+    std::unique_ptr<CFramePanes> m_pShellPanes;
+    std::unique_ptr<CTreeShell> m_pTreeShell;
+    std::array<wxWindow*, 9> m_Panes{};
+    ShellPaneEntries m_PaneEntries;
+    wxWindow* m_pCaptionBar = nullptr;
+    wxStaticText* m_pInfoText = nullptr;
+    wxStaticText* m_pDateText = nullptr;
+    wxBitmap m_CaptionBitmap;
+    CMdiBackgroundData m_Background;
+    std::unique_ptr<wxEvtHandler> m_pBackgroundHandler;
+    CWxUiLoop m_UiLoop;
+
+    wxTimer m_Timer1;
+    wxTimer m_Timer2;
+    wxTimer m_Timer4;
+    bool m_bFirstShown = false;
+    wxWindow* m_pLastActiveChild = nullptr;
+    int m_nMarginCountdown = 0;
+
+    int m_nVisualStyle = DefaultVisualStyle;
+    int m_nTreeWidth = 300;
+    bool m_bCreated = false;
+    bool m_bClassicLayout = false;
+    bool m_bReset = false;
+    bool m_bClosing = false;
+    bool m_bSelfTestsRan = false;
+    int m_nSelfTestFailures = 0;
+};
+
+// The program's main window; null before it exists and after it closed.
+CMainFrame* GetMainFrame();

@@ -1,0 +1,101 @@
+#include "StartFixture.h"
+
+#include "foundation/system/paths/ShellFolders.h"
+#include "foundation/text/program/CommandLine.h"
+#include "platform/FileSystemCalls.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ui/MainFrame.h"
+
+#include <wx/app.h>
+#include <wx/datetime.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+ProgramStart::~ProgramStart()
+{
+    if (!m_bClosed)
+        Close();
+}
+
+CString ProgramStart::CopyFixtureProject(const wchar_t* name)
+{
+    const CString target = GetAppDataFolder() + L"/" + name;
+    std::ifstream source(std::string(ORVA_TEST_DATA) + "/project/" + NativePath(name), std::ios::binary);
+    std::ofstream(NativePath(target), std::ios::binary) << source.rdbuf();
+    return target;
+}
+
+void ProgramStart::Start(const std::vector<CString>& arguments)
+{
+    SetProgramCommandLine(arguments);
+    ASSERT_TRUE(App()->InitInstance());
+    m_bClosed = false;
+    // The post-start step runs as the first command the window receives.
+    PumpFor(300);
+}
+
+bool ProgramStart::PumpUntil(const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        PumpFor(20);
+    }
+    return true;
+}
+
+void ProgramStart::PumpFor(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do
+    {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(10);
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+void ProgramStart::Close()
+{
+    m_bClosed = true;
+    if (CMainFrame* pFrame = Frame())
+        pFrame->Close();
+    PumpFor(100);
+    App()->ExitInstance();
+}
+
+std::vector<std::string> ProgramStart::LogLines() const
+{
+    const wxDateTime now = wxDateTime::Now();
+    const std::string path = NativePath(GetAppDataFolder()) +
+                             wxString::Format("/orva/log%04d_%02d_%02d.txt", now.GetYear(), now.GetMonth() + 1,
+                                              now.GetDay())
+                                 .ToStdString();
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(file, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // Each line starts with its time of day, the first one with the date before it.
+        const size_t text = line.find(' ', line.find(':'));
+        lines.push_back(text == std::string::npos ? line : line.substr(text + 1));
+    }
+    return lines;
+}
+
+CmainApp* ProgramStart::App() const
+{
+    return GetMainApp();
+}
+
+CMainFrame* ProgramStart::Frame() const
+{
+    return GetMainFrame();
+}
