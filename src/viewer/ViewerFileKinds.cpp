@@ -41,3 +41,8 @@ bool IsBrowserPageFile(const CString& path)
     const CFilename file(path);
     return file.HasExtension(L"htm") || file.HasExtension(L"html") || file.HasExtension(L"php");
 }
+
+bool IsPdfFile(const CString& path)
+{
+    return UpperExtension(path) == L".PDF";
+}

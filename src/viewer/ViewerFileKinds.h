@@ -10,5 +10,7 @@ bool IsViewerImageFile(const CString& path);
 bool IsQuickViewFile(const CString& path, const CString& quickViewExtensions);
 // The path up to its first "#", which names a place inside an HTML page.
 CString WithoutAnchor(const CString& path);
+// PDF files, which the viewer shows page by page as images: the browser here shows none.
+bool IsPdfFile(const CString& path);
 // HTML pages the browser opens from where they lie; every other file gets a copy.
 bool IsBrowserPageFile(const CString& path);
