@@ -3,6 +3,8 @@
 #include "foundation/system/jobs/FakeTime.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/jobs/JobRemoveFile.h"
+#include "documents/Dokumentendatei.h"
+#include "model/CurrentFolder.h"
 #include "model/ObserverRegistries.h"
 #include "model/TreeEntry.h"
 #include "support/ControlLayoutCheck.h"
@@ -10,10 +12,14 @@
 #include "ui/dialogs/MFCMenuButton.h"
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/image/ImageHandlers.h"
+#include "viewer/ExternalOpen.h"
 #include "viewer/ui/BitmapDisplay.h"
+#include "viewer/ui/ViewerStepDocumentEvent.h"
+#include "viewer/ui/WebViewer.h"
 
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 
 #include <filesystem>
 #include <fstream>
@@ -300,5 +306,65 @@ TEST_F(ViewerPaneTest, TheShellReachesThePaneThroughItsViewerEntry)
     entries.Viewer->ShowInBrowser(L"/opt/orva/empty.htm");
     EXPECT_EQ(Address(), CString(L"/opt/orva/empty.htm"));
     EXPECT_EQ(GetViewerPane(), pPane);
+}
+TEST_F(ViewerPaneTest, TheMenuButtonOffersTheCommandsForTheShownRecord)
+{
+    CDokumentendatei document;
+    pPane->ShowFileInViewer(ViewerFixture("wide_400x100.png").c_str(), &document);
+    wxMenu* pMenu = pPane->GetMenuButton()->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_NE(pMenu->FindItem(2000), nullptr);
+    EXPECT_NE(pMenu->FindItem(2001), nullptr);
+    EXPECT_EQ(pMenu->FindItem(2002), nullptr);
+    EXPECT_EQ(pMenu->FindItem(2000)->GetItemLabelText(), wxT("Im externen Editor öffnen"));
+    pPane->ShowFileInViewer(ViewerFixture("photo.jpg").c_str(), nullptr);
+    EXPECT_EQ(pPane->GetMenuButton()->GetMenu()->FindItem(2001), nullptr);
+}
+
+TEST_F(ViewerPaneTest, OpeningExternallyTakesTheLabelledFileAndEmptiesTheLabel)
+{
+    std::vector<CString> opened;
+    SetExternalOpener([&](const CString& path) { opened.push_back(path); });
+    TemporaryFile page("Brief.htm");
+    pPane->ShowFileInViewer(page.Path(), nullptr);
+    pPane->OnOpenExternally();
+    EXPECT_EQ(opened, (std::vector<CString>{page.Path()}));
+    EXPECT_TRUE(pPane->GetShownFileName().IsEmpty());
+    // Nothing is opened for a file that is gone.
+    pPane->SetFileLabel(L"/nicht/da.pdf");
+    pPane->OnOpenExternally();
+    EXPECT_EQ(opened.size(), 1u);
+    SetExternalOpener({});
+}
+
+TEST_F(ViewerPaneTest, SteppingWithoutShownRecordOrCurrentFolderAnswersZero)
+{
+    g_pCurrentFolder = nullptr;
+    pPane->ShowFileInViewer(ViewerFixture("wide_400x100.png").c_str(), nullptr);
+    EXPECT_EQ(SendViewerStepDocument(pPane, pPane->GetDisplay(), +1), 0);
+    EXPECT_EQ(SendViewerStepDocument(pPane, pPane->GetDisplay(), -1), 0);
+}
+
+TEST_F(ViewerPaneTest, WithWebKitHereThePaneShowsPagesInItsWebView)
+{
+    // A pane made with the setting on; the simple window where WebKit cannot start.
+    g_Options.SetMicrosoft_Webviewer_verwenden(1);
+    ForgetWebViewAvailability();
+    auto* pWebPane = static_cast<CFoto_1*>(FindShellPane(CFoto_1::paneId)->Create(pFrame));
+    TemporaryFile page("Web.htm");
+    pWebPane->ShowFileInViewer(page.Path(), nullptr);
+    EXPECT_EQ(pWebPane->GetMode(), CFoto_1::browserMode);
+    EXPECT_EQ(pWebPane->GetBrowser().GetCurrentAddress(), page.Path());
+    if (IsWebView2Available())
+    {
+        ASSERT_EQ(pWebPane->GetBrowser().GetMode(), 0);
+        ASSERT_NE(pWebPane->GetBrowser().GetWebViewer(), nullptr);
+        EXPECT_EQ(pWebPane->GetBrowser().GetWebViewer()->GetLoadCount(), 1);
+        EXPECT_EQ(pWebPane->GetBrowser().GetWebViewer()->GetLastAddress().Left(8), CString(L"file:///"));
+    }
+    else
+        EXPECT_EQ(pWebPane->GetBrowser().GetMode(), 1);
+    pWebPane->Destroy();
+    Settle();
 }
 } // namespace
