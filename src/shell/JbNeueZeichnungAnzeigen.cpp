@@ -27,18 +27,22 @@ CString MissingFilePage(const CString& path)
 
 void CjbNeueZeichnungAnzeigen::Run()
 {
-    IViewerPane* pViewer = GetShellPanes().GetViewer();
     if (FileExists(m_Path))
     {
-        if (pViewer != nullptr)
+        if (IViewerPane* pViewer = GetShellPanes().GetViewer())
             pViewer->ShowFileInViewer(m_Path, IsValidPtr(m_pRecord) ? m_pRecord : nullptr);
         return;
     }
     // The user should learn that the document is gone.
+    ShowHtmlMessageInViewer(MissingFilePage(m_Path));
+}
+
+void ShowHtmlMessageInViewer(const CString& html)
+{
     const CFilename page = MakeTempFilename(L".html");
-    if (page.IsEmpty() || WriteFileAtomically(ToUTF8(page), ToUTF8(MissingFilePage(m_Path))) != 0)
+    if (page.IsEmpty() || WriteFileAtomically(ToUTF8(page), ToUTF8(html)) != 0)
         return;
-    if (pViewer != nullptr)
+    if (IViewerPane* pViewer = GetShellPanes().GetViewer())
         pViewer->ShowInBrowser(page);
     auto* pRemove = new CJobRemoveFile; // the job list's once added
     pRemove->SetFilename(page);

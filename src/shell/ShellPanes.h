@@ -67,6 +67,10 @@ public:
     virtual void ToggleFitMode() {}
     // Builds its context menu again for the shown file and the record.
     virtual void RebuildContextMenu(CObject* /*pRecord*/) {}
+    // Prints the shown image on one page.
+    virtual void PrintViewerImage() {}
+    // The file the next show compares with; empty makes it load again.
+    virtual void SetCurrentFile(const CString& /*path*/) {}
 };
 
 class IPreviewPane

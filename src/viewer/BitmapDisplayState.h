@@ -13,6 +13,8 @@
 #include "viewer/BitmapDisplayWindow.h"
 #include "viewer/FotoMarkingSource.h"
 
+#include <utility>
+
 class CFotoKennzeichnung;
 class CFotoWinOptions;
 
@@ -135,6 +137,8 @@ public:
     bool HoldsImage() const { return m_bHoldsImage; }
     int GetImageWidth() const { return m_nImageWidth; }
     int GetImageHeight() const { return m_nImageHeight; }
+    // A quarter turn of the shown images swaps their logical size.
+    void SwapImageSize() { std::swap(m_nImageWidth, m_nImageHeight); }
     int GetClientWidth() const { return m_nClientWidth; }
     int GetClientHeight() const { return m_nClientHeight; }
     int GetOffsetX() const { return m_nOffsetX; }

@@ -5,7 +5,9 @@
 #include "shell/RegisteredMessages.h"
 #include "ui/image/ImageHelpers.h"
 #include "ui/image/PhotoImage.h"
+#include "foundation/system/paths/PathParts.h"
 #include "viewer/ImageReduction.h"
+#include "viewer/ui/PdfPageLoader.h"
 #include "viewer/ui/FotoUnscharf.h"
 #include "viewer/ui/MarkingOverlay.h"
 #include "viewer/ui/ViewerStepDocumentEvent.h"
@@ -64,8 +66,13 @@ void CBitmapDisplay::LoadImageFile(CString path)
     int nPageCount = m_state.GetPageCount();
     double dHorizontal = m_state.GetHorizontalResolution();
     double dVertical = m_state.GetVerticalResolution();
-    if (LoadImageFrame(m_loadedImage, path.GetString(), m_state.GetPageIndex(), &nPageCount, &dHorizontal,
-                       &dVertical))
+    // PDF pages come from their own renderer with the same outputs.
+    const bool bPdf = GetExtension(path).CompareNoCase(L".pdf") == 0;
+    const bool bLoaded = bPdf ? LoadPdfPage(m_loadedImage, path, m_state.GetPageIndex(), &nPageCount, &dHorizontal,
+                                            &dVertical)
+                              : LoadImageFrame(m_loadedImage, path.GetString(), m_state.GetPageIndex(), &nPageCount,
+                                               &dHorizontal, &dVertical);
+    if (bLoaded)
     {
         m_state.SetPageCount(nPageCount);
         m_state.SetResolution(dHorizontal, dVertical);
@@ -81,6 +88,26 @@ void CBitmapDisplay::LoadImageFile(CString path)
         return;
     }
     m_state.FitLoadedImage(m_displayCopy.GetWidth(), m_displayCopy.GetHeight());
+}
+
+void CBitmapDisplay::RotateFlipImages(int nRotateFlipType)
+{
+    FreeBackBuffer();
+    RotateFlipImage(m_loadedImage, nRotateFlipType);
+    RotateFlipImage(m_displayCopy, nRotateFlipType);
+    // The cache holds the old orientation.
+    m_cacheBitmap = wxNullBitmap;
+    if (nRotateFlipType == 1 || nRotateFlipType == 3)
+        m_state.SwapImageSize();
+    InvalidateAll();
+}
+
+void CBitmapDisplay::ReleaseDisplayCopy()
+{
+    if (g_pPhotoImage == &m_displayCopy)
+        g_pPhotoImage = nullptr;
+    m_displayCopy.Destroy();
+    DropScaledCache();
 }
 
 void CBitmapDisplay::InvalidateAll()

@@ -79,6 +79,14 @@ public:
     int GetImageHeight() const { return m_state.GetImageHeight(); }
     // Whether the display copy has a bitmap.
     bool HoldsImage() const { return !m_displayCopy.IsNull(); }
+    // The page as loaded, which the viewer prints.
+    const CImage& GetLoadedImage() const { return m_loadedImage; }
+    // Turns or mirrors both pictures by the RotateFlipImage code; a quarter turn (1 or 3)
+    // swaps the logical size.
+    void RotateFlipImages(int nRotateFlipType);
+    // Lets go of the display copy and the scaled cache; the loaded page stays until the
+    // next load replaces it.
+    void ReleaseDisplayCopy();
     CFotoKennzeichnungArray& MarkingList() { return m_state.MarkingList(); }
     CFotoKennzeichnungArray& LabelList() { return m_state.LabelList(); }
 

@@ -1,0 +1,110 @@
+#include "viewer/ui/WebViewer.h"
+
+#include "viewer/ui/BrowserUrl.h"
+#include "viewer/ui/WebKitSettings.h"
+
+#include <wx/sizer.h>
+#include <wx/webview.h>
+
+BOOL CWebViewer::Create(const wxRect& rect, wxWindow* pParent, int nId)
+{
+    m_PendingPath.Empty();
+    if (!wxPanel::Create(pParent, nId, rect.GetPosition(), rect.GetSize(), wxTAB_TRAVERSAL | wxNO_BORDER))
+        return FALSE;
+    SetSizer(new wxBoxSizer(wxVERTICAL)); // owned by the window
+    Bind(wxEVT_SIZE, &CWebViewer::OnSize, this);
+    Bind(wxEVT_SHOW, &CWebViewer::OnShow, this);
+    CreateWebView();
+    return TRUE;
+}
+
+void CWebViewer::CreateWebView()
+{
+    if (m_pWebView != nullptr || m_bCreating || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        return;
+    m_bCreating = true;
+    m_pWebView = wxWebView::New(this, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, GetClientSize(),
+                                wxWebViewBackendDefault, wxNO_BORDER);
+    m_bCreating = false;
+    if (m_pWebView == nullptr)
+        return;
+    GetSizer()->Add(m_pWebView, 1, wxEXPAND);
+    Layout();
+    if (m_Content == BrowserContent::Documents)
+        SuppressWebKitScriptDialogsWhileScriptsOff(m_pWebView->GetNativeBackend());
+    else
+        SetWebKitScripting(m_pWebView->GetNativeBackend(), true);
+    m_pWebView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CWebViewer::OnNavigating, this);
+    if (!m_PendingPath.IsEmpty())
+        Navigate(m_PendingPath);
+    if (!m_PendingHtml.IsEmpty())
+        NavigateToString(m_PendingHtml);
+}
+
+void CWebViewer::Navigate(const CString& address)
+{
+    if (m_pWebView == nullptr)
+    {
+        m_PendingPath = address;
+        CreateWebView();
+        return;
+    }
+    const CString url = BrowserUrlOf(address);
+    if (url == m_LastAddress)
+        return;
+    m_PendingPath.Empty();
+    m_LastAddress = url;
+    LoadUrl(url);
+}
+
+void CWebViewer::LoadUrl(const CString& url)
+{
+    if (m_Content == BrowserContent::Documents)
+        SetWebKitScripting(m_pWebView->GetNativeBackend(), !IsLocalFileUrl(url));
+    ++m_nLoads;
+    m_pWebView->LoadURL(wxString(url.GetString()));
+}
+
+void CWebViewer::NavigateToString(const CString& html)
+{
+    if (m_pWebView == nullptr)
+    {
+        m_PendingHtml = html;
+        m_PendingPath.Empty();
+        CreateWebView();
+        return;
+    }
+    if (m_Content == BrowserContent::Documents)
+        SetWebKitScripting(m_pWebView->GetNativeBackend(), false);
+    ++m_nLoads;
+    // The wide text reaches the engine whole; no code page in between.
+    m_pWebView->SetPage(wxString(html.GetString()), wxString());
+    m_PendingHtml.Empty();
+    m_PendingPath.Empty();
+    // So that the address shown before loads again.
+    m_LastAddress.Empty();
+}
+
+void CWebViewer::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_pWebView == nullptr && (!m_PendingPath.IsEmpty() || !m_PendingHtml.IsEmpty()))
+        CreateWebView();
+}
+
+void CWebViewer::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown() && m_pWebView == nullptr)
+        CreateWebView();
+}
+
+void CWebViewer::OnNavigating(wxWebViewEvent& event)
+{
+    if (m_Content != BrowserContent::ProgramPages || m_LastAddress.IsEmpty())
+        return;
+    // The program's own page stays; its links do not lead elsewhere.
+    const CString target(event.GetURL().wc_str());
+    if (target != m_LastAddress && target.Left(5) != L"data:" && target != L"about:blank")
+        event.Veto();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The browser back end on WebKit: a child window that holds a wxWebView. It keeps the last
+// address it loaded, so the same URL twice in a row loads once, and a path or HTML text
+// that came before the view existed, which it shows once the view is made.
+//
+// Pages it shows for the documents are outside input: local files and HTML texts are shown
+// with scripts, script dialogs and file access from file URLs off; web addresses keep their
+// scripts, since opening such a page is the point. A viewer for the program's own pages runs
+// their scripts and refuses to navigate away from them.
+
+#include "platform/CString.h"
+
+#include <wx/panel.h>
+
+class wxWebView;
+class wxWebViewEvent;
+
+enum class BrowserContent
+{
+    Documents,
+    ProgramPages,
+};
+
+class CWebViewer : public wxPanel
+{
+public:
+    explicit CWebViewer(BrowserContent content = BrowserContent::Documents) : m_Content(content) {}
+
+    // The four numbers of the rectangle are position and size. FALSE when the window
+    // cannot be made; a view that cannot be made yet is tried again later.
+    BOOL Create(const wxRect& rect, wxWindow* pParent, int nId);
+    void Navigate(const CString& address);
+    void NavigateToString(const CString& html);
+
+    // Null while there is no view.
+    wxWebView* GetWebView() const { return m_pWebView; }
+    CString GetLastAddress() const { return m_LastAddress; }
+    CString GetPendingPath() const { return m_PendingPath; }
+    CString GetPendingHtml() const { return m_PendingHtml; }
+    // How many pages were handed to the view.
+    int GetLoadCount() const { return m_nLoads; }
+
+private:
+    void CreateWebView();
+    void LoadUrl(const CString& url);
+    void OnSize(wxSizeEvent& event);
+    void OnShow(wxShowEvent& event);
+    void OnNavigating(wxWebViewEvent& event);
+
+    BrowserContent m_Content;
+    CString m_LastAddress;
+    CString m_PendingPath;
+    CString m_PendingHtml;
+    bool m_bCreating = false;
+    wxWebView* m_pWebView = nullptr;
+    int m_nLoads = 0;
+};
