@@ -1,5 +1,6 @@
 #include "viewer/OrvaFotoWinOptions.h"
 
+#include "documents/DocumentCommandSeams.h"
 #include "documents/Dokumentendatei.h"
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/paths/PathJoining.h"
@@ -13,7 +14,6 @@
 #include "model/UpWalkVisitors.h"
 #include "options/Options.h"
 #include "viewer/ExternalOpen.h"
-#include "viewer/ViewerDocumentCommands.h"
 
 namespace
 {
@@ -109,7 +109,7 @@ void COrvaFotoWinOptions::OnPopupCommand(int nCommandId, CObject* pRecord)
         break;
     case NewVersionCommand:
         if (CDokumentendatei* pDocument = ValidDocument(pRecord))
-            CreateNewVersionOfDocument(pDocument);
+            pDocument->CreateNewVersion();
         break;
     case NewFromTemplateCommand:
         NewDocumentFromTemplate();
@@ -134,7 +134,7 @@ void COrvaFotoWinOptions::NewDocumentFromTemplate()
 {
     const CString path = GetShownFileName();
     CString newName;
-    if (!AskNewDocumentName(GetTitlePart(path), newName) || g_pCurrentFolder == nullptr)
+    if (!RunNewNameDialog(GetTitlePart(path), newName) || g_pCurrentFolder == nullptr)
         return;
     CInsertNewFile insert;
     insert.SetSourceFile(path);

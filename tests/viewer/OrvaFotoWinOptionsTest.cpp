@@ -1,15 +1,16 @@
 #include "viewer/OrvaFotoWinOptions.h"
 
+#include "documents/DocumentCommandSeams.h"
 #include "documents/Dokumentendatei.h"
 #include "model/CurrentFolder.h"
 #include "model/UpWalkVisitors.h"
 #include "model/VisitorTypes.h"
 #include "options/Options.h"
 #include "viewer/ExternalOpen.h"
-#include "viewer/ViewerDocumentCommands.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -53,7 +54,6 @@ protected:
     {
         g_pCurrentFolder = nullptr;
         SetExternalOpener({});
-        SetNewVersionCommand({});
         SetNewNameDialog({});
         g_Options.ResetToDefaults();
         g_Options.SetErweiterungen_Schnellansicht(m_Saved->GetErweiterungen_Schnellansicht());
@@ -124,15 +124,28 @@ TEST_F(OrvaFotoWinOptionsTest, PopupItemsFollowTheRecordAndTheCurrentFolder)
 
 TEST_F(OrvaFotoWinOptionsTest, NewVersionRunsOnlyForADocument)
 {
-    std::vector<CObject*> versioned;
-    SetNewVersionCommand([&](CObject* pDocument) { versioned.push_back(pDocument); });
+    // The new version opens the file itself afterwards: a silent "xdg-open" stands first on PATH.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orva-viewer-version";
+    std::filesystem::create_directories(folder / "bin");
+    std::ofstream(folder / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(folder / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+    std::ofstream(folder / "Brief.pdf") << "pdf";
+    const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", ((folder / "bin").string() + ":" + oldPath).c_str(), 1);
+
     CDokumentendatei document;
+    document.SetDateiname(CString((folder / "Brief.pdf").wstring().c_str()));
     CTreeEntry followUp;
     m_Options.OnPopupCommand(2001, &followUp);
     m_Options.OnPopupCommand(2001, nullptr);
-    m_Options.OnPopupCommand(2001, &document);
     m_Options.OnPopupCommand(4711, &document);
-    EXPECT_EQ(versioned, (std::vector<CObject*>{&document}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Brief.pdf_0001"));
+    m_Options.OnPopupCommand(2001, &document);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Brief.pdf_0001"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Brief.pdf_0002"));
+
+    setenv("PATH", oldPath.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(OrvaFotoWinOptionsTest, OpeningInTheEditorReleasesTheFileFirstAndSkipsAnUnreadableOne)
