@@ -1,12 +1,13 @@
 // Stores and loads back an archive of 1,000,000 short texts and 100,000 small objects
-// and compares both directions with copying the same bytes with memcpy.
+// and compares both directions with copying the same bytes with memcpy. Times are the
+// thread's processor time, the fastest of several turns.
 // Run by hand: build/bench/archive
 
+#include "ThreadCpuClock.h"
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -34,18 +35,17 @@ namespace
 {
 constexpr int textCount = 1000000;
 constexpr int objectCount = 100000;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 
-// The best of a few runs, in seconds.
+// The best of a few runs, in seconds: the one least disturbed by other work on the machine.
 double BestSeconds(const std::function<void()>& run)
 {
     double best = 1e30;
     for (int i = 0; i < rounds; ++i)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuSeconds();
         run();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
+        best = std::min(best, ThreadCpuSeconds() - start);
     }
     return best;
 }

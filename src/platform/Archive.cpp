@@ -743,31 +743,51 @@ DWORD_PTR CArchive::ReadCount()
 
 // Classes and objects
 
-void CArchive::CheckCount() const
+void CArchive::CheckCount(DWORD nNew) const
 {
-    if (m_nMapCount >= maxMapCount)
+    if (m_nMapCount + nNew > maxMapCount)
         Throw(CArchiveException::badIndex);
+}
+
+void CArchive::CheckWritable(const CRuntimeClass* pClassRef)
+{
+    if (pClassRef == nullptr)
+        AfxThrowInvalidArgException();
+    if (pClassRef->m_wSchema == NOT_SERIALIZABLE_SCHEMA)
+        AfxThrowNotSupportedException();
+}
+
+void CArchive::WriteClassTag(DWORD nIndex)
+{
+    if (nIndex < bigObjectTag)
+        *this << static_cast<WORD>(classTag | nIndex);
+    else
+        *this << bigObjectTag << (bigClassTag | nIndex);
+}
+
+void CArchive::WriteNewClass(const CRuntimeClass* pClassRef)
+{
+    *this << newClassTag;
+    pClassRef->Store(*this);
 }
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 {
     CheckStoring();
-    if (pClassRef == nullptr)
-        AfxThrowInvalidArgException();
-    if (pClassRef->m_wSchema == NOT_SERIALIZABLE_SCHEMA)
-        AfxThrowNotSupportedException();
-    if (const DWORD nIndex = m_storeMap.Find(pClassRef); nIndex != 0)
+    CheckWritable(pClassRef);
+    const DWORD nIndex = m_storeMap.FindOrInsert(pClassRef,
+                                                 [&]
+                                                 {
+                                                     CheckCount(1);
+                                                     return m_nMapCount;
+                                                 });
+    if (nIndex != 0)
     {
-        if (nIndex < bigObjectTag)
-            *this << static_cast<WORD>(classTag | nIndex);
-        else
-            *this << bigObjectTag << (bigClassTag | nIndex);
+        WriteClassTag(nIndex);
         return;
     }
-    *this << newClassTag;
-    pClassRef->Store(*this);
-    CheckCount();
-    m_storeMap.Insert(pClassRef, m_nMapCount++);
+    ++m_nMapCount;
+    WriteNewClass(pClassRef);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -778,7 +798,22 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << nullTag;
         return;
     }
-    if (const DWORD nIndex = m_storeMap.Find(pOb); nIndex != 0)
+    // One probe finds the object written before or enters it, before its data, so that
+    // objects inside it can refer back to it. A class written for the first time takes
+    // the index before the object's.
+    const CRuntimeClass* pClassRef = nullptr;
+    DWORD nClassIndex = 0;
+    const DWORD nIndex = m_storeMap.FindOrInsert(pOb,
+                                                 [&]
+                                                 {
+                                                     pClassRef = pOb->GetRuntimeClass();
+                                                     nClassIndex = m_storeMap.Find(pClassRef);
+                                                     if (nClassIndex == 0)
+                                                         CheckWritable(pClassRef);
+                                                     CheckCount(nClassIndex == 0 ? 2 : 1);
+                                                     return m_nMapCount + (nClassIndex == 0 ? 1 : 0);
+                                                 });
+    if (nIndex != 0)
     {
         if (nIndex < bigObjectTag)
             *this << static_cast<WORD>(nIndex);
@@ -786,10 +821,14 @@ void CArchive::WriteObject(const CObject* pOb)
             *this << bigObjectTag << nIndex;
         return;
     }
-    WriteClass(pOb->GetRuntimeClass());
-    CheckCount();
-    // Entered before its data, so that objects inside it can refer back to it.
-    m_storeMap.Insert(pOb, m_nMapCount++);
+    if (nClassIndex != 0)
+        WriteClassTag(nClassIndex);
+    else
+    {
+        m_storeMap.Insert(pClassRef, m_nMapCount++);
+        WriteNewClass(pClassRef);
+    }
+    ++m_nMapCount;
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
@@ -831,7 +870,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
                 Throw(CArchiveException::badSchema);
             m_schemaMap[pClassRef] = nSchema;
         }
-        CheckCount();
+        CheckCount(1);
         m_loadArray.push_back({pClassRef, nullptr});
         ++m_nMapCount;
     }
@@ -895,7 +934,7 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     CObject* pOb = pClassRef->CreateObject();
     if (pOb == nullptr)
         AfxThrowMemoryException();
-    CheckCount();
+    CheckCount(1);
     // Entered before its data, so that objects inside it can refer back to it.
     const size_t index = m_loadArray.size();
     m_loadArray.push_back({nullptr, pOb, m_nReading});

@@ -177,7 +177,11 @@ private:
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
     void ReadWideText(CString& str, ULONGLONG nLength);
-    void CheckCount() const;
+    // Room in the index counter for this many new classes and objects.
+    void CheckCount(DWORD nNew) const;
+    static void CheckWritable(const CRuntimeClass* pClassRef);
+    void WriteClassTag(DWORD nIndex);
+    void WriteNewClass(const CRuntimeClass* pClassRef);
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
     DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
     DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make

@@ -31,3 +31,18 @@ TEST(PointerIndexMap, AnAddressEnteredAgainNamesItsNewIndex)
     map.Insert(&object, 9);
     EXPECT_EQ(map.Find(&object), 9u);
 }
+
+TEST(PointerIndexMap, FindOrInsertEntersOnceAndEntersNothingWhenTheIndexFails)
+{
+    std::vector<int> objects(3000);
+    PointerIndexMap map;
+    for (size_t i = 0; i < objects.size(); ++i)
+        ASSERT_EQ(map.FindOrInsert(&objects[i], [&] { return static_cast<DWORD>(i + 1); }), 0u) << i;
+    for (size_t i = 0; i < objects.size(); ++i)
+        ASSERT_EQ(map.FindOrInsert(&objects[i], [] { return DWORD{99}; }), i + 1) << i;
+    int other = 0;
+    EXPECT_THROW(map.FindOrInsert(&other, []() -> DWORD { throw 1; }), int);
+    EXPECT_EQ(map.Find(&other), 0u);
+    EXPECT_EQ(map.FindOrInsert(&other, [] { return DWORD{7}; }), 0u);
+    EXPECT_EQ(map.Find(&other), 7u);
+}
