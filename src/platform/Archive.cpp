@@ -523,20 +523,22 @@ CArchive& CArchive::operator<<(const CString& str)
 {
     CheckStoring();
     const std::wstring& text = str.str();
-    // Short texts of the basic plane, nearly all of them, go into the buffer in one go.
-    if (text.size() < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * text.size())
+    const size_t nLength = text.size();
+    // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
+    // over their characters; the first character from U+10000 on sends the text the
+    // general way below, which writes over what this pass put into the buffer.
+    if (nLength < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * nLength)
     {
         BYTE* const out = m_buffer.data() + m_nBufCur;
         const wchar_t* const in = text.data();
-        const size_t nLength = text.size();
-        // Any character from U+10000 on takes the general way below.
         auto allBits = static_cast<char32_t>(0);
         for (size_t i = 0; i < nLength; ++i)
+        {
             allBits |= static_cast<char32_t>(in[i]);
+            archive_units::PutUnit(out + 4 + 2 * i, static_cast<char16_t>(in[i]));
+        }
         if (allBits < 0x10000)
         {
-            for (size_t i = 0; i < nLength; ++i)
-                archive_units::PutUnit(out + 4 + 2 * i, static_cast<char16_t>(in[i]));
             out[0] = 0xFF;
             out[1] = 0xFE;
             out[2] = 0xFF;
@@ -545,13 +547,13 @@ CArchive& CArchive::operator<<(const CString& str)
             return *this;
         }
     }
-    size_t nUnits = text.size();
+    size_t nUnits = nLength;
     for (wchar_t ch : text)
         nUnits += archive_units::IsSupplementary(ch) ? 1 : 0;
     WriteStringLength(nUnits, true);
     // Converted straight into the buffer: no copy of the text in between.
     const wchar_t* in = text.data();
-    const wchar_t* const end = in + text.size();
+    const wchar_t* const end = in + nLength;
     while (in != end)
     {
         if (m_buffer.size() - m_nBufCur < 4)
@@ -559,7 +561,7 @@ CArchive& CArchive::operator<<(const CString& str)
         const size_t part = std::min<size_t>(end - in, (m_buffer.size() - m_nBufCur) / 4);
         BYTE* const start = m_buffer.data() + m_nBufCur;
         BYTE* out = start;
-        if (nUnits == text.size())
+        if (nUnits == nLength)
         {
             for (size_t i = 0; i < part; ++i)
                 archive_units::PutUnit(out + 2 * i, static_cast<char16_t>(in[i]));
@@ -585,6 +587,17 @@ CArchive& CArchive::operator<<(const CStringA& str)
 
 void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
 {
+    // A text the buffer holds whole, nearly every one, is made at its length in one step.
+    if (nLength <= (m_nBufMax - m_nBufCur) / 2)
+    {
+        const BYTE* const in = m_buffer.data() + m_nBufCur;
+        const auto nUnits = static_cast<size_t>(nLength);
+        m_nBufCur += 2 * nUnits;
+        wchar_t* const out = str.GetBufferSetLength(static_cast<int>(nUnits));
+        if (archive_units::GetUnits(out, in, nUnits))
+            archive_units::JoinSurrogatePairs(str);
+        return;
+    }
     // The text grows only by the units the buffer actually holds, so a damaged length
     // cannot allocate more than the data; its old room is used again.
     str.Empty();
@@ -607,14 +620,7 @@ void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
         if (done + part > static_cast<size_t>(std::numeric_limits<int>::max()))
             Throw(CArchiveException::genericException);
         wchar_t* out = str.GetBufferSetLength(static_cast<int>(done + part)) + done;
-        unsigned nSurrogates = 0;
-        for (size_t i = 0; i < part; ++i)
-        {
-            const char16_t unit = archive_units::GetUnit(in + 2 * i);
-            nSurrogates += static_cast<char16_t>(unit - 0xD800) < 0x800 ? 1 : 0;
-            out[i] = static_cast<wchar_t>(unit);
-        }
-        bSurrogates |= nSurrogates != 0;
+        bSurrogates |= archive_units::GetUnits(out, in, part);
         done += part;
     }
     if (bSurrogates)

@@ -34,6 +34,19 @@ inline char16_t GetUnit(const BYTE* in)
         return static_cast<char16_t>(in[0] | (in[1] << 8));
 }
 
+// Units into characters, one each; true when any of them is a surrogate.
+inline bool GetUnits(wchar_t* out, const BYTE* in, size_t count)
+{
+    unsigned nSurrogates = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const char16_t unit = GetUnit(in + 2 * i);
+        nSurrogates += static_cast<char16_t>(unit - 0xD800) < 0x800 ? 1 : 0;
+        out[i] = static_cast<wchar_t>(unit);
+    }
+    return nSurrogates != 0;
+}
+
 inline bool IsSupplementary(wchar_t ch)
 {
     const auto cp = static_cast<char32_t>(ch);

@@ -1,7 +1,9 @@
 #pragma once
-// The storing archive's table of the classes and objects it has written, pointer to
-// index. Open addressing in one array: no node to allocate and free for each object
-// written, as a node-based map would.
+// The archive's table of the classes and objects it has written or read, pointer to
+// index. Open addressing in one array of entry numbers beside the entries in the order
+// they came: no node to allocate and free for each object, as a node-based map would,
+// and little memory to touch, as objects are entered one after the other in their
+// thousands.
 
 #include "platform/WinTypes.h"
 
@@ -23,20 +25,17 @@ public:
     template <typename MakeIndex> DWORD FindOrInsert(const void* key, MakeIndex makeIndex);
 
 private:
-    struct Slot
-    {
-        const void* key = nullptr;
-        DWORD index = 0;
-    };
-
     size_t SlotOf(const void* key) const;
     // The pointer's slot, or the empty slot where it belongs.
     size_t Probe(const void* key) const;
-    void Grow();
+    // Makes room for one more entry.
+    void Reserve();
+    void Enter(size_t slot, const void* key, DWORD index);
 
-    std::vector<Slot> m_slots; // 2^m_nBits slots, at most half used
+    std::vector<DWORD> m_slots;        // 2^m_nBits slots, at most half used: entry number + 1, or 0
+    std::vector<const void*> m_keys;   // by entry number
+    std::vector<DWORD> m_indexes;      // by entry number
     unsigned m_nBits = 0;
-    size_t m_nUsed = 0;
 };
 
 inline size_t PointerIndexMap::SlotOf(const void* key) const
@@ -51,20 +50,17 @@ inline size_t PointerIndexMap::SlotOf(const void* key) const
 inline size_t PointerIndexMap::Probe(const void* key) const
 {
     size_t i = SlotOf(key);
-    while (m_slots[i].key != key && m_slots[i].key != nullptr)
+    while (m_slots[i] != 0 && m_keys[m_slots[i] - 1] != key)
         i = (i + 1) & (m_slots.size() - 1);
     return i;
 }
 
 template <typename MakeIndex> DWORD PointerIndexMap::FindOrInsert(const void* key, MakeIndex makeIndex)
 {
-    if (2 * (m_nUsed + 1) > m_slots.size())
-        Grow();
-    Slot& slot = m_slots[Probe(key)];
-    if (slot.key == key)
-        return slot.index;
-    slot.index = makeIndex();
-    slot.key = key;
-    ++m_nUsed;
+    Reserve();
+    const size_t slot = Probe(key);
+    if (m_slots[slot] != 0)
+        return m_indexes[m_slots[slot] - 1];
+    Enter(slot, key, makeIndex());
     return 0;
 }
