@@ -530,14 +530,7 @@ CArchive& CArchive::operator<<(const CString& str)
     if (nLength < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * nLength)
     {
         BYTE* const out = m_buffer.data() + m_nBufCur;
-        const wchar_t* const in = text.data();
-        auto allBits = static_cast<char32_t>(0);
-        for (size_t i = 0; i < nLength; ++i)
-        {
-            allBits |= static_cast<char32_t>(in[i]);
-            archive_units::PutUnit(out + 4 + 2 * i, static_cast<char16_t>(in[i]));
-        }
-        if (allBits < 0x10000)
+        if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
         {
             out[0] = 0xFF;
             out[1] = 0xFE;
@@ -598,6 +591,11 @@ void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
             archive_units::JoinSurrogatePairs(str);
         return;
     }
+    ReadWideTextInParts(str, nLength);
+}
+
+void CArchive::ReadWideTextInParts(CString& str, ULONGLONG nLength)
+{
     // The text grows only by the units the buffer actually holds, so a damaged length
     // cannot allocate more than the data; its old room is used again.
     str.Empty();

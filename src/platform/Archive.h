@@ -177,6 +177,7 @@ private:
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
     void ReadWideText(CString& str, ULONGLONG nLength);
+    void ReadWideTextInParts(CString& str, ULONGLONG nLength);
     // Room in the index counter for this many new classes and objects.
     void CheckCount(DWORD nNew) const;
     static void CheckWritable(const CRuntimeClass* pClassRef);
