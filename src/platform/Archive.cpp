@@ -23,6 +23,9 @@ constexpr int maxLoadDepth = 1000;
 // Texts are read in pieces of this many units, so a damaged length cannot allocate
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
+// FF FEFF: the bytes before the length of a wide text, read and written as one
+// little-endian word with the length as its last byte.
+constexpr DWORD shortWidePrefix = 0xFFFEFF;
 
 template <typename U> void PutLittleEndian(BYTE* out, U value)
 {
@@ -526,20 +529,24 @@ CArchive& CArchive::operator<<(const CString& str)
     const size_t nLength = text.size();
     // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
     // over their characters; the first character from U+10000 on sends the text the
-    // general way below, which writes over what this pass put into the buffer.
+    // general way, which writes over what this pass put into the buffer.
     if (nLength < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * nLength)
     {
         BYTE* const out = m_buffer.data() + m_nBufCur;
         if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
         {
-            out[0] = 0xFF;
-            out[1] = 0xFE;
-            out[2] = 0xFF;
-            out[3] = static_cast<BYTE>(nLength);
+            PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
             m_nBufCur += 4 + 2 * nLength;
             return *this;
         }
     }
+    WriteWideText(text);
+    return *this;
+}
+
+void CArchive::WriteWideText(const std::wstring& text)
+{
+    const size_t nLength = text.size();
     size_t nUnits = nLength;
     for (wchar_t ch : text)
         nUnits += archive_units::IsSupplementary(ch) ? 1 : 0;
@@ -568,7 +575,6 @@ CArchive& CArchive::operator<<(const CString& str)
         m_nBufCur += static_cast<size_t>(out - start);
         in += part;
     }
-    return *this;
 }
 
 CArchive& CArchive::operator<<(const CStringA& str)
@@ -630,20 +636,26 @@ CArchive& CArchive::operator>>(CString& str)
     // The prefix of a short wide text, FF FEFF and a length below FF, read in one step.
     if (m_nBufCur + 4 <= m_nBufMax)
     {
-        const BYTE* prefix = m_buffer.data() + m_nBufCur;
-        if (prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF)
+        const auto prefix = GetLittleEndian<DWORD>(m_buffer.data() + m_nBufCur);
+        if ((prefix & 0xFFFFFF) == shortWidePrefix && (prefix >> 24) < 0xFF)
         {
             m_nBufCur += 4;
-            ReadWideText(str, prefix[3]);
+            ReadWideText(str, prefix >> 24);
             return *this;
         }
     }
+    ReadText(str);
+    return *this;
+}
+
+void CArchive::ReadText(CString& str)
+{
     bool bWide = false;
     const ULONGLONG nLength = ReadStringLength(bWide);
     if (bWide)
     {
         ReadWideText(str, nLength);
-        return *this;
+        return;
     }
     std::u16string units;
     BYTE bytes[textChunk];
@@ -657,7 +669,6 @@ CArchive& CArchive::operator>>(CString& str)
         done += part;
     }
     str = FromUTF16(units);
-    return *this;
 }
 
 CArchive& CArchive::operator>>(CStringA& str)

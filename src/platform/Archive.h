@@ -176,6 +176,8 @@ private:
     void FlushBuffer();
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
+    void WriteWideText(const std::wstring& text);
+    void ReadText(CString& str);
     void ReadWideText(CString& str, ULONGLONG nLength);
     void ReadWideTextInParts(CString& str, ULONGLONG nLength);
     // Room in the index counter for this many new classes and objects.

@@ -76,7 +76,9 @@ inline char32_t PutUnits(BYTE* out, const wchar_t* in, size_t count)
     auto allBits = static_cast<char32_t>(0);
     if (count >= 8)
     {
-        for (size_t i = 0; i + 8 < count; i += 8)
+        // Texts up to 16 characters, most of them, take two blocks with no loop.
+        allBits = PutUnitsBlock<8>(out, in);
+        for (size_t i = 8; i + 8 < count; i += 8)
             allBits |= PutUnitsBlock<8>(out + 2 * i, in + i);
         allBits |= PutUnitsBlock<8>(out + 2 * (count - 8), in + count - 8);
     }
@@ -97,7 +99,8 @@ inline bool GetUnits(wchar_t* out, const BYTE* in, size_t count)
     char16_t allBits = 0;
     if (count >= 8)
     {
-        for (size_t i = 0; i + 8 < count; i += 8)
+        allBits = GetUnitsBlock<8>(out, in);
+        for (size_t i = 8; i + 8 < count; i += 8)
             allBits |= GetUnitsBlock<8>(out + i, in + 2 * i);
         allBits |= GetUnitsBlock<8>(out + count - 8, in + 2 * (count - 8));
     }
