@@ -1,12 +1,25 @@
 #include "platform/PointerIndexMap.h"
 
 #include <algorithm>
+#include <new>
 
 namespace
 {
 // The first table: room for the objects of a small record without growing, and little
 // to clear for an archive that writes only a few.
 constexpr unsigned firstBits = 10;
+// From this size on the table grows fourfold, so that a large archive makes and clears
+// fewer tables on its way.
+constexpr unsigned fourfoldFromBits = 14;
+
+template <typename T, typename Free> void Reallocate(std::unique_ptr<T[], Free>& block, size_t count)
+{
+    void* grown = std::realloc(block.get(), count * sizeof(T));
+    if (grown == nullptr)
+        throw std::bad_alloc();
+    block.release();
+    block.reset(static_cast<T*>(grown));
+}
 } // namespace
 
 DWORD PointerIndexMap::Find(const void* key) const
@@ -29,25 +42,27 @@ void PointerIndexMap::Insert(const void* key, DWORD index)
 
 void PointerIndexMap::Enter(size_t slot, const void* key, DWORD index)
 {
-    m_keys.push_back(key);
-    m_indexes.push_back(index);
-    m_slots[slot] = static_cast<DWORD>(m_keys.size());
+    m_keys[m_nEntries] = key;
+    m_indexes[m_nEntries] = index;
+    m_slots[slot] = static_cast<DWORD>(++m_nEntries);
 }
 
-void PointerIndexMap::Reserve()
+void PointerIndexMap::GrowEntries()
 {
-    // Both lists grow together here, so that entering cannot fail between them.
-    if (m_keys.size() == m_keys.capacity() || m_indexes.size() == m_indexes.capacity())
-    {
-        const size_t nCapacity = std::max<size_t>(2 * m_keys.size(), 64);
-        m_keys.reserve(nCapacity);
-        m_indexes.reserve(nCapacity);
-    }
-    if (2 * (m_keys.size() + 1) <= m_slots.size())
-        return;
-    const unsigned nBits = m_slots.empty() ? firstBits : m_nBits + 1;
+    // The room counts only once both lists have it.
+    const size_t nRoom = std::max<size_t>(2 * m_nRoom, 64);
+    Reallocate(m_keys, nRoom);
+    Reallocate(m_indexes, nRoom);
+    m_nRoom = nRoom;
+}
+
+void PointerIndexMap::GrowSlots()
+{
+    const unsigned nBits = m_slots.empty()               ? firstBits
+                           : m_nBits >= fourfoldFromBits ? m_nBits + 2
+                                                         : m_nBits + 1;
     m_slots.assign(size_t{1} << nBits, 0);
     m_nBits = nBits;
-    for (size_t entry = 0; entry < m_keys.size(); ++entry)
+    for (size_t entry = 0; entry < m_nEntries; ++entry)
         m_slots[Probe(m_keys[entry])] = static_cast<DWORD>(entry + 1);
 }

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 class PointerIndexMap
@@ -25,17 +27,28 @@ public:
     template <typename MakeIndex> DWORD FindOrInsert(const void* key, MakeIndex makeIndex);
 
 private:
+    struct FreeMemory
+    {
+        void operator()(void* p) const { std::free(p); }
+    };
+
     size_t SlotOf(const void* key) const;
     // The pointer's slot, or the empty slot where it belongs.
     size_t Probe(const void* key) const;
     // Makes room for one more entry.
     void Reserve();
+    void GrowEntries();
+    void GrowSlots();
     void Enter(size_t slot, const void* key, DWORD index);
 
-    std::vector<DWORD> m_slots;        // 2^m_nBits slots, at most half used: entry number + 1, or 0
-    std::vector<const void*> m_keys;   // by entry number
-    std::vector<DWORD> m_indexes;      // by entry number
+    std::vector<DWORD> m_slots; // 2^m_nBits slots, at most half used: entry number + 1, or 0
     unsigned m_nBits = 0;
+    // The entries by number. They grow with realloc, which moves large blocks without
+    // copying them.
+    std::unique_ptr<const void*[], FreeMemory> m_keys;
+    std::unique_ptr<DWORD[], FreeMemory> m_indexes;
+    size_t m_nEntries = 0;
+    size_t m_nRoom = 0;
 };
 
 inline size_t PointerIndexMap::SlotOf(const void* key) const
@@ -53,6 +66,14 @@ inline size_t PointerIndexMap::Probe(const void* key) const
     while (m_slots[i] != 0 && m_keys[m_slots[i] - 1] != key)
         i = (i + 1) & (m_slots.size() - 1);
     return i;
+}
+
+inline void PointerIndexMap::Reserve()
+{
+    if (m_nEntries == m_nRoom)
+        GrowEntries();
+    if (2 * (m_nEntries + 1) > m_slots.size())
+        GrowSlots();
 }
 
 template <typename MakeIndex> DWORD PointerIndexMap::FindOrInsert(const void* key, MakeIndex makeIndex)

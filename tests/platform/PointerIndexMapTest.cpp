@@ -46,3 +46,16 @@ TEST(PointerIndexMap, FindOrInsertEntersOnceAndEntersNothingWhenTheIndexFails)
     EXPECT_EQ(map.FindOrInsert(&other, [] { return DWORD{7}; }), 0u);
     EXPECT_EQ(map.Find(&other), 7u);
 }
+
+TEST(PointerIndexMap, FindsEveryEntryAcrossTheLargerGrowthStepsOfALargeTable)
+{
+    std::vector<char> block(16 * 40000);
+    PointerIndexMap map;
+    for (size_t i = 0; i < 40000; ++i)
+        map.Insert(block.data() + 16 * i, static_cast<DWORD>(i + 1));
+    map.Insert(block.data(), 77777);
+    EXPECT_EQ(map.Find(block.data()), 77777u);
+    for (size_t i = 1; i < 40000; ++i)
+        ASSERT_EQ(map.Find(block.data() + 16 * i), i + 1) << i;
+    EXPECT_EQ(map.Find(block.data() + 8), 0u);
+}
