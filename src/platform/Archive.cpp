@@ -41,13 +41,6 @@ template <typename U> U GetLittleEndian(const BYTE* in)
     return value;
 }
 
-template <typename U> void WriteUnsigned(CArchive& ar, U value)
-{
-    BYTE bytes[sizeof(U)];
-    PutLittleEndian(bytes, value);
-    ar.Write(bytes, sizeof(U));
-}
-
 void AppendUnitsLittleEndian(std::u16string& units, const BYTE* bytes, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
@@ -155,6 +148,21 @@ void CArchive::FillBuffer()
 {
     m_nBufCur = 0;
     m_nBufMax = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+}
+
+template <typename U> void CArchive::WriteUnsigned(U value)
+{
+    CheckStoring();
+    // Straight into the buffer while it has room, as it nearly always has.
+    if (sizeof(U) <= m_buffer.size() - m_nBufCur)
+    {
+        PutLittleEndian(m_buffer.data() + m_nBufCur, value);
+        m_nBufCur += sizeof(U);
+        return;
+    }
+    BYTE bytes[sizeof(U)];
+    PutLittleEndian(bytes, value);
+    WriteBytes(bytes, sizeof(U));
 }
 
 void CArchive::WriteBytes(const void* data, size_t count)
@@ -286,7 +294,7 @@ CArchive& CArchive::operator<<(bool b)
 
 CArchive& CArchive::operator<<(WORD w)
 {
-    WriteUnsigned(*this, w);
+    WriteUnsigned(w);
     return *this;
 }
 
@@ -310,7 +318,7 @@ CArchive& CArchive::operator<<(LONG l)
 
 CArchive& CArchive::operator<<(DWORD dw)
 {
-    WriteUnsigned(*this, dw);
+    WriteUnsigned(dw);
     return *this;
 }
 
@@ -321,7 +329,7 @@ CArchive& CArchive::operator<<(LONGLONG dwdw)
 
 CArchive& CArchive::operator<<(ULONGLONG dwdw)
 {
-    WriteUnsigned(*this, dwdw);
+    WriteUnsigned(dwdw);
     return *this;
 }
 
@@ -822,7 +830,9 @@ void CArchive::WriteObject(const CObject* pOb)
                                                  [&]
                                                  {
                                                      pClassRef = pOb->GetRuntimeClass();
-                                                     nClassIndex = m_storeMap.Find(pClassRef);
+                                                     nClassIndex = pClassRef == m_pLastClass
+                                                                       ? m_nLastClassIndex
+                                                                       : m_storeMap.Find(pClassRef);
                                                      if (nClassIndex == 0)
                                                          CheckWritable(pClassRef);
                                                      CheckCount(nClassIndex == 0 ? 2 : 1);
@@ -840,9 +850,12 @@ void CArchive::WriteObject(const CObject* pOb)
         WriteClassTag(nClassIndex);
     else
     {
-        m_storeMap.Insert(pClassRef, m_nMapCount++);
+        nClassIndex = m_nMapCount++;
+        m_storeMap.Insert(pClassRef, nClassIndex);
         WriteNewClass(pClassRef);
     }
+    m_pLastClass = pClassRef;
+    m_nLastClassIndex = nClassIndex;
     ++m_nMapCount;
     const_cast<CObject*>(pOb)->Serialize(*this);
 }

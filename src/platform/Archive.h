@@ -169,6 +169,7 @@ private:
 
     void CheckStoring() const;
     void CheckLoading() const;
+    template <typename U> void WriteUnsigned(U value); // little-endian
     void WriteBytes(const void* data, size_t count);
     void ReadBytes(void* data, size_t count); // all or endOfFile
     size_t ReadAvailable(void* data, size_t count);
@@ -201,6 +202,9 @@ private:
 
     DWORD m_nMapCount = 1;
     PointerIndexMap m_storeMap;           // class or object -> index
+    // The class of the object written last and its index: objects come in runs of one class.
+    const CRuntimeClass* m_pLastClass = nullptr;
+    DWORD m_nLastClassIndex = 0;
     std::vector<LoadedEntry> m_loadArray; // index -> class or object
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
