@@ -23,6 +23,9 @@ constexpr int maxLoadDepth = 1000;
 // Texts are read in pieces of this many units, so a damaged length cannot allocate
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
+// FF FEFF: the bytes before the length of a wide text, read and written as one
+// little-endian word with the length as its last byte.
+constexpr DWORD shortWidePrefix = 0xFFFEFF;
 
 template <typename U> void PutLittleEndian(BYTE* out, U value)
 {
@@ -36,13 +39,6 @@ template <typename U> U GetLittleEndian(const BYTE* in)
     for (size_t i = 0; i < sizeof(U); ++i)
         value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
     return value;
-}
-
-template <typename U> void WriteUnsigned(CArchive& ar, U value)
-{
-    BYTE bytes[sizeof(U)];
-    PutLittleEndian(bytes, value);
-    ar.Write(bytes, sizeof(U));
 }
 
 void AppendUnitsLittleEndian(std::u16string& units, const BYTE* bytes, size_t count)
@@ -152,6 +148,21 @@ void CArchive::FillBuffer()
 {
     m_nBufCur = 0;
     m_nBufMax = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+}
+
+template <typename U> void CArchive::WriteUnsigned(U value)
+{
+    CheckStoring();
+    // Straight into the buffer while it has room, as it nearly always has.
+    if (sizeof(U) <= m_buffer.size() - m_nBufCur)
+    {
+        PutLittleEndian(m_buffer.data() + m_nBufCur, value);
+        m_nBufCur += sizeof(U);
+        return;
+    }
+    BYTE bytes[sizeof(U)];
+    PutLittleEndian(bytes, value);
+    WriteBytes(bytes, sizeof(U));
 }
 
 void CArchive::WriteBytes(const void* data, size_t count)
@@ -283,7 +294,7 @@ CArchive& CArchive::operator<<(bool b)
 
 CArchive& CArchive::operator<<(WORD w)
 {
-    WriteUnsigned(*this, w);
+    WriteUnsigned(w);
     return *this;
 }
 
@@ -307,7 +318,7 @@ CArchive& CArchive::operator<<(LONG l)
 
 CArchive& CArchive::operator<<(DWORD dw)
 {
-    WriteUnsigned(*this, dw);
+    WriteUnsigned(dw);
     return *this;
 }
 
@@ -318,7 +329,7 @@ CArchive& CArchive::operator<<(LONGLONG dwdw)
 
 CArchive& CArchive::operator<<(ULONGLONG dwdw)
 {
-    WriteUnsigned(*this, dwdw);
+    WriteUnsigned(dwdw);
     return *this;
 }
 
@@ -523,35 +534,34 @@ CArchive& CArchive::operator<<(const CString& str)
 {
     CheckStoring();
     const std::wstring& text = str.str();
-    // Short texts of the basic plane, nearly all of them, go into the buffer in one go.
-    if (text.size() < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * text.size())
+    const size_t nLength = text.size();
+    // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
+    // over their characters; the first character from U+10000 on sends the text the
+    // general way, which writes over what this pass put into the buffer.
+    if (nLength < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * nLength)
     {
         BYTE* const out = m_buffer.data() + m_nBufCur;
-        const wchar_t* const in = text.data();
-        const size_t nLength = text.size();
-        // Any character from U+10000 on takes the general way below.
-        auto allBits = static_cast<char32_t>(0);
-        for (size_t i = 0; i < nLength; ++i)
-            allBits |= static_cast<char32_t>(in[i]);
-        if (allBits < 0x10000)
+        if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
         {
-            for (size_t i = 0; i < nLength; ++i)
-                archive_units::PutUnit(out + 4 + 2 * i, static_cast<char16_t>(in[i]));
-            out[0] = 0xFF;
-            out[1] = 0xFE;
-            out[2] = 0xFF;
-            out[3] = static_cast<BYTE>(nLength);
+            PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
             m_nBufCur += 4 + 2 * nLength;
             return *this;
         }
     }
-    size_t nUnits = text.size();
+    WriteWideText(text);
+    return *this;
+}
+
+void CArchive::WriteWideText(const std::wstring& text)
+{
+    const size_t nLength = text.size();
+    size_t nUnits = nLength;
     for (wchar_t ch : text)
         nUnits += archive_units::IsSupplementary(ch) ? 1 : 0;
     WriteStringLength(nUnits, true);
     // Converted straight into the buffer: no copy of the text in between.
     const wchar_t* in = text.data();
-    const wchar_t* const end = in + text.size();
+    const wchar_t* const end = in + nLength;
     while (in != end)
     {
         if (m_buffer.size() - m_nBufCur < 4)
@@ -559,7 +569,7 @@ CArchive& CArchive::operator<<(const CString& str)
         const size_t part = std::min<size_t>(end - in, (m_buffer.size() - m_nBufCur) / 4);
         BYTE* const start = m_buffer.data() + m_nBufCur;
         BYTE* out = start;
-        if (nUnits == text.size())
+        if (nUnits == nLength)
         {
             for (size_t i = 0; i < part; ++i)
                 archive_units::PutUnit(out + 2 * i, static_cast<char16_t>(in[i]));
@@ -573,7 +583,6 @@ CArchive& CArchive::operator<<(const CString& str)
         m_nBufCur += static_cast<size_t>(out - start);
         in += part;
     }
-    return *this;
 }
 
 CArchive& CArchive::operator<<(const CStringA& str)
@@ -584,6 +593,22 @@ CArchive& CArchive::operator<<(const CStringA& str)
 }
 
 void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
+{
+    // A text the buffer holds whole, nearly every one, is made at its length in one step.
+    if (nLength <= (m_nBufMax - m_nBufCur) / 2)
+    {
+        const BYTE* const in = m_buffer.data() + m_nBufCur;
+        const auto nUnits = static_cast<size_t>(nLength);
+        m_nBufCur += 2 * nUnits;
+        wchar_t* const out = str.GetBufferSetLength(static_cast<int>(nUnits));
+        if (archive_units::GetUnits(out, in, nUnits))
+            archive_units::JoinSurrogatePairs(str);
+        return;
+    }
+    ReadWideTextInParts(str, nLength);
+}
+
+void CArchive::ReadWideTextInParts(CString& str, ULONGLONG nLength)
 {
     // The text grows only by the units the buffer actually holds, so a damaged length
     // cannot allocate more than the data; its old room is used again.
@@ -607,14 +632,7 @@ void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
         if (done + part > static_cast<size_t>(std::numeric_limits<int>::max()))
             Throw(CArchiveException::genericException);
         wchar_t* out = str.GetBufferSetLength(static_cast<int>(done + part)) + done;
-        unsigned nSurrogates = 0;
-        for (size_t i = 0; i < part; ++i)
-        {
-            const char16_t unit = archive_units::GetUnit(in + 2 * i);
-            nSurrogates += static_cast<char16_t>(unit - 0xD800) < 0x800 ? 1 : 0;
-            out[i] = static_cast<wchar_t>(unit);
-        }
-        bSurrogates |= nSurrogates != 0;
+        bSurrogates |= archive_units::GetUnits(out, in, part);
         done += part;
     }
     if (bSurrogates)
@@ -626,20 +644,26 @@ CArchive& CArchive::operator>>(CString& str)
     // The prefix of a short wide text, FF FEFF and a length below FF, read in one step.
     if (m_nBufCur + 4 <= m_nBufMax)
     {
-        const BYTE* prefix = m_buffer.data() + m_nBufCur;
-        if (prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF)
+        const auto prefix = GetLittleEndian<DWORD>(m_buffer.data() + m_nBufCur);
+        if ((prefix & 0xFFFFFF) == shortWidePrefix && (prefix >> 24) < 0xFF)
         {
             m_nBufCur += 4;
-            ReadWideText(str, prefix[3]);
+            ReadWideText(str, prefix >> 24);
             return *this;
         }
     }
+    ReadText(str);
+    return *this;
+}
+
+void CArchive::ReadText(CString& str)
+{
     bool bWide = false;
     const ULONGLONG nLength = ReadStringLength(bWide);
     if (bWide)
     {
         ReadWideText(str, nLength);
-        return *this;
+        return;
     }
     std::u16string units;
     BYTE bytes[textChunk];
@@ -653,7 +677,6 @@ CArchive& CArchive::operator>>(CString& str)
         done += part;
     }
     str = FromUTF16(units);
-    return *this;
 }
 
 CArchive& CArchive::operator>>(CStringA& str)
@@ -743,31 +766,51 @@ DWORD_PTR CArchive::ReadCount()
 
 // Classes and objects
 
-void CArchive::CheckCount() const
+void CArchive::CheckCount(DWORD nNew) const
 {
-    if (m_nMapCount >= maxMapCount)
+    if (m_nMapCount + nNew > maxMapCount)
         Throw(CArchiveException::badIndex);
+}
+
+void CArchive::CheckWritable(const CRuntimeClass* pClassRef)
+{
+    if (pClassRef == nullptr)
+        AfxThrowInvalidArgException();
+    if (pClassRef->m_wSchema == NOT_SERIALIZABLE_SCHEMA)
+        AfxThrowNotSupportedException();
+}
+
+void CArchive::WriteClassTag(DWORD nIndex)
+{
+    if (nIndex < bigObjectTag)
+        *this << static_cast<WORD>(classTag | nIndex);
+    else
+        *this << bigObjectTag << (bigClassTag | nIndex);
+}
+
+void CArchive::WriteNewClass(const CRuntimeClass* pClassRef)
+{
+    *this << newClassTag;
+    pClassRef->Store(*this);
 }
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 {
     CheckStoring();
-    if (pClassRef == nullptr)
-        AfxThrowInvalidArgException();
-    if (pClassRef->m_wSchema == NOT_SERIALIZABLE_SCHEMA)
-        AfxThrowNotSupportedException();
-    if (const DWORD nIndex = m_storeMap.Find(pClassRef); nIndex != 0)
+    CheckWritable(pClassRef);
+    const DWORD nIndex = m_storeMap.FindOrInsert(pClassRef,
+                                                 [&]
+                                                 {
+                                                     CheckCount(1);
+                                                     return m_nMapCount;
+                                                 });
+    if (nIndex != 0)
     {
-        if (nIndex < bigObjectTag)
-            *this << static_cast<WORD>(classTag | nIndex);
-        else
-            *this << bigObjectTag << (bigClassTag | nIndex);
+        WriteClassTag(nIndex);
         return;
     }
-    *this << newClassTag;
-    pClassRef->Store(*this);
-    CheckCount();
-    m_storeMap.Insert(pClassRef, m_nMapCount++);
+    ++m_nMapCount;
+    WriteNewClass(pClassRef);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -778,7 +821,24 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << nullTag;
         return;
     }
-    if (const DWORD nIndex = m_storeMap.Find(pOb); nIndex != 0)
+    // One probe finds the object written before or enters it, before its data, so that
+    // objects inside it can refer back to it. A class written for the first time takes
+    // the index before the object's.
+    const CRuntimeClass* pClassRef = nullptr;
+    DWORD nClassIndex = 0;
+    const DWORD nIndex = m_storeMap.FindOrInsert(pOb,
+                                                 [&]
+                                                 {
+                                                     pClassRef = pOb->GetRuntimeClass();
+                                                     nClassIndex = pClassRef == m_pLastClass
+                                                                       ? m_nLastClassIndex
+                                                                       : m_storeMap.Find(pClassRef);
+                                                     if (nClassIndex == 0)
+                                                         CheckWritable(pClassRef);
+                                                     CheckCount(nClassIndex == 0 ? 2 : 1);
+                                                     return m_nMapCount + (nClassIndex == 0 ? 1 : 0);
+                                                 });
+    if (nIndex != 0)
     {
         if (nIndex < bigObjectTag)
             *this << static_cast<WORD>(nIndex);
@@ -786,10 +846,17 @@ void CArchive::WriteObject(const CObject* pOb)
             *this << bigObjectTag << nIndex;
         return;
     }
-    WriteClass(pOb->GetRuntimeClass());
-    CheckCount();
-    // Entered before its data, so that objects inside it can refer back to it.
-    m_storeMap.Insert(pOb, m_nMapCount++);
+    if (nClassIndex != 0)
+        WriteClassTag(nClassIndex);
+    else
+    {
+        nClassIndex = m_nMapCount++;
+        m_storeMap.Insert(pClassRef, nClassIndex);
+        WriteNewClass(pClassRef);
+    }
+    m_pLastClass = pClassRef;
+    m_nLastClassIndex = nClassIndex;
+    ++m_nMapCount;
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
@@ -831,7 +898,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
                 Throw(CArchiveException::badSchema);
             m_schemaMap[pClassRef] = nSchema;
         }
-        CheckCount();
+        CheckCount(1);
         m_loadArray.push_back({pClassRef, nullptr});
         ++m_nMapCount;
     }
@@ -895,7 +962,7 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     CObject* pOb = pClassRef->CreateObject();
     if (pOb == nullptr)
         AfxThrowMemoryException();
-    CheckCount();
+    CheckCount(1);
     // Entered before its data, so that objects inside it can refer back to it.
     const size_t index = m_loadArray.size();
     m_loadArray.push_back({nullptr, pOb, m_nReading});

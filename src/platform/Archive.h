@@ -169,6 +169,7 @@ private:
 
     void CheckStoring() const;
     void CheckLoading() const;
+    template <typename U> void WriteUnsigned(U value); // little-endian
     void WriteBytes(const void* data, size_t count);
     void ReadBytes(void* data, size_t count); // all or endOfFile
     size_t ReadAvailable(void* data, size_t count);
@@ -176,8 +177,15 @@ private:
     void FlushBuffer();
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
+    void WriteWideText(const std::wstring& text);
+    void ReadText(CString& str);
     void ReadWideText(CString& str, ULONGLONG nLength);
-    void CheckCount() const;
+    void ReadWideTextInParts(CString& str, ULONGLONG nLength);
+    // Room in the index counter for this many new classes and objects.
+    void CheckCount(DWORD nNew) const;
+    static void CheckWritable(const CRuntimeClass* pClassRef);
+    void WriteClassTag(DWORD nIndex);
+    void WriteNewClass(const CRuntimeClass* pClassRef);
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
     DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
     DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
@@ -194,6 +202,9 @@ private:
 
     DWORD m_nMapCount = 1;
     PointerIndexMap m_storeMap;           // class or object -> index
+    // The class of the object written last and its index: objects come in runs of one class.
+    const CRuntimeClass* m_pLastClass = nullptr;
+    DWORD m_nLastClassIndex = 0;
     std::vector<LoadedEntry> m_loadArray; // index -> class or object
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;

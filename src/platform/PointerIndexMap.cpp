@@ -1,51 +1,68 @@
 #include "platform/PointerIndexMap.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <new>
 
-size_t PointerIndexMap::SlotOf(const void* key) const
+namespace
 {
-    // Objects made one after the other lie close together; keeping them in neighbouring
-    // slots keeps the lookups of a long run of objects in few cache lines. The higher
-    // bits folded in break up regular strides of large power-of-two steps.
-    const auto bits = reinterpret_cast<std::uintptr_t>(key) >> 4;
-    return (bits ^ (bits >> m_nBits) ^ (bits >> (2 * m_nBits))) & (m_slots.size() - 1);
+// The first table: room for the objects of a small record without growing, and little
+// to clear for an archive that writes only a few.
+constexpr unsigned firstBits = 10;
+// From this size on the table grows fourfold, so that a large archive makes and clears
+// fewer tables on its way.
+constexpr unsigned fourfoldFromBits = 14;
+
+template <typename T, typename Free> void Reallocate(std::unique_ptr<T[], Free>& block, size_t count)
+{
+    void* grown = std::realloc(block.get(), count * sizeof(T));
+    if (grown == nullptr)
+        throw std::bad_alloc();
+    block.release();
+    block.reset(static_cast<T*>(grown));
 }
+} // namespace
 
 DWORD PointerIndexMap::Find(const void* key) const
 {
     if (m_slots.empty())
         return 0;
-    for (size_t i = SlotOf(key);; i = (i + 1) & (m_slots.size() - 1))
-    {
-        if (m_slots[i].key == key)
-            return m_slots[i].index;
-        if (m_slots[i].key == nullptr)
-            return 0;
-    }
+    const DWORD entry = m_slots[Probe(key)];
+    return entry != 0 ? m_indexes[entry - 1] : 0;
 }
 
 void PointerIndexMap::Insert(const void* key, DWORD index)
 {
-    if (2 * (m_nUsed + 1) > m_slots.size())
-        Grow();
-    size_t i = SlotOf(key);
-    while (m_slots[i].key != nullptr && m_slots[i].key != key)
-        i = (i + 1) & (m_slots.size() - 1);
-    if (m_slots[i].key == nullptr)
-        ++m_nUsed;
-    m_slots[i] = {key, index};
+    Reserve();
+    const size_t slot = Probe(key);
+    if (m_slots[slot] != 0)
+        m_indexes[m_slots[slot] - 1] = index;
+    else
+        Enter(slot, key, index);
 }
 
-void PointerIndexMap::Grow()
+void PointerIndexMap::Enter(size_t slot, const void* key, DWORD index)
 {
-    std::vector<Slot> old;
-    old.swap(m_slots);
-    m_nBits = old.empty() ? 6 : m_nBits + 1;
-    m_slots.assign(size_t{1} << m_nBits, Slot{});
-    m_nUsed = 0;
-    for (const Slot& slot : old)
-    {
-        if (slot.key != nullptr)
-            Insert(slot.key, slot.index);
-    }
+    m_keys[m_nEntries] = key;
+    m_indexes[m_nEntries] = index;
+    m_slots[slot] = static_cast<DWORD>(++m_nEntries);
+}
+
+void PointerIndexMap::GrowEntries()
+{
+    // The room counts only once both lists have it.
+    const size_t nRoom = std::max<size_t>(2 * m_nRoom, 64);
+    Reallocate(m_keys, nRoom);
+    Reallocate(m_indexes, nRoom);
+    m_nRoom = nRoom;
+}
+
+void PointerIndexMap::GrowSlots()
+{
+    const unsigned nBits = m_slots.empty()               ? firstBits
+                           : m_nBits >= fourfoldFromBits ? m_nBits + 2
+                                                         : m_nBits + 1;
+    m_slots.assign(size_t{1} << nBits, 0);
+    m_nBits = nBits;
+    for (size_t entry = 0; entry < m_nEntries; ++entry)
+        m_slots[Probe(m_keys[entry])] = static_cast<DWORD>(entry + 1);
 }

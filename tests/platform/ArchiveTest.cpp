@@ -631,6 +631,32 @@ TEST(Archive, AClassWithoutSchemaCannotBeWritten)
     EXPECT_TRUE(thrown);
 }
 
+TEST(Archive, AnObjectRefusedTakesNoIndexAndIsRefusedAgain)
+{
+    CArchiveTestDynamic dynamic;
+    CArchiveTestItem item(7);
+    int refusals = 0;
+    const Bytes bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            for (int i = 0; i < 2; ++i)
+            {
+                try
+                {
+                    ar << &dynamic;
+                }
+                catch (CNotSupportedException* e)
+                {
+                    ++refusals;
+                    e->Delete();
+                }
+            }
+            ar << &item << &item;
+        });
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(bytes, Concat({itemClassRecord, {0x07, 0x00, 0x00, 0x00}, {0x02, 0x00}}));
+}
+
 TEST(Archive, CharacterBeyondOneUnitIsRefused)
 {
     bool thrown = false;

@@ -31,3 +31,31 @@ TEST(PointerIndexMap, AnAddressEnteredAgainNamesItsNewIndex)
     map.Insert(&object, 9);
     EXPECT_EQ(map.Find(&object), 9u);
 }
+
+TEST(PointerIndexMap, FindOrInsertEntersOnceAndEntersNothingWhenTheIndexFails)
+{
+    std::vector<int> objects(3000);
+    PointerIndexMap map;
+    for (size_t i = 0; i < objects.size(); ++i)
+        ASSERT_EQ(map.FindOrInsert(&objects[i], [&] { return static_cast<DWORD>(i + 1); }), 0u) << i;
+    for (size_t i = 0; i < objects.size(); ++i)
+        ASSERT_EQ(map.FindOrInsert(&objects[i], [] { return DWORD{99}; }), i + 1) << i;
+    int other = 0;
+    EXPECT_THROW(map.FindOrInsert(&other, []() -> DWORD { throw 1; }), int);
+    EXPECT_EQ(map.Find(&other), 0u);
+    EXPECT_EQ(map.FindOrInsert(&other, [] { return DWORD{7}; }), 0u);
+    EXPECT_EQ(map.Find(&other), 7u);
+}
+
+TEST(PointerIndexMap, FindsEveryEntryAcrossTheLargerGrowthStepsOfALargeTable)
+{
+    std::vector<char> block(16 * 40000);
+    PointerIndexMap map;
+    for (size_t i = 0; i < 40000; ++i)
+        map.Insert(block.data() + 16 * i, static_cast<DWORD>(i + 1));
+    map.Insert(block.data(), 77777);
+    EXPECT_EQ(map.Find(block.data()), 77777u);
+    for (size_t i = 1; i < 40000; ++i)
+        ASSERT_EQ(map.Find(block.data() + 16 * i), i + 1) << i;
+    EXPECT_EQ(map.Find(block.data() + 8), 0u);
+}
