@@ -5,6 +5,7 @@
 #include "ScanningTestSupport.h"
 
 #include <csignal>
+#include <sys/resource.h>
 
 namespace
 {
@@ -46,6 +47,7 @@ TEST_F(OcrQueueTest, TesseractGetsTheWordsAndOneDataFolderVariable)
         if (CString(FromUTF8(line.substr(0, 16))).CompareNoCase(L"TESSDATA_PREFIX=") == 0)
             prefixes.push_back(line);
     EXPECT_EQ(prefixes, std::vector<std::string>{"TESSDATA_PREFIX=" + Native("ocr/tessdata")});
+    EXPECT_EQ(Lines("log/nice"), std::vector<std::string>{std::to_string(std::min(19, getpriority(PRIO_PROCESS, 0) + 10))});
     EXPECT_TRUE(Exists("in/B000001.txt"));
     ASSERT_EQ(m_mainWindow.FinishedReports().size(), 1u);
     EXPECT_EQ(m_mainWindow.FinishedReports()[0].failed, 0);
