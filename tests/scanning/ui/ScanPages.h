@@ -25,7 +25,8 @@ inline std::vector<BYTE> MakeDibBlock(LONG width, LONG height, WORD bitCount, st
     const size_t stride = (static_cast<size_t>(width) * bitCount + 31) / 32 * 4;
     std::vector<BYTE> block(sizeof header + 4 * table.size() + stride * static_cast<size_t>(height));
     std::memcpy(block.data(), &header, sizeof header);
-    std::memcpy(block.data() + sizeof header, table.data(), 4 * table.size());
+    if (!table.empty())
+        std::memcpy(block.data() + sizeof header, table.data(), 4 * table.size());
     BYTE* pixels = block.data() + sizeof header + 4 * table.size();
     for (LONG y = 0; y < height; ++y)
         std::memset(pixels + stride * static_cast<size_t>(y), (y / 4) % 2 ? 0xFF : 0x00, stride);
