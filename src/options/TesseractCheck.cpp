@@ -59,37 +59,35 @@ CString TessdataFolderOf(const CString& parameters, const CString& program)
     return folder;
 }
 
-// The tessdata folders of installed tesseract versions, in name order.
-std::vector<CString> SystemTessdataFolders()
-{
-    std::vector<CString> folders;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/usr/share/tesseract-ocr", error))
-        folders.push_back(FromUTF8(entry.path().string() + "/tessdata/"));
-    std::sort(folders.begin(), folders.end());
-    return folders;
-}
-
-// A "--tessdata-dir" folder that exists is the one tesseract reads; without it the
-// environment's folder, the program's own and the system's are looked through.
 bool LanguageFileExists(const CString& program, const CString& parameters, const CString& language)
 {
     const CString fileName = language + L".traineddata";
-    const CString given = TessdataFolderOf(parameters, program);
-    if (!given.IsEmpty() && GetPathKind(given) == PathKindFolder)
-        return GetPathKind(BuildFilename(given, fileName)) == PathKindFile;
-
-    std::vector<CString> folders;
-    if (const char* prefix = std::getenv("TESSDATA_PREFIX"); prefix != nullptr && prefix[0] != '\0')
-        folders.push_back(FromUTF8(prefix));
-    folders.push_back(ProgramFolderOf(program) + L"tessdata/");
-    for (const CString& folder : SystemTessdataFolders())
-        folders.push_back(folder);
+    const std::vector<CString> folders = TessdataFolders(program, parameters);
     return std::any_of(folders.begin(), folders.end(),
                        [&](const CString& folder)
                        { return GetPathKind(BuildFilename(folder, fileName)) == PathKindFile; });
 }
 } // namespace
+
+std::vector<CString> TessdataFolders(const CString& program, const CString& parameters)
+{
+    const CString given = TessdataFolderOf(parameters, program);
+    if (!given.IsEmpty() && GetPathKind(given) == PathKindFolder)
+        return {given};
+
+    std::vector<CString> folders;
+    if (const char* prefix = std::getenv("TESSDATA_PREFIX"); prefix != nullptr && prefix[0] != '\0')
+        folders.push_back(FromUTF8(prefix));
+    folders.push_back(ProgramFolderOf(program) + L"tessdata/");
+    // The tessdata folders of installed tesseract versions, in name order.
+    std::vector<CString> installed;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/share/tesseract-ocr", error))
+        installed.push_back(FromUTF8(entry.path().string() + "/tessdata/"));
+    std::sort(installed.begin(), installed.end());
+    folders.insert(folders.end(), installed.begin(), installed.end());
+    return folders;
+}
 
 ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, unsigned timeoutMs)
 {

@@ -89,6 +89,10 @@ public:
     virtual ~IScanInputPane() = default;
     // The viewer shows another file: the tree's preview mark goes.
     virtual void ClearPreviewMark() = 0;
+    // Shows the pane when it is hidden.
+    virtual void Show() {}
+    // A page was stored in the scan input directory under that path.
+    virtual void ShowNewScanInputFile(const CString& /*path*/) {}
 };
 
 class IShellPanes

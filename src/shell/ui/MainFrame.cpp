@@ -14,6 +14,7 @@
 #include "platform/RegisteredNames.h"
 #include "platform/ui/RegisteredEvents.h"
 #include "platform/wx/WxMenu.h"
+#include "scanning/OcrQueue.h"
 #include "shell/AppStartup.h"
 #include "shell/InfoLine.h"
 #include "shell/LanguageModule.h"
@@ -494,6 +495,8 @@ bool CMainFrame::Destroy()
     SetMainWindowReports(nullptr);
     SetAiBatchProgressSink(nullptr);
     SetScanStatusRefresh({});
+    // The recognition worker ends with the window, before the program's statics go.
+    ShutdownOcrQueue();
     // 6.
     m_pReports->DestroyAiStatusPopup();
     // 7.

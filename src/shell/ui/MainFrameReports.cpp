@@ -231,7 +231,7 @@ bool CMainFrameReports::StorePageFile(const CString& path)
     {
         Gdiplus::Bitmap page(path);
         if (page.GetLastStatus() == Gdiplus::Ok && page.GetImage().IsOk())
-            bStored = StoreScannedPage(page, page.HasAlpha() ? 32 : 24);
+            bStored = StoreScannedPage(page, static_cast<int>(page.GetBitsPerPixel()));
     }
     return bStored;
 }

@@ -17,6 +17,7 @@
 #include "model/ModelSelfTestRegistration.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/NewDocumentFiles.h"
+#include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
 
@@ -36,6 +37,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
     SetImagesToPdfWriter(WriteImageListToPdf);
+    RegisterScanning();
     RegisterControlSelfTests();
 }
 

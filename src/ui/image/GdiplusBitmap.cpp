@@ -53,6 +53,73 @@ bool ReadPngResolution(const std::vector<BYTE>& png, double& horizontal, double&
     return false;
 }
 
+DWORD LittleEndian32(const BYTE* bytes)
+{
+    return DWORD(bytes[0]) | (DWORD(bytes[1]) << 8) | (DWORD(bytes[2]) << 16) | (DWORD(bytes[3]) << 24);
+}
+
+// One colour component under its mask, scaled to 0..255; 0 for an empty mask.
+BYTE MaskedComponent(DWORD value, DWORD mask)
+{
+    if (mask == 0)
+        return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0)
+        ++shift;
+    const DWORD maximum = mask >> shift;
+    return static_cast<BYTE>(((value & mask) >> shift) * 255 / maximum);
+}
+
+// The pixels of an uncompressed DIB as an RGB picture; invalid for a layout it does not know.
+wxImage PictureOfDib(const DibPixels& dib)
+{
+    const WORD bits = dib.bitCount;
+    const bool indexed = bits == 1 || bits == 2 || bits == 4 || bits == 8;
+    const bool masked = dib.compression == 3 && (bits == 16 || bits == 32) && dib.colorCount >= 3;
+    if (dib.width <= 0 || dib.height == 0 || dib.pixels == nullptr ||
+        !(indexed || bits == 16 || bits == 24 || bits == 32) || (dib.compression != 0 && !masked) ||
+        (indexed && dib.colorTable == nullptr && dib.colorCount != 0))
+        return wxImage();
+    DWORD masks[3] = {0x7C00, 0x03E0, 0x001F};
+    if (bits == 32)
+        masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+    if (masked)
+        std::copy(dib.colorTable, dib.colorTable + 3, masks);
+
+    const int width = dib.width;
+    const int height = dib.height > 0 ? dib.height : -dib.height;
+    const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
+    wxImage picture(width, height, false);
+    unsigned char* out = picture.GetData();
+    for (int y = 0; y < height; ++y)
+    {
+        const BYTE* row = dib.pixels + stride * static_cast<size_t>(dib.height > 0 ? height - 1 - y : y);
+        for (int x = 0; x < width; ++x, out += 3)
+        {
+            DWORD rgb = 0;
+            if (indexed)
+            {
+                const size_t bit = static_cast<size_t>(x) * bits;
+                const DWORD index = (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+                rgb = index < dib.colorCount ? dib.colorTable[index] : 0;
+            }
+            else if (bits == 24)
+                rgb = DWORD(row[x * 3]) | (DWORD(row[x * 3 + 1]) << 8) | (DWORD(row[x * 3 + 2]) << 16);
+            else
+            {
+                const DWORD value = bits == 16 ? DWORD(row[x * 2]) | (DWORD(row[x * 2 + 1]) << 8)
+                                               : LittleEndian32(row + x * 4);
+                rgb = (DWORD(MaskedComponent(value, masks[0])) << 16) |
+                      (DWORD(MaskedComponent(value, masks[1])) << 8) | MaskedComponent(value, masks[2]);
+            }
+            out[0] = static_cast<unsigned char>(rgb >> 16);
+            out[1] = static_cast<unsigned char>(rgb >> 8);
+            out[2] = static_cast<unsigned char>(rgb);
+        }
+    }
+    return picture;
+}
+
 double ResolutionOption(const wxImage& picture, const wxString& axisOption)
 {
     const int unit = picture.GetOptionInt(wxIMAGE_OPTION_RESOLUTIONUNIT);
@@ -91,11 +158,72 @@ Bitmap::Bitmap(std::span<const BYTE> encoded) : m_encoded(encoded.begin(), encod
 
 Bitmap::Bitmap(const wxImage& picture, double horizontalResolution, double verticalResolution)
     : m_picture(picture), m_frameCount(1), m_horizontalResolution(horizontalResolution),
-      m_verticalResolution(verticalResolution)
+      m_verticalResolution(verticalResolution), m_bitsPerPixel(picture.IsOk() && picture.HasAlpha() ? 32 : 24)
 {
     EnsureImageHandlers();
     if (!picture.IsOk())
         Record(InvalidParameter);
+}
+
+Bitmap::Bitmap(const DibPixels& dib) : m_picture(PictureOfDib(dib)), m_bitsPerPixel(dib.bitCount)
+{
+    EnsureImageHandlers();
+    if (!m_picture.IsOk())
+    {
+        Record(InvalidParameter);
+        return;
+    }
+    m_frameCount = 1;
+    constexpr double kMetresPerInch = 0.0254;
+    m_horizontalResolution = dib.xPelsPerMeter > 0 ? dib.xPelsPerMeter * kMetresPerInch : 0;
+    m_verticalResolution = dib.yPelsPerMeter > 0 ? dib.yPelsPerMeter * kMetresPerInch : 0;
+    if (dib.bitCount <= 8)
+        for (DWORD i = 0; i < dib.colorCount; ++i)
+            m_palette.push_back(0xFF000000 | (dib.colorTable[i] & 0xFFFFFF));
+}
+
+void Bitmap::ReadPixelFormat(const wxImage& picture)
+{
+    m_bitsPerPixel = picture.HasAlpha() ? 32 : 24;
+    m_palette.clear();
+    m_paletteKnown = true;
+    constexpr size_t kFileHeader = 14;
+    if (m_type == wxBITMAP_TYPE_BMP && m_encoded.size() >= kFileHeader + 16)
+    {
+        // The file's own table lies between the info header and the pixels.
+        const DWORD pixelOffset = LittleEndian32(&m_encoded[10]);
+        const DWORD headerSize = LittleEndian32(&m_encoded[kFileHeader]);
+        m_bitsPerPixel = DWORD(m_encoded[kFileHeader + 14]) | (DWORD(m_encoded[kFileHeader + 15]) << 8);
+        if (m_bitsPerPixel <= 8 && pixelOffset <= m_encoded.size())
+            for (size_t at = kFileHeader + headerSize; at + 4 <= pixelOffset; at += 4)
+                m_palette.push_back(0xFF000000 | (LittleEndian32(&m_encoded[at]) & 0xFFFFFF));
+    }
+    else if (m_type == wxBITMAP_TYPE_TIFF && picture.HasOption(wxIMAGE_OPTION_BITSPERSAMPLE))
+    {
+        const int bitsPerSample = picture.GetOptionInt(wxIMAGE_OPTION_BITSPERSAMPLE);
+        const int samples = std::max(1, picture.GetOptionInt(wxIMAGE_OPTION_SAMPLESPERPIXEL));
+        m_bitsPerPixel = static_cast<UINT>(bitsPerSample * samples);
+        constexpr int kPhotometricPalette = 3;
+        if (picture.GetOptionInt(wxIMAGE_OPTION_TIFF_PHOTOMETRIC) == kPhotometricPalette)
+            m_paletteKnown = false;
+        else if (samples == 1 && bitsPerSample >= 1 && bitsPerSample <= 8)
+        {
+            const DWORD count = DWORD(1) << bitsPerSample;
+            for (DWORD i = 0; i < count; ++i)
+            {
+                const DWORD level = i * 255 / (count - 1);
+                m_palette.push_back(0xFF000000 | (level << 16) | (level << 8) | level);
+            }
+        }
+    }
+}
+
+Status Bitmap::GetPalette(std::vector<DWORD>& entries) const
+{
+    if (!m_picture.IsOk() || !m_paletteKnown)
+        return GenericError;
+    entries = m_palette;
+    return Ok;
 }
 
 void Bitmap::Decode(UINT index)
@@ -132,6 +260,7 @@ void Bitmap::Decode(UINT index)
         picture.InitAlpha();
     m_picture = picture;
     m_activeFrame = index;
+    ReadPixelFormat(picture);
     if (m_type != wxBITMAP_TYPE_PNG ||
         !ReadPngResolution(m_encoded, m_horizontalResolution, m_verticalResolution))
     {
@@ -198,7 +327,15 @@ Status Bitmap::Save(LPCWSTR fileName, wxBitmapType encoder)
         picture.SetOption(wxIMAGE_OPTION_RESOLUTIONY, static_cast<int>(std::lround(m_verticalResolution)));
     }
     if (encoder == wxBITMAP_TYPE_TIFF)
+    {
         picture.SetOption(wxIMAGE_OPTION_COMPRESSION, kTiffCompressionLzw);
+        // Black-and-white pages stay one bit deep.
+        if (m_bitsPerPixel == 1)
+        {
+            picture.SetOption(wxIMAGE_OPTION_TIFF_BITSPERSAMPLE, 1);
+            picture.SetOption(wxIMAGE_OPTION_TIFF_SAMPLESPERPIXEL, 1);
+        }
+    }
     const std::string target(wxString(fileName ? fileName : L"").fn_str());
     if (target.empty())
         return Record(InvalidParameter);

@@ -37,9 +37,29 @@ enum RotateFlipType
     Rotate270FlipX = 7,
 };
 
+// An uncompressed device-independent bitmap as a scanner hands it over: 1, 2, 4 or 8 bits
+// per pixel through the colour table (0x00RRGGBB entries), 16 or 32 bits through three
+// masks in the table (BI_BITFIELDS) or the default layouts, or 24 bits in blue, green,
+// red order. Rows are padded to 4 bytes; a positive height stores them bottom-up.
+struct DibPixels
+{
+    LONG width = 0;
+    LONG height = 0;
+    WORD bitCount = 0;
+    DWORD compression = 0;
+    const DWORD* colorTable = nullptr;
+    DWORD colorCount = 0;
+    const BYTE* pixels = nullptr;
+    LONG xPelsPerMeter = 0;
+    LONG yPelsPerMeter = 0;
+};
+
 class Bitmap
 {
 public:
+    // Takes the page's pixels, bit count and colour table; an unsupported layout is
+    // recorded as InvalidParameter.
+    explicit Bitmap(const DibPixels& dib);
     // Decodes the first frame of the file; a failure is kept as the last status.
     explicit Bitmap(LPCWSTR fileName);
     // Decodes the first frame of an image held in memory.
@@ -56,13 +76,20 @@ public:
     double GetHorizontalResolution() const { return m_horizontalResolution; }
     double GetVerticalResolution() const { return m_verticalResolution; }
     bool HasAlpha() const;
+    // The colour depth the bitmap was made from: the DIB's bit count, a loaded BMP's,
+    // a TIFF's bits times samples per pixel; else 32 with alpha and 24 without.
+    UINT GetBitsPerPixel() const { return m_bitsPerPixel; }
+    // The palette (0xAARRGGBB entries), empty when the bitmap has none; a gray TIFF has
+    // a gray one. GenericError when the palette cannot be told (a palette TIFF).
+    Status GetPalette(std::vector<DWORD>& entries) const;
 
     UINT GetFrameCount() const { return m_frameCount; }
     UINT GetActiveFrame() const { return m_activeFrame; }
     // Decodes the frame with that index; the status is recorded as well.
     Status SelectActiveFrame(UINT index);
 
-    // Writes the active frame with the handler of that type and the frame's resolution.
+    // Writes the active frame with the handler of that type and the frame's resolution;
+    // a 1-bit page becomes a 1-bit TIFF.
     // The file is written under a new name in the same folder and then renamed over the
     // target, so that a failure leaves an old file whole.
     Status Save(LPCWSTR fileName, wxBitmapType encoder);
@@ -72,6 +99,7 @@ public:
 
 private:
     void Decode(UINT index);
+    void ReadPixelFormat(const wxImage& picture);
     Status Record(Status status);
 
     std::vector<BYTE> m_encoded;
@@ -82,5 +110,8 @@ private:
     double m_horizontalResolution = 0;
     double m_verticalResolution = 0;
     Status m_lastStatus = Ok;
+    UINT m_bitsPerPixel = 0;
+    std::vector<DWORD> m_palette;
+    bool m_paletteKnown = true;
 };
 } // namespace Gdiplus

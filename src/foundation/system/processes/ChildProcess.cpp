@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -83,7 +84,7 @@ ChildProcess::~ChildProcess()
 }
 
 int SpawnInOwnGroup(const std::string& program, char* const argv[], int stdinFd, int stdoutFd, int stderrFd,
-                    const CString& workingFolder, pid_t& pid)
+                    const CString& workingFolder, pid_t& pid, char* const environment[], int niceness)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -114,9 +115,14 @@ int SpawnInOwnGroup(const std::string& program, char* const argv[], int stdinFd,
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    const int result = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environ);
+    const int result =
+        posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environment ? environment : environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    // Spawning has no priority attribute; the child is lowered before it has done
+    // more than start.
+    if (result == 0 && niceness > 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(pid), getpriority(PRIO_PROCESS, 0) + niceness);
     return result;
 }
 
@@ -138,6 +144,17 @@ bool ChildProcess::Start(const CString& program, const std::vector<CString>& arg
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    std::vector<std::string> variables;
+    std::vector<char*> environment;
+    if (m_ownEnvironment)
+    {
+        for (const CString& variable : m_environment)
+            variables.push_back(ToUTF8(variable));
+        for (std::string& variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+    }
+
     int pipeFds[2] = {-1, -1};
     if (mode == OutputMode::CapturePipe && pipe2(pipeFds, O_CLOEXEC) != 0)
     {
@@ -149,7 +166,8 @@ bool ChildProcess::Start(const CString& program, const std::vector<CString>& arg
     pid_t pid = -1;
     const int captureFd = mode == OutputMode::CapturePipe ? pipeFds[1] : -1;
     const int result =
-        SpawnInOwnGroup(programPath, argv.data(), -1, captureFd, captureFd, workingFolder, pid);
+        SpawnInOwnGroup(programPath, argv.data(), -1, captureFd, captureFd, workingFolder, pid,
+                        m_ownEnvironment ? environment.data() : nullptr, m_niceness);
 
     if (mode == OutputMode::CapturePipe)
         close(pipeFds[1]);

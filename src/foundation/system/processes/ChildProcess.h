@@ -12,9 +12,12 @@
 // The one way a child is spawned: argv (null-terminated) without a shell, searched on
 // PATH when it names no folder, in a process group of its own, with default signal
 // handling and no handle of this program beyond the three standard ones. A standard
-// descriptor of -1 is inherited. Answers 0 and the child's id, or the spawn error.
+// descriptor of -1 is inherited. A null environment (null-terminated "NAME=value"
+// strings) inherits this program's; a niceness above 0 lowers the child's priority by
+// that much. Answers 0 and the child's id, or the spawn error.
 int SpawnInOwnGroup(const std::string& program, char* const argv[], int stdinFd, int stdoutFd, int stderrFd,
-                    const CString& workingFolder, pid_t& pid);
+                    const CString& workingFolder, pid_t& pid, char* const environment[] = nullptr,
+                    int niceness = 0);
 
 class ChildProcess
 {
@@ -30,6 +33,11 @@ public:
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // What the next Start gives the child: its whole environment ("NAME=value" each),
+    // in place of this program's, and a lower priority.
+    void SetEnvironment(std::vector<CString> environment) { m_environment = std::move(environment); m_ownEnvironment = true; }
+    void SetNiceness(int niceness) { m_niceness = niceness; }
 
     // The program is searched on PATH when it names no folder. An empty working folder
     // keeps the current one. False when the program could not be started; with
@@ -57,4 +65,7 @@ private:
 
     pid_t m_pid = -1;
     int m_outputFd = -1;
+    std::vector<CString> m_environment;
+    bool m_ownEnvironment = false;
+    int m_niceness = 0;
 };

@@ -1,0 +1,7 @@
+#include "documents/RescanRequest.h"
+
+namespace RescanRequest
+{
+bool Pending = false;
+CString Path;
+} // namespace RescanRequest

@@ -1,0 +1,10 @@
+#include "scanning/ui/ScanningRegistration.h"
+
+#include "scanning/ui/ScanIntake.h"
+#include "shell/ScannedPageStoring.h"
+
+void RegisterScanning()
+{
+    RegisterScannedPageStorer([](Gdiplus::Bitmap& page, int bitsPerPixel)
+                              { return ScanIntake::StoreScannedPage(page, bitsPerPixel) == 1; });
+}
