@@ -64,6 +64,62 @@ public:
     CString GetTypeName() override { return L"Dokumentendatei"; }
     CRuntimeClass* GetFormViewClass() override;
 
+    // How the record shows in the tree (DokumentendateiTree.cpp).
+    // The Bezeichnung, " (pages) " with follow pages, " " and the date with Datumsangabe.
+    CString GetDisplayName() override;
+    // The names of the folders above, outermost first, then ", " and the Bezeichnung.
+    CString GetQualifiedName() override;
+    // The place of GetTreeImage's bitmap in the program's tree image list.
+    int GetImageIndex() override;
+    // The bitmap of the first rule that applies: deletion mark, re-check, mark, missing
+    // file, follow pages, follow page, the file kind, checked.
+    UINT GetTreeImage();
+    // Follow-ups come before follow pages; only visible children count.
+    CTreeEntry* GetVisiblePredecessor(CObject* pChild) override;
+    CObArray* GetChildArrayByTypeName(const CString& typeName) override;
+    CString GetChildArrayTypeName(CObArray* pArray) override;
+    // The folders above forget the record and hear that their content changed.
+    void OnDeleted() override;
+    void NotifyChanged(CObject* pSnapshot) override;
+    // A document from the clipboard behind the record, else a follow-up first below it.
+    void Paste() override;
+    CString GetHelpPage() override { return L"FormCDokumentendatei.htm"; }
+    // Always shown; while the deletion check is on, a record whose file is gone queues it.
+    int IsVisible() override;
+
+    // Follow pages made from and given back to the record's list (DokumentendateiFollowPages.cpp).
+    // Another entry of the record's list is marked.
+    BOOL HasMarkedSibling();
+    // Every marked entry of the list but the record becomes a follow page, in list order,
+    // before the pages the record had; the marks are cleared.
+    void AttachMarkedSiblingsAsFollowPages();
+    // A follow page goes back into the list of its former parent document: in an
+    // alphabetical folder before the first greater display name, else behind that parent.
+    void DetachFromParentDocument();
+
+    // Renaming (DokumentendateiRename.cpp). The file takes BezeichnerStr of the new name
+    // as its title; the side files and follow pages follow. filePath is the record's
+    // path afterwards: the old one when the name is taken or the file could not move.
+    void Rename(CFilename& filePath, const CString& newName);
+    // Each moves the side file beside the old path to its name beside the new path,
+    // when it exists.
+    void RenamePreviewFile(const CFilename& oldPath, const CFilename& newPath);
+    void RenameTextFile(const CFilename& oldPath, const CFilename& newPath);
+    void RenameKiFile(const CFilename& oldPath, const CFilename& newPath);
+    // Follow page i becomes newTitle + "-" + two digits of i + 2.
+    void RenameFollowPages(const CString& newTitle);
+
+    // Removing and deleting (DokumentendateiDeletion.cpp). After the record is removed
+    // the caller must not touch it again.
+    // "Löschen": the record leaves the tree, the file stays on disk.
+    void RemoveFromTreeAsk();
+    // "Löschen mit Bilddatei": the file and its ".txt" go, the follow pages with their
+    // files or back into the list, then the record.
+    void DeleteWithImageFiles();
+    // The file and the ".txt" beside it; nothing else.
+    void DeleteFiles();
+    void RemoveEntryAfterFileDeletion();
+
     virtual CString GetBezeichnung() const { return m_Bezeichnung; }
     virtual void SetBezeichnung(const CString& value) { m_Bezeichnung = value; }
     virtual CString GetDateiname() const { return m_Dateiname; }

@@ -14,6 +14,7 @@ namespace
 {
 constexpr UINT ID_EINFUEGEN = 12535;
 constexpr UINT ID_DATEI_IM_EXPLORER_ANZEIGEN = 12542;
+constexpr UINT ID_MARKIERTE_ALS_FOLGESEITEN = 12545;
 constexpr UINT ID_KEINE_FOLGESEITE = 12546;
 constexpr UINT ID_WIEDERVORLAGE = 12552;
 } // namespace
@@ -46,6 +47,7 @@ int CDokumentendatei::OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI)
         break;
     }
     case ID_DATEI_IM_EXPLORER_ANZEIGEN: enable = HasFile(); break;
+    case ID_MARKIERTE_ALS_FOLGESEITEN: enable = HasMarkedSibling(); break;
     case ID_KEINE_FOLGESEITE: enable = IsFollowPage(); break;
     case ID_WIEDERVORLAGE: enable = TRUE; break;
     default: return 0;

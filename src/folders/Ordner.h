@@ -59,6 +59,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     int Accept(CSpider* pVisitor) override;
+    // The binders, the sub-folders and the documents, so that walks of the subtree reach them.
+    int AcceptChildren(CSpider* pVisitor) override;
     int AcceptToTop(CToTop* pVisitor) override;
     // An index-file folder shows no children in the tree although it holds them.
     void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;
@@ -208,6 +210,10 @@ public:
     void TestXml();
     // Command "Register anlegen": the options dialog, then the series it chooses.
     void CreateIndexTabs();
+    // Command "KI-Analyse für alle unbearbeiteten Dokumente": collects every document of
+    // the subtree with recognised text and no answer file yet, shows the start text and
+    // leaves the analysis to a detached worker; returns at once.
+    void StartAiBatchAnalysis();
     // Every name of the series that no sub-folder has as its Bezeichner yet becomes a
     // sub-folder at the end, with its directory and info file.
     void CreateIndexTabs(const CIndexTabOptions& options);

@@ -118,6 +118,9 @@ int COrdner::OnCommand(UINT commandId)
         case ID_ORDNER_TESTXML:
             TestXml();
             break;
+        case ID_ORDNER_KI_ANALYSE:
+            StartAiBatchAnalysis();
+            break;
         default:
             break;
         }

@@ -55,10 +55,18 @@ int COrdner::Accept(CSpider* pVisitor)
     // A failed write leaves modified set for the next walk.
     else if (EnabledVisitorOfKind<CspWriteInf>(pVisitor) != nullptr && m_modified)
         EnsureDirectoryAndSaveInf();
+    AcceptChildren(pVisitor);
+    return CTreeEntry::Accept(pVisitor);
+}
+
+int COrdner::AcceptChildren(CSpider* pVisitor)
+{
     AcceptEachChild(m_pMappen, pVisitor);
     AcceptEachChild(m_pOrdner, pVisitor);
     AcceptEachChild(m_pDokumente, pVisitor);
-    return CTreeEntry::Accept(pVisitor);
+    if (pVisitor != nullptr)
+        pVisitor->OnEntry();
+    return 1;
 }
 
 int COrdner::AcceptToTop(CToTop* pVisitor)

@@ -203,7 +203,15 @@ TEST_F(DocumentTest, TheContextCommandsAreEnabledByClipboardFileAndParent)
     EXPECT_EQ(state(pPage, 12546), true);
     EXPECT_EQ(state(pPage, 12552), true);
 
-    for (UINT other : {12540u, 12545u, 12532u, 0u})
+    EXPECT_EQ(state(pRecord, 12545), false); // no other entry of the list is marked
+    auto* pOther = new CDokumentendatei;     // owned by the archive's list
+    CTreeEntry::AttachAsChild(pOther, pList, &archive, 0);
+    pRecord->SetMarkiert(1);
+    EXPECT_EQ(state(pRecord, 12545), false); // its own mark does not count
+    pOther->SetMarkiert(1);
+    EXPECT_EQ(state(pRecord, 12545), true);
+
+    for (UINT other : {12540u, 12532u, 0u})
     {
         CRecordingCmdUI ui;
         EXPECT_EQ(pRecord->OnUpdateCommand(other, &ui), 0) << other;

@@ -1,4 +1,4 @@
-// The binders' clipboard tests need only the toolkit started.
+// The binders' clipboard and the folder menu tests need only the toolkit started.
 #include "support/WxTestEnvironment.h"
 
 namespace

@@ -1,0 +1,132 @@
+// A document takes a new name: its file gets BezeichnerStr of the name as its title, the
+// preview copy, the recognised text and the AI answer follow, the follow pages are named
+// after it and the folder writes its info file. The file moves first: when it cannot,
+// the record and every file stay as they were.
+
+#include "documents/Dokumentendatei.h"
+
+#include "documents/DocumentServices.h"
+#include "folders/FolderHelpers.h"
+#include "folders/Ordner.h"
+#include "foundation/system/files/FileOperation.h"
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/paths/PathParts.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/html/IdentifierTexts.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
+#include "platform/MessageBox.h"
+
+namespace
+{
+struct PathParts
+{
+    CString drive, folder, title, extension;
+};
+
+PathParts Split(const CString& path)
+{
+    PathParts parts;
+    SplitPath(path, parts.drive, parts.folder, parts.title, parts.extension);
+    return parts;
+}
+
+// The same folder and extension, exactly as they were, with the new title.
+CFilename WithTitle(const CString& path, const CString& title)
+{
+    const PathParts parts = Split(path);
+    return CFilename(parts.drive + parts.folder + title + parts.extension);
+}
+
+CFilename PreviewCopyBeside(const CString& path)
+{
+    const PathParts parts = Split(path);
+    return CFilename(parts.drive + parts.folder + L"Preview_" + parts.title + L".pdf");
+}
+
+// The side file moves only when it is there; a side file that cannot move stays where it is.
+void MoveSideFile(CFilename from, const CFilename& to)
+{
+    if (from.Exists())
+        from.MoveTo(to);
+}
+
+void ShowNameTaken(const CFilename& newPath)
+{
+    AfxMessageBox(L"Das Dokument wurde nicht umbenannt.\nIm Ordner existiert bereits ein Dokument mit dem Namen \"" +
+                      newPath.GetFileName() + L"\".\nBitte wählen Sie eine andere Bezeichnung.",
+                  MB_OK | MB_ICONWARNING);
+}
+} // namespace
+
+void CDokumentendatei::Rename(CFilename& filePath, const CString& newName)
+{
+    const CFilename oldPath = GetFilePath();
+    const CString newTitle = BezeichnerStr(newName);
+    const CFilename newPath = WithTitle(oldPath, newTitle);
+    // A change of letter case only renames the file itself.
+    if (newPath.CompareNoCase(oldPath) != 0 && FileExists(newPath))
+    {
+        ShowNameTaken(newPath);
+        filePath = oldPath;
+        return;
+    }
+    if (newPath != oldPath)
+    {
+        CFileOperation operation;
+        if (!operation.Rename(oldPath, newPath))
+        {
+            AfxMessageBox(L"Fehler beim Umbenennen.\n" + operation.GetErrorString(), MB_OK | MB_ICONERROR);
+            filePath = oldPath;
+            return;
+        }
+    }
+    // A Bezeichnung of its own, different from the file's title, stays.
+    if (Split(oldPath).title == m_Bezeichnung)
+    {
+        m_Bezeichnung = newName;
+        RunOnUiThread(
+            [this]
+            {
+                if (IsValidPtr(this))
+                    NotifyRootViewsModified(this, nullptr);
+            });
+    }
+    RenamePreviewFile(oldPath, newPath);
+    RenameTextFile(oldPath, newPath);
+    RenameKiFile(oldPath, newPath);
+    // A full path stays a full path.
+    m_Dateiname = m_Dateiname.Left(1) == L"/" ? CString(newPath) : newPath.GetFileName();
+    RenameFollowPages(newTitle);
+    if (COrdner* pFolder = ForEachParentOrdner(this))
+        pFolder->EnsureDirectoryAndSaveInf();
+    filePath = newPath;
+}
+
+void CDokumentendatei::RenamePreviewFile(const CFilename& oldPath, const CFilename& newPath)
+{
+    MoveSideFile(PreviewCopyBeside(oldPath), PreviewCopyBeside(newPath));
+}
+
+void CDokumentendatei::RenameTextFile(const CFilename& oldPath, const CFilename& newPath)
+{
+    MoveSideFile(PathWithExtension(oldPath, L"txt"), PathWithExtension(newPath, L"txt"));
+}
+
+void CDokumentendatei::RenameKiFile(const CFilename& oldPath, const CFilename& newPath)
+{
+    MoveSideFile(PathWithExtension(oldPath, L"ki"), PathWithExtension(newPath, L"ki"));
+}
+
+void CDokumentendatei::RenameFollowPages(const CString& newTitle)
+{
+    for (INT_PTR i = 0; i < m_pFolgeseiten->GetSize(); ++i)
+    {
+        CObject* pElement = m_pFolgeseiten->GetAt(i);
+        auto* pPage = IsValidPtr(pElement) ? DYNAMIC_DOWNCAST(CDokumentendatei, pElement) : nullptr;
+        if (pPage == nullptr)
+            continue;
+        CFilename pagePath;
+        pPage->Rename(pagePath, newTitle + L"-" + IntStr(static_cast<int>(i) + 2, 2));
+    }
+}
