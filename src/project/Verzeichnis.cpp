@@ -1,6 +1,7 @@
 #include "project/Verzeichnis.h"
 
 #include "model/ObjectFactory.h"
+#include "platform/Menu.h"
 #include "model/ObserverRegistries.h"
 #include "project/ArchiveBinderCopyIn.h"
 #include "project/ArchiveFormTab.h"
