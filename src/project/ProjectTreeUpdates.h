@@ -72,6 +72,8 @@ public:
     // is gone or the document is busy. Records that the expansion was handled.
     void OnItemExpanding(HTREEITEM hItem, bool bExpanding);
 
+    // A copy of the record replaces the snapshot, whose copy goes under the delete mutex.
+    void RenewSnapshot(CTreeEntry* pEntry);
     CTreeEntry* GetSnapshot() const { return m_pSnapshot; }
     // Hands the snapshot over to the caller; null afterwards.
     CTreeEntry* TakeSnapshot();
@@ -108,7 +110,6 @@ public:
 private:
     ITreeControl& Tree() const;
     BOOL IsDocumentBusy();
-    void RenewSnapshot(CTreeEntry* pEntry);
     void DropSnapshot();
     HTREEITEM InsertItemOf(HTREEITEM hParent, HTREEITEM hAfter, bool bFirst, CTreeEntry* pEntry,
                            const CString& text);

@@ -62,6 +62,8 @@ public:
     int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
     int SaveToXML(TiXmlElement* pElement, const CString& typeName) override;
     CString GetTypeName() override { return L"Verzeichnis"; }
+    // "CVerzeichnis_Dialog", a class known by name only.
+    CRuntimeClass* GetFormViewClass() override;
 
     // The commands of menu 13016 (VerzeichnisCommands.cpp).
     // Loaded anew each time; 13022 disabled without a directory.
