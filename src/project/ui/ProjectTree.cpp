@@ -296,7 +296,7 @@ void CProjectTree::ShowFormFor(CTreeEntry* pEntry)
         pForm->RecalcLayout();
         if (!pEntry->IsEditable())
             pForm->SetEditable(0);
-        pForm->Refresh();
+        pForm->wxScrolledWindow::Refresh();
         pForm->SetChanged(0);
         m_Updates.RenewSnapshot(pEntry);
     }
