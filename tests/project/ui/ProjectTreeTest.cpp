@@ -399,6 +399,18 @@ TEST_F(ProjectTreeTest, HintsOnTheRealControlInsertFirstAndShowTheMarker)
     EXPECT_EQ(m_Window.pTree->GetItemText(ItemOf(m_Window.pTree, pNew)), wxT("-> Neu"));
 }
 
+TEST_F(ProjectTreeTest, ThePeriodicRefreshRunsOnTheFirstTickAndThenOnlyAfterItsLongInterval)
+{
+    ExpandProject(m_Window, *m_pDocument);
+    const wxTreeItemId item = ItemOf(m_Window.pTree, Archive(0));
+    Archive(0)->SetBezeichnung(L"Neu benannt");
+    m_Window.pTree->OnRefreshTick();
+    EXPECT_EQ(m_Window.pTree->GetItemText(item), wxT("Neu benannt"));
+    Archive(0)->SetBezeichnung(L"Wieder anders");
+    m_Window.pTree->OnRefreshTick();
+    EXPECT_EQ(m_Window.pTree->GetItemText(item), wxT("Neu benannt"));
+}
+
 TEST_F(ProjectTreeTest, TheProjectWindowIsRenderedWithoutOverlaps)
 {
     ExpandProject(m_Window, *m_pDocument);
