@@ -45,4 +45,6 @@ public:
     virtual void MakeItemVisible(HTREEITEM /*hItem*/) {}
     // The application image list is set again and the view redrawn at once.
     virtual void ResetImages() {}
+    // The record's children are about to be put under its item anew.
+    virtual void OnBeforeRefill(CTreeEntry* /*pEntry*/) {}
 };

@@ -219,6 +219,15 @@ void CProjectTreeUpdates::RefillChildItems(HTREEITEM hItem, CTreeEntry* pEntry)
 {
     if (pEntry == nullptr)
         return;
+    try
+    {
+        m_View.OnBeforeRefill(pEntry);
+    }
+    catch (CException* e)
+    {
+        // What listens to the refill cannot stop it.
+        e->Delete();
+    }
     pEntry->Synchronize();
     RefillScope refill(*this);
     if (!HasPlaceholderChild(hItem))

@@ -227,6 +227,12 @@ void CProjectTree::MakeItemVisible(HTREEITEM hItem)
     PostRegisteredCommand(this, g_nMsgScrollLeft, this);
 }
 
+void CProjectTree::OnBeforeRefill(CTreeEntry* pEntry)
+{
+    CTreeEntryParameter parameter(pEntry);
+    m_BeforeRefillSignal.Emit(&parameter);
+}
+
 void CProjectTree::ResetImages()
 {
     if (g_pTreeImageList != nullptr)
@@ -388,18 +394,30 @@ void CProjectTree::OnKeyDown(wxTreeEvent& event)
     switch (key.GetKeyCode())
     {
     case WXK_TAB:
+        m_TabSignal.Emit(nullptr);
         ActivateFormPane();
         return;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
         PostRegisteredCommand(pMain, g_nMsgReturnPressed, this);
+        (key.ControlDown() ? m_CtrlReturnSignal : m_ReturnSignal).Emit(nullptr);
         return;
     case WXK_SPACE:
-        SendRegisteredCommand(pMain, key.ControlDown() ? g_nMsgCtrlSpacePressed : g_nMsgSpacePressed, this);
+        if (key.ControlDown())
+        {
+            SendRegisteredCommand(pMain, g_nMsgCtrlSpacePressed, this);
+            m_CtrlSpaceSignal.Emit(nullptr);
+        }
+        else
+        {
+            SendRegisteredCommand(pMain, g_nMsgSpacePressed, this);
+            m_SpaceSignal.Emit(nullptr);
+        }
         return;
     case '.':
     case WXK_NUMPAD_DECIMAL:
         SendRegisteredCommand(pMain, g_nMsgDeletePressed, this);
+        m_DotSignal.Emit(nullptr);
         return;
     default:
         event.Skip();
@@ -436,6 +454,7 @@ void CProjectTree::ShowContextMenuAt(const wxPoint& point)
 
 void CProjectTree::OnActivated(wxTreeEvent& event)
 {
+    m_DoubleClickSignal.Emit(nullptr);
     const wxTreeItemId item = event.GetItem();
     CTreeEntry* pEntry = m_Updates.GetEntryOfItem(HandleOf(item));
     if (pEntry == nullptr)

@@ -9,6 +9,7 @@
 // document's title flagged with "*" and drags and drops records (ProjectTreeDrag.cpp).
 // Its answers to the document's view hints are CProjectTreeUpdates'.
 
+#include "foundation/system/jobs/Signal.h"
 #include "model/ProjectTreeView.h"
 #include "platform/OleDataObject.h"
 #include "platform/WinTypes.h"
@@ -25,6 +26,17 @@
 class CMySplitterWnd;
 class CTreeDocument;
 class CTreeFormView;
+
+// The parameter of the before-refill signal: the record whose children are refilled.
+class CTreeEntryParameter : public CSignalParameter
+{
+public:
+    explicit CTreeEntryParameter(CTreeEntry* pEntry) : m_pEntry(pEntry) {}
+    CTreeEntry* GetEntry() const { return m_pEntry; }
+
+private:
+    CTreeEntry* m_pEntry;
+};
 
 class CProjectTree : public CTreeViewEx, public IProjectTreeView
 {
@@ -56,6 +68,17 @@ public:
     BOOL IsControlKeyDown() override;
     void MakeItemVisible(HTREEITEM hItem) override;
     void ResetImages() override;
+    void OnBeforeRefill(CTreeEntry* pEntry) override;
+
+    // The view's signals; which parts of the program connect to them is theirs.
+    CSignal& GetCtrlReturnSignal() { return m_CtrlReturnSignal; }
+    CSignal& GetCtrlSpaceSignal() { return m_CtrlSpaceSignal; }
+    CSignal& GetDotSignal() { return m_DotSignal; }
+    CSignal& GetDoubleClickSignal() { return m_DoubleClickSignal; }
+    CSignal& GetReturnSignal() { return m_ReturnSignal; }
+    CSignal& GetBeforeRefillSignal() { return m_BeforeRefillSignal; }
+    CSignal& GetSpaceSignal() { return m_SpaceSignal; }
+    CSignal& GetTabSignal() { return m_TabSignal; }
 
     // TRUE, or FALSE when the commit threw a framework exception.
     BOOL CommitFormToEntryChecked(int force);
@@ -125,6 +148,14 @@ private:
     CMySplitterWnd* m_pSplitter = nullptr;
     wxTimer m_Timer;
     wxTimer m_DragTimer;
+    CSignal m_CtrlReturnSignal;
+    CSignal m_CtrlSpaceSignal;
+    CSignal m_DotSignal;
+    CSignal m_DoubleClickSignal;
+    CSignal m_ReturnSignal;
+    CSignal m_BeforeRefillSignal;
+    CSignal m_SpaceSignal;
+    CSignal m_TabSignal;
     int m_DragScrollDirection = 0;
     int m_DragAllowed = 0;
     int m_FirstSelectionDone = 0;

@@ -74,6 +74,22 @@ private:
     wxStaticText* m_pLabel = nullptr;
 };
 
+// Counts the signals that reach its slot and keeps the record of the last parameter.
+class CCountingHandler : public ISignalHandler
+{
+public:
+    CCountingHandler() { slot.SetHandler(this); }
+    void OnSignal(CSlot*, CSignalParameter* pParameter) override
+    {
+        ++count;
+        if (auto* pEntryParameter = dynamic_cast<CTreeEntryParameter*>(pParameter))
+            pEntry = pEntryParameter->GetEntry();
+    }
+    CSlot slot;
+    int count = 0;
+    CTreeEntry* pEntry = nullptr;
+};
+
 // One project window: the tree on the left, a form on the right.
 struct ProjectWindow
 {
@@ -315,9 +331,21 @@ TEST_F(ProjectTreeTest, ARefusingFormKeepsTheSelectionAndTellsNothing)
     EXPECT_EQ(RefreshAllTreeViews(m_pDocument.get()), 0);
 }
 
-TEST_F(ProjectTreeTest, KeysReachTheMainWindowAsRegisteredCommands)
+TEST_F(ProjectTreeTest, KeysReachTheMainWindowAsRegisteredCommandsAndEmitTheirSignals)
 {
+    CCountingHandler dot;
+    CCountingHandler space;
+    CCountingHandler refill;
+    for (auto [pSignal, pHandler] : {std::pair{&m_Window.pTree->GetDotSignal(), &dot},
+                                     std::pair{&m_Window.pTree->GetSpaceSignal(), &space},
+                                     std::pair{&m_Window.pTree->GetBeforeRefillSignal(), &refill}})
+    {
+        pSignal->Connect(&pHandler->slot);
+        pHandler->slot.AddSignal(pSignal);
+    }
     ExpandProject(m_Window, *m_pDocument);
+    EXPECT_EQ(refill.count, 1);
+    EXPECT_EQ(refill.pEntry, m_pDocument->GetProjekt());
     Select(Archive(0));
     for (int code : {int('.'), int(WXK_SPACE)})
     {
@@ -328,6 +356,8 @@ TEST_F(ProjectTreeTest, KeysReachTheMainWindowAsRegisteredCommands)
         m_Window.pTree->GetEventHandler()->ProcessEvent(event);
     }
     EXPECT_EQ(m_Commands, (std::vector<UINT>{g_nMsgDeletePressed, g_nMsgSpacePressed}));
+    EXPECT_EQ(dot.count, 1);
+    EXPECT_EQ(space.count, 1);
 }
 
 TEST_F(ProjectTreeTest, DraggingTheThirdArchiveOntoTheFirstReordersThem)
