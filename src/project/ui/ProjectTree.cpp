@@ -9,6 +9,7 @@
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 #include "model/ViewHints.h"
+#include "model/ui/CmdUISimulation.h"
 #include "model/ui/TreeFormFactory.h"
 #include "model/ui/TreeFormView.h"
 #include "platform/Exceptions.h"
@@ -95,6 +96,7 @@ bool CProjectTree::Create(CMySplitterWnd* pSplitter, CTreeDocument* pDocument)
     Bind(wxEVT_RIGHT_DOWN, &CProjectTree::OnRightDown, this);
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &CProjectTree::OnActivated, this);
     Bind(wxEVT_MENU, &CProjectTree::OnMenuCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CProjectTree::OnUpdateCommandState, this);
     Bind(EVT_REGISTERED_COMMAND, &CProjectTree::OnRegisteredCommand, this);
     Bind(wxEVT_SIZE, &CProjectTree::OnSize, this);
     Bind(wxEVT_TIMER, &CProjectTree::OnTimer, this);
@@ -491,6 +493,20 @@ void CProjectTree::OnMenuCommand(wxCommandEvent& event)
     // took it; one of the tree's own context menu ends here, so it runs only once.
     if (!handled && !event.ShouldPropagate())
         event.Skip();
+}
+
+void CProjectTree::OnUpdateCommandState(wxUpdateUIEvent& event)
+{
+    CTreeEntry* pEntry = GetSelectedEntry();
+    CCmdUISimulation state;
+    if (pEntry == nullptr || !pEntry->OnUpdateCommand(static_cast<UINT>(event.GetId()), &state))
+    {
+        event.Skip();
+        return;
+    }
+    event.Enable(state.GetEnabled() != FALSE);
+    if (state.GetCheckCalled())
+        event.Check(state.GetCheckState() == 1);
 }
 
 void CProjectTree::OnRegisteredCommand(wxCommandEvent& event)

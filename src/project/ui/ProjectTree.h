@@ -131,6 +131,8 @@ private:
     void OnRightDown(wxMouseEvent& event);
     void OnActivated(wxTreeEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
+    // The selected record answers the command's state first.
+    void OnUpdateCommandState(wxUpdateUIEvent& event);
     void OnRegisteredCommand(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnTimer(wxTimerEvent& event);

@@ -360,6 +360,26 @@ TEST_F(ProjectTreeTest, KeysReachTheMainWindowAsRegisteredCommandsAndEmitTheirSi
     EXPECT_EQ(space.count, 1);
 }
 
+TEST_F(ProjectTreeTest, TheSelectedRecordAnswersCommandStatesAndTakesItsCommands)
+{
+    ExpandProject(m_Window, *m_pDocument);
+    Select(Archive(0));
+    Archive(0)->Set_Verzeichnis(CString());
+    wxUpdateUIEvent state(13022);
+    m_Window.pTree->GetEventHandler()->ProcessEvent(state);
+    EXPECT_TRUE(state.GetSetEnabled());
+    EXPECT_FALSE(state.GetEnabled());
+
+    wxCommandEvent command(wxEVT_MENU, 13020);
+    m_Window.pTree->GetEventHandler()->ProcessEvent(command);
+    ASSERT_EQ(Archive(0)->GetMappen()->GetSize(), 1);
+    // The new binder is shown and marked, its archive opened for it.
+    auto* pBinder = static_cast<CTreeEntry*>(Archive(0)->GetMappen()->GetAt(0));
+    EXPECT_TRUE(ItemOf(m_Window.pTree, pBinder).IsOk());
+    EXPECT_TRUE(m_Window.pTree->IsExpanded(ItemOf(m_Window.pTree, Archive(0))));
+    EXPECT_EQ(GetMarkedRecord(), pBinder);
+}
+
 TEST_F(ProjectTreeTest, DraggingTheThirdArchiveOntoTheFirstReordersThem)
 {
     ExpandProject(m_Window, *m_pDocument);
