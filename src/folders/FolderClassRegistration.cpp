@@ -53,4 +53,5 @@ void EnsureFolderClassesRegistered()
         });
     SetArchiveBinderCopyIn(&CopyBinderInto);
     InstallArchiveFolderSync();
+    InstallArchiveChildCommands();
 }

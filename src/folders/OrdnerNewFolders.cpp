@@ -29,12 +29,6 @@ void SendModifyHint(CTreeEntry* pEntry)
     }
 }
 
-// A typed directory name must not lead out of the archive's directory.
-bool IsPlainNameInside(const CString& directory, const CString& name)
-{
-    return name != L"." && name != L".." && name.FindOneOf(L"/\\") < 0 && IsInsideDirectory(directory, name);
-}
-
 // The largest number that begins a sibling's shown name, plus one, in two digits at least.
 CString NextLevelNumber(CObArray* pSiblings)
 {
@@ -125,4 +119,9 @@ int COrdner::CreateFolderOnSameLevel(CttNewOrdnerOnSameLevel& visitor)
     if (CTreeDocument* pDocument = pNew->GetDocument())
         pDocument->SetModifiedFlag(TRUE);
     return 1;
+}
+
+bool IsPlainNameInside(const CString& directory, const CString& name)
+{
+    return name != L"." && name != L".." && name.FindOneOf(L"/\\") < 0 && IsInsideDirectory(directory, name);
 }

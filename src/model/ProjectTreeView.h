@@ -5,7 +5,9 @@
 
 #include "model/TreeControl.h"
 
+class CTreeDocument;
 class CTreeEntry;
+class CView;
 
 class IProjectTreeView
 {
@@ -28,4 +30,21 @@ public:
     virtual void RefillItem(HTREEITEM /*hItem*/) {}
     // The selection moves to the next visible item (the Space key).
     virtual void SelectNextVisibleItem() {}
+
+    // What the answers to view hints ask of the view's window.
+    // The document whose records the view shows; null before it is attached.
+    virtual CTreeDocument* GetTreeDocument() { return nullptr; }
+    // FALSE when the open form refuses to let its record go.
+    virtual BOOL CanLeaveCurrentEntry() { return TRUE; }
+    // The form column takes the focus.
+    virtual void ActivateFormPane() {}
+    // Whether a mark hint meant for the view applies here: none, this view or its form.
+    virtual BOOL IsMarkTarget(CView* pTargetView) { return pTargetView == nullptr; }
+    virtual BOOL IsControlKeyDown() { return FALSE; }
+    // Scrolls the item into view and, when the view does so after a refill, fully left.
+    virtual void MakeItemVisible(HTREEITEM /*hItem*/) {}
+    // The application image list is set again and the view redrawn at once.
+    virtual void ResetImages() {}
+    // The record's children are about to be put under its item anew.
+    virtual void OnBeforeRefill(CTreeEntry* /*pEntry*/) {}
 };

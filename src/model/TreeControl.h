@@ -28,4 +28,18 @@ public:
     virtual void Collapse(HTREEITEM hItem) = 0;
     // Deletes the item with all items below it.
     virtual void DeleteItem(HTREEITEM hItem) = 0;
+
+    // The item operations of the project tree's answers to view hints.
+    virtual HTREEITEM InsertFirstChild(HTREEITEM hParent, const CString& text, int image, int selectedImage,
+                                       CObject* pData) = 0;
+    // Inserts directly after hAfter, a child of hParent.
+    virtual HTREEITEM InsertAfter(HTREEITEM hParent, HTREEITEM hAfter, const CString& text, int image,
+                                  int selectedImage, CObject* pData) = 0;
+    virtual CString GetItemText(HTREEITEM hItem) const = 0;
+    virtual void SetItemText(HTREEITEM hItem, const CString& text) = 0;
+    virtual int GetItemImage(HTREEITEM hItem) const = 0;
+    virtual void SetItemImage(HTREEITEM hItem, int image, int selectedImage) = 0;
+    // Null when nothing is selected.
+    virtual HTREEITEM GetSelectedItem() const = 0;
+    virtual void SelectItem(HTREEITEM hItem) = 0;
 };

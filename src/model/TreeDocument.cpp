@@ -7,6 +7,7 @@
 #include "model/TreeEntry.h"
 #include "model/TreeModelShell.h"
 #include "model/ViewHints.h"
+#include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 
 #include <unordered_set>
@@ -275,6 +276,15 @@ int RefreshAllTreeViews(CTreeDocument* pDocument)
     if (pDocument == nullptr)
         return 0;
     CWaitCursor waitCursor;
-    pDocument->UpdateAllViews(nullptr, kHintRebuildTreeViews, nullptr);
+    try
+    {
+        pDocument->UpdateAllViews(nullptr, kHintRebuildTreeViews, nullptr);
+    }
+    catch (CException* e)
+    {
+        // A view whose form refuses to be left throws; the caller hears the refusal.
+        e->Delete();
+        return 0;
+    }
     return 1;
 }

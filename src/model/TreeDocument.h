@@ -130,5 +130,6 @@ private:
 CTreeDocument* GetTopDocument(CTreeDocument* pDocument);
 // The record whose global id is the local id + the document's number * 0x100000.
 CTreeEntry* FindEntryByGlobalId(CTreeDocument* pDocument, int localId);
-// Every tree view rebuilds its items, under the wait cursor; 0 without document.
+// Hint 14 to every view, under the wait cursor: may the current edit be left? 0 without
+// document or when a view refused by throwing a framework exception.
 int RefreshAllTreeViews(CTreeDocument* pDocument);

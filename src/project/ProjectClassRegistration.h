@@ -1,5 +1,5 @@
 #pragma once
 // Enters the archived classes of projects into the class list and registers the
-// project's context menu 13513, as the program's start and the tests do.
+// project's context menu 13513 and the archive's 13016, as the program's start and the tests do.
 
 void EnsureProjectClassesRegistered();

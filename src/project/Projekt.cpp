@@ -18,6 +18,8 @@ IMPLEMENT_SERIAL(CProjekt, CTreeEntry, 1)
 
 namespace
 {
+// The form comes with the window side; the record names its class only.
+CRuntimeClass ProjektDialogClass{"CProjekt_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 const TreeObjectTypeRegistration<CProjekt> registration(L"Projekt");
 constexpr UINT ProjektImageBitmap = 13506;
 } // namespace
@@ -187,4 +189,9 @@ UINT CProjekt::GetClipboardFormat()
 int CProjekt::CanPaste(COleDataObject* pDataObject, int /*keyState*/)
 {
     return CanAcceptDrop(pDataObject);
+}
+
+CRuntimeClass* CProjekt::GetFormViewClass()
+{
+    return &ProjektDialogClass;
 }

@@ -61,6 +61,8 @@ public:
     int CanPaste(COleDataObject* pDataObject, int keyState) override;
     int SaveToXML(TiXmlElement* pElement, const CString& typeName) override;
     CString GetTypeName() override { return L"Projekt"; }
+    // "CProjekt_Dialog", a class known by name only.
+    CRuntimeClass* GetFormViewClass() override;
 
     CString GetBezeichnung() const { return m_Bezeichnung; }
     void SetBezeichnung(const CString& text) { m_Bezeichnung = text; }

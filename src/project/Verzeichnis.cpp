@@ -1,6 +1,7 @@
 #include "project/Verzeichnis.h"
 
 #include "model/ObjectFactory.h"
+#include "platform/Menu.h"
 #include "model/ObserverRegistries.h"
 #include "project/ArchiveBinderCopyIn.h"
 #include "project/ArchiveFormTab.h"
@@ -11,6 +12,8 @@ IMPLEMENT_SERIAL(CVerzeichnis, CTreeEntry, 1)
 
 namespace
 {
+// The form comes with the window side; the record names its class only.
+CRuntimeClass VerzeichnisDialogClass{"CVerzeichnis_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 const TreeObjectTypeRegistration<CVerzeichnis> registration(L"Verzeichnis");
 constexpr UINT FoundDirectoryBitmap = 13009;
 constexpr UINT ArchiveBitmap = 13010;
@@ -73,4 +76,9 @@ int CVerzeichnis::GetImageIndex()
 UINT CVerzeichnis::GetClipboardFormat()
 {
     return g_cfVerzeichnis;
+}
+
+CRuntimeClass* CVerzeichnis::GetFormViewClass()
+{
+    return &VerzeichnisDialogClass;
 }

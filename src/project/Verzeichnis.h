@@ -18,12 +18,24 @@
 #include "foundation/system/paths/Directory.h"
 #include "platform/Maps.h"
 
+#include <memory>
+
 class CGetNextFilename;
+class CMenu;
 class CspUpdateSearchInfoFolder;
 class CttCreateNewDocumentFromFilename;
 class CttOrdnerinfo;
 class CttOrdnername;
 class CttPfadstring;
+
+// Menu 13016 and its six commands.
+constexpr UINT VerzeichnisContextMenuId = 13016;
+constexpr UINT ID_VERZEICHNIS_KOPIEREN = 13017;
+constexpr UINT ID_VERZEICHNIS_LOESCHEN = 13018;
+constexpr UINT ID_VERZEICHNIS_EINFUEGEN = 13019;
+constexpr UINT ID_VERZEICHNIS_NEUE_MAPPE = 13020;
+constexpr UINT ID_VERZEICHNIS_NEUER_ORDNER = 13021;
+constexpr UINT ID_VERZEICHNIS_IM_EXPLORER = 13022;
 
 class CVerzeichnis : public CBinderFolderDocumentLists
 {
@@ -50,6 +62,32 @@ public:
     int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
     int SaveToXML(TiXmlElement* pElement, const CString& typeName) override;
     CString GetTypeName() override { return L"Verzeichnis"; }
+    // "CVerzeichnis_Dialog", a class known by name only.
+    CRuntimeClass* GetFormViewClass() override;
+
+    // The commands of menu 13016 (VerzeichnisCommands.cpp).
+    // Loaded anew each time; 13022 disabled without a directory.
+    CMenu* GetContextMenu() override;
+    // 1 for 13020 (enabled) and 13022 (enabled with a directory); 0 for the rest.
+    int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
+    // 0 in every case, so that the tree view's dispatch goes on.
+    int OnCommand(UINT commandId) override;
+    void Copy() override;
+    // An archive on the clipboard goes right after this one, else a binder first
+    // among the binders; nothing usable changes nothing.
+    void Paste() override;
+    int CanPaste(COleDataObject* pDataObject, int keyState) override;
+    int PasteFromDataObject(COleDataObject* pDataObject, int dropEffect, CTreeDocument* pDocument) override;
+    // 1 only for what DropData takes, an archive; a binder dropped here would be lost.
+    int CanAcceptDrop(COleDataObject* pDataObject);
+    // The archive read from the data object right after this one.
+    int DropData(COleDataObject* pDataObject);
+    // Asks 19050; on Yes the archive and its subtree leave the project, the files stay.
+    void DeleteWithQuestion();
+    void NewMappe();
+    void CreateFolder();
+    // The directory, created when missing, in the desktop's file manager; no wait.
+    void OpenInExplorer();
 
     // Reconciliation with the directory (VerzeichnisSync.cpp): it only adds records and
     // changes nothing on disk. Nothing unless CheckChildren_geschickt or
@@ -135,6 +173,7 @@ private:
     int m_Dateiname_manuell_vergeben = 0;
     int m_CheckChildren_geschickt = 0;
     RecordArchiveFrame m_Frame{6, 0};
+    std::unique_ptr<CMenu> m_pContextMenu;
 };
 
 // The archive read from a data object ("Verzeichnis_xml", else the plain texts), not
@@ -144,3 +183,7 @@ CVerzeichnis* ReadVerzeichnisFromDataObject(COleDataObject* pDataObject, CTreeEn
 // The archive probe of a drop on the target: 1 or 0 when it answers; FALSE when it
 // does not answer (format not registered or not offered, target refuses changes).
 BOOL CanPasteVerzeichnis(CTreeEntry* pTarget, COleDataObject* pDataObject, int& answer);
+// An archive read from the data object, inserted as the next sibling of the archive
+// (first when the archive is not in its list) and marked; false when none was read or
+// the archive is gone or has no parent.
+bool PasteVerzeichnisAfter(COleDataObject* pDataObject, CVerzeichnis* pVerzeichnis);

@@ -1,8 +1,10 @@
 #pragma once
-// An in-memory tree control: items with text, images, data and expanded state.
+// An in-memory tree control: items with text, images, data, expanded state and one
+// selected item.
 
 #include "model/TreeControl.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,15 +26,32 @@ public:
                               CObject* pData) override
     {
         Item* parent = hParent != nullptr ? ItemOf(hParent) : &m_root;
-        auto item = std::make_unique<Item>();
-        item->parent = parent;
-        item->text = text;
-        item->image = image;
-        item->selectedImage = selectedImage;
-        item->data = pData;
-        parent->children.push_back(std::move(item));
-        return HandleOf(parent->children.back().get());
+        return InsertAt(parent, parent->children.size(), text, image, selectedImage, pData);
     }
+    HTREEITEM InsertFirstChild(HTREEITEM hParent, const CString& text, int image, int selectedImage,
+                               CObject* pData) override
+    {
+        return InsertAt(hParent != nullptr ? ItemOf(hParent) : &m_root, 0, text, image, selectedImage, pData);
+    }
+    HTREEITEM InsertAfter(HTREEITEM hParent, HTREEITEM hAfter, const CString& text, int image, int selectedImage,
+                          CObject* pData) override
+    {
+        Item* parent = hParent != nullptr ? ItemOf(hParent) : &m_root;
+        size_t index = 0;
+        while (index < parent->children.size() && parent->children[index].get() != ItemOf(hAfter))
+            ++index;
+        return InsertAt(parent, index < parent->children.size() ? index + 1 : 0, text, image, selectedImage, pData);
+    }
+    CString GetItemText(HTREEITEM hItem) const override { return ItemOf(hItem)->text; }
+    void SetItemText(HTREEITEM hItem, const CString& text) override { ItemOf(hItem)->text = text; }
+    int GetItemImage(HTREEITEM hItem) const override { return ItemOf(hItem)->image; }
+    void SetItemImage(HTREEITEM hItem, int image, int selectedImage) override
+    {
+        ItemOf(hItem)->image = image;
+        ItemOf(hItem)->selectedImage = selectedImage;
+    }
+    HTREEITEM GetSelectedItem() const override { return HandleOf(m_selected); }
+    void SelectItem(HTREEITEM hItem) override { m_selected = ItemOf(hItem); }
     HTREEITEM GetFirstChild(HTREEITEM hItem) const override
     {
         const Item* item = hItem != nullptr ? ItemOf(hItem) : &m_root;
@@ -62,6 +81,8 @@ public:
         {
             if (it->get() == item)
             {
+                if (Contains(item, m_selected))
+                    m_selected = nullptr;
                 siblings.erase(it);
                 return;
             }
@@ -76,5 +97,26 @@ public:
     const Item& Root() const { return m_root; }
 
 private:
+    HTREEITEM InsertAt(Item* parent, size_t index, const CString& text, int image, int selectedImage, CObject* pData)
+    {
+        auto item = std::make_unique<Item>();
+        item->parent = parent;
+        item->text = text;
+        item->image = image;
+        item->selectedImage = selectedImage;
+        item->data = pData;
+        Item* inserted = item.get();
+        parent->children.insert(parent->children.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+        return HandleOf(inserted);
+    }
+    static bool Contains(const Item* item, const Item* other)
+    {
+        for (const Item* up = other; up != nullptr; up = up->parent)
+            if (up == item)
+                return true;
+        return false;
+    }
+
     Item m_root;
+    Item* m_selected = nullptr;
 };

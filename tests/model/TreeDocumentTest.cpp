@@ -7,6 +7,7 @@
 #include "model/TreeDocument.h"
 #include "model/TreeModelShell.h"
 #include "platform/Archive.h"
+#include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,32 @@ TEST(TreeDocument, RefreshAllTreeViewsSendsHint14UnderTheWaitCursor)
     EXPECT_EQ(view.hints[1].hint, kHintRebuildTreeViews);
     EXPECT_EQ(view.hints[1].object, nullptr);
     EXPECT_EQ(cursor.log, (std::vector<std::string>{"wait", "restore"}));
+}
+
+namespace
+{
+// A view whose form refuses to be left: it answers hint 14 with the user exception.
+class CRefusingView : public CView
+{
+public:
+    explicit CRefusingView(CDocument* document) { document->AddView(this); }
+
+protected:
+    void OnUpdate(CView*, LPARAM lHint, CObject*) override
+    {
+        if (lHint == kHintRebuildTreeViews)
+            throw new CUserException;
+    }
+};
+} // namespace
+
+TEST(TreeDocument, RefreshAllTreeViewsAnswersZeroWhenAViewRefuses)
+{
+    CTreeDocument document;
+    CRecordingView before(&document);
+    CRefusingView refusing(&document);
+    EXPECT_EQ(RefreshAllTreeViews(&document), 0);
+    EXPECT_EQ(before.hints.size(), 1u);
 }
 
 TEST(TreeDocument, TheBaseDocumentHasNoRootAndFindsNothing)

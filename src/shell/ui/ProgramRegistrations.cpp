@@ -17,6 +17,7 @@
 #include "model/ModelSelfTestRegistration.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/NewDocumentFiles.h"
+#include "project/ui/ProjectTreeRegistration.h"
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
@@ -36,6 +37,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
+    RegisterProjectTreeViewClass();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
     RegisterControlSelfTests();

@@ -105,8 +105,6 @@ void CMDIChildProjectTreeWithFormular::UpdateTitle()
     if (m_pDocument == nullptr)
         return;
     wxString title(m_pDocument->GetTitle().GetString());
-    if (m_pDocument->IsModified())
-        title += wxT("*");
     if (GetTitle() != title)
         SetTitle(title);
 }

@@ -22,6 +22,16 @@ public:
     void Expand(HTREEITEM hItem) override;
     void Collapse(HTREEITEM hItem) override;
     void DeleteItem(HTREEITEM hItem) override;
+    HTREEITEM InsertFirstChild(HTREEITEM hParent, const CString& text, int image, int selectedImage,
+                               CObject* pData) override;
+    HTREEITEM InsertAfter(HTREEITEM hParent, HTREEITEM hAfter, const CString& text, int image, int selectedImage,
+                          CObject* pData) override;
+    CString GetItemText(HTREEITEM hItem) const override;
+    void SetItemText(HTREEITEM hItem, const CString& text) override;
+    int GetItemImage(HTREEITEM hItem) const override;
+    void SetItemImage(HTREEITEM hItem, int image, int selectedImage) override;
+    HTREEITEM GetSelectedItem() const override;
+    void SelectItem(HTREEITEM hItem) override;
 
     // Null for an invalid item and for the hidden root.
     HTREEITEM HandleOf(const wxTreeItemId& item) const;
@@ -29,5 +39,7 @@ public:
     static wxTreeItemId ItemOf(HTREEITEM hItem);
 
 private:
+    HTREEITEM WithData(const wxTreeItemId& item, CObject* pData);
+
     wxTreeCtrl& m_tree;
 };

@@ -39,8 +39,7 @@ BOOL CMySplitterWnd::OnCmdMsg(wxEvent& event)
 
 BOOL CMySplitterWnd::ReplaceView(int nColumn, CRuntimeClass* pViewClass)
 {
-    wxWindow* pOld = GetPane(0, nColumn);
-    if (pOld == nullptr || pViewClass == nullptr)
+    if (GetPane(0, nColumn) == nullptr || pViewClass == nullptr)
         return FALSE;
     CObject* pObject = pViewClass->CreateObject();
     auto* pNew = dynamic_cast<wxWindow*>(pObject);
@@ -56,6 +55,14 @@ BOOL CMySplitterWnd::ReplaceView(int nColumn, CRuntimeClass* pViewClass)
         delete pObject;
         return FALSE;
     }
+    return ReplaceView(nColumn, pNew);
+}
+
+BOOL CMySplitterWnd::ReplaceView(int nColumn, wxWindow* pNew)
+{
+    wxWindow* pOld = GetPane(0, nColumn);
+    if (pOld == nullptr || pNew == nullptr || pNew == pOld || pNew->GetParent() != this)
+        return FALSE;
     // From here the window belongs to the splitter.
     ReplaceWindow(pOld, pNew);
     pOld->Destroy();

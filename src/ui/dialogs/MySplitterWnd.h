@@ -24,6 +24,9 @@ public:
     // dynamic creation as a plain scrolling child window of the splitter. FALSE, with the
     // old pane kept, when there is no pane there or the object is no window.
     BOOL ReplaceView(int nColumn, CRuntimeClass* pViewClass);
+    // The same with a window made already as a child of the splitter; FALSE, with the
+    // old pane kept and the new window the caller's, when it cannot take the place.
+    BOOL ReplaceView(int nColumn, wxWindow* pNew);
 
     int GetRowCount() const;
     int GetColumnCount() const;
