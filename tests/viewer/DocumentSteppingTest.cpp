@@ -2,75 +2,37 @@
 
 #include "documents/Dokumentendatei.h"
 #include "model/ProjectTreeView.h"
+#include "../model/FakeTreeControl.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
-
-struct TreeItemHandle
-{
-    CObject* pData = nullptr;
-    TreeItemHandle* pParent = nullptr;
-    std::vector<TreeItemHandle*> children;
-    bool bExpanded = false;
-};
 
 namespace
 {
-// A tree in memory with the order and expansion a tree control shows.
-class CFakeTree : public ITreeControl, public IProjectTreeView
+// The in-memory tree control as the project tree view shows it.
+class CFakeTree : public CFakeTreeControl, public IProjectTreeView
 {
 public:
-    HTREEITEM Add(HTREEITEM hParent, CObject* pData)
-    {
-        m_Items.push_back(std::make_unique<TreeItemHandle>());
-        HTREEITEM hItem = m_Items.back().get();
-        hItem->pData = pData;
-        hItem->pParent = hParent;
-        (hParent != nullptr ? hParent->children : m_Top).push_back(hItem);
-        return hItem;
-    }
-
-    HTREEITEM InsertLastChild(HTREEITEM hParent, const CString&, int, int, CObject* pData) override
-    {
-        return Add(hParent, pData);
-    }
-    HTREEITEM GetFirstChild(HTREEITEM hItem) const override
-    {
-        const auto& list = hItem != nullptr ? hItem->children : m_Top;
-        return list.empty() ? nullptr : list.front();
-    }
-    HTREEITEM GetNextSibling(HTREEITEM hItem) const override
-    {
-        const auto& list = hItem->pParent != nullptr ? hItem->pParent->children : m_Top;
-        for (size_t i = 0; i + 1 < list.size(); ++i)
-            if (list[i] == hItem)
-                return list[i + 1];
-        return nullptr;
-    }
-    HTREEITEM GetRootItem() const override { return m_Top.empty() ? nullptr : m_Top.front(); }
-    CObject* GetItemData(HTREEITEM hItem) const override { return hItem->pData; }
-    BOOL IsExpanded(HTREEITEM hItem) const override { return hItem->bExpanded; }
-    void Expand(HTREEITEM hItem) override { hItem->bExpanded = true; }
-    void Collapse(HTREEITEM hItem) override { hItem->bExpanded = false; }
-    void DeleteItem(HTREEITEM) override {}
+    HTREEITEM Add(HTREEITEM hParent, CObject* pData) { return InsertLastChild(hParent, CString(), 0, 0, pData); }
 
     CTreeEntry* GetCurrentEntry() override { return nullptr; }
     ITreeControl* GetTreeControl() override { return this; }
-    HTREEITEM FindItemOfEntry(CTreeEntry* pEntry) override
-    {
-        for (const auto& pItem : m_Items)
-            if (pItem->pData == pEntry)
-                return pItem.get();
-        return nullptr;
-    }
+    HTREEITEM FindItemOfEntry(CTreeEntry* pEntry) override { return FindItemOfData(GetRootItem(), pEntry); }
     void CollapseItem(HTREEITEM hItem) override { Collapse(hItem); }
     void CommitFormToEntry(int) override {}
 
 private:
-    std::vector<std::unique_ptr<TreeItemHandle>> m_Items;
-    std::vector<HTREEITEM> m_Top;
+    HTREEITEM FindItemOfData(HTREEITEM hItem, CObject* pData)
+    {
+        for (; hItem != nullptr; hItem = GetNextSibling(hItem))
+        {
+            if (GetItemData(hItem) == pData)
+                return hItem;
+            if (HTREEITEM hFound = FindItemOfData(GetFirstChild(hItem), pData))
+                return hFound;
+        }
+        return nullptr;
+    }
 };
 
 // Folder A (open) with documents 1 (with one follow page, closed) and 2; folder B (open)
