@@ -19,9 +19,14 @@
 #include "project/NewDocumentFiles.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
+#include "viewer/ui/ViewerPaneRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     RegisterSystemArchiveClasses();
     RegisterTextSelfTests();
     RegisterPathSelfTests();
@@ -37,6 +42,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureDocumentClassesRegistered();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterControlSelfTests();
+    RegisterViewerPane();
 }
 
 void InstallNewDocumentDialogs()
