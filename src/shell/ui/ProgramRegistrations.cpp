@@ -21,9 +21,14 @@
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
+#include "viewer/ui/ViewerPaneRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     RegisterSystemArchiveClasses();
     RegisterTextSelfTests();
     RegisterPathSelfTests();
@@ -41,6 +46,7 @@ void RegisterProgramClassesAndSelfTests()
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
     RegisterControlSelfTests();
+    RegisterViewerPane();
 }
 
 void InstallNewDocumentDialogs()

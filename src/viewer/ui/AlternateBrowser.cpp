@@ -67,7 +67,7 @@ int CAlternateBrowser::Create(wxWindow* pParent, int nId)
             return 1;
         }
         auto* pViewer = new CWebViewer(m_Content); // a child of the parent
-        if (!pViewer->Create(wxRect(0, 0, 500, 500), pParent, nId))
+        if (!pViewer->Create(wxRect(wxDefaultPosition, wxDefaultSize), pParent, nId))
         {
             delete pViewer;
             return -1;

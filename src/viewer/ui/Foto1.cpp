@@ -12,18 +12,24 @@
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutSpace.h"
 #include "ui/layout/LayoutStretch.h"
-#include "ui/layout/LayoutWnd.h"
 #include "ui/layout/StackedLayout.h"
 #include "viewer/ui/BitmapDisplay.h"
 #include "viewer/ui/LayoutAlternateBrowser.h"
+#include "viewer/ui/LayoutShownWnd.h"
 #include "viewer/ui/ViewerStepDocumentEvent.h"
 
 #include <wx/dcclient.h>
+
+#include <algorithm>
 
 namespace
 {
 constexpr UINT MenuButtonTextId = 19700;
 constexpr int ButtonSize = 18;
+// The least height of the image and of the page, so that a low pane still shows a strip.
+constexpr int LeastViewHeight = 24;
+constexpr int Margin = 8;
+constexpr int BarGap = 12;
 constexpr int Unbounded = 9999;
 
 CFoto_1* g_pViewerPane = nullptr;
@@ -79,9 +85,10 @@ bool CFoto_1::Create(wxWindow* pParent, wxWindowID nId)
     if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxSize(80, 80), wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
         return false;
     SetBackgroundColour(wxColour(243, 243, 243));
-    m_Layout.SetMargins(8, 8, 8, 8);
+    m_Layout.SetMargins(Margin, Margin, Margin, Margin);
 
-    m_pDisplay = new CBitmapDisplay(this, displayId, wxPoint(0, 0), wxSize(100, 100),
+    // No size of its own, which would become its least: the layout gives it the room.
+    m_pDisplay = new CBitmapDisplay(this, displayId, wxPoint(0, 0), wxDefaultSize,
                                     wxBORDER_SIMPLE | wxTAB_TRAVERSAL); // a child of the pane
     if (m_pDisplay->CanDoubleBuffer())
         m_pDisplay->EnableDoubleBuffer();
@@ -155,9 +162,10 @@ void CFoto_1::AddBrowserBar(CAbstractLinearLayout& layout)
         else
             delete pLabel;
     }
-    layout.AddItem(new CLayoutWnd(m_pMenuButton, 80, 120, 24, 24));
-    layout.AddItem(new CLayoutSpace(12));
-    layout.AddItem(new CLayoutWnd(m_pLabel, 80, Unbounded, 18, 18));
+    // Both as wide as their texts need; the label takes the rest of the row.
+    layout.AddItem(new CLayoutShownWnd(m_pMenuButton, 0, 120, 24, 24));
+    layout.AddItem(new CLayoutSpace(BarGap));
+    layout.AddItem(new CLayoutShownWnd(m_pLabel, 0, Unbounded, 18, 18));
 }
 
 void CFoto_1::BuildLayout()
@@ -165,14 +173,13 @@ void CFoto_1::BuildLayout()
     auto* pButtons = new CVerticalLayout; // each layout is owned by the item that holds it
     for (size_t i = 0; i < Buttons.size(); ++i)
     {
-        if (Buttons[i].nGapBefore > 0)
-            pButtons->AddItem(new CLayoutSpace(Buttons[i].nGapBefore));
-        pButtons->AddItem(new CLayoutWnd(m_Buttons[i], ButtonSize, ButtonSize, ButtonSize, ButtonSize));
+        pButtons->AddItem(new CLayoutShownWnd(m_Buttons[i], ButtonSize, ButtonSize, ButtonSize, ButtonSize,
+                                              Buttons[i].nGapBefore));
     }
     pButtons->AddItem(new CLayoutStretch);
     auto* pImageRow = new CHorizontalLayout;
     pImageRow->AddItem(new CLayoutLayout(pButtons));
-    pImageRow->AddItem(new CLayoutWnd(m_pDisplay, 80, Unbounded, 80, Unbounded));
+    pImageRow->AddItem(new CLayoutShownWnd(m_pDisplay, 80, Unbounded, LeastViewHeight, Unbounded));
     auto* pImagePage = new CVerticalLayout;
     pImagePage->AddItem(new CLayoutLayout(pImageRow));
 
@@ -180,7 +187,8 @@ void CFoto_1::BuildLayout()
     AddBrowserBar(*pBar);
     auto* pBrowserPage = new CVerticalLayout;
     pBrowserPage->AddItem(new CLayoutLayout(pBar));
-    pBrowserPage->AddItem(new CLayoutAlternateBrowser(80, Unbounded, 80, Unbounded, 1.0, 1.0, &m_Browser));
+    pBrowserPage->AddItem(
+        new CLayoutAlternateBrowser(80, Unbounded, LeastViewHeight, Unbounded, 1.0, 1.0, &m_Browser));
 
     auto* pStack = new CStackedLayout;
     pStack->AddPage(new CLayoutLayout(pImagePage));
@@ -188,9 +196,52 @@ void CFoto_1::BuildLayout()
     m_Layout.AddItem(new CLayoutLayout(pStack));
 }
 
+wxSize CFoto_1::DoGetBestClientSize() const
+{
+    // The pane shows what fits in any area it is given; it asks for no more than it is made with.
+    return wxSize(80, 80);
+}
+
+void CFoto_1::ShowTheBarThatFits(const wxSize& size)
+{
+    // A narrow pane leaves out the path, then the menu button, rather than cut them; a low
+    // one leaves out the bar, so that the page keeps the height it is drawn in.
+    int nPageHeight = LeastViewHeight;
+    if (wxWindow* pBrowser = m_Browser.GetActiveWindow())
+        nPageHeight = std::max(nPageHeight, pBrowser->GetBestSize().y);
+    int nBarHeight = 0;
+    for (wxWindow* pControl : {static_cast<wxWindow*>(m_pMenuButton), static_cast<wxWindow*>(m_pLabel)})
+        if (pControl != nullptr)
+            nBarHeight = std::max(nBarHeight, pControl->GetBestSize().y);
+    const bool bBar = m_nMode == browserMode && nBarHeight + nPageHeight <= size.y - 2 * Margin;
+    int nRoom = size.x - 2 * Margin;
+    if (m_pMenuButton != nullptr)
+    {
+        const int nButton = m_pMenuButton->GetBestSize().x;
+        m_pMenuButton->Show(bBar && nButton <= nRoom);
+        nRoom -= nButton + BarGap;
+    }
+    if (m_pLabel != nullptr)
+        m_pLabel->Show(bBar && m_pLabel->GetBestSize().x <= nRoom);
+}
+
+void CFoto_1::ShowTheButtonsThatFit(int nHeight)
+{
+    // A low pane shows the buttons from the top as far as the column has room.
+    const bool bImage = m_nMode == imageMode;
+    int nBottom = 2 * Margin;
+    for (size_t i = 0; i < Buttons.size(); ++i)
+    {
+        nBottom += Buttons[i].nGapBefore + std::max(ButtonSize, m_Buttons[i]->GetBestSize().y);
+        m_Buttons[i]->Show(bImage && nBottom <= nHeight);
+    }
+}
+
 void CFoto_1::RecalcLayout()
 {
     const wxSize size = GetClientSize();
+    ShowTheButtonsThatFit(size.y);
+    ShowTheBarThatFits(size);
     RECT rect{0, 0, size.x, size.y};
     m_Layout.SetGeometry(this, &rect);
 }
@@ -212,12 +263,6 @@ void CFoto_1::SetModeControls(int nMode)
     m_pDisplay->Show(bImage);
     if (wxWindow* pBrowser = m_Browser.GetActiveWindow())
         pBrowser->Show(!bImage);
-    if (m_pMenuButton != nullptr)
-        m_pMenuButton->Show(!bImage);
-    if (m_pLabel != nullptr)
-        m_pLabel->Show(!bImage);
-    for (CMFCButton* pButton : m_Buttons)
-        pButton->Show(bImage);
     RecalcLayout();
     Refresh(true);
     Update();
@@ -249,7 +294,11 @@ void CFoto_1::SetPrintObject(wxObject* pObject)
 void CFoto_1::SetFileLabel(const CString& path)
 {
     if (m_pLabel != nullptr)
+    {
         m_pLabel->SetLabel(wxString(path.GetString()));
+        // Whether the new text fits the bar.
+        RecalcLayout();
+    }
 }
 
 CString CFoto_1::GetShownFileName() const

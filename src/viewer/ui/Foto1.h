@@ -99,7 +99,10 @@ public:
     void UpdatePageButtons();
 
 private:
+    wxSize DoGetBestClientSize() const override;
     bool CreateButtons();
+    void ShowTheButtonsThatFit(int nHeight);
+    void ShowTheBarThatFits(const wxSize& size);
     void BuildLayout();
     void SetModeControls(int nMode);
     void TakePopupMenu();

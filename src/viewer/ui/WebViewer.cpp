@@ -18,6 +18,11 @@ BOOL CWebViewer::Create(const wxRect& rect, wxWindow* pParent, int nId)
     return TRUE;
 }
 
+wxSize CWebViewer::DoGetBestClientSize() const
+{
+    return m_pWebView != nullptr ? m_pWebView->GetBestSize() : wxSize(1, 1);
+}
+
 void CWebViewer::CreateWebView()
 {
     if (m_pWebView != nullptr || m_bCreating || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
@@ -28,7 +33,10 @@ void CWebViewer::CreateWebView()
     m_bCreating = false;
     if (m_pWebView == nullptr)
         return;
+    // As small as the host's area: the sizer keeps an item at least at its minimum size.
+    m_pWebView->SetMinSize(wxSize(1, 1));
     GetSizer()->Add(m_pWebView, 1, wxEXPAND);
+    InvalidateBestSize();
     Layout();
     if (m_Content == BrowserContent::Documents)
         SuppressWebKitScriptDialogsWhileScriptsOff(m_pWebView->GetNativeBackend());

@@ -41,6 +41,8 @@ public:
     int GetLoadCount() const { return m_nLoads; }
 
 private:
+    // A page has no size of its own: the host asks only for the least the view is drawn in.
+    wxSize DoGetBestClientSize() const override;
     void CreateWebView();
     void LoadUrl(const CString& url);
     void OnSize(wxSizeEvent& event);

@@ -14,6 +14,7 @@
 #include "shell/ShellPaneRegistry.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
+#include "shell/ui/ProgramRegistrations.h"
 
 #include <wx/panel.h>
 
@@ -48,6 +49,8 @@ class MainWindowCommands : public ProgramStart
 protected:
     MainWindowCommands()
     {
+        // The program's list first, so that the stand-ins take the places of its panes.
+        RegisterProgramClassesAndSelfTests();
         RegisterShellPane(1567, {[this](wxWindow* pParent) { return m_pViewer = new CFakeViewer(pParent); },
                                  [](wxWindow* pPane, ShellPaneEntries& entries)
                                  { entries.Viewer = static_cast<CFakeViewer*>(pPane); }});
