@@ -125,6 +125,12 @@ void CDialogCloser::CloseNow()
     {
         m_title = folders->GetMessage();
         m_shownFolder = NativeChooserFolder(*folders);
+        // The chooser takes up its folder a while after it shows; under load that is later.
+        if (m_shownFolder.empty())
+        {
+            m_timer.StartOnce(kCloseDelayMs);
+            return;
+        }
     }
     if (!m_close(*m_dialog))
     {

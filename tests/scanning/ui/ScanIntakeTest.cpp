@@ -312,7 +312,9 @@ TEST_F(ScanIntakeTest, RealTesseractReadsTheWordsOfAStoredColourPage)
     ASSERT_EQ(page.GetLastStatus(), Gdiplus::Ok);
     ASSERT_TRUE(StoreScannedPage(page, static_cast<int>(page.GetBitsPerPixel())));
     RegisterScannedPageStorer({});
-    ASSERT_TRUE(WaitForOcrQueue(60000));
+    // Tesseract runs at a lower priority: on a busy machine it may take until the queue's own
+    // time-out, so the wait outlasts that.
+    ASSERT_TRUE(WaitForOcrQueue(150000));
     EXPECT_EQ(InputFiles(), (std::vector<std::string>{"B000001.jpg", "B000001.txt"}));
     std::ifstream text(Native("in/B000001.txt"));
     const std::string words((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());

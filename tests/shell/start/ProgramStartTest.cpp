@@ -17,6 +17,7 @@
 #include "shell/ProjectTreeWidth.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
+#include "shell/ui/ProgramRegistrations.h"
 #include "shell/ui/ProjectChildFrame.h"
 #include "support/ControlLayoutCheck.h"
 #include "ui/dialogs/MySplitterWnd.h"
@@ -265,6 +266,8 @@ public:
 TEST_F(ProgramStart, TheProjectWindowOffersCommandsToTheTreeFirstAndCommitsOnClose)
 {
     CRecordingTree* pTree = nullptr;
+    // The program's list first, so that the stand-in takes the place of its tree view.
+    RegisterProgramClassesAndSelfTests();
     RegisterProjectTreeView(
         [&](wxWindow* pSplitter, CTreeDocument*)
         {
@@ -312,6 +315,14 @@ public:
 
 TEST_F(ProgramStart, TheFirstProjectWindowIsRememberedSilentlyAndASwitchIsTold)
 {
+    // The window's own notices only: the real tree view tells of its project once more
+    // when it is filled, so a stand-in takes its place.
+    RegisterProgramClassesAndSelfTests();
+    RegisterProjectTreeView([](wxWindow* pSplitter, CTreeDocument*)
+                            {
+                                auto* pTree = new CRecordingTree(pSplitter); // a child of the splitter
+                                return ProjectTreeViewParts{pTree, pTree};
+                            });
     const CString first = CopyFixtureProject(L"project_two_archives.orp");
     const CString second = CopyFixtureProject(L"project_two_documents.orp");
     Start({first});
@@ -325,6 +336,7 @@ TEST_F(ProgramStart, TheFirstProjectWindowIsRememberedSilentlyAndASwitchIsTold)
     EXPECT_EQ(observer.Left, std::vector<CTreeDocument*>{pFirst});
     EXPECT_EQ(observer.Entered, std::vector<CTreeDocument*>{pSecond});
     EXPECT_EQ(Frame()->GetTitle(), wxT("KELMO-ORVA - project_two_documents.orp"));
+    RegisterProjectTreeView({});
 }
 
 TEST_F(ProgramStart, TheMainWindowsControlsDoNotOverlap)
