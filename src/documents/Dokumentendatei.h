@@ -204,6 +204,19 @@ public:
     // Datum as a date text while Datumsangabe is set; else empty.
     CString GetDateText();
 
+    // Copies, versions and the PDF of the record's file (DokumentendateiCopies.cpp).
+    // An image of .tif, .png or .jpg (any case) for which neither title.pdf nor the
+    // sanitised title + ".pdf" exists yet.
+    BOOL CanSaveAsPdf();
+    // The file and the side files beside it take the sanitised title, when that is free.
+    void MakeFileNameSafe();
+    // The PDF of the image beside it becomes a new record first in the same list.
+    void SaveAsPdf();
+    // Keeps the file's state as the next version copy and opens the file itself.
+    void CreateNewVersion();
+    // Asks a new name and lets the nearest folder make a document from a copy of the file.
+    void NewDocumentFromTemplate();
+
 private:
     void SerializeFields(CArchive& ar, int version);
     void SerializeLists(CArchive& ar, int version, int withChildren);

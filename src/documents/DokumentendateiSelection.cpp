@@ -13,6 +13,7 @@
 namespace
 {
 constexpr UINT ID_EINFUEGEN = 12535;
+constexpr UINT ID_ALS_PDF_SPEICHERN = 12540;
 constexpr UINT ID_DATEI_IM_EXPLORER_ANZEIGEN = 12542;
 constexpr UINT ID_MARKIERTE_ALS_FOLGESEITEN = 12545;
 constexpr UINT ID_KEINE_FOLGESEITE = 12546;
@@ -46,6 +47,7 @@ int CDokumentendatei::OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI)
         enable = clipboard.AttachClipboard() && CanPaste(&clipboard, 0);
         break;
     }
+    case ID_ALS_PDF_SPEICHERN: enable = CanSaveAsPdf(); break;
     case ID_DATEI_IM_EXPLORER_ANZEIGEN: enable = HasFile(); break;
     case ID_MARKIERTE_ALS_FOLGESEITEN: enable = HasMarkedSibling(); break;
     case ID_KEINE_FOLGESEITE: enable = IsFollowPage(); break;

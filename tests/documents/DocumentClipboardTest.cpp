@@ -211,7 +211,9 @@ TEST_F(DocumentTest, TheContextCommandsAreEnabledByClipboardFileAndParent)
     pOther->SetMarkiert(1);
     EXPECT_EQ(state(pRecord, 12545), true);
 
-    for (UINT other : {12540u, 12532u, 0u})
+    EXPECT_EQ(state(pRecord, 12540), false); // a PDF is no image to convert
+
+    for (UINT other : {12532u, 0u})
     {
         CRecordingCmdUI ui;
         EXPECT_EQ(pRecord->OnUpdateCommand(other, &ui), 0) << other;

@@ -107,3 +107,15 @@ TEST(AiStatusPopupGeometry, TheTextHeightDecidesTheClientHeight)
     }
 }
 } // namespace
+
+#include "shell/DefaultPrinter.h"
+
+namespace
+{
+TEST(DefaultPrinter, TheNameIsTakenFromThePrintSystemsLine)
+{
+    EXPECT_EQ(ParseDefaultPrinterLine(L"system default destination: Buero_Laser"), CString(L"Buero_Laser"));
+    EXPECT_EQ(ParseDefaultPrinterLine(L"no system default destination"), CString());
+    EXPECT_EQ(ParseDefaultPrinterLine(L"lpstat: No destinations added."), CString());
+}
+} // namespace

@@ -1,5 +1,7 @@
 #include "shell/ui/MainApp.h"
 
+#include "foundation/system/jobs/JobDoDelete.h"
+#include "foundation/system/jobs/JobList.h"
 #include "foundation/system/processes/Exec.h"
 #include "foundation/system/program/Log.h"
 #include "foundation/system/program/StartFlags.h"
@@ -12,6 +14,7 @@
 #include "project/ORVA_Dokument.h"
 #include "project/ProjectClassRegistration.h"
 #include "shell/AppStartup.h"
+#include "shell/DefaultPrinter.h"
 #include "shell/SharedContextMenus.h"
 #include "shell/ShellFileType.h"
 #include "shell/ui/ApplicationImageList.h"
@@ -181,7 +184,15 @@ int CmainApp::ExitInstance()
 {
     if (!m_bStarted)
         return 0;
+    if (m_pPrintData && !FindDefaultPrinter().IsEmpty())
+    {
+        WriteProfileInt(L"Printer", L"dmOrientation", m_pPrintData->GetOrientation());
+        WriteProfileInt(L"Printer", L"dmCopies", m_pPrintData->GetNoCopies());
+    }
     SaveRecentFiles();
+    // Jobs still queued never run now; they end with the program, the deferred deletes
+    // excepted, which stay for the program's last sweep.
+    GetJobList().RemoveAllWhere([](const CvgJob& job) { return dynamic_cast<const CJobDoDelete*>(&job) == nullptr; });
     WriteLog(L"Exit program");
     FreeLanguageModule();
     m_Accelerators = wxAcceleratorTable();
@@ -205,8 +216,15 @@ void CmainApp::RegisterSharedResources()
 
 void CmainApp::InitPrinter()
 {
-    // No printer is known to the program on this desktop yet; the step and its
-    // "Printer" values wait for one.
+    const CString printer = FindDefaultPrinter();
+    if (printer.IsEmpty())
+        return;
+    m_pPrintData = std::make_unique<wxPrintData>();
+    m_pPrintData->SetPrinterName(wxString(printer.GetString()));
+    const int orientation = static_cast<int>(GetProfileInt(L"Printer", L"dmOrientation", m_pPrintData->GetOrientation()));
+    m_pPrintData->SetOrientation(orientation == wxLANDSCAPE ? wxLANDSCAPE : wxPORTRAIT);
+    m_pPrintData->SetNoCopies(static_cast<int>(GetProfileInt(L"Printer", L"dmCopies", m_pPrintData->GetNoCopies())));
+    WriteLog(L"Printer initialized");
 }
 
 void CmainApp::LoadRecentFiles()
@@ -322,29 +340,27 @@ void CmainApp::OnProjectWindowClosed(CORVA_Dokument* pDocument)
 BOOL CmainApp::SaveAllModified()
 {
     for (CORVA_Dokument* pDocument : m_Documents)
-    {
-        if (!pDocument->IsModified())
-            continue;
-        CString prompt;
-        prompt.Format(LoadResString(19059), static_cast<const wchar_t*>(pDocument->GetTitle()));
-        const int answer = AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-        if (answer == IDCANCEL)
+        if (!SaveModified(pDocument))
             return FALSE;
-        if (answer == IDNO)
-            continue;
-        if (!pDocument->GetPathName().IsEmpty())
-        {
-            if (!pDocument->DoFileSave())
-                return FALSE;
-            continue;
-        }
-        // An untitled project asks where it goes.
-        CString path;
-        if (!GetFilePicker().PickSaveFile(pDocument->GetTitle() + L".orp", L"Project (*.orp)|*.orp", path) ||
-            !pDocument->DoSave(path))
-            return FALSE;
-    }
     return TRUE;
+}
+
+BOOL CmainApp::SaveModified(CORVA_Dokument* pDocument)
+{
+    if (!pDocument->IsModified())
+        return TRUE;
+    CString prompt;
+    prompt.Format(LoadResString(19059), static_cast<const wchar_t*>(pDocument->GetTitle()));
+    const int answer = AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    if (answer == IDCANCEL)
+        return FALSE;
+    if (answer == IDNO)
+        return TRUE;
+    if (!pDocument->GetPathName().IsEmpty())
+        return pDocument->DoFileSave();
+    CString path;
+    return GetFilePicker().PickSaveFile(pDocument->GetTitle() + L".orp", L"Project (*.orp)|*.orp", path) &&
+           pDocument->DoSave(path);
 }
 
 void CmainApp::SetLanguageModule(std::shared_ptr<const IStringTable> module)

@@ -9,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/accel.h>
+#include <wx/cmndata.h>
 #include <wx/filehistory.h>
 
 #include <memory>
@@ -38,6 +39,9 @@ public:
     int ExitInstance();
     // Each modified project asks whether to save; FALSE when the user cancelled.
     BOOL SaveAllModified();
+    // The question for one project: saved, not saved, or FALSE when cancelled or the
+    // save failed. An untitled project asks for its file.
+    BOOL SaveModified(CORVA_Dokument* pDocument);
 
     // The project file opened in a project window of its own; an open one is activated.
     // Null when it cannot be read.
@@ -56,6 +60,8 @@ public:
     void FreeLanguageModule();
     bool HasLanguageModule() const { return m_pLanguageModule != nullptr; }
     const wxAcceleratorTable& GetAcceleratorTable() const { return m_Accelerators; }
+    // Null while no default printer was found at the start.
+    const wxPrintData* GetPrintData() const { return m_pPrintData.get(); }
 
     CMainFrame* GetFrame() const { return m_pFrame; }
 
@@ -71,6 +77,8 @@ private:
 
     CMainFrame* m_pFrame = nullptr;
     std::unique_ptr<wxFileHistory> m_pRecentFiles;
+    // The default printer's settings; null without a default printer.
+    std::unique_ptr<wxPrintData> m_pPrintData;
     std::vector<CORVA_Dokument*> m_Documents;
     std::shared_ptr<const class IStringTable> m_pLanguageModule;
     wxAcceleratorTable m_Accelerators;

@@ -92,7 +92,9 @@ void CMainFrame::OnCtrlSpacePressed()
 
 void CMainFrame::OnDeletePressed()
 {
-    // The document's removal with its question arrives with the document commands.
+    // The record is gone afterwards; the marked entry drops it by itself.
+    if (CDokumentendatei* pDocument = MarkedDocument())
+        pDocument->RemoveFromTreeAsk();
 }
 
 void CMainFrame::OnMarkedTreeEntryChanged()

@@ -2,6 +2,9 @@
 
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
+#include "documents/pdf/ImagesToPdf.h"
+#include "documents/ui/DocumentDialogs.h"
+#include "folders/MappeMail.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/paths/PathSelfTestRegistration.h"
@@ -32,6 +35,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
+    SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterControlSelfTests();
 }
 
@@ -39,4 +43,5 @@ void InstallNewDocumentDialogs()
 {
     SetOpenFilePicker([](const CString& filter, CString& path)
                       { return GetFilePicker().PickOpenFile(filter, path) != FALSE; });
+    InstallDocumentDialogs();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// Registers every archived class and self-test of the program, as its start does,
-// so the "Test" run and the program's tests see the same list.
+// Registers every archived class and self-test of the program, and installs the PDF
+// writer that binder entries reach, as its start does, so the "Test" run and the
+// program's tests see the same list.
 void RegisterProgramClassesAndSelfTests();
 
-// Lets the folders and archives reach the open-file dialog of the window side.
+// Lets the folders and archives reach the open-file dialog of the window side, and the
+// document commands their new-name dialog.
 void InstallNewDocumentDialogs();

@@ -53,6 +53,9 @@ bool CMDIChildProjectTreeWithFormular::Create(wxAuiMDIParentFrame* pParent, CORV
     Bind(wxEVT_ACTIVATE, &CMDIChildProjectTreeWithFormular::OnActivate, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMDIChildProjectTreeWithFormular::OnClose, this);
     UpdateTitle();
+    // The notebook activated the new window while it was being made, before it listened.
+    if (pParent->GetActiveChild() == this)
+        OnActivated();
     return true;
 }
 
@@ -136,7 +139,13 @@ void CMDIChildProjectTreeWithFormular::OnCommand(wxCommandEvent& event)
 void CMDIChildProjectTreeWithFormular::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    if (!event.GetActive() || m_pDocument == nullptr || !IsOpenProject(m_pDocument))
+    if (event.GetActive())
+        OnActivated();
+}
+
+void CMDIChildProjectTreeWithFormular::OnActivated()
+{
+    if (m_pDocument == nullptr || !IsOpenProject(m_pDocument))
         return;
     // The first activation remembers its project silently; a later one of another
     // project tells the observers that one project was left and the other entered.
@@ -157,7 +166,8 @@ void CMDIChildProjectTreeWithFormular::OnActivate(wxActivateEvent& event)
 
 void CMDIChildProjectTreeWithFormular::OnClose(wxCloseEvent& event)
 {
-    if (event.CanVeto() && m_pDocument != nullptr && !m_pDocument->CanCloseFrame(nullptr))
+    CmainApp* pApp = GetMainApp();
+    if (event.CanVeto() && m_pDocument != nullptr && pApp != nullptr && !pApp->SaveModified(m_pDocument))
     {
         event.Veto();
         return;

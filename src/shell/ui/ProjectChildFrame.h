@@ -43,6 +43,8 @@ private:
     bool CreateProjectChildClient();
     void OnCommand(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // The active-project check of an activation.
+    void OnActivated();
     void OnClose(wxCloseEvent& event);
 
     CORVA_Dokument* m_pDocument = nullptr;

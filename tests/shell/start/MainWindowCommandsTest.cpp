@@ -1,7 +1,11 @@
 #include "StartFixture.h"
 
 #include "foundation/system/processes/Exec.h"
+#include "documents/DocumentServices.h"
+#include "documents/Dokumentendatei.h"
 #include "options/Options.h"
+#include "shell/AiCommands.h"
+#include "shell/MarkedRecord.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/RegisteredEvents.h"
 #include "project/ORVA_Dokument.h"
@@ -85,6 +89,96 @@ TEST_F(MainWindowCommands, SpaceWithTheOptionOffTogglesTheViewersFit)
     EXPECT_EQ(m_pViewer->Toggles, 1);
     EXPECT_TRUE(SendRegisteredCommand(Frame(), g_nMsgMarkedTreeEntryChanged));
     EXPECT_EQ(m_pViewer->Rebuilds, 1);
+}
+
+TEST_F(MainWindowCommands, CtrlKOnAMarkedDocumentStartsItsAnalysis)
+{
+    std::vector<CTreeEntry*> analysed;
+    AiCommands commands;
+    commands.AnalyseDocument = [&](CTreeEntry* pDocument) { analysed.push_back(pDocument); };
+    RegisterAiCommands(commands);
+    Start({});
+    CDokumentendatei document;
+    SetMarkedRecord(&document);
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = 'K';
+    key.m_controlDown = true;
+    key.SetEventObject(Frame());
+    Frame()->GetEventHandler()->ProcessEvent(key);
+    EXPECT_EQ(analysed, std::vector<CTreeEntry*>{&document});
+
+    // With no document marked the key goes on to its accelerator.
+    SetMarkedRecord(nullptr);
+    wxKeyEvent again(key);
+    again.Skip(false);
+    Frame()->GetEventHandler()->ProcessEvent(again);
+    EXPECT_EQ(analysed.size(), 1u);
+    RegisterAiCommands({});
+}
+
+TEST_F(MainWindowCommands, TheDeleteKeyRemovesTheMarkedDocumentAfterAsking)
+{
+    const CString project = CopyFixtureProject(L"project_two_documents.orp");
+    Start({project});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CDokumentendatei* pFirst = nullptr;
+    ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                           [&](CDokumentendatei* pDocument)
+                           {
+                               pFirst = pDocument;
+                               return false;
+                           });
+    ASSERT_NE(pFirst, nullptr);
+    SetMarkedRecord(pFirst);
+    ScopedMessageBoxScript boxes({IDYES, IDYES, IDYES});
+    EXPECT_TRUE(SendRegisteredCommand(Frame(), g_nMsgDeletePressed));
+    EXPECT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(GetMarkedRecord(), nullptr);
+    int left = 0;
+    ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                           [&](CDokumentendatei*)
+                           {
+                               ++left;
+                               return true;
+                           });
+    EXPECT_EQ(left, 1);
+    GetActiveProjectDocument()->SetModifiedFlag(FALSE);
+}
+
+TEST_F(MainWindowCommands, AnAnswerGoesToTheDocumentOfItsPathInTheMarkedEntrysTree)
+{
+    std::vector<std::pair<CTreeEntry*, CString>> applied;
+    AiCommands commands;
+    commands.ApplyKiAnswerWithPreview = [&](CTreeEntry* pDocument, const CString& answer)
+    { applied.emplace_back(pDocument, answer); };
+    RegisterAiCommands(commands);
+    const CString project = CopyFixtureProject(L"project_two_documents.orp");
+    Start({project});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    std::vector<CDokumentendatei*> documents;
+    ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                           [&](CDokumentendatei* pDocument)
+                           {
+                               documents.push_back(pDocument);
+                               return true;
+                           });
+    ASSERT_EQ(documents.size(), 2u);
+    // Marked: the first document; the answer is for the second, found by its path in any case.
+    SetMarkedRecord(documents[0]);
+    auto result = std::make_unique<CKiAnalysisResult>();
+    result->Started = 1;
+    result->Success = 1;
+    CString path = documents[1]->GetFilePath();
+    path.MakeUpper();
+    result->DocumentPath = path;
+    result->Answer = L"Rechnung";
+    ASSERT_TRUE(PostAiResult(std::move(result)));
+    PumpFor(100);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].first, documents[1]);
+    EXPECT_EQ(applied[0].second, CString(L"Rechnung"));
+    EXPECT_EQ(Frame()->GetReports().GetMessageText(), CString(L"KI-Analyse abgeschlossen."));
+    RegisterAiCommands({});
 }
 
 TEST_F(MainWindowCommands, ANewPreviewClearsTheScanInputMark)

@@ -2,13 +2,16 @@
 
 #include "foundation/system/paths/ShellFolders.h"
 #include "foundation/system/processes/Exec.h"
+#include "model/ObserverRegistries.h"
 #include "model/ProjectTreeView.h"
+#include "foundation/text/html/IdentifierTexts.h"
 #include "options/Options.h"
 #include "options/ui/render/ScreenCapture.h"
 #include "platform/AppProfile.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
+#include "shell/DefaultPrinter.h"
 #include "shell/MainWindowLook.h"
 #include "shell/ProjectChildViews.h"
 #include "shell/ProjectTreeWidth.h"
@@ -93,6 +96,12 @@ TEST_F(ProgramStart, AStartWithLogShowsTheProjectAndWritesTheLogAndTheSettings)
     EXPECT_EQ(GetProfileString(L"Version", L"Programm"), CString(L"Vers. 4.0.8"));
     EXPECT_EQ(GetProfileInt(L"Settings", L"ApplicationLook", -1), 6036u);
     EXPECT_FALSE(GetProfileString(L"PaneSizes", L"Pane-1568").IsEmpty());
+    // Without a default printer (as in CI) neither the line nor the values.
+    if (FindDefaultPrinter().IsEmpty())
+    {
+        EXPECT_EQ(App()->GetPrintData(), nullptr);
+        EXPECT_EQ(GetProfileInt(L"Printer", L"dmCopies", -1), static_cast<UINT>(-1));
+    }
 }
 
 TEST_F(ProgramStart, WithoutLogNoLineIsWritten)
@@ -281,6 +290,41 @@ TEST_F(ProgramStart, TheProjectWindowOffersCommandsToTheTreeFirstAndCommitsOnClo
     Close();
     EXPECT_EQ(CRecordingTree::Commits, std::vector<int>{1});
     RegisterProjectTreeView({});
+}
+
+// Subscribes to the entered and left projects under its own address.
+class CProjectSwitchObserver : public CObject
+{
+public:
+    CProjectSwitchObserver()
+    {
+        SubscribeDocumentClosed([this](CTreeDocument* pDocument) { Left.push_back(pDocument); }, this);
+        SubscribeDocumentOpened([this](CTreeDocument* pDocument) { Entered.push_back(pDocument); }, this);
+    }
+    ~CProjectSwitchObserver() override
+    {
+        UnsubscribeDocumentClosed(PtrKeyStr(this));
+        UnsubscribeDocumentOpened(PtrKeyStr(this));
+    }
+    std::vector<CTreeDocument*> Left;
+    std::vector<CTreeDocument*> Entered;
+};
+
+TEST_F(ProgramStart, TheFirstProjectWindowIsRememberedSilentlyAndASwitchIsTold)
+{
+    const CString first = CopyFixtureProject(L"project_two_archives.orp");
+    const CString second = CopyFixtureProject(L"project_two_documents.orp");
+    Start({first});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CORVA_Dokument* pFirst = GetActiveProjectDocument();
+    CProjectSwitchObserver observer;
+    CORVA_Dokument* pSecond = App()->OpenDocumentFile(second);
+    ASSERT_NE(pSecond, nullptr);
+    PumpFor(100);
+    EXPECT_EQ(GetActiveProjectDocument(), pSecond);
+    EXPECT_EQ(observer.Left, std::vector<CTreeDocument*>{pFirst});
+    EXPECT_EQ(observer.Entered, std::vector<CTreeDocument*>{pSecond});
+    EXPECT_EQ(Frame()->GetTitle(), wxT("KELMO-ORVA - project_two_documents.orp"));
 }
 
 TEST_F(ProgramStart, TheMainWindowsControlsDoNotOverlap)

@@ -1,0 +1,53 @@
+#include "documents/pdf/ImagesToPdf.h"
+
+#include "documents/pdf/PdfFileWriter.h"
+#include "documents/pdf/PdfPageImageLoader.h"
+#include "foundation/system/paths/PathParts.h"
+#include "foundation/text/stringtables/StringTable.h"
+#include "model/ErrorWindow.h"
+#include "platform/Exceptions.h"
+
+namespace
+{
+constexpr UINT LongestErrorText = 1024;
+
+bool IsAcceptedSource(const CString& source)
+{
+    return HasExtension(source, L"tif") || HasExtension(source, L"png") || HasExtension(source, L"jpg");
+}
+
+int WritePages(const std::vector<CString>& sources, const CString& target)
+{
+    if (sources.empty())
+        return 0;
+    for (const CString& source : sources)
+        if (!IsAcceptedSource(source))
+            return 0;
+    std::vector<PdfPageImage> pages(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i)
+        if (!LoadPdfPageImage(sources[i], pages[i]))
+            return 0;
+    try
+    {
+        return WritePdfFile(target, pages) ? 1 : 0;
+    }
+    catch (CException* e)
+    {
+        wchar_t message[LongestErrorText] = {};
+        e->GetErrorMessage(message, LongestErrorText);
+        e->Delete();
+        ShowErrorWindow(message, LoadResString(PdfErstellenFehlerId));
+        return 0;
+    }
+}
+} // namespace
+
+int WriteImagesToPdf(const CString& source, const CString& target)
+{
+    return WritePages(std::vector<CString>{source}, target);
+}
+
+BOOL WriteImageListToPdf(const std::vector<CString>& sources, const CString& target)
+{
+    return WritePages(sources, target) == 1 ? TRUE : FALSE;
+}

@@ -1,0 +1,100 @@
+#include "documents/pdf/RgbRaster.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+#include <png.h>
+
+namespace
+{
+struct FileCloser
+{
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// libpng leaves its functions by longjmp on an error; the report itself is not wanted.
+void PngError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// Everything that lives across the setjmp is kept here, outside the frame it may unwind.
+struct PngReading
+{
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+    ~PngReading() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
+};
+
+bool ReadPng(FILE* file, PngReading& reading, RgbRaster& raster)
+{
+    png_structp png = reading.png;
+    png_infop info = reading.info;
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const int colorType = png_get_color_type(png, info);
+
+    // Whatever the stored form, 8-bit RGB comes out; alpha is dropped.
+    png_set_strip_16(png);
+    png_set_packing(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+    {
+        if (png_get_bit_depth(png, info) < 8)
+            png_set_expand_gray_1_2_4_to_8(png);
+        png_set_gray_to_rgb(png);
+    }
+    png_set_strip_alpha(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 3)
+        return false;
+
+    if (!AllocatePixels(raster.rgb, width, height, 3))
+        return false;
+    reading.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        reading.rows[y] = raster.rgb.data() + static_cast<size_t>(y) * width * 3;
+    png_read_image(png, reading.rows.data());
+    png_read_end(png, nullptr);
+
+    raster.width = width;
+    raster.height = height;
+    png_uint_32 xPerUnit = 0;
+    png_uint_32 yPerUnit = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    if (png_get_pHYs(png, info, &xPerUnit, &yPerUnit, &unit) != 0 && unit == PNG_RESOLUTION_METER)
+    {
+        raster.dpiX = xPerUnit * 0.0254;
+        raster.dpiY = yPerUnit * 0.0254;
+    }
+    return true;
+}
+} // namespace
+
+bool DecodePng(const std::string& path, RgbRaster& raster)
+{
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return false;
+    PngReading reading;
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (reading.png == nullptr)
+        return false;
+    reading.info = png_create_info_struct(reading.png);
+    if (reading.info == nullptr)
+        return false;
+    if (ReadPng(file.get(), reading, raster))
+        return true;
+    raster = RgbRaster();
+    return false;
+}
