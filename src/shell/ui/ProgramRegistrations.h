@@ -5,6 +5,6 @@
 // program's tests see the same list.
 void RegisterProgramClassesAndSelfTests();
 
-// Lets the folders and archives reach the open-file dialog of the window side, and the
-// document commands their new-name dialog.
+// Lets the folders and archives reach the open-file dialog of the window side, the
+// document commands their new-name dialog, and the records their forms.
 void InstallNewDocumentDialogs();

@@ -1,0 +1,9 @@
+#include "project/ui/ProjectFormsRegistration.h"
+
+#include "model/ui/TreeFormFactory.h"
+#include "project/ui/Projekt_Dialog.h"
+
+void RegisterProjectForms()
+{
+    RegisterTreeForm<CProjekt_Dialog>(L"CProjekt_Dialog");
+}
