@@ -1,4 +1,4 @@
 #pragma once
 
-// Makes the project form the form of every project record.
+// Makes the project and archive forms the forms of their records.
 void RegisterProjectForms();

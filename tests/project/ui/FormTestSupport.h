@@ -65,7 +65,12 @@ protected:
         Pump(50);
         // The tree's first selection change binds no form and commits nothing.
         if (m_pDocument->GetProjekt()->GetVerzeichnisse()->GetSize() > 0)
-            Select(ArchiveAt(m_pDocument->GetProjekt(), 0));
+        {
+            m_pTree->Expand(CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(m_pDocument->GetProjekt())));
+            m_pTree->SelectItem(
+                CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(ArchiveAt(m_pDocument->GetProjekt(), 0))));
+            Pump(50);
+        }
         m_pDocument->SetModifiedFlag(FALSE);
     }
 
