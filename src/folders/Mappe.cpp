@@ -20,6 +20,8 @@ IMPLEMENT_SERIAL(CMappe, CTreeEntry, 1)
 
 namespace
 {
+// The form comes with the window side; the record names its class only.
+CRuntimeClass Mappe_DialogClass{"CMappe_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 const TreeObjectTypeRegistration<CMappe> registration(L"Mappe");
 constexpr UINT MappeImageBitmap = 12567;
 constexpr UINT MappeCommands[] = {ID_MAPPE_KOPIEREN, ID_MAPPE_LOESCHEN, ID_MAPPE_EINFUEGEN,
@@ -242,4 +244,9 @@ BOOL DeleteBinderRecordWithQuestion(CTreeEntry* pEntry)
         return FALSE;
     pEntry->NotifyChanged(pEntry);
     return pEntry->Delete() ? TRUE : FALSE;
+}
+
+CRuntimeClass* CMappe::GetFormViewClass()
+{
+    return &Mappe_DialogClass;
 }

@@ -36,6 +36,7 @@ public:
     ~CMappe() override;
 
     void Serialize(CArchive& ar) override;
+    CRuntimeClass* GetFormViewClass() override;
     int Accept(CSpider* pVisitor) override;
     int AcceptChildren(CSpider* pVisitor) override;
     void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;

@@ -23,6 +23,8 @@ int g_MappeneintragFormTab = 0;
 
 namespace
 {
+// The form comes with the window side; the record names its class only.
+CRuntimeClass Mappeneintrag_DialogClass{"CMappeneintrag_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 const TreeObjectTypeRegistration<CMappeneintrag> registration(L"Mappeneintrag");
 constexpr UINT MappeneintragImageBitmap = 12576;
 constexpr UINT MappeneintragCommands[] = {ID_MAPPENEINTRAG_KOPIEREN, ID_MAPPENEINTRAG_LOESCHEN,
@@ -212,4 +214,9 @@ void CMappeneintrag::ReplacePlaceholders(CString& text)
     text.Replace(L"[Dateiname]", m_Dateiname);
     text.Replace(L"[CurrentVersion_Mappeneintrag]", GetFieldText(L"CurrentVersion_Mappeneintrag"));
     text.Replace(L"[StoreVersion_Mappeneintrag]", GetFieldText(L"StoreVersion_Mappeneintrag"));
+}
+
+CRuntimeClass* CMappeneintrag::GetFormViewClass()
+{
+    return &Mappeneintrag_DialogClass;
 }

@@ -33,6 +33,7 @@ public:
     ~CMappeneintrag() override;
 
     void Serialize(CArchive& ar) override;
+    CRuntimeClass* GetFormViewClass() override;
     int Accept(CSpider* pVisitor) override;
     // Menu 12581 loaded anew, its commands enabled, tidied; it belongs to the entry.
     CMenu* GetContextMenu() override;

@@ -5,6 +5,7 @@
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentDialogs.h"
 #include "folders/MappeMail.h"
+#include "folders/ui/FolderFormsRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/paths/PathSelfTestRegistration.h"
@@ -17,6 +18,7 @@
 #include "model/ModelSelfTestRegistration.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/NewDocumentFiles.h"
+#include "project/ui/ProjectFormsRegistration.h"
 #include "project/ui/ProjectTreeRegistration.h"
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
@@ -43,6 +45,8 @@ void RegisterProgramClassesAndSelfTests()
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
     RegisterProjectTreeViewClass();
+    RegisterProjectForms();
+    RegisterFolderForms();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
     RegisterControlSelfTests();

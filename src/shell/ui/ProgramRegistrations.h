@@ -6,6 +6,6 @@
 // the list afterwards (a test's stand-in pane) stays through the program's start.
 void RegisterProgramClassesAndSelfTests();
 
-// Lets the folders and archives reach the open-file dialog of the window side, and the
-// document commands their new-name dialog.
+// Lets the folders and archives reach the open-file dialog of the window side, the
+// document commands their new-name dialog, and the records their forms.
 void InstallNewDocumentDialogs();

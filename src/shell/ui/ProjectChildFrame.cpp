@@ -70,6 +70,16 @@ bool CMDIChildProjectTreeWithFormular::CreateProjectChildClient()
         pForm = new wxPanel(m_pSplitter, wxID_ANY); // a child of the splitter
     m_pSplitter->SetMinimumPaneSize(10);
     m_pSplitter->SplitVertically(m_pTreeWindow, pForm, BoundedProjectTreeWidth(g_nProjectTreeWidth));
+    // The project's form is bound as the tree binds the forms it shows, so it is set up
+    // and laid out before the first selection.
+    if (auto* pTreeForm = dynamic_cast<CTreeFormView*>(pForm))
+    {
+        pTreeForm->SetNotificationWindow(m_pTreeWindow);
+        m_pDocument->AddView(pTreeForm);
+        pTreeForm->OnInitialUpdate();
+        pTreeForm->RecalcLayout();
+        pTreeForm->SetChanged(0);
+    }
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pSplitter, 1, wxEXPAND);
     SetSizer(pSizer);

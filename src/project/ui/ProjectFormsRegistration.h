@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the project and archive forms the forms of their records.
+void RegisterProjectForms();

@@ -1,0 +1,92 @@
+#pragma once
+// What every record form shares: the controls are made without places and laid out by
+// one outer vertical layout below a painted title header; the first set-up loads the
+// record, fills the controls and queues the form's deferred recalculation; a size event
+// lays the form out again, and one that arrives while the form is being sized is
+// ignored. A form with tabs commits its values only when another tab is chosen.
+
+#include "model/ui/TreeFormView.h"
+#include "platform/CString.h"
+#include "ui/layout/VerticalLayout.h"
+
+#include <wx/tooltip.h>
+
+#include <functional>
+#include <vector>
+
+class CLayoutItem;
+class wxNotebook;
+
+class CRecordForm : public CTreeFormView
+{
+public:
+    // The title is the string's text; the help page is set when the form is set up or
+    // gets the focus. The sizing flag is the form class's own, shared by all its forms.
+    CRecordForm(UINT nIDTemplate, UINT nTitleStringId, const CString& helpPage, int& sizingFlag);
+
+    // Runs once: builds the layout, loads the record into the values and the values
+    // into the controls, and queues the recalculation.
+    void OnInitialUpdate() override;
+
+    int IsInitialised() const { return m_bInitialised; }
+    CVerticalLayout& GetLayout() { return m_Layout; }
+    CString GetTitle() const;
+
+protected:
+    // The controls' layout items below the header space; the stretch is added after.
+    virtual void BuildLayout(CVerticalLayout& layout) = 0;
+    // After the controls got their values; nothing in the base.
+    virtual void AfterInitialUpdate() {}
+    // The UI font on each of the form's controls.
+    void SetUiFonts();
+    // Runs the exchange only when none runs: a change notice during it must not start another.
+    template <class TExchange> void GuardedExchange(TExchange exchange)
+    {
+        if (m_bExchanging)
+            return;
+        m_bExchanging = 1;
+        const int nOldUpdating = GetUpdating();
+        SetUpdating(1);
+        exchange();
+        SetUpdating(nOldUpdating);
+        m_bExchanging = 0;
+    }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
+
+    CVerticalLayout m_Layout;
+    int m_bInitialised = 0;
+    int m_bExchanging = 0;
+    UINT m_nTitleStringId;
+    CString m_HelpPage;
+    int& m_SizingFlag;
+};
+
+// Switches the pages of a form's tab strip: the tab strip's choice commits the form
+// unless it is the tab already shown, shows the controls of the chosen page and lays
+// the form out; a refused commit selects the remembered tab again. The remembered tab
+// is the program-wide value of the record class.
+class CFormTabs
+{
+public:
+    using Pages = std::vector<std::vector<wxWindow*>>;
+    CFormTabs(CRecordForm* pForm, wxNotebook* pTabs, std::function<int()> getRemembered,
+              std::function<void(int)> setRemembered);
+
+    void SetPages(Pages pages) { m_Pages = std::move(pages); }
+    // Shows the page's controls; during set-up without committing.
+    void Select(int nTab);
+    void OnTabChanged(int nTab);
+
+private:
+    void ShowPage(int nTab);
+
+    CRecordForm* m_pForm;
+    wxNotebook* m_pTabs;
+    std::function<int()> m_GetRemembered;
+    std::function<void(int)> m_SetRemembered;
+    Pages m_Pages;
+};
