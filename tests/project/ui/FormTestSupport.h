@@ -35,6 +35,8 @@ protected:
         EnsureFolderClassesRegistered();
         RegisterProjectTreeViewClass();
         InstallNewDocumentDialogs();
+        // The forms come from the program's own list.
+        RegisterProgramClassesAndSelfTests();
         GetApplicationImageList().Load();
         m_pDocument = std::make_unique<CORVA_Dokument>();
         EXPECT_TRUE(m_pDocument->OnNewDocument());
