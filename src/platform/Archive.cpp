@@ -81,10 +81,20 @@ private:
 } // namespace
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
-    : m_pFile(pFile), m_nMode(nMode), m_buffer(static_cast<size_t>(std::max(nBufSize, 128)))
+    : m_pFile(pFile), m_nMode(nMode), m_nBufWanted(static_cast<size_t>(std::max(nBufSize, 128)))
 {
     if (m_pFile == nullptr)
         AfxThrowInvalidArgException();
+    m_bDirect = (m_pFile->GetBufferPtr(CFile::bufferCheck) & CFile::bufferDirect) != 0;
+    if (!m_bDirect)
+    {
+        m_ownBuffer.resize(m_nBufWanted);
+        m_pBuf = m_ownBuffer.data();
+        m_nBufSize = m_nBufWanted;
+    }
+    else if (IsLoading())
+        m_nBufSize = m_nBufWanted;
+    // A direct storing archive takes its first window with its first write.
     m_strFileName = m_pFile->GetFilePath();
     if (IsLoading())
         m_loadArray.push_back({nullptr, nullptr}); // index 0: the null object
@@ -135,28 +145,57 @@ void CArchive::CheckLoading() const
         Throw(CArchiveException::writeOnly);
 }
 
-void CArchive::FlushBuffer()
+void CArchive::CommitWindow()
 {
+    // The bytes written stay where they are; the file only learns how far they reach.
     if (m_nBufCur > 0)
+        m_pFile->GetBufferPtr(CFile::bufferCommit, static_cast<UINT>(m_nBufCur));
+    m_pBuf = nullptr;
+    m_nBufSize = m_nBufCur = 0;
+}
+
+void CArchive::FlushBuffer(size_t nRoom)
+{
+    if (!m_bDirect)
     {
-        m_pFile->Write(m_buffer.data(), static_cast<UINT>(m_nBufCur));
-        m_nBufCur = 0;
+        if (m_nBufCur > 0)
+        {
+            m_pFile->Write(m_pBuf, static_cast<UINT>(m_nBufCur));
+            m_nBufCur = 0;
+        }
+        return;
     }
+    CommitWindow();
+    void* pStart = nullptr;
+    void* pMax = nullptr;
+    m_pFile->GetBufferPtr(CFile::bufferWrite, static_cast<UINT>(std::max(nRoom, m_nBufWanted)), &pStart, &pMax);
+    m_pBuf = static_cast<BYTE*>(pStart);
+    // Never more than one commit can tell.
+    m_nBufSize = std::min<size_t>(static_cast<size_t>(static_cast<BYTE*>(pMax) - m_pBuf),
+                                  std::numeric_limits<UINT>::max());
 }
 
 void CArchive::FillBuffer()
 {
     m_nBufCur = 0;
-    m_nBufMax = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+    if (m_bDirect)
+    {
+        void* pStart = nullptr;
+        void* pMax = nullptr;
+        m_nBufMax = m_pFile->GetBufferPtr(CFile::bufferRead, static_cast<UINT>(m_nBufSize), &pStart, &pMax);
+        m_pBuf = static_cast<BYTE*>(pStart);
+        return;
+    }
+    m_nBufMax = m_pFile->Read(m_pBuf, static_cast<UINT>(m_nBufSize));
 }
 
 template <typename U> void CArchive::WriteUnsigned(U value)
 {
     CheckStoring();
     // Straight into the buffer while it has room, as it nearly always has.
-    if (sizeof(U) <= m_buffer.size() - m_nBufCur)
+    if (sizeof(U) <= m_nBufSize - m_nBufCur)
     {
-        PutLittleEndian(m_buffer.data() + m_nBufCur, value);
+        PutLittleEndian(m_pBuf + m_nBufCur, value);
         m_nBufCur += sizeof(U);
         return;
     }
@@ -168,14 +207,26 @@ template <typename U> void CArchive::WriteUnsigned(U value)
 void CArchive::WriteBytes(const void* data, size_t count)
 {
     const BYTE* bytes = static_cast<const BYTE*>(data);
-    if (count <= m_buffer.size() - m_nBufCur)
+    if (count == 0)
+        return; // a direct archive may have no window yet
+    if (count <= m_nBufSize - m_nBufCur)
     {
-        std::memcpy(m_buffer.data() + m_nBufCur, bytes, count);
+        std::memcpy(m_pBuf + m_nBufCur, bytes, count);
         m_nBufCur += count;
         return;
     }
+    if (m_bDirect)
+    {
+        // A window large enough for the whole piece: the file's memory grows in large steps.
+        if (count > std::numeric_limits<UINT>::max() - m_nBufWanted)
+            AfxThrowMemoryException();
+        FlushBuffer(count);
+        std::memcpy(m_pBuf, bytes, count);
+        m_nBufCur = count;
+        return;
+    }
     FlushBuffer();
-    if (count >= m_buffer.size())
+    if (count >= m_nBufSize)
     {
         for (size_t done = 0; done < count;)
         {
@@ -185,7 +236,7 @@ void CArchive::WriteBytes(const void* data, size_t count)
         }
         return;
     }
-    std::memcpy(m_buffer.data(), bytes, count);
+    std::memcpy(m_pBuf, bytes, count);
     m_nBufCur = count;
 }
 
@@ -197,7 +248,7 @@ size_t CArchive::ReadAvailable(void* data, size_t count)
     {
         if (m_nBufCur == m_nBufMax)
         {
-            if (count - done >= m_buffer.size())
+            if (count - done >= m_nBufSize)
             {
                 // Large reads go straight to the file.
                 const size_t part = std::min<size_t>(count - done, 0x40000000);
@@ -212,7 +263,7 @@ size_t CArchive::ReadAvailable(void* data, size_t count)
                 break;
         }
         const size_t part = std::min(count - done, m_nBufMax - m_nBufCur);
-        std::memcpy(bytes + done, m_buffer.data() + m_nBufCur, part);
+        std::memcpy(bytes + done, m_pBuf + m_nBufCur, part);
         m_nBufCur += part;
         done += part;
     }
@@ -224,7 +275,7 @@ void CArchive::ReadBytes(void* data, size_t count)
     // Only an open loading archive has buffered bytes, so the common case needs no checks.
     if (m_nBufCur + count <= m_nBufMax)
     {
-        std::memcpy(data, m_buffer.data() + m_nBufCur, count);
+        std::memcpy(data, m_pBuf + m_nBufCur, count);
         m_nBufCur += count;
         return;
     }
@@ -251,7 +302,12 @@ void CArchive::Flush()
         return;
     if (IsStoring())
     {
-        FlushBuffer();
+        // A direct archive lets go of its window, so that the file may be used and
+        // written meanwhile; the next write takes a new one.
+        if (m_bDirect)
+            CommitWindow();
+        else
+            FlushBuffer();
         m_pFile->Flush();
         return;
     }
@@ -270,6 +326,11 @@ void CArchive::Close()
 void CArchive::Abort()
 {
     m_pFile = nullptr;
+    if (m_bDirect)
+    {
+        m_pBuf = nullptr;
+        m_nBufSize = 0;
+    }
     m_nBufCur = m_nBufMax = 0;
     DeleteObjectsDoneWith();
 }
@@ -538,9 +599,9 @@ CArchive& CArchive::operator<<(const CString& str)
     // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
     // over their characters; the first character from U+10000 on sends the text the
     // general way, which writes over what this pass put into the buffer.
-    if (nLength < 0xFF && m_buffer.size() - m_nBufCur >= 4 + 2 * nLength)
+    if (nLength < 0xFF && m_nBufSize - m_nBufCur >= 4 + 2 * nLength)
     {
-        BYTE* const out = m_buffer.data() + m_nBufCur;
+        BYTE* const out = m_pBuf + m_nBufCur;
         if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
         {
             PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
@@ -564,10 +625,10 @@ void CArchive::WriteWideText(const std::wstring& text)
     const wchar_t* const end = in + nLength;
     while (in != end)
     {
-        if (m_buffer.size() - m_nBufCur < 4)
+        if (m_nBufSize - m_nBufCur < 4)
             FlushBuffer();
-        const size_t part = std::min<size_t>(end - in, (m_buffer.size() - m_nBufCur) / 4);
-        BYTE* const start = m_buffer.data() + m_nBufCur;
+        const size_t part = std::min<size_t>(end - in, (m_nBufSize - m_nBufCur) / 4);
+        BYTE* const start = m_pBuf + m_nBufCur;
         BYTE* out = start;
         if (nUnits == nLength)
         {
@@ -597,7 +658,7 @@ void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
     // A text the buffer holds whole, nearly every one, is made at its length in one step.
     if (nLength <= (m_nBufMax - m_nBufCur) / 2)
     {
-        const BYTE* const in = m_buffer.data() + m_nBufCur;
+        const BYTE* const in = m_pBuf + m_nBufCur;
         const auto nUnits = static_cast<size_t>(nLength);
         m_nBufCur += 2 * nUnits;
         wchar_t* const out = str.GetBufferSetLength(static_cast<int>(nUnits));
@@ -619,7 +680,7 @@ void CArchive::ReadWideTextInParts(CString& str, ULONGLONG nLength)
     {
         auto part = static_cast<size_t>(std::min<ULONGLONG>(nLength - done, (m_nBufMax - m_nBufCur) / 2));
         BYTE straddling[2];
-        const BYTE* in = m_buffer.data() + m_nBufCur;
+        const BYTE* in = m_pBuf + m_nBufCur;
         if (part == 0)
         {
             // A unit across the buffer's end, or an empty buffer: refills, or endOfFile.
@@ -644,7 +705,7 @@ CArchive& CArchive::operator>>(CString& str)
     // The prefix of a short wide text, FF FEFF and a length below FF, read in one step.
     if (m_nBufCur + 4 <= m_nBufMax)
     {
-        const auto prefix = GetLittleEndian<DWORD>(m_buffer.data() + m_nBufCur);
+        const auto prefix = GetLittleEndian<DWORD>(m_pBuf + m_nBufCur);
         if ((prefix & 0xFFFFFF) == shortWidePrefix && (prefix >> 24) < 0xFF)
         {
             m_nBufCur += 4;

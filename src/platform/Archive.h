@@ -174,7 +174,10 @@ private:
     void ReadBytes(void* data, size_t count); // all or endOfFile
     size_t ReadAvailable(void* data, size_t count);
     void FillBuffer();
-    void FlushBuffer();
+    // Storing: hands the buffer's bytes to the file and starts an empty buffer with room
+    // for at least nRoom bytes.
+    void FlushBuffer(size_t nRoom = 0);
+    void CommitWindow();
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
     void WriteWideText(const std::wstring& text);
@@ -196,9 +199,15 @@ private:
     CFile* m_pFile;
     UINT m_nMode;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
-    std::vector<BYTE> m_buffer;
-    size_t m_nBufCur = 0; // next byte to read or write
-    size_t m_nBufMax = 0; // loading: end of the valid bytes
+    // Over a file with direct access (a memory file) the buffer is a window on the file's
+    // own memory, so no byte is copied twice; otherwise it is the archive's own.
+    bool m_bDirect = false;
+    size_t m_nBufWanted;           // the buffer size asked for
+    std::vector<BYTE> m_ownBuffer; // empty when direct
+    BYTE* m_pBuf = nullptr;
+    size_t m_nBufSize = 0; // storing: room in the buffer; loading: the size of one refill
+    size_t m_nBufCur = 0;  // next byte to read or write
+    size_t m_nBufMax = 0;  // loading: end of the valid bytes
 
     DWORD m_nMapCount = 1;
     PointerIndexMap m_storeMap;           // class or object -> index

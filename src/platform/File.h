@@ -97,6 +97,29 @@ public:
     virtual void Abort();
 
     virtual BOOL GetStatus(CFileStatus& rStatus) const;
+
+    // Direct access to a file's memory, for archives: bufferCheck answers bufferDirect
+    // when the file offers it. bufferWrite makes room for nCount bytes at the position and
+    // answers the window from there to the end of the room, without moving the position;
+    // bufferCommit then takes nCount bytes written there as the file's. bufferRead
+    // answers up to nCount bytes at the position and moves past them. A window holds
+    // until the file is next written, grown or closed. Files on disk offer none.
+    enum BufferCommand : UINT
+    {
+        bufferRead,
+        bufferWrite,
+        bufferCommit,
+        bufferCheck,
+    };
+    static constexpr UINT bufferDirect = 0x01;
+    virtual UINT GetBufferPtr(UINT nCommand, UINT /*nCount*/ = 0, void** /*ppBufStart*/ = nullptr,
+                              void** /*ppBufMax*/ = nullptr)
+    {
+        if (nCommand != bufferCheck)
+            AfxThrowNotSupportedException();
+        return 0;
+    }
+
     static BOOL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
     // Both throw CFileException. Remove deletes files only; Rename never replaces an
     // existing target (as on the platform the program comes from).

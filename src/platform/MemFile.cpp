@@ -1,6 +1,7 @@
 #include "platform/MemFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -146,4 +147,46 @@ BOOL CMemFile::GetStatus(CFileStatus& rStatus) const
     rStatus = CFileStatus();
     rStatus.m_size = m_nFileSize;
     return TRUE;
+}
+
+UINT CMemFile::GetBufferPtr(UINT nCommand, UINT nCount, void** ppBufStart, void** ppBufMax)
+{
+    switch (nCommand)
+    {
+    case bufferCheck:
+        // A fixed window cannot hand out room it lacks, so it goes the buffered way.
+        return m_nGrowBytes != 0 ? bufferDirect : 0;
+    case bufferWrite:
+    {
+        if (m_nGrowBytes == 0)
+            AfxThrowNotSupportedException();
+        GrowFile(m_nPosition + nCount);
+        if (m_nPosition > m_nFileSize)
+        {
+            std::memset(m_lpBuffer + m_nFileSize, 0, m_nPosition - m_nFileSize);
+            m_nFileSize = m_nPosition;
+        }
+        *ppBufStart = m_lpBuffer + m_nPosition;
+        *ppBufMax = m_lpBuffer + m_nBufferSize;
+        return static_cast<UINT>(std::min<size_t>(m_nBufferSize - m_nPosition, UINT_MAX));
+    }
+    case bufferCommit:
+        if (m_nPosition + nCount > m_nBufferSize)
+            AfxThrowInvalidArgException();
+        m_nPosition += nCount;
+        m_nFileSize = std::max(m_nFileSize, m_nPosition);
+        return nCount;
+    case bufferRead:
+    {
+        const size_t nRead = m_nPosition >= m_nFileSize ? 0 : std::min<size_t>(nCount, m_nFileSize - m_nPosition);
+        // No window at or past the end, where the position may lie beyond the memory.
+        BYTE* const lpStart = nRead == 0 ? nullptr : m_lpBuffer + m_nPosition;
+        *ppBufStart = lpStart;
+        *ppBufMax = lpStart + nRead;
+        m_nPosition += nRead;
+        return static_cast<UINT>(nRead);
+    }
+    default:
+        AfxThrowInvalidArgException();
+    }
 }

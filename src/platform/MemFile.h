@@ -32,6 +32,9 @@ public:
     void Close() override;
     void Abort() override;
     BOOL GetStatus(CFileStatus& rStatus) const override;
+    // Direct access as CFile describes it, for a file that can grow.
+    UINT GetBufferPtr(UINT nCommand, UINT nCount = 0, void** ppBufStart = nullptr,
+                      void** ppBufMax = nullptr) override;
 
 protected:
     void GrowFile(size_t nNewLen);
