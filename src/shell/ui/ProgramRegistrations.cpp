@@ -21,6 +21,7 @@
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
+#include "viewer/ui/PreviewPaneRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
@@ -40,6 +41,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterProjectTreeViewClass();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
+    RegisterPreviewPane();
     RegisterControlSelfTests();
 }
 
