@@ -75,4 +75,20 @@ void CPreview::RecalcLayout()
     const wxSize size = GetClientSize();
     RECT rect{0, 0, size.x, size.y};
     m_Layout.SetGeometry(this, &rect);
+    // Below the browser's minimum, or while its window is not yet shown, the layout
+    // leaves it alone; it must still stay inside the pane.
+    if (wxWindow* pBrowser = m_Browser.GetActiveWindow())
+    {
+        const wxRect client(wxPoint(0, 0), size);
+        if (!client.Contains(pBrowser->GetRect()))
+            m_Browser.MoveBrowserWindow(client);
+        // The page scrolls; the browser needs no more than the pane gives it, whatever
+        // size it was made with.
+        for (wxWindow* pWindow = pBrowser; pWindow != nullptr;
+             pWindow = pWindow->GetChildren().empty() ? nullptr : pWindow->GetChildren().front())
+        {
+            pWindow->SetMinSize(wxDefaultSize);
+            pWindow->InvalidateBestSize();
+        }
+    }
 }
