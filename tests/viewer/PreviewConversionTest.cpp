@@ -1,4 +1,6 @@
 #include "foundation/system/paths/PathQueries.h"
+#include "model/IProgressWindow.h"
+#include "model/TreeModelShell.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
 #include "viewer/ConversionScripts.h"
@@ -132,6 +134,34 @@ echo "converted $src" > "$out/$title.pdf"
 echo run >> "$here/runs"
 )";
 
+// A shell whose progress windows record what they show.
+class CRecordingShell : public ITreeModelShell
+{
+public:
+    class CProgress : public IProgressWindow
+    {
+    public:
+        explicit CProgress(std::vector<CString>& shown) : m_shown(shown) {}
+        void SetRange(int, int) override {}
+        int SetStep(int) override { return 0; }
+        int SetPos(int) override { return 0; }
+        int StepIt() override { return 0; }
+        void SetText(const CString& text) override { m_shown.push_back(text); }
+        void PumpMessages() override {}
+        BOOL Cancelled() const override { return FALSE; }
+
+    private:
+        std::vector<CString>& m_shown;
+    };
+    void PostDocumentChanged() override {}
+    std::unique_ptr<IProgressWindow> CreateProgressWindow(const CString& title) override
+    {
+        shown.push_back(title);
+        return std::make_unique<CProgress>(shown);
+    }
+    std::vector<CString> shown;
+};
+
 class PreviewConversionTest : public ::testing::Test
 {
 protected:
@@ -196,6 +226,16 @@ TEST_F(PreviewConversionTest, AnOfficeFileBecomesItsPreviewAndTheUsersPdfBesideI
     const std::string argv = ReadBytes(m_root / "bin" / "argv");
     EXPECT_NE(argv.find("--outdir\n"), std::string::npos);
     EXPECT_EQ(argv.find(m_root.string() + "/docs/x.pdf"), std::string::npos);
+}
+
+TEST_F(PreviewConversionTest, TheProgressWindowTellsWhichProgramRuns)
+{
+    CRecordingShell shell;
+    SetTreeModelShell(&shell);
+    EXPECT_TRUE(ConvertWithLibreOffice(Wide(Source("p.odt")), Wide(m_root / "docs" / "Preview_p.pdf")));
+    SetTreeModelShell(nullptr);
+    const std::vector<CString> expected = {L"Vorschau vorbereiten", L"LibreOffice aufrufen..."};
+    EXPECT_EQ(shell.shown, expected);
 }
 
 TEST_F(PreviewConversionTest, AnOlderOrNewerPreviewIsMadeAgain)
