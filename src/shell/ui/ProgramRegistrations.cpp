@@ -23,6 +23,7 @@
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
+#include "viewer/ui/PreviewPaneRegistration.h"
 #include "viewer/ui/ViewerPaneRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
@@ -49,6 +50,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterFolderForms();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
+    RegisterPreviewPane();
     RegisterControlSelfTests();
     RegisterViewerPane();
 }
