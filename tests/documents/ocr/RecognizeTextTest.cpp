@@ -1,6 +1,7 @@
 #include "OcrFixture.h"
 
 #include "foundation/system/desktop/Clipboard.h"
+#include "options/Options.h"
 #include "platform/MessageBox.h"
 
 #include <filesystem>
@@ -134,4 +135,22 @@ TEST_F(RecognizeTextTest, CopyingAnUnrecognisedDocumentRecognisesItFirst)
 
     ASSERT_EQ(clipboard.Placed.size(), 1u);
     EXPECT_EQ(clipboard.Placed[0].Trim(), CString(L"Inhalt"));
+}
+
+// The installed tesseract found through the options, with the default parameters.
+TEST_F(RecognizeTextTest, RealTesseractWritesThePrintedWordsBesideTheDocument)
+{
+    SetOcrSettingsSource({});
+    SetOcrScriptStarter({});
+    g_Options.Settesseract(CFilename());
+    g_Options.SetParameter_tesseract(L"-l deu --tessdata-dir \"%OCRDIR%/tessdata\"");
+    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/printed-words.png", m_Folder / "Rechnung.png");
+    m_Root.SetDateiname(CString((m_Folder / "Rechnung.png").c_str()));
+
+    RecognizeText(m_Root);
+
+    const std::string words = CScratchFolder::Read(m_Folder / "Rechnung.txt");
+    EXPECT_NE(words.find("Rechnung Nummer"), std::string::npos) << words;
+    EXPECT_NE(words.find("Hamburg Oktober"), std::string::npos) << words;
+    EXPECT_TRUE(m_Boxes.Shown().empty());
 }
