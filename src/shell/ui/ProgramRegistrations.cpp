@@ -2,6 +2,7 @@
 
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
+#include "documents/ocr/OcrRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentDialogs.h"
 #include "folders/MappeMail.h"
@@ -37,6 +38,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
+    RegisterDocumentRecognition();
     RegisterProjectTreeViewClass();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
