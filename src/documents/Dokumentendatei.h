@@ -11,7 +11,10 @@
 #include "foundation/system/files/Filename.h"
 #include "model/RecordArchiveFrame.h"
 #include "model/TreeEntry.h"
+#include "platform/Menu.h"
 #include "platform/OleDateTime.h"
+
+#include <memory>
 
 // The form page last shown by any document form.
 extern int LastDocumentTab;
@@ -52,6 +55,11 @@ public:
     // shown in the viewer shortly after, and the scan group of another document ends.
     void NotifyContentChanged() override;
     int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
+    // The context menu, built afresh on each request and kept until the next one; null
+    // when it cannot be loaded.
+    CMenu* GetContextMenu() override;
+    // Runs a command of the context menu; ids not in it do nothing.
+    int OnCommand(UINT commandId) override;
     int CanContain(CObject* pObject) override;
     CString GetFieldText(const CString& fieldName) override;
     int SetFieldText(const CString& fieldName, const CString& value) override;
@@ -249,5 +257,6 @@ private:
     int m_ist_automatisch_indiziert_worden = 0;
     CString m_Texterkennungsdatei;
     int m_wurde_mit_Texterkennung_bearbeitet = 0;
+    std::unique_ptr<CMenu> m_pContextMenu;
     RecordArchiveFrame m_Frame{NewestVersion, 0};
 };

@@ -2,6 +2,7 @@
 
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
+#include "documents/ocr/OcrRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentDialogs.h"
 #include "folders/MappeMail.h"
@@ -45,6 +46,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
+    RegisterDocumentRecognition();
     RegisterProjectTreeViewClass();
     RegisterProjectForms();
     RegisterFolderForms();

@@ -1,0 +1,11 @@
+#include "documents/ocr/OcrRegistration.h"
+
+#include "documents/DocumentMenuSeams.h"
+#include "documents/ocr/OcrBatch.h"
+#include "platform/MenuResources.h"
+
+void RegisterDocumentRecognition()
+{
+    RegisterMenuResource(DokumentendateiContextMenuId, BuildDokumentendateiContextMenu);
+    SetDocumentRecognitionCommands({RecognizeText, EnsureRecognizedText, CopyRecognizedText});
+}

@@ -1,0 +1,153 @@
+#include "OcrFixture.h"
+
+#include "documents/ocr/OcrScripts.h"
+#include "platform/FileSystemCalls.h"
+
+#include <filesystem>
+
+namespace
+{
+std::string Golden(const std::string& name)
+{
+    return ReadDocumentGolden("ocr/" + name);
+}
+} // namespace
+
+TEST_F(OcrTest, TenDocumentsGoIntoFourScriptsOfAQuarterEachStartedWithoutWaiting)
+{
+    m_Root.SetDateiname(L"/fixed/Post/Akte.pdf");
+    for (int i = 0; i < 10; ++i)
+        AddPageAt(i == 4 ? "/fixed/Post/O'Brien Brief.tif" : "/fixed/Post/Seite " + std::to_string(i) + ".tif");
+
+    RunOcrForUnrecognizedDocuments(&m_Root, false);
+
+    ASSERT_EQ(m_Started.size(), 4u);
+    for (size_t i = 0; i < m_Started.size(); ++i)
+    {
+        EXPECT_EQ(m_Started[i].Text, Golden("batch" + std::to_string(i + 1) + ".sh")) << i;
+        EXPECT_FALSE(m_Started[i].Wait);
+    }
+    for (INT_PTR i = 0; i < 10; ++i)
+        EXPECT_EQ(PageAt(m_Root, i)->GetWurdeMitTexterkennungBearbeitet(), 1) << i;
+}
+
+TEST_F(OcrTest, TheSingleRunScriptSendsTheErrorOutputToTheErrorFile)
+{
+    const OcrSettings settings{L"/opt/stub/tesseract", L"/opt/stub/tessdata", L"-l deu --psm \"3\""};
+    const CString text = BuildOcrBatchText(settings.TessdataFolder, settings.Program,
+                                           {L"/fixed/Post/O'Brien Brief.tif", L"/fixed/Post/O'Brien Brief", L"-l",
+                                            L"deu"},
+                                           L"/tmp/orva/4711.txt");
+    EXPECT_EQ(ToUTF8(text), Golden("single.sh"));
+}
+
+TEST(OcrScripts, EveryWordIsQuotedSoNothingExpands)
+{
+    EXPECT_EQ(ShellQuote(L"a b"), CString(L"'a b'"));
+    EXPECT_EQ(ShellQuote(L"it's"), CString(L"'it'\\''s'"));
+    EXPECT_EQ(ShellQuote(L"$HOME %x% `y`"), CString(L"'$HOME %x% `y`'"));
+    EXPECT_EQ(OcrExportLine(L""), CString(L"unset TESSDATA_PREFIX\n"));
+}
+
+struct BatchCase
+{
+    const char* name;
+    std::vector<std::string> files;
+    std::vector<std::string> textFiles;
+    int markedIndex;
+    bool all;
+    std::vector<int> documentsPerScript;
+    bool waited;
+};
+
+class OcrBatchRules : public OcrTest, public ::testing::WithParamInterface<BatchCase>
+{
+};
+
+TEST_P(OcrBatchRules, TheRightDocumentsGoIntoTheRightScripts)
+{
+    const BatchCase& c = GetParam();
+    m_Root.SetDateiname(CString((m_Folder / "Akte.pdf").c_str()));
+    for (size_t i = 0; i < c.files.size(); ++i)
+    {
+        CDokumentendatei* pPage = AddPageAt(m_Folder / c.files[i]);
+        if (static_cast<int>(i) == c.markedIndex)
+            pPage->SetWurdeMitTexterkennungBearbeitet(1);
+    }
+    for (const std::string& name : c.textFiles)
+        CScratchFolder::Write(m_Folder / name, "text");
+
+    RunOcrForUnrecognizedDocuments(&m_Root, c.all);
+
+    ASSERT_EQ(m_Started.size(), c.documentsPerScript.size());
+    for (size_t i = 0; i < m_Started.size(); ++i)
+    {
+        const std::string& text = m_Started[i].Text;
+        size_t documents = 0;
+        for (size_t at = text.find("echo Datei"); at != std::string::npos; at = text.find("echo Datei", at + 1))
+            ++documents;
+        EXPECT_EQ(static_cast<int>(documents), c.documentsPerScript[i]) << i;
+        EXPECT_EQ(text.rfind("export TESSDATA_PREFIX='/opt/stub/tessdata'\n", 0), 0u) << i;
+        EXPECT_EQ(m_Started[i].Wait, c.waited) << i;
+        if (c.waited)
+        {
+            EXPECT_EQ(m_Started[i].TimeoutMs, OcrTimeoutPerDocumentMs * documents);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OcrBatchRules,
+    ::testing::Values(BatchCase{"FewerThanFourOneScriptEach", {"a.tif", "b.jpg", "c.png"}, {}, -1, false, {1, 1, 1}, false},
+                      BatchCase{"AllFlagOneScriptWaitedFor", {"a.tif", "b.tif", "c.tif", "d.tif", "e.tif"}, {}, -1, true, {5}, true},
+                      BatchCase{"PngWithTextBesideSkipped", {"a.png", "b.png"}, {"a.txt"}, -1, true, {1}, true},
+                      BatchCase{"PdfAndGifNeverWritten", {"a.pdf", "b.gif", "c.tif"}, {}, -1, true, {1}, true},
+                      BatchCase{"CapitalTifCounts", {"A.TIF"}, {}, -1, true, {1}, true},
+                      BatchCase{"MarkedDocumentSkipped", {"a.tif", "b.tif"}, {}, 0, true, {1}, true},
+                      BatchCase{"NothingToDoStartsNothing", {"a.pdf"}, {}, -1, true, {}, false}),
+    [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OcrTest, EnsureRecognizedTextRunsOnlyWhenSomethingBelowIsUnmarked)
+{
+    m_Root.SetDateiname(CString((m_Folder / "Akte.tif").c_str()));
+    m_Root.SetWurdeMitTexterkennungBearbeitet(1);
+    CDokumentendatei* pPage = AddPageAt(m_Folder / "Seite.tif");
+    pPage->SetWurdeMitTexterkennungBearbeitet(1);
+
+    EnsureRecognizedText(&m_Root);
+    EXPECT_TRUE(m_Started.empty());
+
+    pPage->SetWurdeMitTexterkennungBearbeitet(0);
+    EnsureRecognizedText(&m_Root);
+    ASSERT_EQ(m_Started.size(), 1u);
+    EXPECT_TRUE(m_Started[0].Wait);
+
+    m_Started.clear();
+    pPage->SetWurdeMitTexterkennungBearbeitet(0);
+    CScratchFolder::Write(m_Folder / "Akte.txt", "schon erkannt");
+    EnsureRecognizedText(&m_Root);
+    EXPECT_TRUE(m_Started.empty());
+}
+
+// Real scripts under /bin/sh with a stub tesseract that writes the image's name as its text.
+TEST_F(OcrTest, ABatchRunWithTheAllFlagShowsItsProgressAndLeavesTheTextFiles)
+{
+    const std::string stub = m_Folder / "bin/tesseract";
+    std::filesystem::create_directories(m_Folder / "bin");
+    CScratchFolder::Write(stub, "#!/bin/sh\necho \"$1\" > \"$2.txt\"\n");
+    std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
+    SetOcrSettingsSource([stub] { return OcrSettings{CString(stub.c_str()), CString(), CString()}; });
+    SetOcrScriptStarter({});
+    m_Root.SetDateiname(CString((m_Folder / "Akte.pdf").c_str()));
+    for (const char* name : {"a b.tif", "it's.png", "c.jpg"})
+        AddPageAt(m_Folder / name);
+
+    RunOcrForUnrecognizedDocuments(&m_Root, true);
+
+    ASSERT_EQ(m_Shell.Log.Titles, std::vector<CString>{L"Texterkennung..."});
+    ASSERT_FALSE(m_Shell.Log.Texts.empty());
+    EXPECT_EQ(m_Shell.Log.Texts.back(), CString(L"3 Dokumente bearbeitet"));
+    EXPECT_EQ(CScratchFolder::Read(m_Folder / "a b.txt"), m_Folder / "a b.tif\n");
+    EXPECT_EQ(CScratchFolder::Read(m_Folder / "it's.txt"), m_Folder / "it's.png\n");
+    EXPECT_EQ(CScratchFolder::Read(m_Folder / "c.txt"), m_Folder / "c.jpg\n");
+}
