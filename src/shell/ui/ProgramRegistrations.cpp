@@ -18,6 +18,7 @@
 #include "project/ProjectClassRegistration.h"
 #include "project/NewDocumentFiles.h"
 #include "project/ui/ProjectTreeRegistration.h"
+#include "scanning/ui/SaneScanRegistration.h"
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
@@ -40,6 +41,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterProjectTreeViewClass();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
+    RegisterSaneScanning();
     RegisterControlSelfTests();
 }
 
