@@ -1,4 +1,4 @@
-#include "scanning/DibLayout.h"
+#include "platform/sane/DibLayout.h"
 #include "scanning/ScanFileNames.h"
 #include "ScanningTestSupport.h"
 

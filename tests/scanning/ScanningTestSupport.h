@@ -39,7 +39,11 @@ public:
     void PostAiBatchProgress(int, int) override {}
     void PostScanPage(int) override {}
     void PostTwain32Done(std::unique_ptr<Twain32ScanResult>) override {}
-    void PostWiaDone(std::unique_ptr<WiaScanResult>) override {}
+    void PostWiaDone(std::unique_ptr<WiaScanResult> pResult) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_wiaResults.push_back(*pResult);
+    }
     void PostAiStatus(int, std::unique_ptr<CString>) override {}
     void SetMessageText(const CString&) override {}
     void AddLastScannedDocument(CTreeEntry* pDocument, const CString& pageText, BOOL flag) override
@@ -52,6 +56,11 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return m_finished;
+    }
+    std::vector<WiaScanResult> WiaResults()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_wiaResults;
     }
     std::vector<CKiAnalysisResult> AiResults()
     {
@@ -71,6 +80,7 @@ private:
     std::mutex m_mutex;
     std::vector<Finished> m_finished;
     std::vector<CKiAnalysisResult> m_aiResults;
+    std::vector<WiaScanResult> m_wiaResults;
 };
 
 class ScanningTest : public testing::Test

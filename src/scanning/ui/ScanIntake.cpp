@@ -9,7 +9,7 @@
 #include "model/RecordViewHints.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
-#include "scanning/DibLayout.h"
+#include "platform/sane/DibLayout.h"
 #include "scanning/OcrQueue.h"
 #include "scanning/ScanFileNames.h"
 #include "scanning/ScanTarget.h"

@@ -21,6 +21,7 @@
 #include "project/NewDocumentFiles.h"
 #include "project/ui/ProjectFormsRegistration.h"
 #include "project/ui/ProjectTreeRegistration.h"
+#include "scanning/ui/SaneScanRegistration.h"
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
@@ -53,6 +54,7 @@ void RegisterProgramClassesAndSelfTests()
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
     RegisterPreviewPane();
+    RegisterSaneScanning();
     RegisterControlSelfTests();
     RegisterViewerPane();
 }

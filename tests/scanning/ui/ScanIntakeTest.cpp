@@ -4,6 +4,8 @@
 #include "platform/MessageBox.h"
 #include "scanning/ScanFileNames.h"
 #include "scanning/ui/ScanIntake.h"
+#include "scanning/ui/MainWindowTwain.h"
+#include "platform/sane/SaneDialogSeam.h"
 #include "scanning/ui/ScanningRegistration.h"
 #include "ScanPages.h"
 #include "scanning/ScanningTestSupport.h"
@@ -322,5 +324,38 @@ TEST_F(ScanIntakeTest, RealTesseractReadsTheWordsOfAStoredColourPage)
     EXPECT_NE(words.find("Hamburg Oktober"), std::string::npos) << words;
     ASSERT_EQ(m_mainWindow.FinishedReports().size(), 1u);
     EXPECT_EQ(m_mainWindow.FinishedReports()[0].failed, 0);
+}
+
+class StraightSaneDialogs : public ISaneDialogs
+{
+public:
+    SaneScanDialogRequest request;
+    bool ChooseDevice(const std::vector<SaneDeviceInfo>&, const std::string&, std::string&) override { return false; }
+    void OpenScanDialog(SaneScanDialogRequest value) override { request = std::move(value); }
+    void CloseScanDialog() override {}
+    void PostToUi(std::function<void()> work) override { work(); }
+    void Raise() override {}
+};
+
+TEST_F(ScanIntakeTest, PagesOfTheTestScannerAreStoredInTheirFormats)
+{
+    setenv("SANE_CONFIG_DIR", ORVA_TEST_DATA "/scanning/sane", 1);
+    StraightSaneDialogs dialogs;
+    SetSaneDialogs(&dialogs);
+    CMainWindowTwain twain;
+    int window = 0;
+    ASSERT_TRUE(twain.LoadSourceManager(&window));
+    ASSERT_TRUE(twain.Acquire());
+    for (const char* mode : {"Lineart", "Gray", "Color"})
+    {
+        dialogs.request.onScan({mode, 50, "Flatbed"});
+        twain.WaitForTransfer();
+    }
+    // Each format takes its own lowest free number.
+    EXPECT_EQ(InputFiles(), (std::vector<std::string>{"B000001.jpg", "B000001.tif", "B000002.jpg"}));
+    Gdiplus::Bitmap stored(At("in/B000001.tif").GetString());
+    EXPECT_EQ(stored.GetBitsPerPixel(), 1u);
+    twain.Shutdown();
+    SetSaneDialogs(nullptr);
 }
 } // namespace

@@ -2,7 +2,7 @@
 // Scanned pages as the back ends deliver them: a TWAIN page block (header, colour table,
 // pixels) of a chosen depth, and the bitmaps made from such blocks.
 
-#include "scanning/DibLayout.h"
+#include "platform/sane/DibLayout.h"
 #include "ui/image/GdiplusBitmap.h"
 
 #include <cstring>

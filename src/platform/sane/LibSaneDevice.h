@@ -1,0 +1,40 @@
+#pragma once
+// A device opened through libsane. Options are found by their well-known names.
+
+#include "platform/sane/SaneDevice.h"
+
+#include <memory>
+#include <string>
+
+class CLibSaneDevice final : public ISaneDevice
+{
+public:
+    // Null with the status when the device cannot be opened.
+    static std::unique_ptr<CLibSaneDevice> Open(const std::string& name, SANE_Status& status);
+    ~CLibSaneDevice() override;
+
+    SANE_Status SetMode(const std::string& mode) override;
+    SANE_Status SetDepth(int depth) override;
+    SANE_Status SetResolution(int dpi) override;
+    SANE_Status SetSource(const std::string& source) override;
+    std::string Mode() const override;
+    int Resolution() const override;
+    std::string Source() const override;
+    bool HasMode(const std::string& mode) const override;
+
+    SANE_Status Start() override;
+    SANE_Status GetParameters(SANE_Parameters& parameters) override;
+    SANE_Status Read(SANE_Byte* pBuffer, SANE_Int maxLength, SANE_Int& length) override;
+    void Cancel() override;
+
+private:
+    explicit CLibSaneDevice(SANE_Handle handle);
+    // -1 when the device has no active option of that name.
+    int FindOption(const char* name) const;
+    SANE_Status SetString(const char* name, const std::string& value);
+    SANE_Status SetInt(const char* name, int value);
+    std::string GetString(const char* name) const;
+    int GetInt(const char* name) const;
+
+    SANE_Handle m_handle;
+};

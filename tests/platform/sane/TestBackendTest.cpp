@@ -1,0 +1,90 @@
+// SANE's own "test" backend, found through a configuration folder whose dll.conf names
+// only it, so that no real scanner is needed or touched.
+#include "platform/sane/DibLayout.h"
+#include "platform/sane/SaneSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+class TestBackend : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("SANE_CONFIG_DIR", ORVA_TEST_DATA "/scanning/sane", 1);
+        ASSERT_EQ(m_session.Init(), SANE_STATUS_GOOD);
+    }
+
+    std::vector<std::vector<std::uint8_t>> Scan(const SaneScanSettings& settings, SANE_Status& status)
+    {
+        std::vector<std::vector<std::uint8_t>> pages;
+        EXPECT_EQ(m_session.Open("test:0"), SANE_STATUS_GOOD);
+        EXPECT_EQ(m_session.Apply(settings), SANE_STATUS_GOOD);
+        status = m_session.ScanPages(
+            -1, [](int page) { return page < 20 ? SanePageDecision::Transfer : SanePageDecision::Abort; },
+            [&](std::vector<std::uint8_t>&& dib) { pages.push_back(std::move(dib)); });
+        return pages;
+    }
+
+    static DibHeader HeaderOf(const std::vector<std::uint8_t>& dib)
+    {
+        DibHeader header{};
+        if (dib.size() >= sizeof header)
+            std::memcpy(&header, dib.data(), sizeof header);
+        return header;
+    }
+
+    CSaneSession m_session;
+};
+
+TEST_F(TestBackend, ListsItsDevices)
+{
+    const auto devices = m_session.Devices();
+    ASSERT_GE(devices.size(), 1u);
+    EXPECT_EQ(devices[0].name, "test:0");
+    EXPECT_FALSE(devices[0].vendor.empty());
+    EXPECT_FALSE(devices[0].model.empty());
+}
+
+TEST_F(TestBackend, EachModeGivesItsBlockForm)
+{
+    struct Case
+    {
+        const char* mode;
+        WORD bitCount;
+        DWORD tableEntries;
+    };
+    for (const Case& c : {Case{"Lineart", 1, 2}, Case{"Gray", 8, 256}, Case{"Color", 24, 0}})
+    {
+        m_session.Close();
+        ASSERT_EQ(m_session.Open("test:0"), SANE_STATUS_GOOD);
+        ASSERT_EQ(m_session.Apply({c.mode, 75, "Flatbed"}), SANE_STATUS_GOOD) << c.mode;
+        EXPECT_EQ(m_session.CurrentSettings().mode, c.mode);
+        EXPECT_EQ(m_session.CurrentSettings().resolution, 75);
+        std::vector<std::uint8_t> dib;
+        ASSERT_EQ(m_session.ScanPages(
+                      1, [](int) { return SanePageDecision::Transfer; },
+                      [&](std::vector<std::uint8_t>&& block) { dib = std::move(block); }),
+                  SANE_STATUS_GOOD)
+            << c.mode;
+        const DibHeader header = HeaderOf(dib);
+        EXPECT_EQ(header.biBitCount, c.bitCount) << c.mode;
+        EXPECT_EQ(DibColorTableEntries(header), c.tableEntries) << c.mode;
+        ASSERT_GT(header.biWidth, 0);
+        ASSERT_GT(header.biHeight, 0);
+        EXPECT_EQ(dib.size(), DibPixelOffset(header) + header.biSizeImage) << c.mode;
+    }
+}
+
+TEST_F(TestBackend, TheFeederGivesTenSheetsThenRunsOut)
+{
+    SANE_Status status = SANE_STATUS_INVAL;
+    const auto pages = Scan({"Gray", 50, "Automatic Document Feeder"}, status);
+    EXPECT_EQ(status, SANE_STATUS_GOOD);
+    EXPECT_EQ(pages.size(), 10u);
+}
+} // namespace
