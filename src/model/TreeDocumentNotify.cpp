@@ -34,6 +34,10 @@ CTreeDocument::CTreeDocument()
 CTreeDocument::~CTreeDocument()
 {
     FireDocumentClosed(this);
+    // The list owns its observers; a view that outlives its document finds none to remove.
+    for (INT_PTR i = 0; i < m_DocumentObservers.GetSize(); ++i)
+        delete m_DocumentObservers.GetAt(i);
+    m_DocumentObservers.RemoveAll();
     UnsubscribeEntryDeleted(this);
     UnsubscribeEntryChanged(this);
     ForEachNamedObject([](CObject* pObject, const CString&) { delete pObject; });

@@ -190,3 +190,24 @@ TEST(FindEntryByGlobalId, FindsADescendantAndTheRootFromTheirLocalIds)
     EXPECT_EQ(FindEntryByGlobalId(&document, 1), root);
     EXPECT_EQ(FindEntryByGlobalId(&document, 4), nullptr);
 }
+
+TEST(TreeDocumentNotify, ADocumentGoingFirstFreesTheObserversStillInItsList)
+{
+    // Counts its own end, as a view's observer would be lost when its document goes first.
+    class CCountedNotify : public CDocumentNotify
+    {
+    public:
+        explicit CCountedNotify(int& ended) : CDocumentNotify([](CTreeDocument*) {}, nullptr), m_ended(ended) {}
+        ~CCountedNotify() override { ++m_ended; }
+
+    private:
+        int& m_ended;
+    };
+    int ended = 0;
+    {
+        CTreeDocument document;
+        document.AddDocumentObserver(new CCountedNotify(ended)); // owned by the document's list
+        document.AddDocumentObserver(new CCountedNotify(ended)); // owned by the document's list
+    }
+    EXPECT_EQ(ended, 2);
+}
