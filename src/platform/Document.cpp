@@ -120,11 +120,12 @@ CView* CDocument::GetNextView(POSITION& rPosition) const
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    // A view may leave the document while it answers.
+    // A view may leave the document, or be destroyed, while another answers: only views
+    // still in the list are asked.
     const std::vector<CView*> views = m_views;
     for (CView* view : views)
     {
-        if (view != pSender && view->m_pDocument == this)
+        if (view != pSender && std::find(m_views.begin(), m_views.end(), view) != m_views.end())
             view->OnUpdate(pSender, lHint, pHint);
     }
 }

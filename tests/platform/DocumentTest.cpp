@@ -27,6 +27,8 @@ class CLogView : public CView
 public:
     CLogView(std::vector<Update>& log, CDocument* document) : m_log(log) { document->AddView(this); }
     bool leaveOnUpdate = false;
+    // Deleted when this view is told, as a form is replaced while its tree answers.
+    CView* pDeleteOnUpdate = nullptr;
 
 protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
@@ -34,6 +36,8 @@ protected:
         m_log.push_back({this, pSender, lHint, pHint});
         if (leaveOnUpdate)
             GetDocument()->RemoveView(this);
+        delete pDeleteOnUpdate;
+        pDeleteOnUpdate = nullptr;
     }
 
 private:
@@ -129,6 +133,18 @@ TEST(Document, AViewMayLeaveWhileItIsTold)
     log.clear();
     document.UpdateAllViews(nullptr, 2);
     EXPECT_EQ(log, (std::vector<Update>{{&staying, nullptr, 2, nullptr}}));
+}
+
+TEST(Document, AViewDestroyedWhileAnotherIsToldIsNotTold)
+{
+    std::vector<Update> log;
+    CLinesDocument document;
+    CLogView first(log, &document);
+    auto* pDoomed = new CLogView(log, &document); // deleted by the first view's answer
+    CLogView third(log, &document);
+    first.pDeleteOnUpdate = pDoomed;
+    document.UpdateAllViews(nullptr, 3);
+    EXPECT_EQ(log, (std::vector<Update>{{&first, nullptr, 3, nullptr}, {&third, nullptr, 3, nullptr}}));
 }
 
 TEST(Document, ViewsAndDocumentsLetGoOfEachOther)
