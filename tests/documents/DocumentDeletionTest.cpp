@@ -6,7 +6,7 @@
 #include "documents/DocumentDeletion.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "foundation/text/stringtables/StringTable.h"
-#include "shell/ShellPanes.h"
+#include "support/core/CountingViewer.h"
 
 namespace
 {
@@ -17,18 +17,6 @@ const CString FileStays =
     L"mit Bilddatei'.";
 const CString PagesQuestion = L"Dieses Bild besitzt untergeordnete Bilder.\nSollen die untergeordneten Bilder "
                               L"ebenfalls mit ihren Bilddateien gelöscht werden?";
-
-class CCountingViewer : public IViewerPane, public IShellPanes
-{
-public:
-    CCountingViewer() { SetShellPanes(this); }
-    ~CCountingViewer() override { SetShellPanes(nullptr); }
-    IViewerPane* GetViewer() override { return this; }
-    void ShowFileInViewer(const CString&, CObject*) override {}
-    void ShowInBrowser(const CString&) override {}
-    void ReleaseImage() override { ++released; }
-    int released = 0;
-};
 
 class DocumentDeletionTest : public DocumentFolderTest
 {

@@ -1,35 +1,12 @@
 // Where a document's file and side files lie, and what the record knows about the file.
 #include "DocumentTestSupport.h"
+#include "TestTiff.h"
 
 #include "documents/DocumentServices.h"
 #include "documents/RecognizedText.h"
 #include "documents/SideFiles.h"
 #include "model/DocumentVisitors.h"
 #include "project/Verzeichnis.h"
-
-#include <tiffio.h>
-
-namespace
-{
-// A black-and-white TIFF of the given number of 1x1 pages, written with libtiff.
-void WriteTiff(const std::string& path, int pages)
-{
-    TIFF* pTiff = TIFFOpen(path.c_str(), "w");
-    ASSERT_NE(pTiff, nullptr);
-    for (int page = 0; page < pages; ++page)
-    {
-        TIFFSetField(pTiff, TIFFTAG_IMAGEWIDTH, 1);
-        TIFFSetField(pTiff, TIFFTAG_IMAGELENGTH, 1);
-        TIFFSetField(pTiff, TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(pTiff, TIFFTAG_SAMPLESPERPIXEL, 1);
-        TIFFSetField(pTiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
-        unsigned char pixel = 0;
-        TIFFWriteScanline(pTiff, &pixel, 0, 0);
-        TIFFWriteDirectory(pTiff);
-    }
-    TIFFClose(pTiff);
-}
-} // namespace
 
 TEST_F(DocumentTest, DateinameContainsCountsNoMatchAtTheVeryStart)
 {

@@ -1,36 +1,16 @@
 // How a document shows in the project tree: its names, its image by the first rule that
 // applies, its child lists and the predecessor of a new child, pasting onto it.
 #include "DocumentFolderFixture.h"
+#include "TestTiff.h"
 
 #include "../platform/MemoryOleClipboard.h"
 #include "foundation/system/dates/DateTexts.h"
 #include "shell/ApplicationImageIndexes.h"
 
-#include <tiffio.h>
-
 #include <functional>
 
 namespace
 {
-// A black-and-white TIFF of the given number of 1x1 pages, written with libtiff.
-void WriteTiff(const std::string& path, int pages)
-{
-    TIFF* pTiff = TIFFOpen(path.c_str(), "w");
-    ASSERT_NE(pTiff, nullptr);
-    for (int page = 0; page < pages; ++page)
-    {
-        TIFFSetField(pTiff, TIFFTAG_IMAGEWIDTH, 1);
-        TIFFSetField(pTiff, TIFFTAG_IMAGELENGTH, 1);
-        TIFFSetField(pTiff, TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(pTiff, TIFFTAG_SAMPLESPERPIXEL, 1);
-        TIFFSetField(pTiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
-        unsigned char pixel = 0;
-        TIFFWriteScanline(pTiff, &pixel, 0, 0);
-        TIFFWriteDirectory(pTiff);
-    }
-    TIFFClose(pTiff);
-}
-
 CWiedervorlage* AddFollowUp(CDokumentendatei& record, const wchar_t* bezeichnung)
 {
     auto* pFollowUp = new CWiedervorlage; // owned by the record's list

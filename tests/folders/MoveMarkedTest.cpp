@@ -8,7 +8,7 @@
 #include "model/TreeModelShell.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
-#include "shell/ShellPanes.h"
+#include "support/core/CountingViewer.h"
 
 #include <cstdlib>
 #include <optional>
@@ -37,18 +37,6 @@ public:
     int suspended = 0;
     std::vector<CTreeEntry*> found;
     std::vector<HTREEITEM> refilled;
-};
-
-class CCountingViewer : public IViewerPane, public IShellPanes
-{
-public:
-    CCountingViewer() { SetShellPanes(this); }
-    ~CCountingViewer() override { SetShellPanes(nullptr); }
-    IViewerPane* GetViewer() override { return this; }
-    void ShowFileInViewer(const CString&, CObject*) override {}
-    void ShowInBrowser(const CString&) override {}
-    void ReleaseImage() override { ++released; }
-    int released = 0;
 };
 
 class CActiveProjectShell : public ITreeModelShell

@@ -2,7 +2,6 @@
 
 #include "folders/Mappe.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
-#include "ui/controls/CreateEditEx.h"
 #include "ui/controls/MemoEdit.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/TransparentStatic.h"
@@ -22,9 +21,7 @@ bool CMappe_Dialog::Create(wxWindow* pParent, wxWindowID id)
 {
     if (!CTreeFormView::Create(pParent, id))
         return false;
-    m_pNameLabel = new CTransparentStatic(this, NameLabelId, wxT("Bezeichnung")); // children of the form
-    m_pNameEdit = new CNotifyChangeEdit;
-    if (!CreateEditEx(*m_pNameEdit, CString(), this, NameEditId))
+    if (!m_Name.Create(this, NameLabelId, NameEditId))
         return false;
     m_pCommentLabel = new CTransparentStatic(this, CommentLabelId, wxT("Kommentar"));
     m_pCommentEdit = new CMemoEdit;
@@ -41,8 +38,7 @@ void CMappe_Dialog::SetEntry(CTreeEntry* pEntry)
 void CMappe_Dialog::BuildLayout(CVerticalLayout& layout)
 {
     auto* pGrid = new CGridLayout; // owned by the layout item
-    pGrid->AddItem(new CLayoutWnd(m_pNameLabel, 140, 200, 20, 20));
-    pGrid->AddItem(new CLayoutWnd(m_pNameEdit, 140, 9999, 20, 20));
+    m_Name.AddRow(*pGrid);
     pGrid->NewRow();
     pGrid->AddItem(new CLayoutWnd(m_pCommentLabel, 140, 200, 20, 20));
     pGrid->AddItem(new CLayoutWnd(m_pCommentEdit, 140, 9999, 140, 9999));
@@ -61,21 +57,14 @@ void CMappe_Dialog::StoreToRecord()
 {
     if (!IsValidPtr(m_pMappe))
         return;
-    if (m_pMappe->GetBezeichnung() != m_Bezeichnung)
-    {
-        SetChanged(1);
-        m_pMappe->SetBezeichnung(m_Bezeichnung);
-    }
-    if (m_pMappe->GetKommentar() != m_Kommentar)
-    {
-        SetChanged(1);
-        m_pMappe->SetKommentar(m_Kommentar);
-    }
+    CMappe* p = m_pMappe;
+    StoreIfChanged(p->GetBezeichnung(), m_Bezeichnung, [p](const CString& v) { p->SetBezeichnung(v); });
+    StoreIfChanged(p->GetKommentar(), m_Kommentar, [p](const CString& v) { p->SetKommentar(v); });
 }
 
 void CMappe_Dialog::SetEditable(int bEditable)
 {
-    m_pNameEdit->SetEditable(bEditable != 0);
+    m_Name.pEdit->SetEditable(bEditable != 0);
     m_pCommentEdit->SetEditable(bEditable != 0);
 }
 

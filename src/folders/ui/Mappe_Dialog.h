@@ -5,7 +5,6 @@
 
 class CMappe;
 class CMemoEdit;
-class CNotifyChangeEdit;
 class CTransparentStatic;
 
 class CMappe_Dialog : public CRecordForm
@@ -35,8 +34,7 @@ protected:
 
 private:
     CMappe* m_pMappe = nullptr;
-    CTransparentStatic* m_pNameLabel = nullptr;
-    CNotifyChangeEdit* m_pNameEdit = nullptr;
+    CFormNameField m_Name;
     CTransparentStatic* m_pCommentLabel = nullptr;
     CMemoEdit* m_pCommentEdit = nullptr;
 };

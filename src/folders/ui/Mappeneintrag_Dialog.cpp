@@ -34,14 +34,9 @@ bool CMappeneintrag_Dialog::Create(wxWindow* pParent, wxWindowID id)
 {
     if (!CTreeFormView::Create(pParent, id))
         return false;
-    m_pNameLabel = new CTransparentStatic(this, NameLabelId, wxT("Bezeichnung")); // children of the form
-    m_pNameEdit = new CNotifyChangeEdit;
-    if (!CreateEditEx(*m_pNameEdit, CString(), this, NameEditId))
+    if (!m_Name.Create(this, NameLabelId, NameEditId))
         return false;
-    // Made before the page controls, so that they lie above it.
-    m_pTabs = new wxNotebook(this, TabsId, wxDefaultPosition, wxDefaultSize, wxCLIP_SIBLINGS);
-    for (UINT nString : {CommentTabStringId, PropertiesTabStringId})
-        m_pTabs->AddPage(new wxWindow(m_pTabs, wxID_ANY), wxString(LoadResString(nString).GetString()));
+    m_pTabs = CreateFormTabStrip(this, TabsId, {CommentTabStringId, PropertiesTabStringId});
     m_pCommentEdit = new CMemoEdit;
     if (!m_pCommentEdit->Create(this, CommentEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 wxTE_MULTILINE))
@@ -67,21 +62,15 @@ void CMappeneintrag_Dialog::SetEntry(CTreeEntry* pEntry)
 void CMappeneintrag_Dialog::BuildLayout(CVerticalLayout& layout)
 {
     auto* pGrid = new CGridLayout; // owned by the layout item
-    pGrid->AddItem(new CLayoutWnd(m_pNameLabel, 140, 200, 20, 20));
-    pGrid->AddItem(new CLayoutWnd(m_pNameEdit, 140, 9999, 20, 20));
+    m_Name.AddRow(*pGrid);
     layout.AddItem(new CLayoutLayout(pGrid));
     layout.AddItem(new CLayoutSpace(16));
 
-    auto* pStack = new CStackedLayout; // owned by the layout item
-    pStack->SetFrameItem(new CLayoutWnd(m_pTabs, 120, 9999, 80, 9999));
-    pStack->SetTopLeftInset(SIZE{8, 26});
-    pStack->SetBottomRightInset(SIZE{8, 8});
-    auto* pCommentPage = new CVerticalLayout; // owned by its page
-    pCommentPage->AddItem(new CLayoutSpace(16));
+    CStackedLayout* pStack = NewTabStackLayout(m_pTabs);
+    CVerticalLayout* pCommentPage = NewTabPageLayout();
     pCommentPage->AddItem(new CLayoutWnd(m_pCommentEdit, 140, 9999, 120, 9999));
     pStack->AddPage(new CLayoutLayout(pCommentPage));
-    auto* pPropertiesPage = new CVerticalLayout; // owned by its page
-    pPropertiesPage->AddItem(new CLayoutSpace(16));
+    CVerticalLayout* pPropertiesPage = NewTabPageLayout();
     auto* pPropertiesGrid = new CGridLayout; // owned by the layout item
     pPropertiesGrid->AddItem(new CLayoutWnd(m_pFileNameLabel, 140, 140, 20, 20));
     pPropertiesGrid->AddItem(new CLayoutWnd(m_pFileNameEdit, 140, 9999, 20, 20));
@@ -106,26 +95,15 @@ void CMappeneintrag_Dialog::StoreToRecord()
 {
     if (!IsValidPtr(m_pEintrag))
         return;
-    if (m_pEintrag->GetBezeichnung() != m_Bezeichnung)
-    {
-        SetChanged(1);
-        m_pEintrag->SetBezeichnung(m_Bezeichnung);
-    }
-    if (m_pEintrag->GetKommentar() != m_Kommentar)
-    {
-        SetChanged(1);
-        m_pEintrag->SetKommentar(m_Kommentar);
-    }
-    if (m_pEintrag->GetDateiname() != m_Dateiname)
-    {
-        SetChanged(1);
-        m_pEintrag->SetDateiname(m_Dateiname);
-    }
+    CMappeneintrag* p = m_pEintrag;
+    StoreIfChanged(p->GetBezeichnung(), m_Bezeichnung, [p](const CString& v) { p->SetBezeichnung(v); });
+    StoreIfChanged(p->GetKommentar(), m_Kommentar, [p](const CString& v) { p->SetKommentar(v); });
+    StoreIfChanged(p->GetDateiname(), m_Dateiname, [p](const CString& v) { p->SetDateiname(v); });
 }
 
 void CMappeneintrag_Dialog::SetEditable(int bEditable)
 {
-    for (CNotifyChangeEdit* pEdit : {m_pNameEdit, static_cast<CNotifyChangeEdit*>(m_pCommentEdit), m_pFileNameEdit})
+    for (CNotifyChangeEdit* pEdit : {m_Name.pEdit, static_cast<CNotifyChangeEdit*>(m_pCommentEdit), m_pFileNameEdit})
         pEdit->SetEditable(bEditable != 0);
 }
 

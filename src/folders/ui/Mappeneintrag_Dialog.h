@@ -46,8 +46,7 @@ protected:
 
 private:
     CMappeneintrag* m_pEintrag = nullptr;
-    CTransparentStatic* m_pNameLabel = nullptr;
-    CNotifyChangeEdit* m_pNameEdit = nullptr;
+    CFormNameField m_Name;
     wxNotebook* m_pTabs = nullptr;
     CMemoEdit* m_pCommentEdit = nullptr;
     CTransparentStatic* m_pFileNameLabel = nullptr;

@@ -13,31 +13,20 @@
 #include "platform/RegisteredNames.h"
 #include "platform/wx/WxOleData.h"
 #include "shell/RecordClipboardFormats.h"
+#include "ui/controls/ToolkitDrag.h"
 
 #include <wx/dnd.h>
-
-#include <memory>
 
 namespace
 {
 // Tells the views of the dragged record's document that it is about to move.
 constexpr LPARAM kHintDraggedEntryMoves = 11;
-// A point this close to the top or bottom edge scrolls the view while dragging.
-constexpr int kAutoScrollMargin = 15;
+// While dragging near an edge the view scrolls this often.
 constexpr int kDragScrollTimerMs = 200;
 
 // The data of the drag that runs in this program; null while none runs. A drop in
 // another of its windows reads it before the drop, when the toolkit hands out no data.
 const COleDataSource* g_pRunningDrag = nullptr;
-
-class DropInProgressScope
-{
-public:
-    DropInProgressScope() { DropInProgress = 1; }
-    ~DropInProgressScope() { DropInProgress = 0; }
-    DropInProgressScope(const DropInProgressScope&) = delete;
-    DropInProgressScope& operator=(const DropInProgressScope&) = delete;
-};
 
 class CDataSourceProvider : public IOleDataProvider
 {
@@ -58,36 +47,6 @@ public:
 private:
     COleDataSource m_Source;
 };
-
-DROPEFFECT DropEffectOf(wxDragResult result)
-{
-    switch (result)
-    {
-    case wxDragCopy:
-        return DROPEFFECT_COPY;
-    case wxDragMove:
-        return DROPEFFECT_MOVE;
-    case wxDragLink:
-        return DROPEFFECT_LINK;
-    default:
-        return DROPEFFECT_NONE;
-    }
-}
-
-wxDragResult DragResultOf(DROPEFFECT effect)
-{
-    switch (effect)
-    {
-    case DROPEFFECT_COPY:
-        return wxDragCopy;
-    case DROPEFFECT_MOVE:
-        return wxDragMove;
-    case DROPEFFECT_LINK:
-        return wxDragLink;
-    default:
-        return wxDragNone;
-    }
-}
 
 // The record formats a project tree takes, as the toolkit names them.
 std::vector<CLIPFORMAT> RecordFormats()
@@ -199,14 +158,7 @@ void CProjectTree::BeginDrag(const wxTreeItemId& item, const DragRunner& run)
 void CProjectTree::OnBeginDrag(wxTreeEvent& event)
 {
     BeginDrag(event.GetItem(),
-              [this](COleDataSource& source)
-              {
-                  std::unique_ptr<wxDataObject> pData(MakeWxDataObject(source));
-                  if (pData == nullptr)
-                      return DROPEFFECT_NONE;
-                  wxDropSource dropSource(*pData, this);
-                  return DropEffectOf(dropSource.DoDragDrop(wxDrag_AllowMove));
-              });
+              [this](COleDataSource& source) { return RunToolkitDrag(source, this); });
 }
 
 void CProjectTree::SetDropHighlight(const wxTreeItemId& item)
@@ -221,7 +173,7 @@ void CProjectTree::SetDropHighlight(const wxTreeItemId& item)
 DROPEFFECT CProjectTree::OnDragOver(COleDataObject* pDataObject, DWORD keyState, const wxPoint& point)
 {
     const int height = GetClientSize().GetHeight();
-    m_DragScrollDirection = point.y < kAutoScrollMargin ? 1 : (point.y > height - kAutoScrollMargin ? -1 : 0);
+    m_DragScrollDirection = AutoScrollDirection(point.y, height);
     const bool control = (keyState & MK_CONTROL) != 0;
     const bool internal = DragSourceWindow == CTreeViewEx::GetTreeControl() && DraggedEntry != nullptr;
     int flags = 0;

@@ -6,7 +6,6 @@
 #include "project/PrepareNewVerzeichnis.h"
 #include "project/Projekt.h"
 #include "ui/controls/AktionButton.h"
-#include "ui/controls/CreateEditEx.h"
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/TransparentStatic.h"
@@ -28,9 +27,7 @@ bool CProjekt_Dialog::Create(wxWindow* pParent, wxWindowID id)
 {
     if (!CTreeFormView::Create(pParent, id))
         return false;
-    m_pNameLabel = new CTransparentStatic(this, NameLabelId, wxT("Bezeichnung")); // children of the form
-    m_pNameEdit = new CNotifyChangeEdit;
-    if (!CreateEditEx(*m_pNameEdit, CString(), this, NameEditId))
+    if (!m_Name.Create(this, NameLabelId, NameEditId))
         return false;
     m_pFirstArchiveButton = new CAktionButton(
         this, FirstArchiveButtonId, wxT("Neues Verzeichnis für die Verwaltung von Dokumenten anlegen/auswählen"));
@@ -60,8 +57,7 @@ void CProjekt_Dialog::SetEntry(CTreeEntry* pEntry)
 void CProjekt_Dialog::BuildLayout(CVerticalLayout& layout)
 {
     auto* pGrid = new CGridLayout; // owned by the layout item
-    pGrid->AddItem(new CLayoutWnd(m_pNameLabel, 140, 200, 20, 20));
-    pGrid->AddItem(new CLayoutWnd(m_pNameEdit, 140, 9999, 20, 20));
+    m_Name.AddRow(*pGrid);
     layout.AddItem(new CLayoutLayout(pGrid));
     for (CAktionButton* pButton : {m_pFirstArchiveButton, m_pFurtherArchiveButton})
     {
@@ -81,16 +77,13 @@ void CProjekt_Dialog::StoreToRecord()
 {
     if (!IsValidPtr(m_pProjekt))
         return;
-    if (m_pProjekt->GetBezeichnung() != m_Bezeichnung)
-    {
-        SetChanged(1);
-        m_pProjekt->SetBezeichnung(m_Bezeichnung);
-    }
+    CProjekt* p = m_pProjekt;
+    StoreIfChanged(p->GetBezeichnung(), m_Bezeichnung, [p](const CString& v) { p->SetBezeichnung(v); });
 }
 
 void CProjekt_Dialog::SetEditable(int bEditable)
 {
-    m_pNameEdit->SetEditable(bEditable != 0);
+    m_Name.pEdit->SetEditable(bEditable != 0);
 }
 
 void CProjekt_Dialog::DoDataExchange(CDataExchange* pDX)

@@ -5,7 +5,6 @@
 #include "project/ui/RecordForm.h"
 
 class CAktionButton;
-class CNotifyChangeEdit;
 class CProjekt;
 class CTransparentStatic;
 
@@ -42,8 +41,7 @@ protected:
 
 private:
     CProjekt* m_pProjekt = nullptr;
-    CTransparentStatic* m_pNameLabel = nullptr;
-    CNotifyChangeEdit* m_pNameEdit = nullptr;
+    CFormNameField m_Name;
     CAktionButton* m_pFirstArchiveButton = nullptr;
     CAktionButton* m_pFurtherArchiveButton = nullptr;
 };

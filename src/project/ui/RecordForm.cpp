@@ -5,10 +5,16 @@
 #include "model/ui/JobRecalculateTreeFormView.h"
 #include "platform/Exceptions.h"
 #include "shell/HelpTopic.h"
+#include "ui/controls/CreateEditEx.h"
+#include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/DialogHeader.h"
+#include "ui/dialogs/TransparentStatic.h"
 #include "ui/fonts/UiFonts.h"
+#include "ui/layout/GridLayout.h"
 #include "ui/layout/LayoutSpace.h"
 #include "ui/layout/LayoutStretch.h"
+#include "ui/layout/LayoutWnd.h"
+#include "ui/layout/StackedLayout.h"
 
 #include <wx/dcclient.h>
 #include <wx/notebook.h>
@@ -122,6 +128,43 @@ void CRecordForm::OnSize(wxSizeEvent&)
     const int height = geometry.bottom - geometry.top;
     SetScrollRate(width > client.x ? 10 : 0, height > client.y ? 10 : 0);
     SetVirtualSize(std::max(width, 0), std::max(height, 0));
+}
+
+bool CFormNameField::Create(wxWindow* pForm, int nLabelId, int nEditId)
+{
+    pLabel = new CTransparentStatic(pForm, nLabelId, wxT("Bezeichnung")); // children of the form
+    pEdit = new CNotifyChangeEdit;
+    return CreateEditEx(*pEdit, CString(), pForm, nEditId) != FALSE;
+}
+
+void CFormNameField::AddRow(CGridLayout& grid) const
+{
+    grid.AddItem(new CLayoutWnd(pLabel, 140, 200, 20, 20));
+    grid.AddItem(new CLayoutWnd(pEdit, 140, 9999, 20, 20));
+}
+
+wxNotebook* CreateFormTabStrip(wxWindow* pForm, int nId, std::initializer_list<UINT> pageStringIds)
+{
+    auto* pTabs = new wxNotebook(pForm, nId, wxDefaultPosition, wxDefaultSize, wxCLIP_SIBLINGS); // the form's child
+    for (UINT nString : pageStringIds)
+        pTabs->AddPage(new wxWindow(pTabs, wxID_ANY), wxString(LoadResString(nString).GetString()));
+    return pTabs;
+}
+
+CStackedLayout* NewTabStackLayout(wxNotebook* pTabs)
+{
+    auto* pStack = new CStackedLayout; // the caller's layout item owns it
+    pStack->SetFrameItem(new CLayoutWnd(pTabs, 120, 9999, 80, 9999));
+    pStack->SetTopLeftInset(SIZE{8, 26});
+    pStack->SetBottomRightInset(SIZE{8, 8});
+    return pStack;
+}
+
+CVerticalLayout* NewTabPageLayout()
+{
+    auto* pPage = new CVerticalLayout; // the caller's page owns it
+    pPage->AddItem(new CLayoutSpace(16));
+    return pPage;
 }
 
 CFormTabs::CFormTabs(CRecordForm* pForm, wxNotebook* pTabs, std::function<int()> getRemembered,

@@ -12,9 +12,14 @@
 #include <wx/tooltip.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
+class CGridLayout;
 class CLayoutItem;
+class CNotifyChangeEdit;
+class CStackedLayout;
+class CTransparentStatic;
 class wxNotebook;
 
 class CRecordForm : public CTreeFormView
@@ -39,6 +44,15 @@ protected:
     virtual void AfterInitialUpdate() {}
     // The UI font on each of the form's controls.
     void SetUiFonts();
+    // Writes the form's value into the record only where it differs, and marks the change.
+    template <class TValue, class TWrite> void StoreIfChanged(const TValue& current, const TValue& value, TWrite write)
+    {
+        if (current != value)
+        {
+            SetChanged(1);
+            write(value);
+        }
+    }
     // Runs the exchange only when none runs: a change notice during it must not start another.
     template <class TExchange> void GuardedExchange(TExchange exchange)
     {
@@ -64,6 +78,26 @@ private:
     CString m_HelpPage;
     int& m_SizingFlag;
 };
+
+// The "Bezeichnung" label and its edit that head a record form.
+struct CFormNameField
+{
+    CTransparentStatic* pLabel = nullptr;
+    CNotifyChangeEdit* pEdit = nullptr;
+
+    // Both become children of the form.
+    bool Create(wxWindow* pForm, int nLabelId, int nEditId);
+    // The label and the edit in the grid's current row.
+    void AddRow(CGridLayout& grid) const;
+};
+
+// The form's tab strip, one empty page a string, made before the page controls so that
+// they lie above it.
+wxNotebook* CreateFormTabStrip(wxWindow* pForm, int nId, std::initializer_list<UINT> pageStringIds);
+// The layout of the tab strip with the pages' controls inside its frame.
+CStackedLayout* NewTabStackLayout(wxNotebook* pTabs);
+// A page's layout, its controls below a space under the tabs.
+CVerticalLayout* NewTabPageLayout();
 
 // Switches the pages of a form's tab strip: the tab strip's choice commits the form
 // unless it is the tab already shown, shows the controls of the chosen page and lays

@@ -77,10 +77,7 @@ bool CVerzeichnis_Dialog::Create(wxWindow* pParent, wxWindowID id)
         return false;
     m_pBrowseButton->SetTooltip(LoadResString(BrowseTooltipId));
     m_pBrowseButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BrowseDirectory(); });
-    // Made before the page controls, so that they lie above it.
-    m_pTabs = new wxNotebook(this, TabsId, wxDefaultPosition, wxDefaultSize, wxCLIP_SIBLINGS);
-    for (UINT nString : {DataTabStringId, SetupTabStringId})
-        m_pTabs->AddPage(new wxWindow(m_pTabs, wxID_ANY), wxString(LoadResString(nString).GetString()));
+    m_pTabs = CreateFormTabStrip(this, TabsId, {DataTabStringId, SetupTabStringId});
     m_pMemoEdit = new CMemoEdit;
     if (!m_pMemoEdit->Create(this, MemoEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE))
         return false;
@@ -156,16 +153,11 @@ void CVerzeichnis_Dialog::BuildLayout(CVerticalLayout& layout)
     layout.AddItem(new CLayoutLayout(pGrid));
     layout.AddItem(new CLayoutSpace(16));
 
-    auto* pStack = new CStackedLayout; // owned by the layout item
-    pStack->SetFrameItem(new CLayoutWnd(m_pTabs, 120, 9999, 80, 9999));
-    pStack->SetTopLeftInset(SIZE{8, 26});
-    pStack->SetBottomRightInset(SIZE{8, 8});
-    auto* pDataPage = new CVerticalLayout; // owned by its page
-    pDataPage->AddItem(new CLayoutSpace(16));
+    CStackedLayout* pStack = NewTabStackLayout(m_pTabs);
+    CVerticalLayout* pDataPage = NewTabPageLayout();
     pDataPage->AddItem(new CLayoutWnd(m_pMemoEdit, 140, 9999, 120, 9999));
     pStack->AddPage(new CLayoutLayout(pDataPage));
-    auto* pSetupPage = new CVerticalLayout; // owned by its page
-    pSetupPage->AddItem(new CLayoutSpace(16));
+    CVerticalLayout* pSetupPage = NewTabPageLayout();
     auto* pSetupGrid = new CGridLayout; // owned by the layout item
     const struct
     {
@@ -256,27 +248,19 @@ void CVerzeichnis_Dialog::StoreToRecord()
 {
     if (!IsValidPtr(m_pArchive))
         return;
-    auto store = [this](auto current, auto value, auto write)
-    {
-        if (current != value)
-        {
-            SetChanged(1);
-            write(value);
-        }
-    };
     CVerzeichnis* p = m_pArchive;
-    store(p->GetBezeichnung(), m_Bezeichnung, [p](const CString& v) { p->SetBezeichnung(v); });
-    store(p->Get_Verzeichnis(), m_Verzeichnis, [p](const CString& v) { p->Set_Verzeichnis(v); });
-    store(p->GetMemo(), m_Memo, [p](const CString& v) { p->SetMemo(v); });
-    store(p->GetDateibezeichnung(), m_Dateibezeichnung, [p](const CString& v) { p->SetDateibezeichnung(v); });
-    store(p->GetAnzahl_Stellen(), m_nAnzahlStellen, [p](int v) { p->SetAnzahl_Stellen(v); });
-    store(p->Getnachste_ID(), m_nNachsteId, [p](int v) { p->Setnachste_ID(v); });
-    store(p->GetSchnelltaste_Strg_(), m_nSchnelltaste, [p](int v) { p->SetSchnelltaste_Strg_(v); });
-    store(p->Getsofort_auf_Dokumente_untersuchen(), m_nSofortUntersuchen,
+    StoreIfChanged(p->GetBezeichnung(), m_Bezeichnung, [p](const CString& v) { p->SetBezeichnung(v); });
+    StoreIfChanged(p->Get_Verzeichnis(), m_Verzeichnis, [p](const CString& v) { p->Set_Verzeichnis(v); });
+    StoreIfChanged(p->GetMemo(), m_Memo, [p](const CString& v) { p->SetMemo(v); });
+    StoreIfChanged(p->GetDateibezeichnung(), m_Dateibezeichnung, [p](const CString& v) { p->SetDateibezeichnung(v); });
+    StoreIfChanged(p->GetAnzahl_Stellen(), m_nAnzahlStellen, [p](int v) { p->SetAnzahl_Stellen(v); });
+    StoreIfChanged(p->Getnachste_ID(), m_nNachsteId, [p](int v) { p->Setnachste_ID(v); });
+    StoreIfChanged(p->GetSchnelltaste_Strg_(), m_nSchnelltaste, [p](int v) { p->SetSchnelltaste_Strg_(v); });
+    StoreIfChanged(p->Getsofort_auf_Dokumente_untersuchen(), m_nSofortUntersuchen,
           [p](int v) { p->Setsofort_auf_Dokumente_untersuchen(v); });
-    store(p->GetOrdner_alphabetisch_sortieren(), m_nOrdnerSortieren,
+    StoreIfChanged(p->GetOrdner_alphabetisch_sortieren(), m_nOrdnerSortieren,
           [p](int v) { p->SetOrdner_alphabetisch_sortieren(v); });
-    store(p->GetDateiname_manuell_vergeben(), m_nDateinameManuell, [p](int v) { p->SetDateiname_manuell_vergeben(v); });
+    StoreIfChanged(p->GetDateiname_manuell_vergeben(), m_nDateinameManuell, [p](int v) { p->SetDateiname_manuell_vergeben(v); });
 }
 
 void CVerzeichnis_Dialog::SetEditable(int bEditable)

@@ -29,7 +29,6 @@
 #include <wx/cmdline.h>
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace
 {
@@ -40,16 +39,6 @@ std::vector<CString> ArgumentsOf(int argc, const wxCmdLineArgsArray& argv)
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i].wc_str());
     return arguments;
-}
-
-CString RunningProgramPath()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return CString();
-    path[length] = '\0';
-    return CString(wxString::FromUTF8(path).wc_str());
 }
 
 CString RecentFileEntry(size_t index)
@@ -204,7 +193,7 @@ int CmainApp::ExitInstance()
 void CmainApp::RegisterProjectDocumentTemplate()
 {
     EnsureProjectClassesRegistered();
-    RegisterShellFileType(RunningProgramPath());
+    RegisterShellFileType(GetProgramPath());
 }
 
 void CmainApp::RegisterSharedResources()
@@ -290,20 +279,26 @@ CORVA_Dokument* CmainApp::OpenDocumentFile(const CString& path, bool bAddToRecen
         return nullptr;
     }
     pDocument->SetPathName(path);
-    m_Documents.push_back(pDocument);
-    if (m_pFrame != nullptr)
-    {
-        auto* pChild = new CMDIChildProjectTreeWithFormular; // a child of the main window
-        if (!pChild->Create(m_pFrame, pDocument))
-        {
-            pChild->Destroy();
-            return nullptr;
-        }
-        pChild->ActivateFrame();
-    }
+    if (!AddDocument(pDocument))
+        return nullptr;
     if (bAddToRecentFiles && m_pRecentFiles)
         m_pRecentFiles->AddFileToHistory(wxString(path.GetString()));
     return pDocument;
+}
+
+bool CmainApp::AddDocument(CORVA_Dokument* pDocument)
+{
+    m_Documents.push_back(pDocument);
+    if (m_pFrame == nullptr)
+        return true;
+    auto* pChild = new CMDIChildProjectTreeWithFormular; // a child of the main window
+    if (!pChild->Create(m_pFrame, pDocument))
+    {
+        pChild->Destroy();
+        return false;
+    }
+    pChild->ActivateFrame();
+    return true;
 }
 
 CORVA_Dokument* CmainApp::OpenNewDocument()
@@ -314,18 +309,7 @@ CORVA_Dokument* CmainApp::OpenNewDocument()
         delete pDocument;
         return nullptr;
     }
-    m_Documents.push_back(pDocument);
-    if (m_pFrame != nullptr)
-    {
-        auto* pChild = new CMDIChildProjectTreeWithFormular; // a child of the main window
-        if (!pChild->Create(m_pFrame, pDocument))
-        {
-            pChild->Destroy();
-            return nullptr;
-        }
-        pChild->ActivateFrame();
-    }
-    return pDocument;
+    return AddDocument(pDocument) ? pDocument : nullptr;
 }
 
 void CmainApp::OnProjectWindowClosed(CORVA_Dokument* pDocument)

@@ -69,6 +69,9 @@ public:
     int GetExitCode() const { return m_nExitCode; }
 
 private:
+    // Takes the opened project into the list and shows it in a window of its own when the
+    // main window stands; false when that window could not be made.
+    bool AddDocument(CORVA_Dokument* pDocument);
     void RegisterProjectDocumentTemplate();
     void RegisterSharedResources();
     void LoadRecentFiles();

@@ -9,7 +9,6 @@
 #include "shell/ui/ProjectChildFrame.h"
 #include "ui/dialogs/MySplitterWnd.h"
 
-#include <unistd.h>
 
 namespace
 {
@@ -50,16 +49,6 @@ std::vector<CMDIChildProjectTreeWithFormular*> ProjectChildren(wxAuiMDIParentFra
         if (auto* pChild = dynamic_cast<CMDIChildProjectTreeWithFormular*>(pWindow))
             children.push_back(pChild);
     return children;
-}
-
-CString RunningProgramPath()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return CString();
-    path[length] = '\0';
-    return CString(wxString::FromUTF8(path).wc_str());
 }
 } // namespace
 
@@ -161,7 +150,7 @@ bool CMainFrame::PaneLayoutDiffersFromSaved()
 
 bool CMainFrame::RestartProgram()
 {
-    const CString program = RunningProgramPath();
+    const CString program = GetProgramPath();
     if (program.IsEmpty())
         return false;
     CString project;

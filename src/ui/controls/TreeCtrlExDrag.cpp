@@ -11,9 +11,7 @@
 #include "model/TreeStructureVisitors.h"
 #include "platform/OleDataObject.h"
 #include "platform/OleDataSource.h"
-#include "platform/wx/WxOleData.h"
-
-#include <memory>
+#include "ui/controls/ToolkitDrag.h"
 
 #include <wx/dnd.h>
 
@@ -21,42 +19,11 @@ namespace
 {
 // Tells the views of the dragged record's document that it is about to move.
 constexpr LPARAM kHintDraggedEntryMoves = 11;
-// A point this close to the top or bottom edge asks for scrolling.
-constexpr int kAutoScrollMargin = 15;
-
-// Clears the flag on every way out of a move.
-class DropInProgressScope
-{
-public:
-    DropInProgressScope() { DropInProgress = 1; }
-    ~DropInProgressScope() { DropInProgress = 0; }
-    DropInProgressScope(const DropInProgressScope&) = delete;
-    DropInProgressScope& operator=(const DropInProgressScope&) = delete;
-};
-
-DROPEFFECT DropEffectOf(wxDragResult result)
-{
-    switch (result)
-    {
-    case wxDragCopy:
-        return DROPEFFECT_COPY;
-    case wxDragMove:
-        return DROPEFFECT_MOVE;
-    case wxDragLink:
-        return DROPEFFECT_LINK;
-    default:
-        return DROPEFFECT_NONE;
-    }
-}
 } // namespace
 
 DROPEFFECT CTreeCtrlEx::RunDrag(COleDataSource& source)
 {
-    std::unique_ptr<wxDataObject> data(MakeWxDataObject(source));
-    if (data == nullptr)
-        return DROPEFFECT_NONE;
-    wxDropSource dropSource(*data, this);
-    return DropEffectOf(dropSource.DoDragDrop(wxDrag_AllowMove));
+    return RunToolkitDrag(source, this);
 }
 
 void CTreeCtrlEx::OnBeginDrag(wxTreeEvent& /*event*/)
@@ -110,7 +77,7 @@ DROPEFFECT CTreeCtrlEx::OnDragOver(COleDataObject* pDataObject, DWORD keyState, 
     if (pDataObject == nullptr)
         return DROPEFFECT_NONE;
     const int height = GetClientSize().GetHeight();
-    m_AutoScroll = point.y < kAutoScrollMargin ? 1 : (point.y > height - kAutoScrollMargin ? -1 : 0);
+    m_AutoScroll = AutoScrollDirection(point.y, height);
     DoDirtyProcessing();
     int flags = 0;
     const wxTreeItemId item = HitTest(point, flags);

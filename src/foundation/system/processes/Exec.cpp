@@ -95,12 +95,17 @@ DWORD ExecConsoleAndWait(const CString& program, const std::vector<CString>& arg
     return Run(bStarted, program, arguments, folder, TRUE, timeoutMs);
 }
 
-CString GetProgramFolder()
+CString GetProgramPath()
 {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0)
         return CString();
-    const CString program = FromUTF8(path, static_cast<size_t>(length));
+    return FromUTF8(path, static_cast<size_t>(length));
+}
+
+CString GetProgramFolder()
+{
+    const CString program = GetProgramPath();
     return program.Left(program.ReverseFind(L'/') + 1);
 }

@@ -33,5 +33,7 @@ DWORD ExecConsoleCommandLine(BOOL& bStarted, const CString& commandLine, const C
 DWORD ExecConsoleAndWait(const CString& program, const std::vector<CString>& arguments,
                          const CString& workingFolder = CString(), DWORD timeoutMs = DefaultProcessTimeoutMs);
 
+// The running program file; empty when the system does not tell.
+CString GetProgramPath();
 // The folder of the running program file, with a trailing "/".
 CString GetProgramFolder();
