@@ -1,4 +1,5 @@
 // The in-process client on SANE's "test" backend, with the scanner's windows scripted.
+#include "support/core/SaneTestBackend.h"
 #include "platform/sane/DibLayout.h"
 #include "platform/sane/SaneDialogSeam.h"
 #include "scanning/Twain.h"
@@ -56,7 +57,7 @@ class TwainTest : public testing::Test
 protected:
     void SetUp() override
     {
-        setenv("SANE_CONFIG_DIR", ORVA_TEST_DATA "/scanning/sane", 1);
+        UseSaneTestBackend();
         SetSaneDialogs(&m_dialogs);
     }
     void TearDown() override

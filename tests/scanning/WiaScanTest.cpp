@@ -1,4 +1,5 @@
 // The WIA scan on SANE's "test" backend, with the scanner's windows scripted.
+#include "support/core/SaneTestBackend.h"
 #include "ScanningTestSupport.h"
 
 #include "platform/sane/SaneDialogSeam.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         ScanningTest::SetUp();
-        setenv("SANE_CONFIG_DIR", ORVA_TEST_DATA "/scanning/sane", 1);
+        UseSaneTestBackend();
         SetSaneDialogs(&m_dialogs);
         SetMainWindowReports(&m_window);
     }

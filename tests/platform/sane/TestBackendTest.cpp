@@ -1,5 +1,6 @@
 // SANE's own "test" backend, found through a configuration folder whose dll.conf names
 // only it, so that no real scanner is needed or touched.
+#include "support/core/SaneTestBackend.h"
 #include "platform/sane/DibLayout.h"
 #include "platform/sane/SaneSession.h"
 
@@ -15,7 +16,7 @@ class TestBackend : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("SANE_CONFIG_DIR", ORVA_TEST_DATA "/scanning/sane", 1);
+        UseSaneTestBackend();
         ASSERT_EQ(m_session.Init(), SANE_STATUS_GOOD);
     }
 

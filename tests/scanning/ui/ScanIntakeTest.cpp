@@ -1,3 +1,4 @@
+#include "support/core/SaneTestBackend.h"
 #include "documents/RescanRequest.h"
 #include "foundation/system/files/TempFileNames.h"
 #include "foundation/system/paths/PathParts.h"
@@ -339,7 +340,7 @@ public:
 
 TEST_F(ScanIntakeTest, PagesOfTheTestScannerAreStoredInTheirFormats)
 {
-    setenv("SANE_CONFIG_DIR", ORVA_TEST_DATA "/scanning/sane", 1);
+    UseSaneTestBackend();
     StraightSaneDialogs dialogs;
     SetSaneDialogs(&dialogs);
     CMainWindowTwain twain;

@@ -1,3 +1,4 @@
+#include "support/core/SaneTestBackend.h"
 #include "platform/sane/ui/SaneDeviceChooser.h"
 #include "platform/sane/ui/SaneScanDialog.h"
 #include "platform/sane/ui/ScanDialogSettings.h"
@@ -49,7 +50,7 @@ void SaveClient(wxWindow* pWindow, const wxString& name)
 
 std::vector<SaneDeviceInfo> TestBackendDevices(CSaneSession& session)
 {
-    setenv("SANE_CONFIG_DIR", ORVA_TEST_DATA "/scanning/sane", 1);
+    UseSaneTestBackend();
     EXPECT_EQ(session.Init(), SANE_STATUS_GOOD);
     return session.Devices();
 }
