@@ -21,28 +21,13 @@
 #include "options/Options.h"
 #include "platform/MessageBox.h"
 #include "project/NewDocumentFiles.h"
+#include "project/Verzeichnis.h"
 #include "shell/ScanGroup.h"
 
+// A folder names scanned pages by the archive's rule.
 CString ChooseScanExtension(CGetNextFilename& visitor)
 {
-    if (visitor.GetMode() < 3)
-    {
-        switch (g_Options.GetSpeichern_als())
-        {
-        case -1: return L".JPG";
-        case 1: return L".PDF";
-        case 2: return L".PNG";
-        default: return L".TIF";
-        }
-    }
-    const int format = visitor.GetFlag() ? g_Options.GetGraustufen_Speichern_als() : g_Options.GetFarbe_Speichern_als();
-    switch (format)
-    {
-    case 0: return L".JPG";
-    case 2: return L".PDF";
-    case 3: return L".PNG";
-    default: return L".TIF";
-    }
+    return CVerzeichnis::ChooseScanExtension(visitor);
 }
 
 CString MakeUniqueFilePath(CString& title, const CString& drive, const CString& folder, const CString& extension)
