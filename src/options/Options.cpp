@@ -4,6 +4,7 @@
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/text/numbers/NumberTexts.h"
 #include "options/OptionKeys.h"
+#include "options/ProgramFolderMarkers.h"
 #include "platform/AppProfile.h"
 #include "platform/Archive.h"
 #include "platform/FontScale.h"
@@ -11,6 +12,14 @@
 #include <cmath>
 
 IMPLEMENT_SERIAL(COptions, CObject, 1)
+
+CDirectory WithProgramFolder(CString folder)
+{
+    const CString programFolder = GetProgramFolder();
+    folder.Replace(L"\" + pp + \"", programFolder);
+    folder.Replace(L"\"+TARGETDIR+\"", programFolder);
+    return folder;
+}
 
 COptions g_Options;
 
@@ -23,15 +32,6 @@ CString DecimalText(double value)
     CString text;
     text.Format(L"%.10f", value);
     return text;
-}
-
-// Folders written by the installer may hold one of its markers for the program's folder.
-CDirectory WithProgramFolder(CString folder)
-{
-    const CString programFolder = GetProgramFolder();
-    folder.Replace(L"\" + pp + \"", programFolder);
-    folder.Replace(L"\"+TARGETDIR+\"", programFolder);
-    return folder;
 }
 
 template <typename T> T OptionsValues::*MemberOf(const OptionKey& key)

@@ -4,7 +4,6 @@
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
-#include "documents/ui/DocumentDialogs.h"
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
@@ -17,6 +16,7 @@
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
+#include "panes/ui/PanesRegistration.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/NewDocumentFiles.h"
 #include "project/ui/ProjectFormsRegistration.h"
@@ -57,11 +57,11 @@ void RegisterProgramClassesAndSelfTests()
     RegisterSaneScanning();
     RegisterControlSelfTests();
     RegisterViewerPane();
+    RegisterPanes();
 }
 
 void InstallNewDocumentDialogs()
 {
     SetOpenFilePicker([](const CString& filter, CString& path)
                       { return GetFilePicker().PickOpenFile(filter, path) != FALSE; });
-    InstallDocumentDialogs();
 }

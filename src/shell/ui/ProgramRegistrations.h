@@ -6,6 +6,5 @@
 // the list afterwards (a test's stand-in pane) stays through the program's start.
 void RegisterProgramClassesAndSelfTests();
 
-// Lets the folders and archives reach the open-file dialog of the window side, the
-// document commands their new-name dialog, and the records their forms.
+// Lets the folders and archives reach the open-file dialog of the window side.
 void InstallNewDocumentDialogs();

@@ -1,0 +1,209 @@
+#include "panes/ui/Vorlagen.h"
+
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/PathParts.h"
+#include "foundation/text/stringtables/StringTable.h"
+#include "options/Options.h"
+#include "panes/NeuerName.h"
+#include "panes/TemplateFolder.h"
+#include "panes/ui/NeuerName_Dialog.h"
+#include "panes/ui/VorlagenListctrl.h"
+#include "platform/Menu.h"
+#include "platform/wx/WxMenu.h"
+#include "ui/dialogs/ControlCreation.h"
+#include "ui/dialogs/MFCButton.h"
+#include "ui/fonts/UiFonts.h"
+#include "ui/layout/HorizontalLayout.h"
+#include "ui/layout/LayoutLayout.h"
+#include "ui/layout/LayoutWnd.h"
+#include "viewer/ShowFileInViewer.h"
+
+#include <wx/menu.h>
+
+namespace
+{
+const wxColour PaneBackground(240, 240, 240);
+
+struct ButtonRow
+{
+    int nId;
+    UINT nCaptionId;
+    UINT nImageId;
+    UINT nTooltipId;
+};
+
+constexpr ButtonRow Buttons[] = {
+    {CVorlagen::RefreshId, 11066, 11001, 11082},
+    {CVorlagen::TakeOverId, 11077, 11083, 11085},
+    {CVorlagen::EditId, 19700, 11086, 11088},
+};
+
+CString TemplatesFolder()
+{
+    return g_Options.GetVorlagen_Verzeichnis();
+}
+} // namespace
+
+bool CVorlagen::Create(wxWindow* pParent, wxWindowID nId)
+{
+    if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
+        return false;
+    SetBackgroundColour(PaneBackground);
+    m_Layout.SetMargins(8, 8, 8, 8);
+    m_Layout.SetSpacing(4);
+
+    m_pList = new CVorlagenListctrl; // a child of the pane once made
+    if (!m_pList->Create(this, ListId))
+    {
+        delete m_pList;
+        m_pList = nullptr;
+        return false;
+    }
+    SetWindowUiFont(this, m_pList, false);
+
+    auto* pButtonRow = new CHorizontalLayout; // owned by the layout item
+    pButtonRow->SetSpacing(4);
+    for (size_t i = 0; i < std::size(Buttons); ++i)
+    {
+        const ButtonRow& row = Buttons[i];
+        auto* pButton = new CMFCButton; // a child of the pane once made
+        if (!CreateImageButton(*pButton, LoadResString(row.nCaptionId), this, row.nId, row.nImageId))
+        {
+            delete pButton;
+            return false;
+        }
+        SetWindowUiFont(this, pButton, false);
+        pButton->SetTooltip(LoadResString(row.nTooltipId));
+        m_pButtons[i] = pButton;
+        pButtonRow->AddItem(new CLayoutWnd(pButton, 80, 120, 24, 24));
+    }
+    m_Layout.AddItem(new CLayoutLayout(pButtonRow));
+    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 140, 9999));
+
+    Bind(wxEVT_BUTTON, &CVorlagen::OnButton, this);
+    Bind(wxEVT_SIZE, &CVorlagen::OnSize, this);
+    m_pList->Bind(wxEVT_MENU, &CVorlagen::OnMenu, this);
+    m_pList->Bind(wxEVT_CONTEXT_MENU, &CVorlagen::OnContextMenu, this);
+    m_pList->Bind(wxEVT_LIST_ITEM_SELECTED,
+                  [this](wxListEvent& event)
+                  {
+                      ShowSelectedTemplate();
+                      event.Skip();
+                  });
+    m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { TakeOverTemplate(); });
+    return true;
+}
+
+void CVorlagen::RefreshTemplateList()
+{
+    m_pList->DeleteAllItems();
+    for (const CString& name : ListTemplateNames(TemplatesFolder(), g_Options.GetErweiterungen()))
+        m_pList->InsertItem(m_pList->GetItemCount(), wxString(name.GetString()));
+}
+
+void CVorlagen::UpdateLanguageTexts()
+{
+    for (size_t i = 0; i < std::size(Buttons); ++i)
+        if (m_pButtons[i] != nullptr)
+            m_pButtons[i]->SetLabel(wxString(LoadResString(Buttons[i].nCaptionId).GetString()));
+    m_pList->UpdateColumnTitle();
+}
+
+CString CVorlagen::SelectedTemplatePath() const
+{
+    const CString row = m_pList->GetFirstSelectedText();
+    return row.IsEmpty() ? CString() : BuildFilename(TemplatesFolder(), row);
+}
+
+void CVorlagen::ShowSelectedTemplate()
+{
+    const CString path = SelectedTemplatePath();
+    if (!path.IsEmpty())
+        ShowFileInViewer(path, nullptr);
+}
+
+void CVorlagen::TakeOverTemplate()
+{
+    const CString source = SelectedTemplatePath();
+    if (source.IsEmpty())
+        return;
+    CNeuerName name;
+    name.SetName(GetTitlePart(source));
+    if (RunDialog(&name) != 1)
+        return;
+    InsertTemplateCopy(source, name.GetName());
+}
+
+void CVorlagen::EditTemplate()
+{
+    const CString path = SelectedTemplatePath();
+    if (!path.IsEmpty())
+        OpenWithDesktop(path);
+}
+
+void CVorlagen::OpenTemplateFolder()
+{
+    const CString folder = TemplatesFolder();
+    OpenWithDesktop(folder, folder);
+}
+
+void CVorlagen::OnButton(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case RefreshId:
+        RefreshTemplateList();
+        break;
+    case TakeOverId:
+        TakeOverTemplate();
+        break;
+    case EditId:
+        EditTemplate();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CVorlagen::OnMenu(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case MenuTakeOverId:
+        TakeOverTemplate();
+        break;
+    case MenuEditId:
+        EditTemplate();
+        break;
+    case MenuOpenFolderId:
+        OpenTemplateFolder();
+        break;
+    case MenuRefreshId:
+        RefreshTemplateList();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CVorlagen::OnContextMenu(wxContextMenuEvent&)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(ContextMenuId))
+        return;
+    if (CMenu* pPopup = menu.GetSubMenu(0))
+    {
+        std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
+        m_pList->PopupMenu(pShown.get());
+    }
+}
+
+void CVorlagen::OnSize(wxSizeEvent&)
+{
+    const wxSize size = GetClientSize();
+    RECT rect{0, 0, size.x, size.y};
+    m_Layout.SetGeometry(this, &rect);
+    Refresh();
+    for (wxWindow* pChild : GetChildren())
+        pChild->Refresh();
+}
