@@ -39,6 +39,7 @@ void CCopyParameter_Dialog::LoadFromParameter()
 
 BOOL CCopyParameter_Dialog::CreateTemplateControls()
 {
+    UseDialogFace(this);
     MakeDialogLabel(this, VerzeichnisLabelId, L"Verzeichnis");
     const bool bEdit = MakeDialogEdit(this, VerzeichnisId) != nullptr;
     const bool bBrowse = MakeDialogButton(this, BrowseId, L"...", BrowseTooltipId) != nullptr;

@@ -37,6 +37,7 @@ void CEMailDialog_Dialog::LoadFromParameter()
 
 BOOL CEMailDialog_Dialog::CreateTemplateControls()
 {
+    UseDialogFace(this);
     MakeDialogLabel(this, AnLabelId, L"An");
     const bool bAn = MakeDialogEdit(this, AnId) != nullptr;
     MakeDialogLabel(this, BetreffLabelId, L"Betreff");

@@ -32,6 +32,7 @@ void CEingabe_Dateiname_Dialog::LoadFromParameter()
 
 BOOL CEingabe_Dateiname_Dialog::CreateTemplateControls()
 {
+    UseDialogFace(this);
     MakeDialogLabel(this, DateinameLabelId, L"Dateiname");
     return MakeDialogEdit(this, DateinameId) != nullptr &&
            MakeDialogButton(this, OkId, L"Ok", OkTooltipId) != nullptr &&

@@ -38,6 +38,7 @@ void CEingabe_Ordnername_Dialog::LoadFromParameter()
 
 BOOL CEingabe_Ordnername_Dialog::CreateTemplateControls()
 {
+    UseDialogFace(this);
     MakeDialogLabel(this, BezeichnerLabelId, L"Bezeichner");
     CEditEx* pBezeichner = MakeDialogEdit(this, BezeichnerId);
     MakeDialogLabel(this, PfadLabelId, L"Pfad");

@@ -44,6 +44,7 @@ void CNeuerName_Dialog::LoadFromParameter()
 
 BOOL CNeuerName_Dialog::CreateTemplateControls()
 {
+    UseDialogFace(this);
     MakeDialogLabel(this, NameLabelId, L"Neuer Name");
     return MakeDialogEdit(this, NameId) != nullptr &&
            MakeImageButton(this, CancelId, L"Abbrechen", CancelTooltipId, ProhibitionImageId) &&

@@ -17,6 +17,11 @@ namespace
 constexpr COLORREF DialogGrey = RGB(240, 240, 240);
 } // namespace
 
+void UseDialogFace(wxWindow* pDialog)
+{
+    pDialog->SetBackgroundColour(wxColour(GetRValue(DialogGrey), GetGValue(DialogGrey), GetBValue(DialogGrey)));
+}
+
 CTransparentStatic* MakeDialogLabel(wxWindow* pDialog, int nId, const wchar_t* text)
 {
     auto* pLabel = new CTransparentStatic(pDialog, nId, wxString(text)); // a child of the dialog

@@ -14,6 +14,9 @@ class CMemoEdit;
 class CTransparentStatic;
 class wxWindow;
 
+// The dialog face of the system the templates come from, which the labels paint too.
+void UseDialogFace(wxWindow* pDialog);
+
 CTransparentStatic* MakeDialogLabel(wxWindow* pDialog, int nId, const wchar_t* text);
 // Enter in the edit runs the dialog's OK.
 CEditEx* MakeDialogEdit(wxWindow* pDialog, int nId);

@@ -44,6 +44,11 @@ CString TemplatesFolder()
 }
 } // namespace
 
+CVorlagen::~CVorlagen()
+{
+    delete m_pList;
+}
+
 bool CVorlagen::Create(wxWindow* pParent, wxWindowID nId)
 {
     if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
@@ -198,11 +203,35 @@ void CVorlagen::OnContextMenu(wxContextMenuEvent&)
     }
 }
 
-void CVorlagen::OnSize(wxSizeEvent&)
+wxSize CVorlagen::DoGetBestClientSize() const
+{
+    // The pane shows what fits in any area it is given; it asks for no more than it is made with.
+    return wxSize(80, 80);
+}
+
+void CVorlagen::RecalcLayout()
 {
     const wxSize size = GetClientSize();
+    // Hidden controls take no part in the layout, so all are placed before any is left out.
+    for (CMFCButton* pButton : m_pButtons)
+        pButton->Show();
+    m_pList->Show();
     RECT rect{0, 0, size.x, size.y};
     m_Layout.SetGeometry(this, &rect);
+    // A small pane leaves out what does not fit rather than cut it at its edges.
+    const wxRect area(wxPoint(0, 0), size);
+    for (CMFCButton* pButton : m_pButtons)
+        pButton->Show(area.Contains(pButton->GetRect()));
+    const wxRect list = m_pList->GetRect().Intersect(area);
+    if (list.height < m_pList->GetBestSize().y || list.width <= 0)
+        m_pList->Hide();
+    else
+        m_pList->SetSize(list);
+}
+
+void CVorlagen::OnSize(wxSizeEvent&)
+{
+    RecalcLayout();
     Refresh();
     for (wxWindow* pChild : GetChildren())
         pChild->Refresh();

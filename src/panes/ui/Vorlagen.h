@@ -30,6 +30,8 @@ public:
     static constexpr int MenuRefreshId = 11094;
 
     CVorlagen() = default;
+    // The list goes first, while the handlers it reports to still exist.
+    ~CVorlagen() override;
 
     // Builds the buttons, the list and the layout; false when a child can't be made.
     bool Create(wxWindow* pParent, wxWindowID nId = paneId);
@@ -46,7 +48,11 @@ public:
 
     CVorlagenListctrl* GetList() const { return m_pList; }
 
+    // Lays the children out in the client area.
+    void RecalcLayout();
+
 private:
+    wxSize DoGetBestClientSize() const override;
     CString SelectedTemplatePath() const;
     void OnButton(wxCommandEvent& event);
     void OnMenu(wxCommandEvent& event);

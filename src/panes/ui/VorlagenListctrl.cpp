@@ -8,6 +8,11 @@ constexpr UINT NameColumnTitleId = 11089;
 constexpr BYTE TextWithoutCase = 1;
 } // namespace
 
+CVorlagenListctrl::~CVorlagenListctrl()
+{
+    DeleteAllItems();
+}
+
 bool CVorlagenListctrl::Create(wxWindow* pParent, wxWindowID id)
 {
     if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))

@@ -1,0 +1,194 @@
+// The templates pane in a shown window: its buttons and list, the listed templates of
+// a fixture folder, the viewer told of a selected template, the take-over that asks for
+// the new name, and its context menu.
+#include "ParameterDialogTestSupport.h"
+#include "../../foundation/system/files/ScratchFolder.h"
+
+#include "options/Options.h"
+#include "panes/ui/NeuerName_Dialog.h"
+#include "panes/ui/PanesRegistration.h"
+#include "panes/ui/Vorlagen.h"
+#include "panes/ui/VorlagenListctrl.h"
+#include "platform/Menu.h"
+#include "shell/MarkedRecord.h"
+#include "shell/ShellPanes.h"
+#include "ui/dialogs/MFCButton.h"
+
+#include <wx/frame.h>
+
+#include <filesystem>
+
+namespace
+{
+// Installed as the program's panes: a viewer that records what it was told to show.
+class CRecordingViewer : public IViewerPane, public IShellPanes
+{
+public:
+    CRecordingViewer() { SetShellPanes(this); }
+    ~CRecordingViewer() override { SetShellPanes(nullptr); }
+    IViewerPane* GetViewer() override { return this; }
+    void ShowFileInViewer(const CString& path, CObject* pRecord) override
+    {
+        m_Shown.push_back(path);
+        m_bRecordGiven = m_bRecordGiven || pRecord != nullptr;
+    }
+    void ShowInBrowser(const CString&) override {}
+    void ReleaseImage() override {}
+
+    std::vector<CString> m_Shown;
+    bool m_bRecordGiven = false;
+};
+
+class TemplatesPaneTest : public ::testing::Test
+{
+protected:
+    TemplatesPaneTest()
+        : m_Templates(g_Options.GetVorlagen_Verzeichnis()), m_Extensions(g_Options.GetErweiterungen())
+    {
+        RegisterPanes();
+        SetMarkedRecord(nullptr);
+        for (const char* name : {"Brief.DOCX", "~$Brief.docx", "Preview_Brief.pdf", "Notiz.txt", "Bild.JPG", "README"})
+            CScratchFolder::Write(m_Folder / name, name);
+        std::filesystem::create_directories(m_Folder / "alt");
+        g_Options.SetVorlagen_Verzeichnis(CDirectory(FromUTF8(m_Folder.Path() + "/")));
+        g_Options.SetErweiterungen(COptions().GetErweiterungen());
+        m_pFrame = new wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxT("Vorlagen"), wxPoint(0, 0), wxSize(420, 360));
+        m_pPane = new CVorlagen; // a child of the frame once made
+        EXPECT_TRUE(m_pPane->Create(m_pFrame));
+        m_pFrame->Show();
+        m_pFrame->SendSizeEvent();
+        LetTheLayoutSettle();
+    }
+    ~TemplatesPaneTest() override
+    {
+        m_pFrame->Destroy();
+        LetTheLayoutSettle();
+        g_Options.SetVorlagen_Verzeichnis(m_Templates);
+        g_Options.SetErweiterungen(m_Extensions);
+    }
+
+    std::vector<wxString> Rows() const
+    {
+        std::vector<wxString> rows;
+        for (long row = 0; row < m_pPane->GetList()->GetItemCount(); ++row)
+            rows.push_back(m_pPane->GetList()->GetItemText(row));
+        return rows;
+    }
+    void Select(const wxString& text)
+    {
+        const long row = m_pPane->GetList()->FindItem(-1, text);
+        ASSERT_GE(row, 0) << text;
+        m_pPane->GetList()->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        LetTheLayoutSettle();
+    }
+
+    CScratchFolder m_Folder;
+    CRecordingViewer m_Viewer;
+    CDirectory m_Templates;
+    CString m_Extensions;
+    wxFrame* m_pFrame = nullptr;
+    CVorlagen* m_pPane = nullptr;
+};
+} // namespace
+
+TEST_F(TemplatesPaneTest, ItListsTheFixtureFolderOnlyAfterARefresh)
+{
+    EXPECT_TRUE(Rows().empty());
+    m_pPane->RefreshTemplateList();
+    EXPECT_EQ(Rows(), (std::vector<wxString>{wxT("Bild.jpg"), wxT("Brief.docx"), wxT("README")}));
+    CScratchFolder::Write(m_Folder / "Angebot.pdf", "neu");
+    EXPECT_EQ(Rows().size(), 3U);
+    ClickButton(m_pPane, CVorlagen::RefreshId);
+    EXPECT_EQ(Rows().size(), 4U);
+}
+
+TEST_F(TemplatesPaneTest, ItShowsItsButtonsAndListAndIsRendered)
+{
+    m_pPane->RefreshTemplateList();
+    LetTheLayoutSettle();
+    const struct
+    {
+        int nId;
+        const wchar_t* caption;
+    } buttons[] = {{CVorlagen::RefreshId, L"Aktualisieren"}, {CVorlagen::TakeOverId, L"Übernehmen"},
+                   {CVorlagen::EditId, L"Bearbeiten"}};
+    for (const auto& button : buttons)
+    {
+        auto* pButton = dynamic_cast<CMFCButton*>(m_pPane->FindWindow(button.nId));
+        ASSERT_NE(pButton, nullptr) << button.nId;
+        EXPECT_EQ(pButton->GetLabel(), wxString(button.caption));
+        EXPECT_TRUE(pButton->IsEnabled());
+        EXPECT_TRUE(pButton->GetBitmap().IsOk()) << button.nId;
+    }
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+    ASSERT_TRUE(m_pPane->GetList()->GetColumn(0, column));
+    EXPECT_EQ(column.GetText(), wxT("Name"));
+    EXPECT_EQ(column.GetWidth(), CVorlagenListctrl::NameColumnWidth);
+    EXPECT_EQ(CControlLayoutCheck(m_pPane).Findings(), std::vector<std::string>{});
+    // Rendered for a reviewer to look at; made by this test in the build folder.
+    EXPECT_TRUE(RenderWindow(m_pPane, wxT("templates_pane.png")));
+}
+
+TEST_F(TemplatesPaneTest, ASelectedTemplateIsShownInTheViewerWithoutARecord)
+{
+    m_pPane->RefreshTemplateList();
+    Select(wxT("Brief.docx"));
+    ASSERT_FALSE(m_Viewer.m_Shown.empty());
+    EXPECT_EQ(m_Viewer.m_Shown.back(), FromUTF8(m_Folder / "Brief.docx"));
+    EXPECT_FALSE(m_Viewer.m_bRecordGiven);
+}
+
+TEST_F(TemplatesPaneTest, TakingOverAsksForTheNameWithTheTemplatesTitleAndACancelCreatesNothing)
+{
+    m_pPane->RefreshTemplateList();
+    Select(wxT("Brief.docx"));
+    wxString proposed;
+    RunWithScript<CNeuerName_Dialog>(
+        [&]
+        {
+            m_pPane->TakeOverTemplate();
+            return 0;
+        },
+        {[&]
+         {
+             ASSERT_NE(OpenDialog<CNeuerName_Dialog>(), nullptr);
+             proposed = TextOf(OpenDialog<CNeuerName_Dialog>(), CNeuerName_Dialog::NameId);
+             ClickButton(OpenDialog<CNeuerName_Dialog>(), CNeuerName_Dialog::CancelId);
+         }});
+    EXPECT_EQ(proposed, wxT("Brief"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Folder.Path()), {}), 7);
+}
+
+TEST_F(TemplatesPaneTest, WithoutASelectionTheActionsDoNothing)
+{
+    m_pPane->RefreshTemplateList();
+    m_pPane->TakeOverTemplate();
+    m_pPane->EditTemplate();
+    m_pPane->ShowSelectedTemplate();
+    EXPECT_TRUE(m_Viewer.m_Shown.empty());
+}
+
+TEST_F(TemplatesPaneTest, ItsContextMenuHoldsTheFourActions)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(CVorlagen::ContextMenuId));
+    CMenu* pPopup = menu.GetSubMenu(0);
+    ASSERT_NE(pPopup, nullptr);
+    const struct
+    {
+        UINT nId;
+        const wchar_t* text;
+    } items[] = {{CVorlagen::MenuTakeOverId, L"Dokument übernehmen"},
+                 {CVorlagen::MenuEditId, L"Vorlage bearbeiten"},
+                 {CVorlagen::MenuOpenFolderId, L"Vorlagenordner öffnen"},
+                 {CVorlagen::MenuRefreshId, L"Aktualisieren"}};
+    EXPECT_EQ(pPopup->GetMenuItemCount(), 4);
+    for (const auto& item : items)
+    {
+        CString text;
+        pPopup->GetMenuString(item.nId, text, MF_BYCOMMAND);
+        EXPECT_EQ(text, CString(item.text)) << item.nId;
+    }
+}
