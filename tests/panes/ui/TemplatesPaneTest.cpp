@@ -16,7 +16,10 @@
 
 #include <wx/frame.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace
 {
@@ -63,6 +66,7 @@ protected:
     {
         m_pFrame->Destroy();
         LetTheLayoutSettle();
+        setenv("PATH", m_Path.c_str(), 1);
         g_Options.SetVorlagen_Verzeichnis(m_Templates);
         g_Options.SetErweiterungen(m_Extensions);
     }
@@ -83,7 +87,28 @@ protected:
         LetTheLayoutSettle();
     }
 
+    // A recording "xdg-open" first on PATH, which writes its working folder and its
+    // arguments, one a line, into the file "call" beside the templates.
+    void InstallRecordingXdgOpen()
+    {
+        const std::string bin = m_Bin / "bin";
+        std::filesystem::create_directories(bin);
+        CScratchFolder::Write(bin + "/xdg-open", "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"" +
+                                                     (m_Bin / "call.tmp") + "\"\nmv \"" + (m_Bin / "call.tmp") + "\" \"" +
+                                                     (m_Bin / "call") + "\"\n");
+        std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (bin + ":" + m_Path).c_str(), 1);
+    }
+    std::string WaitForCall() const
+    {
+        for (int i = 0; i < 250 && !std::filesystem::exists(m_Bin / "call"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::filesystem::exists(m_Bin / "call") ? CScratchFolder::Read(m_Bin / "call") : std::string();
+    }
+
     CScratchFolder m_Folder;
+    CScratchFolder m_Bin;
+    std::string m_Path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
     CRecordingViewer m_Viewer;
     CDirectory m_Templates;
     CString m_Extensions;
@@ -191,4 +216,27 @@ TEST_F(TemplatesPaneTest, ItsContextMenuHoldsTheFourActions)
         pPopup->GetMenuString(item.nId, text, MF_BYCOMMAND);
         EXPECT_EQ(text, CString(item.text)) << item.nId;
     }
+}
+
+TEST_F(TemplatesPaneTest, EditingOpensTheTemplateItselfAndTheMenuOpensTheFolder)
+{
+    CScratchFolder::Write(m_Folder / "Brief an; Meier.docx", "Vorlage");
+    m_pPane->RefreshTemplateList();
+    Select(wxT("Brief an; Meier.docx"));
+    InstallRecordingXdgOpen();
+    ClickButton(m_pPane, CVorlagen::EditId);
+    const std::string edit = WaitForCall();
+    EXPECT_NE(edit.find("\n" + (m_Folder / "Brief an; Meier.docx") + "\n"), std::string::npos) << edit;
+    std::filesystem::remove(m_Bin / "call");
+    wxCommandEvent open(wxEVT_MENU, CVorlagen::MenuOpenFolderId);
+    m_pPane->GetList()->GetEventHandler()->ProcessEvent(open);
+    const std::string folder = m_Folder.Path() + "/";
+    EXPECT_EQ(WaitForCall(), std::filesystem::canonical(m_Folder.Path()).string() + "\n" + folder + "\n");
+}
+
+TEST_F(TemplatesPaneTest, ALanguageSwitchSetsTheCaptionsAgain)
+{
+    m_pPane->FindWindow(CVorlagen::RefreshId)->SetLabel(wxT("Refresh"));
+    m_pPane->UpdateLanguageTexts();
+    EXPECT_EQ(m_pPane->FindWindow(CVorlagen::RefreshId)->GetLabel(), wxT("Aktualisieren"));
 }
