@@ -131,7 +131,8 @@ private:
     // The box's state goes into the form's value and the folder at once; the views and
     // the document hear of it.
     void OnCheckBox(int nBoxId);
-    void TellViewsAndDocument();
+    // The folder's item in the tree is closed, to be filled anew when it opens.
+    void RefreshFolderItem();
 
     COrdner* m_pFolder = nullptr;
     // Whether the folder had no directory name when the form was set up: then the name

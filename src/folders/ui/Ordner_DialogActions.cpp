@@ -8,6 +8,8 @@
 #include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
+#include "model/ActiveTreeLookups.h"
+#include "model/ProjectTreeView.h"
 #include "model/TreeDocument.h"
 #include "model/TreeModifyScope.h"
 #include "model/ViewHints.h"
@@ -196,8 +198,29 @@ void COrdner_Dialog::RunDirectoryStep()
         m_pFolder->SetCheckChildren_geschickt(1);
     }
     m_pFolder->NotifyChanged(nullptr);
-    // The folder's items are filled anew, never inserted a second time.
-    CTreeEntry::CollapseAndRefreshTreeItem(m_pFolder);
+    RefreshFolderItem();
+}
+
+void COrdner_Dialog::RefreshFolderItem()
+{
+    // The tree the form belongs to, else the active one.
+    auto* pView = dynamic_cast<IProjectTreeView*>(GetNotificationWindow());
+    if (pView == nullptr)
+    {
+        CTreeEntry::CollapseAndRefreshTreeItem(m_pFolder);
+        pView = GetActiveProjectTree();
+        if (pView == nullptr)
+            return;
+    }
+    else if (HTREEITEM hItem = pView->FindItemOfEntry(m_pFolder))
+    {
+        pView->CollapseItem(hItem);
+        m_pFolder->RefreshTreeItem(pView->GetTreeControl());
+    }
+    // The closed item's children are filled anew when it is opened, never inserted a
+    // second time; an item that had none gets its open button.
+    if (HTREEITEM hItem = pView->FindItemOfEntry(m_pFolder); hItem != nullptr && m_pFolder->HasChildItems(1))
+        CTreeEntry::AddPlaceholderChildItem(pView->GetTreeControl(), hItem);
 }
 
 void COrdner_Dialog::OnBrowseVerzeichnis()
