@@ -215,10 +215,19 @@ TEST_F(OrdnerFormTest, ASubFolderShowsItsNameAndTheThreeTabs)
     EXPECT_EQ(Control(1019)->GetLabel(), wxT("Memo"));
     EXPECT_EQ(Control<CCheckBox>(1016)->GetCheck(), 1);
     EXPECT_EQ(Control<wxTextCtrl>(1018)->GetValue(), wxT("Belege"));
-    std::vector<std::string> findings = LayoutFindings(pTabs);
+    const std::vector<std::string> findings = LayoutFindings(pTabs);
     EXPECT_TRUE(findings.empty()) << ListFindings(findings);
     EXPECT_TRUE(Render(wxT("form_COrdner_Dialog.png")));
+}
 
+// A screen capture shows what the first capture of the test program showed, so each
+// tab is rendered by a test of its own.
+TEST_F(OrdnerFormTest, TheStoreTabShowsTheNamingOfNewFiles)
+{
+    OpenWindow();
+    Select(m_pFolder);
+    ASSERT_NE(FolderForm(), nullptr);
+    wxNotebook* pTabs = FolderForm()->GetTabs();
     ChooseTab(1);
     EXPECT_EQ(GetOrdnerFormTab(), 1);
     for (int nId = 1016; nId <= 1019; ++nId)
@@ -236,12 +245,19 @@ TEST_F(OrdnerFormTest, ASubFolderShowsItsNameAndTheThreeTabs)
     EXPECT_EQ(Control<wxTextCtrl>(1024)->GetValue(), wxT("12"));
     EXPECT_FALSE(Control(1027)->IsEnabled()) << "while \"Erfassen mit...\" is off";
     EXPECT_FALSE(Control(1028)->IsEnabled());
-    findings = LayoutFindings(pTabs);
+    const std::vector<std::string> findings = LayoutFindings(pTabs);
     EXPECT_TRUE(findings.empty()) << ListFindings(findings);
     EXPECT_TRUE(Render(wxT("form_COrdner_Dialog_Speicheroptionen.png")));
+}
 
+TEST_F(OrdnerFormTest, TheDisplayTabShowsTheOptionsAndTheColour)
+{
+    OpenWindow();
+    Select(m_pFolder);
+    ASSERT_NE(FolderForm(), nullptr);
+    wxNotebook* pTabs = FolderForm()->GetTabs();
     ChooseTab(2);
-    for (int nId = 1020; nId <= 1029; ++nId)
+    for (int nId = 1016; nId <= 1029; ++nId)
         EXPECT_FALSE(Shown(nId)) << nId;
     for (int nId = 1030; nId <= 1033; ++nId)
         EXPECT_TRUE(Shown(nId)) << nId;
@@ -255,7 +271,7 @@ TEST_F(OrdnerFormTest, ASubFolderShowsItsNameAndTheThreeTabs)
     for (unsigned int i = 0; i < 4; ++i)
         EXPECT_EQ(pColours->GetString(i), colours[i]);
     EXPECT_EQ(pColours->GetStringSelection(), wxT("Gelb")) << "Farbe 2";
-    findings = LayoutFindings(pTabs);
+    const std::vector<std::string> findings = LayoutFindings(pTabs);
     EXPECT_TRUE(findings.empty()) << ListFindings(findings);
     EXPECT_TRUE(Render(wxT("form_COrdner_Dialog_Anzeigeoptionen.png")));
 }
@@ -466,6 +482,14 @@ TEST_F(OrdnerFormTest, ErfassenMitEnablesItsTwoBoxesAndChangesTheFolder)
     FolderForm()->RecalcLayout();
     Pump(50);
     EXPECT_FALSE(Control(1028)->IsEnabled()) << "after a layout pass too";
+
+    // Each layout pass takes the box's state into the folder first.
+    Control<CCheckBox>(1026)->SetCheck(1);
+    wxSizeEvent resize(FolderForm()->GetSize());
+    resize.SetEventObject(FolderForm());
+    FolderForm()->GetEventHandler()->ProcessEvent(resize);
+    EXPECT_EQ(m_pFolder->GetErfassen_mit___(), 1);
+    EXPECT_TRUE(Control(1028)->IsEnabled());
 }
 
 TEST_F(OrdnerFormTest, ADirectoryTypedKeyByKeyIsReadOnceForTheFinalPathOnly)
