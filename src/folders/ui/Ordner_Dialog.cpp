@@ -96,15 +96,16 @@ bool COrdner_Dialog::Create(wxWindow* pParent, wxWindowID id)
     FillColourList();
     BindHandlers();
     const std::vector<wxWindow*> dataPage{c.pCurrentBox, c.pMarkedBox, c.pMemoEdit, c.pMemoLabel};
-    const std::vector<wxWindow*> storePage{c.pFileNameEdit,   c.pFileNameLabel, c.pDigitsEdit,    c.pDigitsLabel,
-                                           c.pNextIdEdit,     c.pNextIdLabel,   c.pCaptureWithBox, c.pScanDateBox,
-                                           c.pInsertAtTopBox, c.pManualNamesBox};
-    const std::vector<wxWindow*> displayPage{c.pSortFoldersBox, c.pNotSearchedBox, c.pColourList, c.pColourLabel};
+    const std::vector<wxWindow*> storePage{
+        c.pFileNameEdit, c.pFileNameLabel,  c.pDigitsEdit,  c.pDigitsLabel,    c.pNextIdEdit,
+        c.pNextIdLabel,  c.pCaptureWithBox, c.pScanDateBox, c.pInsertAtTopBox, c.pManualNamesBox};
+    const std::vector<wxWindow*> displayPage{c.pSortFoldersBox, c.pNotSearchedBox, c.pColourList,
+                                             c.pColourLabel};
     for (const auto* pPage : {&dataPage, &storePage, &displayPage})
         for (wxWindow* pControl : *pPage)
             pControl->Hide();
-    m_pFormTabs = std::make_unique<CFormTabs>(this, m_pTabs, [] { return GetOrdnerFormTab(); },
-                                              [](int nTab) { SetOrdnerFormTab(nTab); });
+    m_pFormTabs = std::make_unique<CFormTabs>(
+        this, m_pTabs, [] { return GetOrdnerFormTab(); }, [](int nTab) { SetOrdnerFormTab(nTab); });
     m_pFormTabs->SetPages({dataPage, storePage, displayPage});
     return true;
 }
@@ -136,7 +137,8 @@ bool COrdner_Dialog::CreateControls()
     c.pMarkedBox = new CCheckBox(this, MarkedBoxId, wxT("markiert"));
     c.pMemoLabel = new CTransparentStatic(this, MemoLabelId, wxT("Memo"));
     c.pMemoEdit = new CMemoEdit;
-    if (!c.pMemoEdit->Create(this, MemoEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE))
+    if (!c.pMemoEdit->Create(this, MemoEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxTE_MULTILINE))
         c.pMemoEdit = nullptr;
     c.pFileNameLabel = new CTransparentStatic(this, FileNameLabelId, wxT("Dateibezeichnung"));
     c.pFileNameEdit = MakeEdit<CNotifyChangeEdit>(this, FileNameEditId);
@@ -157,9 +159,9 @@ bool COrdner_Dialog::CreateControls()
         delete c.pColourList;
         c.pColourList = nullptr;
     }
-    return c.pNameEdit && c.pDirectoryEdit && c.pPfadEdit && c.pMemoEdit && c.pFileNameEdit && c.pDigitsEdit &&
-           c.pNextIdEdit && c.pBrowseButton && c.pRenameButton && c.pExplorerButton && c.pCreateButton &&
-           c.pColourList;
+    return c.pNameEdit && c.pDirectoryEdit && c.pPfadEdit && c.pMemoEdit && c.pFileNameEdit &&
+           c.pDigitsEdit && c.pNextIdEdit && c.pBrowseButton && c.pRenameButton && c.pExplorerButton &&
+           c.pCreateButton && c.pColourList;
 }
 
 void COrdner_Dialog::BindHandlers()
@@ -347,18 +349,21 @@ void COrdner_Dialog::StoreToRecord()
         return;
     COrdner* p = m_pFolder;
     StoreIfChanged(p->GetBezeichner(), m_Bezeichner, [p](const CString& v) { p->SetBezeichner(v); });
-    StoreIfChanged(CString(p->Get_Verzeichnis()), m_Verzeichnis, [p](const CString& v) { p->Set_Verzeichnis(v); });
+    StoreIfChanged(CString(p->Get_Verzeichnis()), m_Verzeichnis,
+                   [p](const CString& v) { p->Set_Verzeichnis(v); });
     StoreIfChanged(p->Getsofort_auf_Dokumente_untersuchen(), m_nSofortUntersuchen,
                    [p](int v) { p->Setsofort_auf_Dokumente_untersuchen(v); });
     StoreIfChanged(p->GetPfad(), m_Pfad, [p](const CString& v) { p->SetPfad(v); });
     StoreIfChanged(p->Getaktuell(), m_nAktuell, [p](int v) { p->Setaktuell(v); });
     StoreIfChanged(p->Getmarkiert(), m_nMarkiert, [p](int v) { p->Setmarkiert(v); });
     StoreIfChanged(p->GetMemo(), m_Memo, [p](const CString& v) { p->SetMemo(v); });
-    StoreIfChanged(p->GetDateibezeichnung(), m_Dateibezeichnung, [p](const CString& v) { p->SetDateibezeichnung(v); });
+    StoreIfChanged(p->GetDateibezeichnung(), m_Dateibezeichnung,
+                   [p](const CString& v) { p->SetDateibezeichnung(v); });
     StoreIfChanged(p->GetAnzahl_Stellen(), m_nAnzahlStellen, [p](int v) { p->SetAnzahl_Stellen(v); });
     StoreIfChanged(p->Getnachste_ID(), m_nNachsteId, [p](int v) { p->Setnachste_ID(v); });
     StoreIfChanged(p->GetErfassen_mit___(), m_nErfassenMit, [p](int v) { p->SetErfassen_mit___(v); });
-    StoreIfChanged(p->GetScan_Datum_ubernehmen(), m_nScanDatum, [p](int v) { p->SetScan_Datum_ubernehmen(v); });
+    StoreIfChanged(p->GetScan_Datum_ubernehmen(), m_nScanDatum,
+                   [p](int v) { p->SetScan_Datum_ubernehmen(v); });
     StoreIfChanged(p->Getoben_einfugen(), m_nObenEinfugen, [p](int v) { p->Setoben_einfugen(v); });
     StoreIfChanged(p->GetDateiname_manuell_vergeben(), m_nDateinameManuell,
                    [p](int v) { p->SetDateiname_manuell_vergeben(v); });
@@ -374,12 +379,13 @@ void COrdner_Dialog::SetEditable(int bEditable)
     m_bEditable = bEditable != 0;
     const Controls& c = *m_pControls;
     for (CNotifyChangeEdit* pEdit :
-         {c.pNameEdit, c.pDirectoryEdit, c.pPfadEdit, static_cast<CNotifyChangeEdit*>(c.pMemoEdit), c.pFileNameEdit,
-          static_cast<CNotifyChangeEdit*>(c.pDigitsEdit), static_cast<CNotifyChangeEdit*>(c.pNextIdEdit)})
+         {c.pNameEdit, c.pDirectoryEdit, c.pPfadEdit, static_cast<CNotifyChangeEdit*>(c.pMemoEdit),
+          c.pFileNameEdit, static_cast<CNotifyChangeEdit*>(c.pDigitsEdit),
+          static_cast<CNotifyChangeEdit*>(c.pNextIdEdit)})
         pEdit->SetEditable(bEditable != 0);
     for (wxWindow* pControl : std::initializer_list<wxWindow*>{
-             c.pScanAtOnceBox, c.pCurrentBox, c.pMarkedBox, c.pCaptureWithBox, c.pScanDateBox, c.pInsertAtTopBox,
-             c.pManualNamesBox, c.pSortFoldersBox, c.pNotSearchedBox, c.pColourList})
+             c.pScanAtOnceBox, c.pCurrentBox, c.pMarkedBox, c.pCaptureWithBox, c.pScanDateBox,
+             c.pInsertAtTopBox, c.pManualNamesBox, c.pSortFoldersBox, c.pNotSearchedBox, c.pColourList})
         pControl->Enable(bEditable != 0);
     UpdateErfassenDependents();
 }

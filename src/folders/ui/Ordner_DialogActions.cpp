@@ -240,7 +240,8 @@ void COrdner_Dialog::OnCheckBox(int nBoxId)
         int COrdner_Dialog::*pValue;
         void (COrdner::*setter)(int);
     } boxes[] = {
-        {ScanAtOnceBoxId, &COrdner_Dialog::m_nSofortUntersuchen, &COrdner::Setsofort_auf_Dokumente_untersuchen},
+        {ScanAtOnceBoxId, &COrdner_Dialog::m_nSofortUntersuchen,
+         &COrdner::Setsofort_auf_Dokumente_untersuchen},
         {CurrentBoxId, &COrdner_Dialog::m_nAktuell, &COrdner::Setaktuell},
         {MarkedBoxId, &COrdner_Dialog::m_nMarkiert, &COrdner::Setmarkiert},
         {ScanDateBoxId, &COrdner_Dialog::m_nScanDatum, &COrdner::SetScan_Datum_ubernehmen},

@@ -102,7 +102,8 @@ protected:
     }
     ~OrdnerFormTest() override { SetFolderPicker(nullptr); }
 
-    static COrdner* AddFolder(CTreeEntry* pParent, CObArray* pList, const wchar_t* pfad, const wchar_t* designation)
+    static COrdner* AddFolder(CTreeEntry* pParent, CObArray* pList, const wchar_t* pfad,
+                              const wchar_t* designation)
     {
         auto* pFolder = new COrdner; // the parent's
         pFolder->SetPfad(pfad);
@@ -171,7 +172,8 @@ protected:
         CObArray* pList = *pFolder->GetOrdnerMember();
         for (INT_PTR i = 0; pList != nullptr && i < pList->GetSize(); ++i)
             names.push_back(static_cast<COrdner*>(pList->GetAt(i))->GetPfad());
-        std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+        std::sort(names.begin(), names.end(),
+                  [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
         return names;
     }
 
@@ -207,8 +209,8 @@ TEST_F(OrdnerFormTest, ASubFolderShowsItsNameAndTheThreeTabs)
     EXPECT_EQ(Control(1010)->GetLabel(), wxT("Im Explorer anzeigen"));
     for (int nId : {1000, 1001, 1006, 1007, 1008, 1009, 1010, 1015, 1016, 1017, 1018, 1019})
         EXPECT_TRUE(Shown(nId)) << nId;
-    for (int nId : {1002, 1003, 1004, 1005, 1011, 1012, 1013, 1014, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027,
-                    1028, 1029, 1030, 1031, 1032, 1033})
+    for (int nId : {1002, 1003, 1004, 1005, 1011, 1012, 1013, 1014, 1020, 1021, 1022,
+                    1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033})
         EXPECT_FALSE(Shown(nId)) << nId;
     EXPECT_EQ(Control(1016)->GetLabel(), wxT("aktuell"));
     EXPECT_EQ(Control(1017)->GetLabel(), wxT("markiert"));
@@ -235,8 +237,8 @@ TEST_F(OrdnerFormTest, TheStoreTabShowsTheNamingOfNewFiles)
     for (int nId = 1020; nId <= 1029; ++nId)
         EXPECT_TRUE(Shown(nId)) << nId;
     const std::pair<int, const wchar_t*> storeLabels[] = {
-        {1021, L"Dateibezeichnung"},     {1023, L"Anzahl Stellen"}, {1025, L"nächste ID"},
-        {1026, L"Erfassen mit..."},      {1027, L"Scan-Datum übernehmen"}, {1028, L"oben einfügen"},
+        {1021, L"Dateibezeichnung"},          {1023, L"Anzahl Stellen"},        {1025, L"nächste ID"},
+        {1026, L"Erfassen mit..."},           {1027, L"Scan-Datum übernehmen"}, {1028, L"oben einfügen"},
         {1029, L"Dateiname manuell vergeben"}};
     for (const auto& [nId, text] : storeLabels)
         EXPECT_EQ(Control(nId)->GetLabel(), wxString(text)) << nId;
@@ -325,10 +327,10 @@ struct RenameButtonCase
 
 TEST_F(OrdnerFormTest, RenameIsOfferedOnlyWhenTheDesignationsPlainNameDiffers)
 {
-    const RenameButtonCase cases[] = {
-        {L"Akten", L"akten", false},          {L"  Akten  ", L"Akten", false}, {L"Bücher", L"BUECHER", false},
-        {L"Süß Öl", L"suess_oel", false},     {L"", L"Akten", false},          {L"   ", L"Akten", false},
-        {L"Akten 2024", L"Akten", true},      {L"Neu", L"Akten", true}};
+    const RenameButtonCase cases[] = {{L"Akten", L"akten", false},     {L"  Akten  ", L"Akten", false},
+                                      {L"Bücher", L"BUECHER", false},  {L"Süß Öl", L"suess_oel", false},
+                                      {L"", L"Akten", false},          {L"   ", L"Akten", false},
+                                      {L"Akten 2024", L"Akten", true}, {L"Neu", L"Akten", true}};
     OpenWindow();
     Select(m_pFolder);
     ASSERT_NE(FolderForm(), nullptr);
@@ -336,7 +338,8 @@ TEST_F(OrdnerFormTest, RenameIsOfferedOnlyWhenTheDesignationsPlainNameDiffers)
     {
         Type(1000, c.designation);
         Type(1007, c.pfad);
-        EXPECT_EQ(Control(1008)->IsEnabled(), c.enabled) << wxString(c.designation) << " / " << wxString(c.pfad);
+        EXPECT_EQ(Control(1008)->IsEnabled(), c.enabled)
+            << wxString(c.designation) << " / " << wxString(c.pfad);
     }
 }
 
@@ -401,7 +404,8 @@ TEST_F(OrdnerFormTest, AFailedRenameRestoresTheNameAndSaysSo)
     EXPECT_EQ(Control<wxTextCtrl>(1007)->GetValue(), wxT("Akten"));
     EXPECT_TRUE(fs::is_directory(m_Folder / "Archiv/Akten"));
     EXPECT_TRUE(fs::is_directory(m_Folder / "Archiv/Neu/Inhalt"));
-    EXPECT_TRUE(fs::is_regular_file(m_Folder / "Archiv/Akten/Ordner.inf")) << "the info file is still written";
+    EXPECT_TRUE(fs::is_regular_file(m_Folder / "Archiv/Akten/Ordner.inf"))
+        << "the info file is still written";
 }
 
 TEST_F(OrdnerFormTest, TheTwoEditedFieldsReachTheFolderWhenTheSelectionMoves)
@@ -414,7 +418,8 @@ TEST_F(OrdnerFormTest, TheTwoEditedFieldsReachTheFolderWhenTheSelectionMoves)
     ChooseTab(1);
     Type(1022, wxT("7"));
     Select(m_pArchive);
-    EXPECT_EQ(ChangedFields(before, FieldsOf(*m_pFolder)), (std::vector<std::string>{"Anzahl_Stellen", "Bezeichner"}));
+    EXPECT_EQ(ChangedFields(before, FieldsOf(*m_pFolder)),
+              (std::vector<std::string>{"Anzahl_Stellen", "Bezeichner"}));
     EXPECT_EQ(m_pFolder->GetBezeichner(), CString(L"Akten 2024"));
     EXPECT_EQ(m_pFolder->GetAnzahl_Stellen(), 7);
     EXPECT_TRUE(m_pDocument->IsModified());
