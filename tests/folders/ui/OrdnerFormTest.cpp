@@ -530,18 +530,34 @@ TEST_F(OrdnerFormTest, ADirectoryTypedKeyByKeyIsReadOnceForTheFinalPathOnly)
     EXPECT_EQ(items, (std::vector<wxString>{wxT("Eins"), wxT("Zwei")}));
 }
 
-TEST_F(OrdnerFormTest, LeavingTheDirectoryEditReadsItAtOnce)
+TEST_F(OrdnerFormTest, LeavingTheDirectoryEditReadsANewPathAtOnce)
 {
     m_pTop->Set_Verzeichnis(CString());
     OpenWindow();
     Select(m_pTop);
     ASSERT_NE(FolderForm(), nullptr);
+    const auto leave = [this]
+    {
+        wxFocusEvent event(wxEVT_KILL_FOCUS, 1003);
+        event.SetEventObject(Control(1003));
+        Control(1003)->GetEventHandler()->ProcessEvent(event);
+    };
+    const wxString missing = wxString((m_Folder / "Fehlt").c_str());
+    Type(1003, missing);
+    leave();
+    EXPECT_EQ(CString(m_pTop->Get_Verzeichnis()), CString(missing.wc_str()))
+        << "bound without reading anything";
+    EXPECT_TRUE(SubFolderPfade(m_pTop).empty());
+
     Type(1003, wxString((m_Folder / "Oben").c_str()));
-    wxFocusEvent leave(wxEVT_KILL_FOCUS, 1003);
-    leave.SetEventObject(Control(1003));
-    Control(1003)->GetEventHandler()->ProcessEvent(leave);
+    leave();
     EXPECT_EQ(SubFolderPfade(m_pTop), (std::vector<CString>{L"Eins", L"Zwei"}));
     EXPECT_FALSE(GetJobList().HasJob(COrdner_Dialog::DirectoryStepJobName));
+
+    // The path handled last is not read again.
+    fs::create_directories(fs::path(m_Folder.Path()) / "Oben/Vier");
+    leave();
+    EXPECT_EQ(SubFolderPfade(m_pTop), (std::vector<CString>{L"Eins", L"Zwei"}));
 }
 
 TEST_F(OrdnerFormTest, APickedDirectoryBindsAndReadsTheFolder)
