@@ -14,6 +14,8 @@ IMPLEMENT_SERIAL(COrdner, CTreeEntry, 1)
 namespace
 {
 const TreeObjectTypeRegistration<COrdner> registration(L"Ordner");
+// The form comes with the window side; the record names its class only.
+CRuntimeClass Ordner_DialogClass{"COrdner_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 
 // A child that fails while it is deleted is reported; the others are still deleted.
 void DeleteEachGuarded(CObArray* pList)
@@ -85,6 +87,11 @@ void COrdner::OnDeleted()
     CTreeEntry::OnDeleted();
     // Only the jobs of this folder and of the records below it go; the others stay.
     RemoveJobsReferringTo(this);
+}
+
+CRuntimeClass* COrdner::GetFormViewClass()
+{
+    return &Ordner_DialogClass;
 }
 
 CString COrdner::GetDisplayName()

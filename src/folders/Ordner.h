@@ -71,6 +71,7 @@ public:
     void NotifyChanged(CObject* pSnapshot) override;
     CString GetDisplayName() override;
     CString GetHelpPage() override;
+    CRuntimeClass* GetFormViewClass() override;
     int GetImageIndex() override;
     CString GetFieldText(const CString& fieldName) override;
     int SetFieldText(const CString& fieldName, const CString& value) override;

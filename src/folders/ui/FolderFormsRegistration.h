@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the binder and binder-entry forms the forms of their records, and lets the
+// Makes the folder, binder and binder-entry forms the forms of their records, and lets the
 // index-tab command ask through the options dialog.
 void RegisterFolderForms();
