@@ -50,7 +50,12 @@ CWiedervorlage_Dialog::CWiedervorlage_Dialog()
     Bind(wxEVT_SIZE, &CWiedervorlage_Dialog::OnSize, this);
 }
 
-CWiedervorlage_Dialog::~CWiedervorlage_Dialog() = default;
+CWiedervorlage_Dialog::~CWiedervorlage_Dialog()
+{
+    // The attached object is the form's.
+    delete GetAuxiliary();
+    SetAuxiliary(nullptr);
+}
 
 bool CWiedervorlage_Dialog::Create(wxWindow* pParent, wxWindowID id)
 {

@@ -35,6 +35,7 @@ public:
     static constexpr int DoneTimeEditId = 1012;
 
     CWiedervorlage_Dialog();
+    // Deletes the attached object, if any.
     ~CWiedervorlage_Dialog() override;
 
     bool Create(wxWindow* pParent, wxWindowID id = wxID_ANY);
