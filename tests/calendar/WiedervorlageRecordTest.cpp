@@ -271,3 +271,26 @@ TEST_F(CalendarTest, TheContextMenuHoldsCopyDeleteAndPaste)
     EXPECT_EQ(pPopup->GetMenuItemID(1), ID_WIEDERVORLAGE_LOESCHEN);
     EXPECT_EQ(pPopup->GetMenuItemID(2), ID_WIEDERVORLAGE_EINFUEGEN);
 }
+
+TEST_F(FollowUpTreeTest, CopyAndPasteThroughTheMenuCommandsPutACopyBehind)
+{
+    CMemoryOleClipboard clipboard;
+    CWiedervorlage* pFirst = AddFollowUp(L"eins");
+    pFirst->SetBemerkung(L"merken");
+    AddFollowUp(L"zwei");
+    EXPECT_EQ(pFirst->OnCommand(ID_WIEDERVORLAGE_KOPIEREN), 0);
+    COleDataObject offered;
+    ASSERT_TRUE(offered.AttachClipboard());
+    EXPECT_EQ(pFirst->CanPaste(&offered, 0), 1);
+
+    pFirst->OnCommand(ID_WIEDERVORLAGE_EINFUEGEN);
+    ASSERT_EQ(m_pDocument->GetWiedervorlagen()->GetSize(), 3);
+    CWiedervorlage* pCopy = FollowUpAt(1);
+    ASSERT_NE(pCopy, pFirst);
+    EXPECT_EQ(pCopy->GetBezeichnung(), CString(L"eins"));
+    EXPECT_EQ(pCopy->GetBemerkung(), CString(L"merken"));
+    EXPECT_EQ(FollowUpAt(2)->GetBezeichnung(), CString(L"zwei"));
+
+    CTextOnClipboard other(g_cfWiedervorlage, L"<Root><Mappe/></Root>");
+    EXPECT_EQ(pFirst->CanPaste(other.Get(), 0), 0);
+}
