@@ -212,7 +212,7 @@ TEST_F(DocumentTest, AnElementOfTheWrongClassLeavesAnEmptySlotTheNextWriteDrops)
     CDokumentendatei record;
     record.GetWiedervorlagen()->Add(new CDokumentendatei); // owned by the list; not a follow-up
     auto* pFollowUp = new CWiedervorlage;                     // owned by the list
-    pFollowUp->m_Bezeichnung = L"Anrufen";
+    pFollowUp->SetBezeichnung(L"Anrufen");
     record.GetWiedervorlagen()->Add(pFollowUp);
     CDokumentendatei read;
     Load(read, Image(record));
@@ -220,7 +220,7 @@ TEST_F(DocumentTest, AnElementOfTheWrongClassLeavesAnEmptySlotTheNextWriteDrops)
     EXPECT_EQ(read.GetWiedervorlagen()->GetAt(0), nullptr);
     auto* pRead = DYNAMIC_DOWNCAST(CWiedervorlage, read.GetWiedervorlagen()->GetAt(1));
     ASSERT_NE(pRead, nullptr);
-    EXPECT_EQ(pRead->m_Bezeichnung, L"Anrufen");
+    EXPECT_EQ(pRead->GetBezeichnung(), L"Anrufen");
     EXPECT_EQ(pRead->GetParent(), &read);
     Image(read);
     EXPECT_EQ(read.GetWiedervorlagen()->GetSize(), 1);

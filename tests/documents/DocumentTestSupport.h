@@ -6,8 +6,8 @@
 
 #include "../foundation/system/files/ScratchFolder.h"
 #include "../foundation/system/jobs/FakeTime.h"
-#include "TestWiedervorlage.h"
 
+#include "calendar/Wiedervorlage.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
 #include "platform/Archive.h"

@@ -14,7 +14,7 @@ namespace
 CWiedervorlage* AddFollowUp(CDokumentendatei& record, const wchar_t* bezeichnung)
 {
     auto* pFollowUp = new CWiedervorlage; // owned by the record's list
-    pFollowUp->m_Bezeichnung = bezeichnung;
+    pFollowUp->SetBezeichnung(bezeichnung);
     CTreeEntry::AttachAsChild(pFollowUp, *record.GetWiedervorlagenMember(), &record, 0);
     return pFollowUp;
 }

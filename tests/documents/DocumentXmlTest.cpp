@@ -39,7 +39,7 @@ void FillEveryField(CDokumentendatei& record)
 void AddFollowUp(CDokumentendatei& record, const wchar_t* bezeichnung)
 {
     auto* pFollowUp = new CWiedervorlage; // owned by the record's list
-    pFollowUp->m_Bezeichnung = bezeichnung;
+    pFollowUp->SetBezeichnung(bezeichnung);
     CTreeEntry::AttachAsChild(pFollowUp, *record.GetWiedervorlagenMember(), &record, 0);
 }
 
@@ -81,7 +81,7 @@ TEST_F(DocumentTest, TheGoldenElementReadsBackEveryFieldAndBothChildren)
     EXPECT_EQ(pRead->GetMarkiert(), 0);
     ASSERT_EQ(pRead->GetWiedervorlagen()->GetSize(), 1);
     auto* pFollowUp = static_cast<CWiedervorlage*>(pRead->GetWiedervorlagen()->GetAt(0));
-    EXPECT_EQ(pFollowUp->m_Bezeichnung, L"Zahlung prüfen");
+    EXPECT_EQ(pFollowUp->GetBezeichnung(), L"Zahlung prüfen");
     EXPECT_EQ(pFollowUp->GetParent(), pRead.get());
     ASSERT_EQ(pRead->GetFolgeseiten()->GetSize(), 1);
     EXPECT_EQ(PageAt(*pRead, 0)->GetBezeichnung(), L"Seite 2");

@@ -1,5 +1,6 @@
 #include "shell/ui/ProgramRegistrations.h"
 
+#include "calendar/ui/CalendarFormsRegistration.h"
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrRegistration.h"
@@ -51,6 +52,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterProjectTreeViewClass();
     RegisterProjectForms();
     RegisterFolderForms();
+    RegisterCalendar();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
     RegisterPreviewPane();
