@@ -1,5 +1,6 @@
 #include "shell/ui/ProgramRegistrations.h"
 
+#include "ai/AiRegistration.h"
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrRegistration.h"
@@ -57,6 +58,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterSaneScanning();
     RegisterControlSelfTests();
     RegisterViewerPane();
+    RegisterAiClient();
 }
 
 void InstallNewDocumentDialogs()
