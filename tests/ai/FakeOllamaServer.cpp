@@ -38,6 +38,7 @@ const char* Reason(int status)
     {
     case 200: return "OK";
     case 402: return "Payment Required";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
@@ -242,7 +243,7 @@ void FakeOllamaServer::Serve(int socket)
     std::string headers = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
                           "\r\nContent-Type: application/json\r\nConnection: close\r\n";
     headers += reply.chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    headers += "\r\n";
+    headers += reply.extraHeaders + "\r\n";
     const std::string body = reply.chunked ? Chunked(reply.body) : reply.body;
     if (!SendAll(socket, headers))
         return;

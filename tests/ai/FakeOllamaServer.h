@@ -28,6 +28,8 @@ struct FakeReply
     // With a pause: the body byte by byte, that many milliseconds apart.
     int trickleMs = 0;
     bool chunked = false;
+    // Further header lines, each ending in CR LF.
+    std::string extraHeaders;
 };
 
 struct RecordedRequest

@@ -5,6 +5,7 @@
 #include "ai/OllamaText.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace
@@ -147,6 +148,22 @@ TEST_F(OllamaClientTest, GenerationOutcomes)
         EXPECT_EQ(outcome.answer, CString(c.answer)) << c.name;
         EXPECT_EQ(outcome.error, CString(c.error)) << c.name;
     }
+}
+
+TEST_F(OllamaClientTest, TheTextGoesStraightToLoopbackPastAnyProxyAndIsNotRedirected)
+{
+    ::setenv("http_proxy", "http://127.0.0.1:1", 1);
+    ::setenv("ALL_PROXY", "http://127.0.0.1:1", 1);
+    FakeReply redirect = JsonReply(302, "{}");
+    redirect.extraHeaders = "Location: http://127.0.0.1:" + std::to_string(m_Server.Port()) + "/elsewhere\r\n";
+    m_Server.Script(redirect);
+    const Outcome outcome = Generate();
+    ::unsetenv("http_proxy");
+    ::unsetenv("ALL_PROXY");
+    EXPECT_EQ(outcome.error, L"Ollama-Anfrage fehlgeschlagen (HTTP 302).");
+    const auto requests = m_Server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/api/generate");
 }
 
 TEST_F(OllamaClientTest, AClosedPortGivesTheConnectionFailure)
