@@ -9,7 +9,10 @@ namespace
 // The answer's lines are never wrapped.
 constexpr int NoLineWrap = 32000;
 
-bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+bool IsDigit(wchar_t ch)
+{
+    return ch >= L'0' && ch <= L'9';
+}
 
 bool IsDateAt(const CString& text, int pos)
 {
@@ -63,7 +66,8 @@ bool SplitLabelled(const CString& text, CString& result)
         parts[k].Replace(L'\n', L' ');
     }
     parts[3] = WithTaskOnItsOwnLine(Trimmed(text.Mid(end[3])));
-    result = Trimmed(parts[0]) + L"\n" + Trimmed(parts[1]) + L"\n" + Trimmed(parts[2]) + L"\n" + Trimmed(parts[3]);
+    result =
+        Trimmed(parts[0]) + L"\n" + Trimmed(parts[1]) + L"\n" + Trimmed(parts[2]) + L"\n" + Trimmed(parts[3]);
     return true;
 }
 

@@ -49,8 +49,8 @@ CString CommentFromLine(const CStringArray& lines, INT_PTR first)
 }
 } // namespace
 
-void ApplyKiPreviewChoice(CDokumentendatei& document, int mode, const CString& description, const CString& date,
-                          const CString& summary)
+void ApplyKiPreviewChoice(CDokumentendatei& document, int mode, const CString& description,
+                          const CString& date, const CString& summary)
 {
     if (mode != KiPreviewOverwrite && mode != KiPreviewFillEmpty)
         return;
@@ -115,8 +115,9 @@ void ApplyKiDataFromFileOrClipboard(CDokumentendatei& document)
         date = ParseDate(lines[2]);
         if (date.GetStatus() != COleDateTime::valid)
         {
-            AfxMessageBox(L"Die KI-Daten konnten nicht übernommen werden:\nZeile 3 enthält kein gültiges Datum.",
-                          MB_OK | MB_ICONWARNING);
+            AfxMessageBox(
+                L"Die KI-Daten konnten nicht übernommen werden:\nZeile 3 enthält kein gültiges Datum.",
+                MB_OK | MB_ICONWARNING);
             return;
         }
     }

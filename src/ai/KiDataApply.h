@@ -13,15 +13,15 @@ class CDokumentendatei;
 enum KiPreviewMode
 {
     KiPreviewNone = 0,
-    KiPreviewOverwrite = 1,   // "Alle übernehmen"
-    KiPreviewFillEmpty = 2,   // "Nur leere Felder füllen"
+    KiPreviewOverwrite = 1, // "Alle übernehmen"
+    KiPreviewFillEmpty = 2, // "Nur leere Felder füllen"
 };
 
 // Overwrite: every non-empty text replaces its field. Fill empty: only a designation or
 // comment empty after trimming is filled, the date only while the document has none.
 // A date the date rules do not accept is skipped without a message.
-void ApplyKiPreviewChoice(CDokumentendatei& document, int mode, const CString& description, const CString& date,
-                          const CString& summary);
+void ApplyKiPreviewChoice(CDokumentendatei& document, int mode, const CString& description,
+                          const CString& date, const CString& summary);
 
 // The answer beside the document's file path, else beside its sanitised path, read as
 // the side file is written; only when neither file exists, the clipboard's text. False

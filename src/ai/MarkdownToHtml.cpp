@@ -6,7 +6,8 @@ const wchar_t MarkdownPageHead[] =
     L"<head>\n"
     L"<meta charset=\"utf-8\">\n"
     L"<style>\n"
-    L"body { font-family: 'Segoe UI', Arial, sans-serif; font-size: 14px; line-height: 1.5; color: #222; margin: "
+    L"body { font-family: 'Segoe UI', Arial, sans-serif; font-size: 14px; line-height: 1.5; color: #222; "
+    L"margin: "
     L"16px; background: #fff; }\n"
     L"h1, h2, h3, h4 { color: #1b365d; margin-top: 14px; margin-bottom: 8px; }\n"
     L"p { margin: 6px 0 10px 0; }\n"
@@ -236,7 +237,8 @@ CString MarkdownToHtml(const CString& markdown)
                 const std::vector<CString> cells = SplitMarkdownTableRow(lines[row]);
                 body += L"<tr>";
                 for (size_t k = 0; k < header.size(); ++k)
-                    body += L"<td>" + (k < cells.size() ? MarkdownInlineToHtml(cells[k]) : CString()) + L"</td>";
+                    body +=
+                        L"<td>" + (k < cells.size() ? MarkdownInlineToHtml(cells[k]) : CString()) + L"</td>";
                 body += L"</tr>\n";
             }
             body += L"</tbody>\n</table>\n";
@@ -295,7 +297,8 @@ bool LooksLikeMarkdown(const CString& text)
     for (const CString& line : SplitLines(text))
     {
         const CString t = Trimmed(line);
-        if (StartsWith(t, L"# ") || StartsWith(t, L"## ") || StartsWith(t, L"### ") || StartsWith(t, L"#### "))
+        if (StartsWith(t, L"# ") || StartsWith(t, L"## ") || StartsWith(t, L"### ") ||
+            StartsWith(t, L"#### "))
             return true;
         if (IsMarkdownTableSeparator(t) && tableRowSeen)
             return true;

@@ -93,7 +93,8 @@ int CheckShutDown(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 std::string BuildGenerateBody(const std::string& model, const std::string& prompt, const char* systemText)
 {
-    std::string body = "{\"model\":\"" + JsonEscapeUtf8(model) + "\",\"prompt\":\"" + JsonEscapeUtf8(prompt) + "\",";
+    std::string body =
+        "{\"model\":\"" + JsonEscapeUtf8(model) + "\",\"prompt\":\"" + JsonEscapeUtf8(prompt) + "\",";
     if (systemText != nullptr && *systemText != '\0')
         body += "\"system\":\"" + JsonEscapeUtf8(systemText) + "\",";
     body += "\"stream\":false,\"options\":{\"temperature\":0.6,\"num_ctx\":4096}}";
@@ -152,10 +153,12 @@ bool OllamaHttpRequest(const CString& verb, const CString& path, const std::stri
     if (pCurl == nullptr)
         return false;
     curl_slist* pHeaders = nullptr;
-    CScopeGuard cleanup([] {}, [&] {
-        curl_slist_free_all(pHeaders);
-        curl_easy_cleanup(pCurl);
-    });
+    CScopeGuard cleanup([] {},
+                        [&]
+                        {
+                            curl_slist_free_all(pHeaders);
+                            curl_easy_cleanup(pCurl);
+                        });
 
     timeoutMs = EffectiveTimeout(timeoutMs);
     const std::string url = "http://127.0.0.1:" + std::to_string(g_port.load()) + WideToUtf8(path);
@@ -275,16 +278,18 @@ bool OllamaGenerate(const CString& prompt, const char* systemText, const CString
     }
     if (status == 402)
     {
-        error = L"Das Modell '" + modelUsed +
-                L"' erfordert eine Ollama-Cloud-Zahlung (HTTP 402). Bitte wählen Sie in den Optionen unter 'KI' "
-                L"ein lokales Modell (z. B. 'qwen3:8b' oder 'qwen2.5:latest').";
+        error =
+            L"Das Modell '" + modelUsed +
+            L"' erfordert eine Ollama-Cloud-Zahlung (HTTP 402). Bitte wählen Sie in den Optionen unter 'KI' "
+            L"ein lokales Modell (z. B. 'qwen3:8b' oder 'qwen2.5:latest').";
         return false;
     }
     if (status == 404)
     {
-        error = L"Das Ollama-Modell '" + modelUsed +
-                L"' wurde nicht gefunden (HTTP 404). Bitte laden Sie ein installiertes Modell in den Optionen "
-                L"unter 'KI'.";
+        error =
+            L"Das Ollama-Modell '" + modelUsed +
+            L"' wurde nicht gefunden (HTTP 404). Bitte laden Sie ein installiertes Modell in den Optionen "
+            L"unter 'KI'.";
         return false;
     }
     if (status == 200)

@@ -57,8 +57,14 @@ unsigned ParseFourHex(const std::string& body, size_t pos, bool& parsed)
     return value;
 }
 
-bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsHighSurrogate(unsigned unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(unsigned unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 } // namespace
 
 std::string WideToUtf8(const CString& text)
@@ -84,13 +90,27 @@ std::string JsonEscapeUtf8(const std::string& bytes)
         const auto byte = static_cast<unsigned char>(ch);
         switch (byte)
         {
-        case 0x08: out += "\\b"; break;
-        case 0x09: out += "\\t"; break;
-        case 0x0A: out += "\\n"; break;
-        case 0x0C: out += "\\f"; break;
-        case 0x0D: out += "\\r"; break;
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
+        case 0x08:
+            out += "\\b";
+            break;
+        case 0x09:
+            out += "\\t";
+            break;
+        case 0x0A:
+            out += "\\n";
+            break;
+        case 0x0C:
+            out += "\\f";
+            break;
+        case 0x0D:
+            out += "\\r";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
         default:
             if (byte < 0x20)
             {
@@ -130,11 +150,21 @@ std::string JsonFindStringValue(const std::string& body, const std::string& key)
         i += 2;
         switch (escaped)
         {
-        case 'b': value.push_back('\x08'); break;
-        case 'f': value.push_back('\x0C'); break;
-        case 'n': value.push_back('\n'); break;
-        case 'r': value.push_back('\r'); break;
-        case 't': value.push_back('\t'); break;
+        case 'b':
+            value.push_back('\x08');
+            break;
+        case 'f':
+            value.push_back('\x0C');
+            break;
+        case 'n':
+            value.push_back('\n');
+            break;
+        case 'r':
+            value.push_back('\r');
+            break;
+        case 't':
+            value.push_back('\t');
+            break;
         case 'u':
         {
             if (i + 4 > body.size())
@@ -159,7 +189,9 @@ std::string JsonFindStringValue(const std::string& body, const std::string& key)
             AppendUtf8(value, unit);
             break;
         }
-        default: value.push_back(escaped); break; // \" \/ \\ and any other byte
+        default:
+            value.push_back(escaped);
+            break; // \" \/ \\ and any other byte
         }
     }
     return value;

@@ -12,7 +12,10 @@ namespace
 constexpr INT_PTR MaxNames = 12;
 constexpr int MaxNameLength = 80;
 
-bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+bool IsDigit(wchar_t ch)
+{
+    return ch >= L'0' && ch <= L'9';
+}
 
 bool IsDateAt(const CString& text, int pos)
 {
@@ -53,7 +56,8 @@ bool IsNumberedDefaultName(const CString& name)
 }
 } // namespace
 
-bool AddSiblingDocumentName(CTreeEntry* pExcluded, COrdner* pFolder, CStringArray& list, CDokumentendatei* pDocument)
+bool AddSiblingDocumentName(CTreeEntry* pExcluded, COrdner* pFolder, CStringArray& list,
+                            CDokumentendatei* pDocument)
 {
     if (pDocument == pExcluded || ForEachParentOrdner(pDocument) != pFolder)
         return true;

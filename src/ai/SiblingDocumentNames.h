@@ -18,4 +18,5 @@ CString CollectSiblingDocumentNames(CTreeEntry* pRecord, CTreeEntry* pExcluded);
 // trailing separators joins the list unless it is empty, a numbered default name
 // ("Bild" and digits, or digits alone) or already there (A to Z folded). Documents of
 // sub-folders and the excluded one are skipped. Always true, so the walk goes on.
-bool AddSiblingDocumentName(CTreeEntry* pExcluded, COrdner* pFolder, CStringArray& list, CDokumentendatei* pDocument);
+bool AddSiblingDocumentName(CTreeEntry* pExcluded, COrdner* pFolder, CStringArray& list,
+                            CDokumentendatei* pDocument);

@@ -36,13 +36,20 @@ const char* Reason(int status)
 {
     switch (status)
     {
-    case 200: return "OK";
-    case 402: return "Payment Required";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 402:
+        return "Payment Required";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -160,10 +167,12 @@ void FakeOllamaServer::AcceptLoop()
         if (socket < 0)
             continue;
         std::lock_guard lock(m_mutex);
-        m_connections.emplace_back([this, socket] {
-            Serve(socket);
-            ::close(socket);
-        });
+        m_connections.emplace_back(
+            [this, socket]
+            {
+                Serve(socket);
+                ::close(socket);
+            });
     }
 }
 
@@ -208,10 +217,12 @@ void FakeOllamaServer::Serve(int socket)
     {
         const size_t start = lineEnd + 2;
         lineEnd = head.find("\r\n", start);
-        const std::string line = head.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
+        const std::string line =
+            head.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
         const size_t colon = line.find(':');
         if (colon != std::string::npos)
-            request.headers.emplace_back(line.substr(0, colon), line.substr(line.find_first_not_of(' ', colon + 1)));
+            request.headers.emplace_back(line.substr(0, colon),
+                                         line.substr(line.find_first_not_of(' ', colon + 1)));
     }
     request.body = received.substr(headEnd + 4, bodyLength);
     {
@@ -220,15 +231,19 @@ void FakeOllamaServer::Serve(int socket)
     }
 
     const FakeReply reply = NextReply();
-    const auto waitMs = [this](int ms) {
+    const auto waitMs = [this](int ms)
+    {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!Stopping() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
     switch (reply.kind)
     {
-    case FakeReply::CloseAtOnce: return;
-    case FakeReply::Garbage: SendAll(socket, "\x01\x02garbage\xff\xfe\r\n\r\n"); return;
+    case FakeReply::CloseAtOnce:
+        return;
+    case FakeReply::Garbage:
+        SendAll(socket, "\x01\x02garbage\xff\xfe\r\n\r\n");
+        return;
     case FakeReply::NeverAnswer:
         while (!Stopping())
         {
@@ -237,12 +252,14 @@ void FakeOllamaServer::Serve(int socket)
                 return; // the client gave up
         }
         return;
-    case FakeReply::Answer: break;
+    case FakeReply::Answer:
+        break;
     }
     waitMs(reply.delayBeforeHeadersMs);
     std::string headers = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
                           "\r\nContent-Type: application/json\r\nConnection: close\r\n";
-    headers += reply.chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    headers += reply.chunked ? "Transfer-Encoding: chunked\r\n"
+                             : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     headers += reply.extraHeaders + "\r\n";
     const std::string body = reply.chunked ? Chunked(reply.body) : reply.body;
     if (!SendAll(socket, headers))
@@ -252,9 +269,12 @@ void FakeOllamaServer::Serve(int socket)
         SendAll(socket, body);
         return;
     }
-    for (char byte : body)
+    const size_t atOnce = std::min(reply.sentAtOnce, body.size());
+    if (!SendAll(socket, body.substr(0, atOnce)))
+        return;
+    for (size_t i = atOnce; i < body.size(); ++i)
     {
-        if (Stopping() || !SendAll(socket, std::string(1, byte)))
+        if (Stopping() || !SendAll(socket, body.substr(i, 1)))
             return;
         waitMs(reply.trickleMs);
     }

@@ -17,9 +17,9 @@ struct FakeReply
     enum Kind
     {
         Answer,
-        NeverAnswer,    // reads the request, then stays silent
-        CloseAtOnce,    // closes without a byte
-        Garbage,        // bytes that are no HTTP at all
+        NeverAnswer, // reads the request, then stays silent
+        CloseAtOnce, // closes without a byte
+        Garbage,     // bytes that are no HTTP at all
     };
     Kind kind = Answer;
     int status = 200;
@@ -27,6 +27,8 @@ struct FakeReply
     int delayBeforeHeadersMs = 0;
     // With a pause: the body byte by byte, that many milliseconds apart.
     int trickleMs = 0;
+    // Bytes of the body sent at once before the trickle begins.
+    size_t sentAtOnce = 0;
     bool chunked = false;
     // Further header lines, each ending in CR LF.
     std::string extraHeaders;

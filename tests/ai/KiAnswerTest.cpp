@@ -15,7 +15,8 @@ TEST(SplitKiAnswer, BringsEveryFormIntoFourParts)
 {
     const SplitCase cases[] = {
         {"labelled with asterisks and task",
-         L"**Beschreibung:** Stromrechnung Mai\r\n**Dateiname:** Stromrechnung_Mai\r\n**Datum:** 03.06.2024\r\n"
+         L"**Beschreibung:** Stromrechnung Mai\r\n**Dateiname:** Stromrechnung_Mai\r\n**Datum:** "
+         L"03.06.2024\r\n"
          L"**Zusammenfassung:** Betrag 80 Euro.\r\nAufgabe: Bis 20.06. zahlen",
          L"Stromrechnung Mai\nStromrechnung_Mai\n03.06.2024\nBetrag 80 Euro.\nAufgabe: Bis 20.06. zahlen"},
         {"labels in capitals",
@@ -36,21 +37,17 @@ TEST(SplitKiAnswer, BringsEveryFormIntoFourParts)
         {"Datum before Dateiname passes as positional",
          L"Beschreibung: a\nDatum: 01.01.2024\nDateiname: b\nZusammenfassung: d",
          L"Beschreibung: a\nDatum: 01.01.2024\nDateiname: b\nZusammenfassung: d"},
-        {"one line",
-         L"Rechnung vom 03.06.2024 Rechnung_Strom 03.06.2024 Betrag 80 Euro Aufgabe: zahlen",
+        {"one line", L"Rechnung vom 03.06.2024 Rechnung_Strom 03.06.2024 Betrag 80 Euro Aufgabe: zahlen",
          L"Rechnung vom 03.06.2024\nRechnung_Strom\n03.06.2024\nBetrag 80 Euro\nAufgabe: zahlen"},
-        {"one line without underscore",
-         L"Rechnung vom 03.06.2024 RechnungStrom 03.06.2024 Betrag",
+        {"one line without underscore", L"Rechnung vom 03.06.2024 RechnungStrom 03.06.2024 Betrag",
          L"Rechnung vom 03.06.2024 RechnungStrom 03.06.2024 Betrag"},
-        {"one line without second date",
-         L"Rechnung vom 03.06.2024 Rechnung_Strom am 03.06.2024",
+        {"one line without second date", L"Rechnung vom 03.06.2024 Rechnung_Strom am 03.06.2024",
          L"Rechnung vom 03.06.2024 Rechnung_Strom am 03.06.2024"},
-        {"one line, nothing behind the second date",
-         L"Brief 01.02.2024 Brief_Amt 01.02.2024",
+        {"one line, nothing behind the second date", L"Brief 01.02.2024 Brief_Amt 01.02.2024",
          L"Brief 01.02.2024\nBrief_Amt\n01.02.2024\n"},
         {"short line", L"Kurz", L"Kurz"},
-        {"positional with carriage returns and backticks",
-         L"  Brief\r\nBrief_`Amt`\r\n\r\nText  \r\n", L"Brief\nBrief_Amt\n\nText"},
+        {"positional with carriage returns and backticks", L"  Brief\r\nBrief_`Amt`\r\n\r\nText  \r\n",
+         L"Brief\nBrief_Amt\n\nText"},
         {"empty", L" \r\n ", L""},
     };
     for (const SplitCase& c : cases)
@@ -73,7 +70,8 @@ TEST(KiPreviewTexts, TakeTheFirstThreeLinesAndTheSummaryWithCrLf)
     EXPECT_EQ(shortLine.date, L"");
     EXPECT_EQ(shortLine.summary, L"");
 
-    const KiPreviewTexts noUnderscore = KiPreviewTextsOf(L"Rechnung vom 03.06.2024 RechnungStrom 03.06.2024 Betrag");
+    const KiPreviewTexts noUnderscore =
+        KiPreviewTextsOf(L"Rechnung vom 03.06.2024 RechnungStrom 03.06.2024 Betrag");
     EXPECT_EQ(noUnderscore.description, L"Rechnung vom 03.06.2024 RechnungStrom 03.06.2024 Betrag");
     EXPECT_EQ(noUnderscore.fileName, L"");
 }

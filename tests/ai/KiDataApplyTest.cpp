@@ -39,9 +39,11 @@ class KiDataApplyTest : public DocumentFolderTest
 protected:
     KiDataApplyTest()
     {
-        SetOpenDocumentFormUpdate([this](CDokumentendatei& document) {
-            m_Updates.push_back({document.GetBezeichnung(), document.GetKommentar(), document.GetDatumsangabe()});
-        });
+        SetOpenDocumentFormUpdate(
+            [this](CDokumentendatei& document) {
+                m_Updates.push_back(
+                    {document.GetBezeichnung(), document.GetKommentar(), document.GetDatumsangabe()});
+            });
     }
     ~KiDataApplyTest() override { SetOpenDocumentFormUpdate({}); }
 
@@ -126,7 +128,8 @@ TEST_F(KiDataApplyTest, NoChoiceOrNoRealChangeReachesNoView)
 TEST_F(KiDataApplyTest, QuickApplyTakesTheSideFileBesideTheFile)
 {
     CDokumentendatei* pDocument = Document(L"Alt", L"Alt");
-    ASSERT_TRUE(KiBesideFile(*pDocument).WriteText(L"Neue_Rechnung\nNeue_Rechnung_Datei\n13.02.2024\nZeile A\nZeile B"));
+    ASSERT_TRUE(KiBesideFile(*pDocument)
+                    .WriteText(L"Neue_Rechnung\nNeue_Rechnung_Datei\n13.02.2024\nZeile A\nZeile B"));
     m_Clipboard.text = L"Vom\nClipboard\n\nText";
     ApplyKiDataFromFileOrClipboard(*pDocument);
     EXPECT_EQ(pDocument->GetBezeichnung(), L"Neue Rechnung");
@@ -218,7 +221,9 @@ TEST_F(KiDataApplyTest, ATitleWithBlanksFindsTheSideFileOfEitherPlace)
 TEST_F(KiDataApplyTest, AnOldOneByteSideFileReadsAsWindows1252)
 {
     CDokumentendatei* pDocument = Document(L"Alt", L"Alt");
-    CScratchFolder::Write(std::string(CStringA(KiBesideFile(*pDocument)).GetString()), "M\xfcller\r\n\r\n\r\nGr\xfc\xdf" "e");
+    CScratchFolder::Write(std::string(CStringA(KiBesideFile(*pDocument)).GetString()),
+                          "M\xfcller\r\n\r\n\r\nGr\xfc\xdf"
+                          "e");
     ApplyKiDataFromFileOrClipboard(*pDocument);
     EXPECT_EQ(pDocument->GetBezeichnung(), L"Müller");
     EXPECT_EQ(pDocument->GetKommentar(), L"Grüße\r\n");

@@ -10,7 +10,8 @@
 
 namespace
 {
-const CString ConnectionFailure = L"Keine Verbindung zu Ollama (http://127.0.0.1:11434). Läuft der Ollama-Dienst?";
+const CString ConnectionFailure =
+    L"Keine Verbindung zu Ollama (http://127.0.0.1:11434). Läuft der Ollama-Dienst?";
 const CString Prompt = CString(L"a\"b\\c\t\n\x01") + L"ü";
 
 struct Outcome
@@ -20,7 +21,8 @@ struct Outcome
     CString error;
 };
 
-Outcome Generate(const CString& prompt = L"Text", const CString& model = L"m", const char* systemText = nullptr)
+Outcome Generate(const CString& prompt = L"Text", const CString& model = L"m",
+                 const char* systemText = nullptr)
 {
     Outcome outcome;
     outcome.ok = OllamaGenerate(prompt, systemText, model, outcome.answer, outcome.error);
@@ -115,23 +117,28 @@ TEST_F(OllamaClientTest, GenerationOutcomes)
     const GenerationCase cases[] = {
         {"plain answer", JsonReply(200, R"({"response":"  Antwort \n"})"), true, L"Antwort", L""},
         {"402", JsonReply(402, R"({"error":"pay"})"), false, L"",
-         L"Das Modell 'm' erfordert eine Ollama-Cloud-Zahlung (HTTP 402). Bitte wählen Sie in den Optionen unter "
+         L"Das Modell 'm' erfordert eine Ollama-Cloud-Zahlung (HTTP 402). Bitte wählen Sie in den Optionen "
+         L"unter "
          L"'KI' ein lokales Modell (z. B. 'qwen3:8b' oder 'qwen2.5:latest')."},
         {"404", JsonReply(404, "{}"), false, L"",
-         L"Das Ollama-Modell 'm' wurde nicht gefunden (HTTP 404). Bitte laden Sie ein installiertes Modell in den "
+         L"Das Ollama-Modell 'm' wurde nicht gefunden (HTTP 404). Bitte laden Sie ein installiertes Modell "
+         L"in den "
          L"Optionen unter 'KI'."},
         {"500 with error", JsonReply(500, R"({"error":"Speicher \u00fcbervoll"})"), false, L"",
          L"Ollama-Fehler (HTTP 500): Speicher übervoll"},
-        {"500 without error", JsonReply(500, "oops"), false, L"", L"Ollama-Anfrage fehlgeschlagen (HTTP 500)."},
+        {"500 without error", JsonReply(500, "oops"), false, L"",
+         L"Ollama-Anfrage fehlgeschlagen (HTTP 500)."},
         {"blank response", JsonReply(200, R"({"response":" \n\t "})"), false, L"",
          L"Ollama hat eine leere Antwort geliefert."},
         {"no response member", JsonReply(200, R"({"done":true})"), false, L"",
          L"Ollama hat eine leere Antwort geliefert."},
         {"garbage body", JsonReply(200, "\x01\xff\xfe{{{\"resp"), false, L"",
          L"Ollama hat eine leere Antwort geliefert."},
-        {"think block", JsonReply(200, R"({"response":"<think>\nx\n</think>\n\nAntwort"})"), true, L"Antwort", L""},
+        {"think block", JsonReply(200, R"({"response":"<think>\nx\n</think>\n\nAntwort"})"), true, L"Antwort",
+         L""},
         {"unclosed think", JsonReply(200, R"({"response":"<think>\nx"})"), true, L"<think>\nx", L""},
-        {"think later", JsonReply(200, R"({"response":"A <think>b</think>"})"), true, L"A <think>b</think>", L""},
+        {"think later", JsonReply(200, R"({"response":"A <think>b</think>"})"), true, L"A <think>b</think>",
+         L""},
         {"escaped tag", JsonReply(200, R"({"response":"\u003cb\u003e"})"), true, L"<b>", L""},
         {"surrogate pair", JsonReply(200, R"({"response":"\ud83d\ude00"})"), true, L"\U0001F600", L""},
         {"chunked", chunked, true, L"In Stücken geliefert", L""},
@@ -155,7 +162,8 @@ TEST_F(OllamaClientTest, TheTextGoesStraightToLoopbackPastAnyProxyAndIsNotRedire
     ::setenv("http_proxy", "http://127.0.0.1:1", 1);
     ::setenv("ALL_PROXY", "http://127.0.0.1:1", 1);
     FakeReply redirect = JsonReply(302, "{}");
-    redirect.extraHeaders = "Location: http://127.0.0.1:" + std::to_string(m_Server.Port()) + "/elsewhere\r\n";
+    redirect.extraHeaders =
+        "Location: http://127.0.0.1:" + std::to_string(m_Server.Port()) + "/elsewhere\r\n";
     m_Server.Script(redirect);
     const Outcome outcome = Generate();
     ::unsetenv("http_proxy");
@@ -213,7 +221,8 @@ TEST_F(OllamaClientTest, EachGenerationShowsThePopupOnceAndHidesItOnce)
     {
         EXPECT_EQ(posts[i].show, 1);
         ASSERT_TRUE(posts[i].hasText);
-        EXPECT_EQ(posts[i].text, L"Ollama KI-Analyse läuft...\nModell: qwen3:8b\nAnfrage wird verarbeitet...");
+        EXPECT_EQ(posts[i].text,
+                  L"Ollama KI-Analyse läuft...\nModell: qwen3:8b\nAnfrage wird verarbeitet...");
         EXPECT_EQ(posts[i + 1].show, 0);
         EXPECT_FALSE(posts[i + 1].hasText);
     }
@@ -231,6 +240,7 @@ TEST_F(OllamaClientTest, ATricklingServerIsCutOffByTheOverallBound)
 {
     FakeReply trickle = JsonReply(200, R"({"response":")" + std::string(200, 'x') + "\"}");
     trickle.trickleMs = 300;
+    trickle.sentAtOnce = 14;
     m_Server.Script(trickle);
     const auto start = std::chrono::steady_clock::now();
     const Outcome outcome = Generate();
@@ -274,7 +284,8 @@ TEST_F(OllamaClientTest, GenerationsOnSeveralThreadsEachGetTheirAnswer)
         std::vector<Outcome> outcomes(threads);
         std::vector<std::thread> workers;
         for (int t = 0; t < threads; ++t)
-            workers.emplace_back([&outcomes, t] { outcomes[static_cast<size_t>(t)] = Generate(L"Text", L"m"); });
+            workers.emplace_back([&outcomes, t]
+                                 { outcomes[static_cast<size_t>(t)] = Generate(L"Text", L"m"); });
         for (std::thread& worker : workers)
             worker.join();
         for (const Outcome& outcome : outcomes)
@@ -329,7 +340,8 @@ TEST_F(OllamaClientTest, AnAnalysisSendsTheTextAsPromptAndTheInstructionWithTheN
 {
     CString answer;
     CString error;
-    ASSERT_TRUE(OllamaAnalyseDocument(L"  Seite 1\r\n", L"m", answer, error, L"\r\n- Zwei Worte\r\n- Drei\r\n"));
+    ASSERT_TRUE(
+        OllamaAnalyseDocument(L"  Seite 1\r\n", L"m", answer, error, L"\r\n- Zwei Worte\r\n- Drei\r\n"));
     ASSERT_TRUE(OllamaAnalyseDocument(L"Seite 2", L"m", answer, error, L"  "));
     const auto requests = m_Server.Requests();
     ASSERT_EQ(requests.size(), 2u);

@@ -44,9 +44,14 @@ TEST(JsonEscapeUtf8, EscapesControlsQuoteAndBackslashAndPassesUtf8)
 TEST(Utf8Texts, ConvertBothWaysAndReadOldBytesAsWindows1252)
 {
     EXPECT_EQ(WideToUtf8(L""), "");
-    EXPECT_EQ(WideToUtf8(L"Grüße €"), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
+    EXPECT_EQ(WideToUtf8(L"Grüße €"), "Gr\xC3\xBC\xC3\x9F"
+                                      "e \xE2\x82\xAC");
     EXPECT_EQ(Utf8ToWide(""), L"");
-    EXPECT_EQ(Utf8ToWide("Gr\xC3\xBC\xC3\x9F" "e"), L"Grüße");
-    EXPECT_EQ(Utf8ToWide("Gr\xFC\xDF" "e \x80"), L"Grüße €");
+    EXPECT_EQ(Utf8ToWide("Gr\xC3\xBC\xC3\x9F"
+                         "e"),
+              L"Grüße");
+    EXPECT_EQ(Utf8ToWide("Gr\xFC\xDF"
+                         "e \x80"),
+              L"Grüße €");
 }
 } // namespace

@@ -16,7 +16,10 @@ protected:
         name.Format(L"B%06d.tif", ++m_nFiles);
         return AddDocument(bezeichnung, name, false);
     }
-    CString Names(CTreeEntry* pExcluded = nullptr) { return CollectSiblingDocumentNames(m_pOrdner, pExcluded); }
+    CString Names(CTreeEntry* pExcluded = nullptr)
+    {
+        return CollectSiblingDocumentNames(m_pOrdner, pExcluded);
+    }
 
     int m_nFiles = 0;
 };

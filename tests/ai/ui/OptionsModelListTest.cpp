@@ -43,11 +43,13 @@ TEST_F(OptionsModelListTest, TheServersTwoModelsFillTheList)
     options.SetKiOllamaModel(L"qwen3:8b");
     COptions_Dialog dialog;
     dialog.SetOptions(&options);
-    RunOptionsDialog(dialog, {[&] {
+    RunOptionsDialog(dialog, {[&]
+                              {
                                   SelectPage(dialog, AiPage);
                                   PressButton(&dialog, LoadButton);
                               },
-                              [&] {
+                              [&]
+                              {
                                   auto* pModel = dynamic_cast<wxComboBox*>(dialog.FindWindow(ModelBox));
                                   ASSERT_EQ(pModel->GetCount(), 2u);
                                   EXPECT_EQ(pModel->GetString(0), wxT("mistral:7b"));
@@ -66,16 +68,19 @@ TEST_F(OptionsModelListTest, AClosedPortShowsTheConnectionFailure)
     COptions options;
     COptions_Dialog dialog;
     dialog.SetOptions(&options);
-    RunOptionsDialog(dialog, {[&] {
-                                  SelectPage(dialog, AiPage);
-                                  PressButton(&dialog, LoadButton);
-                              },
-                              [&] {
-                                  EXPECT_EQ(dialog.FindWindow(AiStatus)->GetLabel(),
-                                            wxString::FromUTF8("Fehler: Keine Verbindung zu Ollama "
-                                                               "(http://127.0.0.1:11434). Läuft der Ollama-Dienst?"));
-                                  EXPECT_EQ(dialog.GetAiCheckState(), -1);
-                                  PressButton(&dialog, OptionsCancelButton);
-                              }});
+    RunOptionsDialog(dialog,
+                     {[&]
+                      {
+                          SelectPage(dialog, AiPage);
+                          PressButton(&dialog, LoadButton);
+                      },
+                      [&]
+                      {
+                          EXPECT_EQ(dialog.FindWindow(AiStatus)->GetLabel(),
+                                    wxString::FromUTF8("Fehler: Keine Verbindung zu Ollama "
+                                                       "(http://127.0.0.1:11434). Läuft der Ollama-Dienst?"));
+                          EXPECT_EQ(dialog.GetAiCheckState(), -1);
+                          PressButton(&dialog, OptionsCancelButton);
+                      }});
 }
 } // namespace
