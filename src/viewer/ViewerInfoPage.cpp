@@ -38,15 +38,6 @@ std::string Escaped(const CString& text)
 }
 } // namespace
 
-CString EscapeHtmlSpecials(CString text)
-{
-    text.Replace(L"&", L"&amp;");
-    text.Replace(L"<", L"&lt;");
-    text.Replace(L">", L"&gt;");
-    text.Replace(L"\"", L"&quot;");
-    return text;
-}
-
 std::string BuildViewerInfoPage(const CString& path, const CString& heading, const CString& message,
                                 bool bFileExists, const CString& dateText)
 {

@@ -5,9 +5,7 @@
 // escaped, so a file name cannot bring markup into the page.
 
 #include "foundation/system/files/Filename.h"
-
-// "&", "<", ">" and the double quote, in that order, so an "&" of a replacement stays.
-CString EscapeHtmlSpecials(CString text);
+#include "foundation/text/html/HtmlEscape.h"
 
 // The whole page; an empty date text with bFileExists still gives the date line.
 std::string BuildViewerInfoPage(const CString& path, const CString& heading, const CString& message,

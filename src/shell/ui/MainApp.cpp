@@ -1,5 +1,6 @@
 #include "shell/ui/MainApp.h"
 
+#include "ai/OllamaClient.h"
 #include "foundation/system/jobs/JobDoDelete.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/processes/Exec.h"
@@ -182,6 +183,8 @@ int CmainApp::ExitInstance()
     // Jobs still queued never run now; they end with the program, the deferred deletes
     // excepted, which stay for the program's last sweep.
     GetJobList().RemoveAllWhere([](const CvgJob& job) { return dynamic_cast<const CJobDoDelete*>(&job) == nullptr; });
+    // Requests still running on detached workers end before libcurl goes.
+    ShutDownOllamaClient();
     WriteLog(L"Exit program");
     FreeLanguageModule();
     m_Accelerators = wxAcceleratorTable();

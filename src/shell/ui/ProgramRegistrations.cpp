@@ -1,6 +1,7 @@
 #include "shell/ui/ProgramRegistrations.h"
 
 #include "calendar/ui/CalendarFormsRegistration.h"
+#include "ai/AiRegistration.h"
 #include "folders/FolderClassRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrRegistration.h"
@@ -60,6 +61,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterControlSelfTests();
     RegisterViewerPane();
     RegisterPanes();
+    RegisterAiClient();
 }
 
 void InstallNewDocumentDialogs()
