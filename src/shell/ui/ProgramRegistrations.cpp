@@ -5,6 +5,7 @@
 #include "documents/ocr/OcrRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentDialogs.h"
+#include "documents/ui/DocumentFormRegistration.h"
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
@@ -51,6 +52,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterProjectTreeViewClass();
     RegisterProjectForms();
     RegisterFolderForms();
+    RegisterDocumentForm();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
     RegisterPreviewPane();
