@@ -171,9 +171,17 @@ bool CDokumentendatei_Dialog::Create(wxWindow* pParent, wxWindowID id)
     };
     CFormTabs::Pages pages{controls(1007, 1022), controls(1023, 1025), {m_pOpenVersionButton, m_pVersionList},
                            controls(1028, 1036)};
+    // The page controls lie on the tab strip's white page and paint white around their text.
+    constexpr COLORREF pageBackground = RGB(255, 255, 255);
     for (const auto& page : pages)
         for (wxWindow* pControl : page)
+        {
+            if (auto* pLabel = dynamic_cast<CTransparentStatic*>(pControl))
+                pLabel->m_crBackground = pageBackground;
+            if (auto* pBox = dynamic_cast<CCheckBox*>(pControl))
+                pBox->SetBackColor(pageBackground);
             pControl->Hide();
+        }
     m_pFormTabs = std::make_unique<CFormTabs>(this, m_pTabs, [] { return LastDocumentTab; },
                                               [](int nTab) { LastDocumentTab = nTab; });
     m_pFormTabs->SetPages(std::move(pages));

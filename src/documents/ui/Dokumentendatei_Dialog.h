@@ -101,6 +101,7 @@ public:
     void OpenSelectedVersion();
 
     wxNotebook* GetTabs() const { return m_pTabs; }
+    CFormTabs* GetFormTabs() const { return m_pFormTabs.get(); }
     CVersionCtrl* GetVersionList() const { return m_pVersionList; }
 
 protected:
