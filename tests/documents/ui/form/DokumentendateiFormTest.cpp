@@ -4,6 +4,7 @@
 // elsewhere, and the services other commands use.
 #include "../../../project/ui/FormTestSupport.h"
 
+#include "documents/DocumentCommandSeams.h"
 #include "documents/Dokumentendatei.h"
 #include "documents/ui/Dokumentendatei_Dialog.h"
 #include "documents/ui/VersionCtrl.h"
@@ -409,5 +410,25 @@ TEST_F(DokumentendateiFormTest, AClickOnTheNumberHeaderSortsTheVersionsAsText)
     EXPECT_EQ(pVersions->GetItemText(0, 0), wxT("1"));
     EXPECT_EQ(pVersions->GetItemText(1, 0), wxT("10"));
     EXPECT_EQ(pVersions->GetItemText(2, 0), wxT("2"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(DokumentendateiFormTest, TheNewVersionCommandRefreshesTheListOfTheFormThatShowsTheDocument)
+{
+    Select(m_pRecord);
+    ChooseTab(2);
+    auto* pVersions = Control<wxListCtrl>(1027);
+    ASSERT_NE(pVersions, nullptr);
+    ASSERT_EQ(pVersions->GetItemCount(), 2);
+    const std::filesystem::path post = std::filesystem::path(m_Folder.Path()) / "Archiv" / "Post";
+    CScratchFolder::Write((post / "Rechnung.pdf_0003").string(), "drei");
+    RefreshOpenFormVersionList(m_pOther);
+    EXPECT_EQ(pVersions->GetItemCount(), 2) << "another document's versions";
+    RefreshOpenFormVersionList(m_pRecord);
+    ASSERT_EQ(pVersions->GetItemCount(), 3);
+    EXPECT_EQ(pVersions->GetItemText(2, 0), wxT("3"));
+    EXPECT_EQ(pVersions->GetItemText(2, 2), wxT("4"));
 }
 } // namespace
