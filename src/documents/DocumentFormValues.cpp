@@ -20,23 +20,58 @@ using Record = CDokumentendatei;
 const std::vector<DocumentFormBox>& Boxes()
 {
     static const std::vector<DocumentFormBox> boxes{
-        {1009, &Values::Datumsangabe, &Record::GetDatumsangabe, &Record::SetDatumsangabe, &Values::Datum,
-         {1010, 1011, 1012, 1013}, true},
-        {1014, &Values::Eingangsdatumsangabe, &Record::GetEingangsdatumsangabe, &Record::SetEingangsdatumsangabe,
-         &Values::Eingangsdatum, {1015, 1016}, true},
-        {1017, &Values::Verfallsdatumsangabe, &Record::GetVerfallsdatumsangabe, &Record::SetVerfallsdatumsangabe,
-         &Values::Verfallsdatum, {1018, 1019}, true},
+        {1009,
+         &Values::Datumsangabe,
+         &Record::GetDatumsangabe,
+         &Record::SetDatumsangabe,
+         &Values::Datum,
+         {1010, 1011, 1012, 1013},
+         true},
+        {1014,
+         &Values::Eingangsdatumsangabe,
+         &Record::GetEingangsdatumsangabe,
+         &Record::SetEingangsdatumsangabe,
+         &Values::Eingangsdatum,
+         {1015, 1016},
+         true},
+        {1017,
+         &Values::Verfallsdatumsangabe,
+         &Record::GetVerfallsdatumsangabe,
+         &Record::SetVerfallsdatumsangabe,
+         &Values::Verfallsdatum,
+         {1018, 1019},
+         true},
         {1020, &Values::markiert, &Record::GetMarkiert, &Record::SetMarkiert, nullptr, {}, false},
-        {1025, &Values::nicht_automatisch_indizieren, &Record::GetNichtAutomatischIndizieren,
-         &Record::SetNichtAutomatischIndizieren, nullptr, {}, true},
-        {1028, &Values::noch_mal_uberprufen, &Record::GetNochMalUberprufen, &Record::SetNochMalUberprufen, nullptr,
-         {}, true},
+        {1025,
+         &Values::nicht_automatisch_indizieren,
+         &Record::GetNichtAutomatischIndizieren,
+         &Record::SetNichtAutomatischIndizieren,
+         nullptr,
+         {},
+         true},
+        {1028,
+         &Values::noch_mal_uberprufen,
+         &Record::GetNochMalUberprufen,
+         &Record::SetNochMalUberprufen,
+         nullptr,
+         {},
+         true},
         {1029, &Values::uberpruft, &Record::GetUberpruft, &Record::SetUberpruft, nullptr, {1030, 1031}, true},
         {1032, &Values::Loschen, &Record::GetLoschen, &Record::SetLoschen, nullptr, {}, true},
-        {1033, &Values::ist_automatisch_indiziert_worden, &Record::GetIstAutomatischIndiziertWorden,
-         &Record::SetIstAutomatischIndiziertWorden, nullptr, {}, true},
-        {1034, &Values::wurde_mit_Texterkennung_bearbeitet, &Record::GetWurdeMitTexterkennungBearbeitet,
-         &Record::SetWurdeMitTexterkennungBearbeitet, nullptr, {1035, 1036}, true},
+        {1033,
+         &Values::ist_automatisch_indiziert_worden,
+         &Record::GetIstAutomatischIndiziertWorden,
+         &Record::SetIstAutomatischIndiziertWorden,
+         nullptr,
+         {},
+         true},
+        {1034,
+         &Values::wurde_mit_Texterkennung_bearbeitet,
+         &Record::GetWurdeMitTexterkennungBearbeitet,
+         &Record::SetWurdeMitTexterkennungBearbeitet,
+         nullptr,
+         {1035, 1036},
+         true},
     };
     return boxes;
 }
@@ -90,7 +125,8 @@ bool CDocumentFormValues::WriteToEntry(CDokumentendatei* pDocument) const
     if (!IsValidPtr(pDocument))
         return false;
     bool changed = false;
-    const auto text = [&](CString (Record::*get)() const, void (Record::*set)(const CString&), const CString& value)
+    const auto text =
+        [&](CString (Record::*get)() const, void (Record::*set)(const CString&), const CString& value)
     {
         if ((pDocument->*get)() != value)
         {
@@ -128,7 +164,8 @@ bool CDocumentFormValues::WriteToEntry(CDokumentendatei* pDocument) const
     flag(&Record::GetMarkiert, &Record::SetMarkiert, markiert);
     text(&Record::GetKommentar, &Record::SetKommentar, Kommentar);
     date(&Record::GetScandatum, &Record::SetScandatum, Scandatum);
-    flag(&Record::GetNichtAutomatischIndizieren, &Record::SetNichtAutomatischIndizieren, nicht_automatisch_indizieren);
+    flag(&Record::GetNichtAutomatischIndizieren, &Record::SetNichtAutomatischIndizieren,
+         nicht_automatisch_indizieren);
     flag(&Record::GetNochMalUberprufen, &Record::SetNochMalUberprufen, noch_mal_uberprufen);
     flag(&Record::GetUberpruft, &Record::SetUberpruft, uberpruft);
     text(&Record::GetUberpruftVon, &Record::SetUberpruftVon, Uberpruft_von);
@@ -151,9 +188,9 @@ const DocumentFormBox* FindDocumentFormBox(int nBoxId)
 
 const std::vector<const DocumentFormBox*>& GoverningDocumentFormBoxes()
 {
-    static const std::vector<const DocumentFormBox*> governing{FindDocumentFormBox(1009), FindDocumentFormBox(1014),
-                                                               FindDocumentFormBox(1017), FindDocumentFormBox(1029),
-                                                               FindDocumentFormBox(1034)};
+    static const std::vector<const DocumentFormBox*> governing{
+        FindDocumentFormBox(1009), FindDocumentFormBox(1014), FindDocumentFormBox(1017),
+        FindDocumentFormBox(1029), FindDocumentFormBox(1034)};
     return governing;
 }
 

@@ -16,12 +16,30 @@ class CSetterLog : public CDokumentendatei
 public:
     std::vector<std::string> calls;
 
-    void SetBezeichnung(const CString& v) override { Log("Bezeichnung", [&] { CDokumentendatei::SetBezeichnung(v); }); }
-    void SetDateiname(const CString& v) override { Log("Dateiname", [&] { CDokumentendatei::SetDateiname(v); }); }
-    void SetKeywort(const CString& v) override { Log("Keywort", [&] { CDokumentendatei::SetKeywort(v); }); }
-    void SetDatum(const COleDateTime& v) override { Log("Datum", [&] { CDokumentendatei::SetDatum(v); }); }
-    void SetZeit(const CString& v) override { Log("Zeit", [&] { CDokumentendatei::SetZeit(v); }); }
-    void SetDatumsangabe(int v) override { Log("Datumsangabe", [&] { CDokumentendatei::SetDatumsangabe(v); }); }
+    void SetBezeichnung(const CString& v) override
+    {
+        Log("Bezeichnung", [&] { CDokumentendatei::SetBezeichnung(v); });
+    }
+    void SetDateiname(const CString& v) override
+    {
+        Log("Dateiname", [&] { CDokumentendatei::SetDateiname(v); });
+    }
+    void SetKeywort(const CString& v) override
+    {
+        Log("Keywort", [&] { CDokumentendatei::SetKeywort(v); });
+    }
+    void SetDatum(const COleDateTime& v) override
+    {
+        Log("Datum", [&] { CDokumentendatei::SetDatum(v); });
+    }
+    void SetZeit(const CString& v) override
+    {
+        Log("Zeit", [&] { CDokumentendatei::SetZeit(v); });
+    }
+    void SetDatumsangabe(int v) override
+    {
+        Log("Datumsangabe", [&] { CDokumentendatei::SetDatumsangabe(v); });
+    }
     void SetEingangsdatum(const COleDateTime& v) override
     {
         Log("Eingangsdatum", [&] { CDokumentendatei::SetEingangsdatum(v); });
@@ -38,9 +56,18 @@ public:
     {
         Log("Verfallsdatumsangabe", [&] { CDokumentendatei::SetVerfallsdatumsangabe(v); });
     }
-    void SetMarkiert(int v) override { Log("markiert", [&] { CDokumentendatei::SetMarkiert(v); }); }
-    void SetKommentar(const CString& v) override { Log("Kommentar", [&] { CDokumentendatei::SetKommentar(v); }); }
-    void SetScandatum(const COleDateTime& v) override { Log("Scandatum", [&] { CDokumentendatei::SetScandatum(v); }); }
+    void SetMarkiert(int v) override
+    {
+        Log("markiert", [&] { CDokumentendatei::SetMarkiert(v); });
+    }
+    void SetKommentar(const CString& v) override
+    {
+        Log("Kommentar", [&] { CDokumentendatei::SetKommentar(v); });
+    }
+    void SetScandatum(const COleDateTime& v) override
+    {
+        Log("Scandatum", [&] { CDokumentendatei::SetScandatum(v); });
+    }
     void SetNichtAutomatischIndizieren(int v) override
     {
         Log("nicht_automatisch_indizieren", [&] { CDokumentendatei::SetNichtAutomatischIndizieren(v); });
@@ -49,12 +76,22 @@ public:
     {
         Log("noch_mal_uberprufen", [&] { CDokumentendatei::SetNochMalUberprufen(v); });
     }
-    void SetUberpruftVon(const CString& v) override { Log("Uberpruft_von", [&] { CDokumentendatei::SetUberpruftVon(v); }); }
-    void SetUberpruft(int v) override { Log("uberpruft", [&] { CDokumentendatei::SetUberpruft(v); }); }
-    void SetLoschen(int v) override { Log("Loschen", [&] { CDokumentendatei::SetLoschen(v); }); }
+    void SetUberpruftVon(const CString& v) override
+    {
+        Log("Uberpruft_von", [&] { CDokumentendatei::SetUberpruftVon(v); });
+    }
+    void SetUberpruft(int v) override
+    {
+        Log("uberpruft", [&] { CDokumentendatei::SetUberpruft(v); });
+    }
+    void SetLoschen(int v) override
+    {
+        Log("Loschen", [&] { CDokumentendatei::SetLoschen(v); });
+    }
     void SetIstAutomatischIndiziertWorden(int v) override
     {
-        Log("ist_automatisch_indiziert_worden", [&] { CDokumentendatei::SetIstAutomatischIndiziertWorden(v); });
+        Log("ist_automatisch_indiziert_worden",
+            [&] { CDokumentendatei::SetIstAutomatischIndiziertWorden(v); });
     }
     void SetTexterkennungsdatei(const CString& v) override
     {
@@ -62,7 +99,8 @@ public:
     }
     void SetWurdeMitTexterkennungBearbeitet(int v) override
     {
-        Log("wurde_mit_Texterkennung_bearbeitet", [&] { CDokumentendatei::SetWurdeMitTexterkennungBearbeitet(v); });
+        Log("wurde_mit_Texterkennung_bearbeitet",
+            [&] { CDokumentendatei::SetWurdeMitTexterkennungBearbeitet(v); });
     }
 
 private:
@@ -114,9 +152,11 @@ TEST(DocumentFormValuesTest, EachValueThatDiffersAloneIsStoredThroughItsOwnSette
         {"Datum", [](CDocumentFormValues& v) { v.Datum = COleDateTime(2024, 5, 2, 0, 0, 1); }},
         {"Zeit", [](CDocumentFormValues& v) { v.Zeit = L"09:31"; }},
         {"Datumsangabe", [](CDocumentFormValues& v) { v.Datumsangabe = 0; }},
-        {"Eingangsdatum", [](CDocumentFormValues& v) { v.Eingangsdatum = COleDateTime(2024, 5, 4, 0, 0, 0); }},
+        {"Eingangsdatum",
+         [](CDocumentFormValues& v) { v.Eingangsdatum = COleDateTime(2024, 5, 4, 0, 0, 0); }},
         {"Eingangsdatumsangabe", [](CDocumentFormValues& v) { v.Eingangsdatumsangabe = 0; }},
-        {"Verfallsdatum", [](CDocumentFormValues& v) { v.Verfallsdatum = COleDateTime(2026, 1, 1, 0, 0, 0); }},
+        {"Verfallsdatum",
+         [](CDocumentFormValues& v) { v.Verfallsdatum = COleDateTime(2026, 1, 1, 0, 0, 0); }},
         {"Verfallsdatumsangabe", [](CDocumentFormValues& v) { v.Verfallsdatumsangabe = 1; }},
         {"markiert", [](CDocumentFormValues& v) { v.markiert = 1; }},
         {"Kommentar", [](CDocumentFormValues& v) { v.Kommentar = L"bezahlt am 3.5."; }},
@@ -126,7 +166,8 @@ TEST(DocumentFormValuesTest, EachValueThatDiffersAloneIsStoredThroughItsOwnSette
         {"Uberpruft_von", [](CDocumentFormValues& v) { v.Uberpruft_von = L"Bernd"; }},
         {"uberpruft", [](CDocumentFormValues& v) { v.uberpruft = 0; }},
         {"Loschen", [](CDocumentFormValues& v) { v.Loschen = 1; }},
-        {"ist_automatisch_indiziert_worden", [](CDocumentFormValues& v) { v.ist_automatisch_indiziert_worden = 0; }},
+        {"ist_automatisch_indiziert_worden",
+         [](CDocumentFormValues& v) { v.ist_automatisch_indiziert_worden = 0; }},
         {"Texterkennungsdatei", [](CDocumentFormValues& v) { v.Texterkennungsdatei = L"Rechnung2.txt"; }},
         {"wurde_mit_Texterkennung_bearbeitet",
          [](CDocumentFormValues& v) { v.wurde_mit_Texterkennung_bearbeitet = 0; }},
@@ -259,8 +300,8 @@ TEST_F(DocumentFormBoxTest, APlainBoxChangesTheRecordAtOnceAndTheViewsHearOfIt)
 
 TEST_F(DocumentFormBoxTest, WithoutARecordABoxDoesNothing)
 {
-    const DocumentFormBoxClick click =
-        ApplyDocumentFormBoxClick(m_Values, nullptr, *FindDocumentFormBox(1009), 1, [this](bool b) { m_Inside.push_back(b); });
+    const DocumentFormBoxClick click = ApplyDocumentFormBoxClick(
+        m_Values, nullptr, *FindDocumentFormBox(1009), 1, [this](bool b) { m_Inside.push_back(b); });
     EXPECT_FALSE(click.bStateChanged);
     EXPECT_TRUE(m_Inside.empty());
     EXPECT_EQ(m_Values.Datumsangabe, 0);

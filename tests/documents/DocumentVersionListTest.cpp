@@ -27,8 +27,8 @@ protected:
 
 TEST_F(DocumentVersionListTest, ListsTheVersionsZeroToNinetyEightInNumberOrder)
 {
-    for (const char* name : {"Rechnung.pdf_0010", "Rechnung.pdf_0000", "Rechnung.pdf_0002", "Rechnung.pdf_0099",
-                             "Rechnung.pdf_0001", "Rechnung.pdf_0098"})
+    for (const char* name : {"Rechnung.pdf_0010", "Rechnung.pdf_0000", "Rechnung.pdf_0002",
+                             "Rechnung.pdf_0099", "Rechnung.pdf_0001", "Rechnung.pdf_0098"})
         MakeFile(name);
     EXPECT_EQ(ListedNumbers(), (std::vector<int>{0, 1, 2, 10, 98}));
     const std::vector<DocumentVersionRow> rows = ListDocumentVersions(m_pDocument);

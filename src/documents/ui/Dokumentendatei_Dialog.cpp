@@ -90,12 +90,13 @@ struct LabelText
     int nId;
     const wchar_t* text;
 };
-constexpr LabelText LabelTexts[] = {{1001, L"Bezeichnung"},   {1003, L"Dateiname"},
-                                    {1004, L"    "},          {1008, L"Schlüsselbegriffe (mit Semikolon getrennt):"},
-                                    {1011, L"Datum"},         {1013, L"Zeit"},
-                                    {1016, L"Eingangsdatum"}, {1019, L"Verfallsdatum"},
-                                    {1022, L"Kommentar"},     {1024, L"Scan-Datum"},
-                                    {1031, L"Überprüft von"}, {1036, L"Texterkennungsdatei"}};
+constexpr LabelText LabelTexts[] = {
+    {1001, L"Bezeichnung"},   {1003, L"Dateiname"},
+    {1004, L"    "},          {1008, L"Schlüsselbegriffe (mit Semikolon getrennt):"},
+    {1011, L"Datum"},         {1013, L"Zeit"},
+    {1016, L"Eingangsdatum"}, {1019, L"Verfallsdatum"},
+    {1022, L"Kommentar"},     {1024, L"Scan-Datum"},
+    {1031, L"Überprüft von"}, {1036, L"Texterkennungsdatei"}};
 } // namespace
 
 CDokumentendatei_Dialog::CDokumentendatei_Dialog()
@@ -117,8 +118,8 @@ bool CDokumentendatei_Dialog::Create(wxWindow* pParent, wxWindowID id)
     if (!CTreeFormView::Create(pParent, id))
         return false;
     // The tab strip first, so that the page controls lie above it.
-    m_pTabs = CreateFormTabStrip(this, TabsId,
-                                 {CommentTabStringId, PropertiesTabStringId, VersionsTabStringId, ReviewTabStringId});
+    m_pTabs = CreateFormTabStrip(
+        this, TabsId, {CommentTabStringId, PropertiesTabStringId, VersionsTabStringId, ReviewTabStringId});
     m_pTabs->Lower();
     for (const LabelText& label : LabelTexts)
         new CTransparentStatic(this, label.nId, wxString(label.text)); // children of the form
@@ -169,7 +170,9 @@ bool CDokumentendatei_Dialog::Create(wxWindow* pParent, wxWindowID id)
                 found.push_back(pControl);
         return found;
     };
-    CFormTabs::Pages pages{controls(1007, 1022), controls(1023, 1025), {m_pOpenVersionButton, m_pVersionList},
+    CFormTabs::Pages pages{controls(1007, 1022),
+                           controls(1023, 1025),
+                           {m_pOpenVersionButton, m_pVersionList},
                            controls(1028, 1036)};
     // The page controls lie on the tab strip's white page and paint white around their text.
     constexpr COLORREF pageBackground = RGB(255, 255, 255);
@@ -182,8 +185,8 @@ bool CDokumentendatei_Dialog::Create(wxWindow* pParent, wxWindowID id)
                 pBox->SetBackColor(pageBackground);
             pControl->Hide();
         }
-    m_pFormTabs = std::make_unique<CFormTabs>(this, m_pTabs, [] { return LastDocumentTab; },
-                                              [](int nTab) { LastDocumentTab = nTab; });
+    m_pFormTabs = std::make_unique<CFormTabs>(
+        this, m_pTabs, [] { return LastDocumentTab; }, [](int nTab) { LastDocumentTab = nTab; });
     m_pFormTabs->SetPages(std::move(pages));
     return true;
 }
@@ -204,8 +207,8 @@ void CDokumentendatei_Dialog::AddLabelRow(CGridLayout& grid, int nLabelId, wxWin
 
 void CDokumentendatei_Dialog::BuildLayout(CVerticalLayout& layout)
 {
-    for (wxWindow* pDateEdit : std::initializer_list<wxWindow*>{m_pDatumEdit, m_pZeitEdit, m_pEingangsdatumEdit,
-                                                                m_pVerfallsdatumEdit, m_pScandatumEdit})
+    for (wxWindow* pDateEdit : std::initializer_list<wxWindow*>{
+             m_pDatumEdit, m_pZeitEdit, m_pEingangsdatumEdit, m_pVerfallsdatumEdit, m_pScandatumEdit})
         SetWindowUiFont(this, pDateEdit, true);
     DocumentFormKeywordEdit = m_pKeywortEdit;
 
@@ -299,8 +302,9 @@ void CDokumentendatei_Dialog::StoreToRecord()
 void CDokumentendatei_Dialog::SetEditable(int bEditable)
 {
     for (CNotifyChangeEdit* pEdit : std::initializer_list<CNotifyChangeEdit*>{
-             m_pBezeichnungEdit, m_pDateinameEdit, m_pKeywortEdit, m_pDatumEdit, m_pZeitEdit, m_pEingangsdatumEdit,
-             m_pVerfallsdatumEdit, m_pKommentarEdit, m_pScandatumEdit, m_pUberpruftVonEdit, m_pTexterkennungsdateiEdit})
+             m_pBezeichnungEdit, m_pDateinameEdit, m_pKeywortEdit, m_pDatumEdit, m_pZeitEdit,
+             m_pEingangsdatumEdit, m_pVerfallsdatumEdit, m_pKommentarEdit, m_pScandatumEdit,
+             m_pUberpruftVonEdit, m_pTexterkennungsdateiEdit})
         pEdit->SetEditable(bEditable != 0);
     for (const auto& [nId, pBox] : m_Boxes)
         pBox->Enable(bEditable != 0);
@@ -364,13 +368,13 @@ void CDokumentendatei_Dialog::OnBoxClicked(int nBoxId)
     CCheckBox* pControl = m_Boxes[nBoxId];
     if (pBox == nullptr || pControl == nullptr || !IsValidPtr(m_pDocument))
         return;
-    const DocumentFormBoxClick click = ApplyDocumentFormBoxClick(
-        m_Values, m_pDocument, *pBox, pControl->GetCheck(),
-        [this, pBox](bool bStateChanged)
-        {
-            if (bStateChanged && !pBox->governedIds.empty())
-                UpdateGovernedControls(*pBox);
-        });
+    const DocumentFormBoxClick click =
+        ApplyDocumentFormBoxClick(m_Values, m_pDocument, *pBox, pControl->GetCheck(),
+                                  [this, pBox](bool bStateChanged)
+                                  {
+                                      if (bStateChanged && !pBox->governedIds.empty())
+                                          UpdateGovernedControls(*pBox);
+                                  });
     if (!click.bDateSet)
         return;
     const int nDateEditId = pBox->governedIds.front();

@@ -20,7 +20,10 @@ public:
     CString lastExchanged;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_TextUnlessTyped(pDX, EditId, value, lastExchanged); }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_TextUnlessTyped(pDX, EditId, value, lastExchanged);
+    }
 };
 
 class TextUnlessTypedTest : public ::testing::Test

@@ -157,7 +157,8 @@ TEST_F(DokumentendateiFormTest, OpensOnTheCommentTabAndShowsEachTabWithItsTempla
     EXPECT_EQ(pForm->GetTitle(), CString(L"Dokumentendatei"));
     wxNotebook* pTabs = pForm->GetTabs();
     ASSERT_EQ(pTabs->GetPageCount(), 4u);
-    const wxString tabTexts[] = {wxT("Kommentar"), wxT("Eigenschaften"), wxT("alte Versionen"), wxT("Prüfung")};
+    const wxString tabTexts[] = {wxT("Kommentar"), wxT("Eigenschaften"), wxT("alte Versionen"),
+                                 wxT("Prüfung")};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(pTabs->GetPageText(i), tabTexts[i]);
     EXPECT_EQ(pTabs->GetSelection(), 0);
