@@ -105,13 +105,18 @@ int CopyDocumentWithFollowPages(CDokumentendatei* pDocument, const CDirectory& t
     return run.Finish();
 }
 
-CString NextVersionCopyPath(const CString& filePath)
+CString VersionCopyPath(const CString& filePath, int number)
 {
     CString drive, folder, title, extension;
     SplitPath(filePath, drive, folder, title, extension);
+    return drive + folder + title + extension + L"_" + IntStr(number, 4);
+}
+
+CString NextVersionCopyPath(const CString& filePath)
+{
     for (int n = 1;; ++n)
     {
-        const CString candidate = drive + folder + title + extension + L"_" + IntStr(n, 4);
+        const CString candidate = VersionCopyPath(filePath, n);
         if (!PathExists(candidate))
             return candidate;
     }

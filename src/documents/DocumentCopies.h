@@ -21,6 +21,7 @@ int CopyDocumentToDirectory(CTreeEntry* pEntry, const CDirectory& target, BOOL c
 // readable name + "_01" + extension, then "_02", "_03" … with each page's own extension.
 int CopyDocumentWithFollowPages(CDokumentendatei* pDocument, const CDirectory& target);
 
-// The version copies beside a file: its full name, "_" and at least four digits. The
-// first number from 1 that names no file; a gap is filled.
+// The version copies beside a file: its full name, "_" and at least four digits.
+CString VersionCopyPath(const CString& filePath, int number);
+// The first number from 1 that names no file; a gap is filled.
 CString NextVersionCopyPath(const CString& filePath);

@@ -2,6 +2,7 @@
 
 #include "documents/Dokumentendatei.h"
 
+#include "documents/FileBirthTime.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
@@ -9,8 +10,6 @@
 #include "model/UpWalkVisitors.h"
 #include "platform/FileSystemCalls.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <tiffio.h>
 
 #include <ctime>
@@ -84,12 +83,9 @@ BOOL CDokumentendatei::IsMultiPageTiff()
 
 void CDokumentendatei::SetScandatumFromFile()
 {
-    struct statx status = {};
-    if (statx(AT_FDCWD, NativePath(GetFilePath()).c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0)
+    std::time_t seconds = 0;
+    if (!GetFileBirthTime(GetFilePath(), seconds))
         return;
-    // Not every file system keeps a birth time; the last change is the next best.
-    const std::time_t seconds = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime.tv_sec
-                                                                     : status.stx_mtime.tv_sec;
     std::tm local = {};
     if (localtime_r(&seconds, &local) == nullptr)
         return;

@@ -1,26 +1,27 @@
 #include "shell/ui/ProgramRegistrations.h"
 
-#include "calendar/ui/CalendarFormsRegistration.h"
 #include "ai/AiRegistration.h"
-#include "folders/FolderClassRegistration.h"
+#include "calendar/ui/CalendarFormsRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
+#include "documents/ui/DocumentFormRegistration.h"
+#include "folders/FolderClassRegistration.h"
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
-#include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
+#include "foundation/system/files/CsvFileSelfTestRegistration.h"
+#include "foundation/system/objects/SystemClassRegistration.h"
 #include "foundation/system/paths/PathSelfTestRegistration.h"
 #include "foundation/system/processes/ProcessorLoadSelfTestRegistration.h"
-#include "foundation/system/scanner/ScannerSelfTestRegistration.h"
-#include "foundation/system/objects/SystemClassRegistration.h"
 #include "foundation/system/program/SystemServiceSelfTestRegistration.h"
+#include "foundation/system/scanner/ScannerSelfTestRegistration.h"
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
 #include "panes/ui/PanesRegistration.h"
-#include "project/ProjectClassRegistration.h"
 #include "project/NewDocumentFiles.h"
+#include "project/ProjectClassRegistration.h"
 #include "project/ui/ProjectFormsRegistration.h"
 #include "project/ui/ProjectTreeRegistration.h"
 #include "scanning/ui/SaneScanRegistration.h"
@@ -54,6 +55,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterProjectForms();
     RegisterFolderForms();
     RegisterCalendar();
+    RegisterDocumentForm();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
     RegisterPreviewPane();

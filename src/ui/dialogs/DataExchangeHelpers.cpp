@@ -134,3 +134,21 @@ void DDX_TextIfEmpty(CDataExchange* pDX, int nIDC, CString& value)
     else if (GetControlText(pControl).IsEmpty())
         SetControlText(pControl, value);
 }
+
+void DDX_TextUnlessTyped(CDataExchange* pDX, int nIDC, CString& value, CString& lastExchanged)
+{
+    wxWindow* pControl = pDX->PrepareEditCtrl(nIDC);
+    if (pControl == nullptr)
+        return;
+    const CString shown = GetControlText(pControl);
+    if (pDX->m_bSaveAndValidate)
+    {
+        value = shown;
+        lastExchanged = shown;
+        return;
+    }
+    if (!shown.IsEmpty() && shown != lastExchanged)
+        return;
+    SetControlText(pControl, value);
+    lastExchanged = value;
+}

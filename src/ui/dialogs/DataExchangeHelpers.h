@@ -26,3 +26,9 @@ void DDX_Decimal(CDataExchange* pDX, int nIDC, double& value);
 void DDX_DateRangeText(CDataExchange* pDX, int nIDC, COleDateTime& value);
 // Loading leaves a control that shows a text already as it is; saving takes the text.
 void DDX_TextIfEmpty(CDataExchange* pDX, int nIDC, CString& value);
+// As DDX_TextIfEmpty, but a control that still shows the text the last exchange left in
+// it takes the new value too: a value changed elsewhere while the form shows it (a file
+// name given by a rename) reaches a control nobody typed into, so the next saving never
+// writes the old text back; a text typed since stays. The remembered text is the
+// caller's, one per control.
+void DDX_TextUnlessTyped(CDataExchange* pDX, int nIDC, CString& value, CString& lastExchanged);
