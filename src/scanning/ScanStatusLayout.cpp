@@ -10,7 +10,8 @@ int ScanStatusTextHeight(int width, const WrappedTextHeight& measure, int fontHe
 }
 
 ScanStatusLayout LayoutScanStatus(int t, int clientWidth, int clientHeight, const WrappedTextHeight& modeText,
-                                  int modeFontHeight, const WrappedTextHeight& labelText)
+                                  int modeFontHeight, const WrappedTextHeight& labelText,
+                                  ScanStatusControlHeights controls)
 {
     const int margin = std::max(12, t);
     const int gap = std::max(8, t / 2);
@@ -25,10 +26,12 @@ ScanStatusLayout LayoutScanStatus(int t, int clientWidth, int clientHeight, cons
     layout.Preview = {margin, margin, previewWidth, previewHeight};
     layout.ModeText = {margin + previewWidth + gap, margin, textWidth, modeHeight};
     const int y1 = margin + gap + std::max(modeHeight, previewHeight);
-    layout.CheckBox = {margin, y1, content, t + 8};
-    const int y2 = y1 + t + 8 + gap;
-    layout.Button = {margin, y2, content, t + 14};
-    const int y3 = y2 + t + 14 + sectionGap;
+    const int checkBoxHeight = std::max(t + 8, controls.CheckBox);
+    layout.CheckBox = {margin, y1, content, checkBoxHeight};
+    const int y2 = y1 + checkBoxHeight + gap;
+    const int buttonHeight = std::max(t + 14, controls.Button);
+    layout.Button = {margin, y2, content, buttonHeight};
+    const int y3 = y2 + buttonHeight + sectionGap;
     const int labelHeight = ScanStatusTextHeight(content, labelText, t);
     layout.Label = {margin, y3, content, labelHeight};
     layout.List = {margin, y3 + labelHeight + 4, content,

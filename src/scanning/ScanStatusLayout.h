@@ -31,5 +31,14 @@ using WrappedTextHeight = std::function<int(int width)>;
 // less than one line of its font plus 4.
 int ScanStatusTextHeight(int width, const WrappedTextHeight& measure, int fontHeight);
 
+// What the toolkit's check box and button need at least; a row is never lower, and the
+// rows below move down by the difference.
+struct ScanStatusControlHeights
+{
+    int CheckBox = 0;
+    int Button = 0;
+};
+
 ScanStatusLayout LayoutScanStatus(int t, int clientWidth, int clientHeight, const WrappedTextHeight& modeText,
-                                  int modeFontHeight, const WrappedTextHeight& labelText);
+                                  int modeFontHeight, const WrappedTextHeight& labelText,
+                                  ScanStatusControlHeights controls = {});

@@ -1,5 +1,5 @@
 #pragma once
 // What scanning puts in place at start-up: the page-storing registration the main
-// window's bridge and WIA handlers store their pages through.
+// window's bridge and WIA handlers store their pages through, and the scan status window.
 
 void RegisterScanning();

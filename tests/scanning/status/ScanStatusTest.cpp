@@ -266,6 +266,19 @@ TEST(ScanStatusLayout, ControlsForTheDefaultAndTheMinimumSize)
     }
 }
 
+TEST(ScanStatusLayout, ControlsThatNeedMoreHeightPushTheRowsBelowDown)
+{
+    const WrappedTextHeight modeText = [](int) { return 51; };
+    const WrappedTextHeight label = [](int) { return 15; };
+    const ScanStatusLayout layout = LayoutScanStatus(16, 490, 370, modeText, 18, label, {30, 36});
+    EXPECT_EQ(layout.CheckBox, (ScanStatusBox{16, 96, 458, 30}));
+    EXPECT_EQ(layout.Button, (ScanStatusBox{16, 134, 458, 36}));
+    EXPECT_EQ(layout.Label, (ScanStatusBox{16, 182, 458, 20}));
+    EXPECT_EQ(layout.List, (ScanStatusBox{16, 206, 458, 148}));
+    // Lower ones keep the rows as they are.
+    EXPECT_EQ(LayoutScanStatus(16, 490, 370, modeText, 18, label, {10, 10}).List, (ScanStatusBox{16, 194, 458, 160}));
+}
+
 TEST(ScanStatusLayout, AWrappedTextIsAtLeastOneLineHigh)
 {
     const WrappedTextHeight measure = [](int width) { return width > 200 ? 10 : 40; };
