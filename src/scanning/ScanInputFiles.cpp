@@ -3,10 +3,14 @@
 #include "foundation/system/files/TextFileReading.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/stringtables/StringTable.h"
 
 #include <array>
 
-const wchar_t* const kPreviewMarker = L" (Preview)";
+CString PreviewMarker()
+{
+    return LoadResString(11000);
+}
 
 bool IncludeScanInputFile(const CString& path, const CString& extensions)
 {
@@ -21,7 +25,7 @@ bool IncludeScanInputFile(const CString& path, const CString& extensions)
 
 CString WithoutPreviewMarker(CString text)
 {
-    text.Replace(kPreviewMarker, L"");
+    text.Replace(PreviewMarker(), L"");
     return text;
 }
 

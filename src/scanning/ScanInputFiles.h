@@ -5,8 +5,8 @@
 
 #include "platform/CString.h"
 
-// The text appended to the previewed item.
-extern const wchar_t* const kPreviewMarker;
+// The text appended to the previewed item: " (Preview)".
+CString PreviewMarker();
 
 // False for a preview copy ("Preview_" anywhere in the path); else true when the
 // extension, upper-cased with its point, occurs anywhere in the extensions text (a name

@@ -2,6 +2,7 @@
 
 #include "scanning/ui/ScanIntake.h"
 #include "scanning/ui/ScanStatusDialog.h"
+#include "scanning/ui/Verzeichnisbaum.h"
 #include "shell/ScannedPageStoring.h"
 
 void RegisterScanning()
@@ -9,4 +10,5 @@ void RegisterScanning()
     RegisterScannedPageStorer([](Gdiplus::Bitmap& page, int bitsPerPixel)
                               { return ScanIntake::StoreScannedPage(page, bitsPerPixel) == 1; });
     RegisterScanStatusDialog();
+    RegisterScanInputPane();
 }
