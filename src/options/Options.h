@@ -49,6 +49,8 @@ public:
     virtual void SetVorlagen_Verzeichnis(CDirectory value);
     virtual CDirectory GetEingangsverzeichnis() const;
     virtual void SetEingangsverzeichnis(CDirectory value);
+    // The folder scanned pages wait in while no folder of a project takes them.
+    virtual CDirectory GetScanInputDirectory() const { return GetEingangsverzeichnis(); }
     virtual CDirectory GetDokumentenverzeichnis() const;
     virtual void SetDokumentenverzeichnis(CDirectory value);
     virtual CDirectory Getalternatives_Dokumentenverzeichnis() const;

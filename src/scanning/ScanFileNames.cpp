@@ -18,8 +18,8 @@ CString Lower(CString text)
     text.MakeLower();
     return text;
 }
+} // namespace
 
-// The folder's names in lower case; empty when it cannot be read.
 std::set<CString> LowerCaseNamesIn(const CString& folder)
 {
     std::set<CString> names;
@@ -32,7 +32,6 @@ std::set<CString> LowerCaseNamesIn(const CString& folder)
     closedir(directory);
     return names;
 }
-} // namespace
 
 bool IsBlackAndWhitePage(int bitsPerPixel)
 {

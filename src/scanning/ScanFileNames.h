@@ -7,6 +7,8 @@
 
 #include "platform/CString.h"
 
+#include <set>
+
 // How a page is written; the PDF kinds go through a temporary image of the other kind.
 enum class ScanPageFormat
 {
@@ -38,5 +40,8 @@ CString ScanFormatExtension(int value);
 // The full path of the first free "B" name in the folder with the extension (any case;
 // the name gets it in lower case), or the empty text when every number is taken.
 CString NextFreeScanFileName(const CString& folder, const CString& extension);
+// The names in the folder in lower case, to test names in any case; empty when the
+// folder cannot be read.
+std::set<CString> LowerCaseNamesIn(const CString& folder);
 // The highest number tried, 999999 unless a test sets a smaller one.
 void SetLastScanFileNumber(int number);
