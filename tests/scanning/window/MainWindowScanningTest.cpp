@@ -113,7 +113,16 @@ TEST_F(MainWindowScanningTest, TheBackEndLoadsTheSourceManagerWithTheMainWindowA
     ASSERT_TRUE(backend.LoadSourceManager && backend.IsSourceEnabled && backend.ProcessSourceEvent);
     backend.LoadSourceManager();
     EXPECT_TRUE(MainWindowTwain().IsSourceManagerOpen());
-    EXPECT_EQ(MainWindowTwain().AppIdentity().ProductName, "Twain Test");
+    // The program names itself, not the client's defaults.
+    const TwainIdentity& identity = MainWindowTwain().AppIdentity();
+    EXPECT_EQ(identity.ProductName, "KELMO-ORVA");
+    EXPECT_EQ(identity.ProductFamily, "ORVA");
+    EXPECT_EQ(identity.Manufacturer, "Kelmo");
+    EXPECT_EQ(identity.Info, "4.0.8");
+    EXPECT_EQ(std::vector<int>({identity.MajorNum, identity.MinorNum, identity.Language, identity.Country,
+                                identity.ProtocolMajor, identity.ProtocolMinor}),
+              (std::vector<int>{4, 0, 6, 49, 2, 5}));
+    EXPECT_EQ(identity.SupportedGroups, 0x20000003u);
     EXPECT_FALSE(backend.IsSourceEnabled());
     EXPECT_FALSE(backend.ProcessSourceEvent());
     ASSERT_NE(StartTwainScan(), nullptr);
