@@ -263,7 +263,8 @@ TEST_F(DocumentMenuTest, AFollowUpRefreshesTheViewsFirstAndIsThenPutFirst)
     auto* pOld = new CWiedervorlage;
     pOld->m_Bezeichnung = L"alt";
     CObArray** ppFollowUps = m_Root.GetWiedervorlagenMember();
-    *ppFollowUps = new CObArray;
+    if (*ppFollowUps == nullptr)
+        *ppFollowUps = new CObArray;
     (*ppFollowUps)->Add(pOld);
 
     m_Root.OnCommand(12552);
