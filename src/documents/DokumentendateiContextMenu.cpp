@@ -11,6 +11,7 @@
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/processes/Exec.h"
+#include "model/TreeDocument.h"
 #include "options/Options.h"
 #include "platform/CmdUI.h"
 #include "platform/MenuCleanup.h"
@@ -87,7 +88,8 @@ void RescanPage(CDokumentendatei& document)
 
 void NewWiedervorlage(CDokumentendatei& document, CObArray** ppList)
 {
-    if (document.GetDocument() == nullptr)
+    // A view whose form refuses to be left keeps the tree as it is.
+    if (RefreshAllTreeViews(document.GetDocument()) == 0)
         return;
     std::optional<CNewWiedervorlageScope> scope;
     if (PrepareNewWiedervorlage(scope, &document, ppList))

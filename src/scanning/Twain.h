@@ -88,6 +88,8 @@ public:
 
 protected:
     CSaneSession& Session() const { return m_session; }
+    // For an InitIdentity of the owner's own.
+    void SetAppIdentity(const TwainIdentity& identity) { m_appIdentity = identity; }
 
 private:
     void OnScanPressed(const SaneScanSettings& settings);

@@ -2,6 +2,7 @@
 
 #include "viewer/SummaryPage.h"
 #include "viewer/ui/LayoutAlternateBrowser.h"
+#include "viewer/ui/PreviewPaneMenu.h"
 
 #include <wx/dcclient.h>
 
@@ -22,6 +23,7 @@ bool CPreview::Create(wxWindow* pParent, wxWindowID nId)
     m_Layout.AddItem(new CLayoutAlternateBrowser(140, 9999, 140, 9999, 1.0, 1.0, &m_Browser));
     Bind(wxEVT_PAINT, &CPreview::OnPaint, this);
     Bind(wxEVT_SIZE, &CPreview::OnSize, this);
+    Bind(wxEVT_CONTEXT_MENU, &CPreview::OnContextMenu, this);
     const CString text = m_bPending ? m_PendingText : CString();
     ShowSummaryPage(text);
     RecalcLayout();
@@ -45,6 +47,24 @@ void CPreview::ShowSummaryPage(CObject* pRecord)
 {
     if (pRecord == nullptr)
         ShowSummaryPage(CString());
+}
+
+std::unique_ptr<wxMenu> CPreview::PaneMenuAt(const wxPoint& screen)
+{
+    // A menu asked for from the keyboard has no point, so none near the edge.
+    if (screen == wxDefaultPosition || !IsInPaneMenuBand(ScreenToClient(screen)))
+        return nullptr;
+    return BuildPaneMenu(this);
+}
+
+void CPreview::OnContextMenu(wxContextMenuEvent& event)
+{
+    std::unique_ptr<wxMenu> pMenu = PaneMenuAt(event.GetPosition());
+    if (!pMenu)
+        return;
+    const int id = GetPopupMenuSelectionFromUser(*pMenu, ScreenToClient(event.GetPosition()));
+    if (id != wxID_NONE)
+        RunPaneMenuCommand(this, id);
 }
 
 void CPreview::OnPaint(wxPaintEvent&)

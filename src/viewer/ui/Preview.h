@@ -8,7 +8,10 @@
 #include "ui/layout/VerticalLayout.h"
 #include "viewer/ui/AlternateBrowser.h"
 
+#include <wx/menu.h>
 #include <wx/panel.h>
+
+#include <memory>
 
 class CPreview : public wxPanel, public IPreviewPane
 {
@@ -27,11 +30,16 @@ public:
     void ShowSummaryPage(CObject* pRecord) override;
     void ShowSummaryText(const CString& text) override { ShowSummaryPage(text); }
 
+    // The docking pane's menu for a right click at the screen point; none outside the
+    // band along the top edge or while no docking manager holds the pane.
+    std::unique_ptr<wxMenu> PaneMenuAt(const wxPoint& screen);
+
     CAlternateBrowser& GetBrowser() { return m_Browser; }
     bool IsRequestPending() const { return m_bPending; }
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
     void OnSize(wxSizeEvent& event);
     void RecalcLayout();
 

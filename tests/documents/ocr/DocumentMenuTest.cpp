@@ -11,7 +11,18 @@
 #include "shell/InfoLine.h"
 #include "shell/ShellPanes.h"
 
+#include "documents/DocumentServices.h"
+#include "foundation/system/processes/Exec.h"
+#include "model/TreeDocument.h"
+#include "model/ViewHints.h"
+#include "platform/View.h"
+#include "../TestWiedervorlage.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <thread>
 
 namespace
 {
@@ -19,10 +30,11 @@ class CFakeViewer : public IViewerPane
 {
 public:
     void ShowFileInViewer(const CString&, CObject*) override {}
-    void ShowInBrowser(const CString&) override {}
+    void ShowInBrowser(const CString& path) override { BrowserPages.push_back(path); }
     void ReleaseImage() override {}
     void SetCurrentFile(const CString& path) override { CurrentFiles.push_back(path); }
     std::vector<CString> CurrentFiles;
+    std::vector<CString> BrowserPages;
 };
 
 class CFakePanes : public IShellPanes
@@ -38,6 +50,75 @@ public:
     BOOL IsAvailable() override { return TRUE; }
     ULONG SendMail(const CMailMessage&) override { return Answer; }
     ULONG Answer = SUCCESS_SUCCESS;
+};
+
+// Records the hints it gets; refuses to be left (hint 14) when asked to.
+class CHintView : public CView
+{
+public:
+    explicit CHintView(CDocument* pDocument) { pDocument->AddView(this); }
+    std::vector<LPARAM> Hints;
+    bool Refuse = false;
+    INT_PTR FollowUpsAtRefresh = -1;
+    CDokumentendatei* pRecord = nullptr;
+
+protected:
+    void OnUpdate(CView*, LPARAM hint, CObject*) override
+    {
+        Hints.push_back(hint);
+        if (hint != kHintRebuildTreeViews)
+            return;
+        if (pRecord != nullptr)
+            FollowUpsAtRefresh = pRecord->GetWiedervorlagen() ? pRecord->GetWiedervorlagen()->GetSize() : 0;
+        if (Refuse)
+            throw new CUserException;
+    }
+};
+
+// Programs of the desktop, stood in for by scripts on PATH that write their arguments
+// one a line into "<name>.args" beside them.
+class StubPrograms
+{
+public:
+    explicit StubPrograms(const std::filesystem::path& folder) : m_folder(folder)
+    {
+        std::filesystem::create_directories(m_folder);
+        if (const char* path = std::getenv("PATH"))
+            m_savedPath = path;
+        setenv("PATH", (m_folder.string() + ":" + m_savedPath).c_str(), 1);
+    }
+    ~StubPrograms() { setenv("PATH", m_savedPath.c_str(), 1); }
+
+    void Install(const std::string& name, int exitCode)
+    {
+        const std::filesystem::path script = m_folder / name;
+        const std::string args = (m_folder / (name + ".args")).string();
+        const std::string text = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + args + ".part'\nmv '" + args + ".part' '" +
+                                 args + "'\nexit " + std::to_string(exitCode) + "\n";
+        CScratchFolder::Write(script.string(), text);
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+    void Remove(const std::string& name) { std::filesystem::remove(m_folder / name); }
+    // The arguments of the program's run; waits a while for a program not waited for.
+    std::vector<CString> Arguments(const std::string& name) const
+    {
+        const std::filesystem::path args = m_folder / (name + ".args");
+        for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::vector<CString> lines;
+        if (!std::filesystem::exists(args))
+            return lines;
+        std::string text = CScratchFolder::Read(args.string());
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(FromUTF8(text.substr(start, end - start)));
+        return lines;
+    }
+    bool Ran(const std::string& name) const { return std::filesystem::exists(m_folder / (name + ".args")); }
+    void Forget(const std::string& name) const { std::filesystem::remove(m_folder / (name + ".args")); }
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_savedPath;
 };
 
 struct Item
@@ -171,6 +252,93 @@ TEST_F(DocumentMenuTest, AFollowUpForARecordWithoutTreeDocumentMakesNothing)
 {
     m_Root.OnCommand(12552);
     EXPECT_EQ(m_Root.GetWiedervorlagen() == nullptr ? 0 : m_Root.GetWiedervorlagen()->GetSize(), 0);
+}
+
+TEST_F(DocumentMenuTest, AFollowUpRefreshesTheViewsFirstAndIsThenPutFirst)
+{
+    CTreeDocument document;
+    CHintView view(&document);
+    view.pRecord = &m_Root;
+    m_Root.SetDocument(&document);
+    auto* pOld = new CWiedervorlage;
+    pOld->m_Bezeichnung = L"alt";
+    CObArray** ppFollowUps = m_Root.GetWiedervorlagenMember();
+    if (*ppFollowUps == nullptr)
+        *ppFollowUps = new CObArray;
+    (*ppFollowUps)->Add(pOld);
+
+    m_Root.OnCommand(12552);
+
+    ASSERT_EQ(m_Root.GetWiedervorlagen()->GetSize(), 2);
+    EXPECT_EQ(m_Root.GetWiedervorlagen()->GetAt(1), pOld);
+    EXPECT_NE(dynamic_cast<CWiedervorlage*>(m_Root.GetWiedervorlagen()->GetAt(0)), nullptr);
+    ASSERT_FALSE(view.Hints.empty());
+    EXPECT_EQ(view.Hints.front(), kHintRebuildTreeViews);
+    EXPECT_EQ(view.FollowUpsAtRefresh, 1);
+    EXPECT_GT(view.Hints.size(), 1u);
+}
+
+TEST_F(DocumentMenuTest, AFollowUpIsNotMadeWhenAViewRefusesToBeLeft)
+{
+    CTreeDocument document;
+    CHintView view(&document);
+    view.Refuse = true;
+    m_Root.SetDocument(&document);
+
+    m_Root.OnCommand(12552);
+
+    EXPECT_EQ(m_Root.GetWiedervorlagen() == nullptr ? 0 : m_Root.GetWiedervorlagen()->GetSize(), 0);
+    EXPECT_EQ(view.Hints, std::vector<LPARAM>{kHintRebuildTreeViews});
+}
+
+TEST_F(DocumentMenuTest, EditingLetsTheViewerGoOfTheFileThenOpensItWithTheDesktop)
+{
+    StubPrograms stubs(m_Folder / "bin");
+    stubs.Install("xdg-open", 0);
+    const std::string file = m_Folder / "Akte mit Leerzeichen.tif";
+    m_Root.SetDateiname(CString(file.c_str()));
+
+    const auto start = std::chrono::steady_clock::now();
+    m_Root.OnCommand(12536);
+    const auto waited = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(m_Panes.Viewer.BrowserPages, std::vector<CString>{GetProgramFolder() + L"empty.htm"});
+    EXPECT_GE(waited, std::chrono::milliseconds(800));
+    EXPECT_EQ(stubs.Arguments("xdg-open"), std::vector<CString>{CString(file.c_str())});
+}
+
+TEST_F(DocumentMenuTest, TheFileManagerShowsTheFileElseTheFolderIsOpened)
+{
+    StubPrograms stubs(m_Folder / "bin");
+    const std::string file = m_Folder / "Akte.tif";
+    CScratchFolder::Write(file, "tif");
+    m_Root.SetDateiname(CString(file.c_str()));
+    const std::vector<CString> showItems = ShowItemsArguments(CString(file.c_str()));
+    const std::vector<CString> expectedCall(showItems.begin(), showItems.end());
+
+    // The file manager answers: nothing else is started.
+    stubs.Install("gdbus", 0);
+    stubs.Install("xdg-open", 0);
+    m_Root.OnCommand(12542);
+    EXPECT_EQ(stubs.Arguments("gdbus"), expectedCall);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(stubs.Ran("xdg-open"));
+
+    // No file manager answers, or there is no D-Bus tool at all: the folder is opened.
+    const CString folder = FromUTF8(m_Folder.Path()) + L"/";
+    for (const bool present : {true, false})
+    {
+        stubs.Forget("gdbus");
+        if (present)
+            stubs.Install("gdbus", 1);
+        else
+            stubs.Remove("gdbus");
+        m_Root.OnCommand(12542);
+        const std::vector<CString> opened = stubs.Arguments("xdg-open");
+        ASSERT_EQ(opened.size(), 1u) << present;
+        EXPECT_TRUE(opened[0] == folder || opened[0] + L"/" == folder) << ToUTF8(opened[0]);
+        stubs.Forget("xdg-open");
+    }
 }
 
 TEST_F(DocumentMenuTest, TheSentTextIsShownOnlyWhenTheMailProgramTookTheMail)

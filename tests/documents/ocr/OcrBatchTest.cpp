@@ -151,3 +151,49 @@ TEST_F(OcrTest, ABatchRunWithTheAllFlagShowsItsProgressAndLeavesTheTextFiles)
     EXPECT_EQ(CScratchFolder::Read(m_Folder / "it's.txt"), m_Folder / "it's.png\n");
     EXPECT_EQ(CScratchFolder::Read(m_Folder / "c.txt"), m_Folder / "c.jpg\n");
 }
+
+TEST_F(OcrTest, CancellingStopsFurtherDocumentsAndTheScriptSoFarStillRuns)
+{
+    struct Case
+    {
+        const char* cancelAt;
+        bool all;
+        std::vector<int> documentsPerScript;
+        int marked;
+    };
+    const Case cases[] = {
+        // While counting: nothing is written or started.
+        {"3 Dokumente gefunden", true, {}, 0},
+        {"2 Dokumente bearbeitet", true, {2}, 2},
+        // Limit 2: the first script was full and started; the second holds the fourth.
+        {"4 Dokumente bearbeitet", false, {3, 1}, 4},
+    };
+    for (const Case& c : cases)
+    {
+        CDokumentendatei root;
+        root.SetDateiname(CString((m_Folder / "Akte.pdf").c_str()));
+        for (int i = 0; i < 8; ++i)
+            AddPage(root, CString((m_Folder / ("Seite " + std::to_string(i) + ".tif")).c_str()));
+        m_Started.clear();
+        m_Shell.Log = ProgressLog();
+        m_Shell.Log.CancelAt = c.cancelAt;
+
+        RunOcrForUnrecognizedDocuments(&root, c.all);
+
+        ASSERT_EQ(m_Started.size(), c.documentsPerScript.size()) << c.cancelAt;
+        for (size_t i = 0; i < m_Started.size(); ++i)
+        {
+            const std::string& text = m_Started[i].Text;
+            int documents = 0;
+            for (size_t at = text.find("echo Datei"); at != std::string::npos; at = text.find("echo Datei", at + 1))
+                ++documents;
+            EXPECT_EQ(documents, c.documentsPerScript[i]) << c.cancelAt << " " << i;
+            EXPECT_EQ(m_Started[i].Wait, c.all && i + 1 == m_Started.size()) << c.cancelAt << " " << i;
+        }
+        int marked = 0;
+        for (INT_PTR i = 0; i < 8; ++i)
+            marked += PageAt(root, i)->GetWurdeMitTexterkennungBearbeitet() == 1 ? 1 : 0;
+        EXPECT_EQ(marked, c.marked) << c.cancelAt;
+        EXPECT_EQ(m_Shell.Log.Texts.back(), CString(c.cancelAt));
+    }
+}

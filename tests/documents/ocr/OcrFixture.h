@@ -10,6 +10,7 @@
 #include "model/TreeModelShell.h"
 #include "platform/FileSystemCalls.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct ProgressLog
 {
     std::vector<CString> Titles;
     std::vector<CString> Texts;
+    // The user cancels once this text was shown; empty: never.
+    CString CancelAt;
 };
 
 class CRecordingProgress : public IProgressWindow
@@ -30,7 +33,11 @@ public:
     int StepIt() override { return 0; }
     void SetText(const CString& text) override { m_log.Texts.push_back(text); }
     void PumpMessages() override {}
-    BOOL Cancelled() const override { return FALSE; }
+    BOOL Cancelled() const override
+    {
+        return !m_log.CancelAt.IsEmpty() &&
+               std::find(m_log.Texts.begin(), m_log.Texts.end(), m_log.CancelAt) != m_log.Texts.end();
+    }
 
 private:
     ProgressLog& m_log;

@@ -5,7 +5,12 @@
 #include "support/ControlLayoutCheck.h"
 #include "viewer/ui/AlternateBrowser.h"
 #include "viewer/ui/Preview.h"
+#include "viewer/ui/PreviewPaneMenu.h"
 #include "viewer/ui/PreviewPaneRegistration.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -114,5 +119,142 @@ TEST(PreviewPaneBeforeItsWindow, ShowsOnlyTheLastRequestWhenMade)
     pFrame->Destroy();
     Settle();
     g_Options.SetMicrosoft_Webviewer_verwenden(useWebView);
+}
+
+// The pane docked by a docking manager as the main window docks it, with a caption.
+class DockedPreviewPaneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_bUseWebView = g_Options.GetMicrosoft_Webviewer_verwenden();
+        g_Options.SetMicrosoft_Webviewer_verwenden(0);
+        pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Preview"), wxPoint(20, 20), wxSize(640, 520));
+        manager.SetManagedWindow(pFrame);
+        pPane = new CPreview;
+        ASSERT_TRUE(pPane->Create(pFrame));
+        manager.AddPane(pPane, wxAuiPaneInfo()
+                                   .Name(wxT("Preview"))
+                                   .Caption(wxT("Preview"))
+                                   .Left()
+                                   .BestSize(320, 400)
+                                   .CloseButton(true)
+                                   .MaximizeButton(false)
+                                   .Floatable(true));
+        pCentre = new wxPanel(pFrame);
+        manager.AddPane(pCentre, wxAuiPaneInfo().Name(wxT("Centre")).CenterPane());
+        manager.Update();
+        pFrame->Show();
+        Settle();
+    }
+    void TearDown() override
+    {
+        manager.UnInit();
+        pFrame->Destroy();
+        Settle();
+        g_Options.SetMicrosoft_Webviewer_verwenden(m_bUseWebView);
+    }
+    wxPoint AtPane(int x, int y) const { return pPane->ClientToScreen(wxPoint(x, y)); }
+
+    int m_bUseWebView = 1;
+    wxFrame* pFrame = nullptr;
+    wxAuiManager manager;
+    CPreview* pPane = nullptr;
+    wxPanel* pCentre = nullptr;
+};
+
+TEST_F(DockedPreviewPaneTest, TheDockingMenuIsOfferedOnlyAlongTheTopEdge)
+{
+    struct Case
+    {
+        int y;
+        bool offered;
+    };
+    for (const Case c : {Case{0, true}, Case{15, true}, Case{16, false}, Case{200, false}, Case{-2, false}})
+        EXPECT_EQ(pPane->PaneMenuAt(AtPane(40, c.y)) != nullptr, c.offered) << c.y;
+    // A menu asked for from the keyboard has no point near the edge.
+    EXPECT_EQ(pPane->PaneMenuAt(wxDefaultPosition), nullptr);
+
+    // Elsewhere a right click shows nothing (a menu would wait here for the user).
+    wxContextMenuEvent below(wxEVT_CONTEXT_MENU, pPane->GetId(), AtPane(40, 60));
+    below.SetEventObject(pPane);
+    EXPECT_TRUE(pPane->ProcessWindowEvent(below));
+
+    std::unique_ptr<wxMenu> pMenu = pPane->PaneMenuAt(AtPane(40, 4));
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->GetMenuItemCount(), 4u);
+    EXPECT_EQ(pMenu->GetLabelText(PaneMenuFloat), wxT("Unverankert"));
+    EXPECT_EQ(pMenu->GetLabelText(PaneMenuDock), wxT("Angedockt"));
+    EXPECT_EQ(pMenu->GetLabelText(PaneMenuHide), wxT("Ausblenden"));
+    EXPECT_FALSE(pMenu->IsChecked(PaneMenuFloat));
+    EXPECT_TRUE(pMenu->IsChecked(PaneMenuDock));
+    EXPECT_TRUE(pMenu->IsEnabled(PaneMenuFloat) && pMenu->IsEnabled(PaneMenuDock) && pMenu->IsEnabled(PaneMenuHide));
+}
+
+TEST_F(DockedPreviewPaneTest, ItsItemsFloatDockAndHideThePane)
+{
+    RunPaneMenuCommand(pPane, PaneMenuFloat);
+    Settle();
+    EXPECT_TRUE(manager.GetPane(pPane).IsFloating());
+    std::unique_ptr<wxMenu> pMenu = pPane->PaneMenuAt(AtPane(40, 4));
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_TRUE(pMenu->IsChecked(PaneMenuFloat));
+
+    RunPaneMenuCommand(pPane, PaneMenuDock);
+    Settle();
+    EXPECT_TRUE(manager.GetPane(pPane).IsDocked());
+
+    RunPaneMenuCommand(pPane, PaneMenuHide);
+    Settle();
+    EXPECT_FALSE(manager.GetPane(pPane).IsShown());
+}
+
+TEST(PreviewPaneWithoutDockingManager, OffersNoMenu)
+{
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Preview"));
+    auto* pPane = new CPreview;
+    ASSERT_TRUE(pPane->Create(pFrame));
+    EXPECT_EQ(pPane->PaneMenuAt(pPane->ClientToScreen(wxPoint(10, 4))), nullptr);
+    pFrame->Destroy();
+    Settle();
+}
+
+// While the menu is open: the screen around it is kept, then the menu is closed as the
+// user would close it.
+class CMenuCapture : public wxTimer
+{
+public:
+    explicit CMenuCapture(const wxRect& area) : m_area(area) {}
+    void Notify() override
+    {
+        wxBitmap bitmap(m_area.width, m_area.height, 24);
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, m_area.width, m_area.height, &screen, m_area.x, m_area.y);
+        memory.SelectObject(wxNullBitmap);
+        picture = bitmap.ConvertToImage();
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    }
+    wxImage picture;
+
+private:
+    wxRect m_area;
+};
+
+TEST_F(DockedPreviewPaneTest, ARightClickAtTheTopEdgeShowsTheMenu)
+{
+    pPane->ShowSummaryPage(exampleText);
+    Settle();
+    const wxPoint point = AtPane(40, 6);
+    CMenuCapture capture(wxRect(point - wxPoint(40, 30), wxSize(260, 150)));
+    capture.StartOnce(500);
+    wxContextMenuEvent click(wxEVT_CONTEXT_MENU, pPane->GetId(), point);
+    click.SetEventObject(pPane);
+    pPane->ProcessWindowEvent(click);
+    Settle();
+    ASSERT_TRUE(capture.picture.IsOk());
+    EXPECT_TRUE(manager.GetPane(pPane).IsDocked());
+    EXPECT_TRUE(manager.GetPane(pPane).IsShown());
+    ASSERT_TRUE(capture.picture.SaveFile(wxT("preview-pane-menu.png"), wxBITMAP_TYPE_PNG));
 }
 } // namespace

@@ -1,0 +1,54 @@
+#include "viewer/ui/PreviewPaneMenu.h"
+
+#include <wx/aui/framemanager.h>
+
+namespace
+{
+wxAuiPaneInfo* ManagedPane(wxWindow* pPane, wxAuiManager*& pManager)
+{
+    pManager = pPane != nullptr ? wxAuiManager::GetManager(pPane) : nullptr;
+    if (pManager == nullptr)
+        return nullptr;
+    wxAuiPaneInfo& info = pManager->GetPane(pPane);
+    return info.IsOk() ? &info : nullptr;
+}
+} // namespace
+
+bool IsInPaneMenuBand(const wxPoint& client)
+{
+    return client.y >= 0 && client.y < paneMenuBandHeight;
+}
+
+std::unique_ptr<wxMenu> BuildPaneMenu(wxWindow* pPane)
+{
+    wxAuiManager* pManager = nullptr;
+    const wxAuiPaneInfo* pInfo = ManagedPane(pPane, pManager);
+    if (pInfo == nullptr)
+        return nullptr;
+    auto pMenu = std::make_unique<wxMenu>();
+    pMenu->AppendRadioItem(PaneMenuFloat, wxT("Unverankert"));
+    pMenu->AppendRadioItem(PaneMenuDock, wxT("Angedockt"));
+    pMenu->AppendSeparator();
+    pMenu->Append(PaneMenuHide, wxT("Ausblenden"));
+    pMenu->Check(pInfo->IsFloating() ? PaneMenuFloat : PaneMenuDock, true);
+    pMenu->Enable(PaneMenuFloat, pInfo->IsFloatable());
+    pMenu->Enable(PaneMenuDock, pInfo->IsDockable());
+    pMenu->Enable(PaneMenuHide, pInfo->HasCloseButton());
+    return pMenu;
+}
+
+void RunPaneMenuCommand(wxWindow* pPane, int id)
+{
+    wxAuiManager* pManager = nullptr;
+    wxAuiPaneInfo* pInfo = ManagedPane(pPane, pManager);
+    if (pInfo == nullptr)
+        return;
+    switch (id)
+    {
+    case PaneMenuFloat: pInfo->Float(); break;
+    case PaneMenuDock: pInfo->Dock(); break;
+    case PaneMenuHide: pInfo->Hide(); break;
+    default: return;
+    }
+    pManager->Update();
+}
