@@ -16,7 +16,7 @@
 #include "model/TreeDocument.h"
 #include "model/ViewHints.h"
 #include "platform/View.h"
-#include "../TestWiedervorlage.h"
+#include "calendar/Wiedervorlage.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -261,7 +261,7 @@ TEST_F(DocumentMenuTest, AFollowUpRefreshesTheViewsFirstAndIsThenPutFirst)
     view.pRecord = &m_Root;
     m_Root.SetDocument(&document);
     auto* pOld = new CWiedervorlage;
-    pOld->m_Bezeichnung = L"alt";
+    pOld->SetBezeichnung(L"alt");
     CObArray** ppFollowUps = m_Root.GetWiedervorlagenMember();
     if (*ppFollowUps == nullptr)
         *ppFollowUps = new CObArray;
