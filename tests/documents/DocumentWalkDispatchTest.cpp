@@ -4,6 +4,8 @@
 #include "DocumentTestSupport.h"
 #include "support/core/QueuedJobs.h"
 
+#include "documents/OcrBatchAnswer.h"
+
 #include "foundation/system/jobs/JobList.h"
 #include "model/DocumentVisitors.h"
 #include "model/TreeWalkVisitors.h"
@@ -164,4 +166,21 @@ TEST_F(DocumentWalkDispatchTest, EditingOpensTheFileAndEndsAtTheDocument)
     for (int waited = 0; waited < 500 && !std::filesystem::exists(opened); ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(CScratchFolder::Read(opened), m_Folder / "A.tif");
+}
+
+TEST_F(DocumentWalkDispatchTest, TheBatchRecognitionWalkReachesTheInstalledStepForEveryPage)
+{
+    CDokumentendatei* pDocument = AddDocument(L"A.tif");
+    CDokumentendatei* pPage = AddPage(*pDocument, L"A_02.tif");
+    CspDoOcrForAllNotRecognizedDocuments batch;
+    pDocument->Accept(&batch);
+    std::vector<CDokumentendatei*> answered;
+    SetOcrBatchAnswer([&answered, &batch](CDokumentendatei& document, CspDoOcrForAllNotRecognizedDocuments& visitor)
+                      {
+                          EXPECT_EQ(&visitor, &batch);
+                          answered.push_back(&document);
+                      });
+    pDocument->Accept(&batch);
+    SetOcrBatchAnswer({});
+    EXPECT_EQ(answered, (std::vector<CDokumentendatei*>{pDocument, pPage}));
 }

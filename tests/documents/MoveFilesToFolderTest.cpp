@@ -92,3 +92,12 @@ TEST_F(MoveFilesToFolderTest, AFileThatCannotMoveLeavesTheRecordAsItWas)
     // The number tried stays used.
     EXPECT_EQ(m_pZiel->Getnachste_ID(), 42);
 }
+
+TEST_F(MoveFilesToFolderTest, MissingSideFilesArePassedBy)
+{
+    CDokumentendatei* pPage = AddFollowPage(*m_pMain, L"Seite", L"Rechnung_02.tif");
+    MakeFile("Rechnung_02.txt");
+    Move(pPage);
+    EXPECT_EQ(FilesInZiel(), (std::set<std::string>{"B000042.tif", "B000042.txt"}));
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"Rechnung.pdf"}));
+}

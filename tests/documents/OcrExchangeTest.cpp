@@ -79,6 +79,7 @@ TEST_F(OcrExchangeTest, UnrecognisedImagesAreCopiedUnderNumberedNamesAndMarked)
     EXPECT_EQ(FilesInExchange(), (std::set<std::string>{"01_03_2024_09_15_00000000.tif",
                                                         "01_03_2024_09_15_00000001.PNG"}));
     EXPECT_EQ(CScratchFolder::Read(m_Exchange / "01_03_2024_09_15_00000000.tif"), "A.tif");
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"A.tif", "B.jpg", "B.txt", "C.PNG", "D.pdf", "E.gif"}));
     EXPECT_EQ(pTif->GetWurdeMitTexterkennungBearbeitet(), 1);
     EXPECT_EQ(pTif->GetTexterkennungsdatei(), ExchangeBase("01_03_2024_09_15_00000000"));
     // The text beside the image counts as recognised; no number goes to it.
