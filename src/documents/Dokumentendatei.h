@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class CspStartPrepareOcr;
+
 // The form page last shown by any document form.
 extern int LastDocumentTab;
 
@@ -35,8 +37,12 @@ public:
     ~CDokumentendatei() override;
 
     void Serialize(CArchive& ar) override;
+    // The answers to the walks (DokumentendateiWalks.cpp): each row of the record's
+    // table whose visitor class matches runs its action; an action that leaves its
+    // continue flag at 0 ends the walk at the record with its result.
     int Accept(CSpider* pVisitor) override;
     int AcceptChildren(CSpider* pVisitor) override;
+    int AcceptToTop(CToTop* pVisitor) override;
     void InsertChildItems(ITreeControl* pTree, HTREEITEM hItem, int expand) override;
     void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
     // A follow-up object gives a new follow-up with its content; anything else null.
@@ -225,11 +231,41 @@ public:
     // Asks a new name and lets the nearest folder make a document from a copy of the file.
     void NewDocumentFromTemplate();
 
+    // The preview pane's text for the record (DokumentendateiSummary.cpp): the location,
+    // "Dateiname: " with the path and, for an image or text file, the recognised text.
+    CString BuildSummaryText();
+
 private:
     void SerializeFields(CArchive& ar, int version);
     void SerializeLists(CArchive& ar, int version, int withChildren);
-    // The preview pane's summary of the record; it comes with the walks' answers.
-    void ShowSummary() {}
+    // Makes the record the current summary record and hands its text to the preview pane.
+    void ShowSummary();
+
+    // The actions of the walks' tables. Each takes the visitor and the continue flag,
+    // which the dispatcher clears before the call.
+    friend struct DokumentendateiWalkTables;
+    int MoveFilesToFolder(CSpider& visitor, int& next);
+    int CountDocument(CSpider& visitor, int& next);
+    int CreateBinderEntryIfMarked(CSpider& visitor, int& next);
+    int CollectIfMarkedToDelete(CSpider& visitor, int& next);
+    int MarkReviewed(CSpider& visitor, int& next);
+    int MarkForReview(CSpider& visitor, int& next);
+    int AddToOcrBatch(CSpider& visitor, int& next);
+    int CollectIfMarked(CSpider& visitor, int& next);
+    int EnterInFileMap(CSpider& visitor, int& next);
+    int Unmark(CSpider& visitor, int& next);
+    int AddToKeywordIndex(CSpider& visitor, int& next);
+    int MatchSearch(CSpider& visitor, int& next);
+    int AddCalendarEntries(CSpider& visitor, int& next);
+    int ResetRecognitionIfNoText(CSpider& visitor, int& next);
+    int PrepareOcrExchange(CSpider& visitor, int& next);
+    int ShowSummaryAndFile(CToTop& visitor, int& next);
+    int ReplaceImageFile(CToTop& visitor, int& next);
+    int DeleteWithImageFilesAnswer(CToTop& visitor, int& next);
+    int EditFile(CToTop& visitor, int& next);
+    // The exchange folder's two directions for one document.
+    void CopyImageToExchangeFolder(CspStartPrepareOcr& visitor);
+    void CollectTextFromExchangeFolder(CspStartPrepareOcr& visitor);
 
     friend struct DokumentendateiFieldTable;
 

@@ -151,6 +151,8 @@ class CspStartPrepareOcr : public CSpider
     int Examined = 0;
     CString TargetName;
     int ImagesCopied = 0;
+    // The number of the next copy's name; every number tried stays used.
+    int RunningNumber = 0;
     int TextsCopied = 0;
 
 private:

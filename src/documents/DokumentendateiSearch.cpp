@@ -1,0 +1,185 @@
+// The keyword index's and the search pane's walks as a document answers them: the
+// record enters itself under each of its keywords, and tests itself against the search
+// of the chosen mode, adding a result row on a hit.
+
+#include "documents/DocumentRecordVisitors.h"
+#include "documents/Dokumentendatei.h"
+
+#include "folders/SearchResultRows.h"
+#include "foundation/system/files/TextFileReading.h"
+#include "foundation/system/jobs/Clock.h"
+#include "foundation/system/paths/PathParts.h"
+#include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/splitting/SplitTexts.h"
+#include "model/ContainsAllWords.h"
+#include "model/DocumentVisitors.h"
+#include "model/IProgressWindow.h"
+#include "model/UpWalkVisitors.h"
+
+#include <array>
+
+namespace
+{
+// A keyword part longer than this also ends at its next blank.
+constexpr int KeywordFieldLimit = 255;
+// The progress text is shown at most this often, since the walk holds up the window.
+constexpr ULONGLONG ProgressTextIntervalMs = 333;
+// The mode without a date: its hits end the walk at the document.
+constexpr int WithoutDateMode = 7;
+
+ULONGLONG g_LastSearchText = 0;
+
+// Every occurrence of the extension, in any case, replaced.
+CString ReplaceNoCase(CString text, const CString& find, const CString& replacement)
+{
+    CString upper = text;
+    upper.MakeUpper();
+    CString upperFind = find;
+    upperFind.MakeUpper();
+    for (int at = upper.Find(upperFind); at >= 0; at = upper.Find(upperFind, at + replacement.GetLength()))
+    {
+        text = text.Left(at) + replacement + text.Mid(at + find.GetLength());
+        upper = upper.Left(at) + replacement + upper.Mid(at + find.GetLength());
+    }
+    return text;
+}
+
+// The recognised text of the full-text search: the path with its image or PDF extension
+// turned into ".txt", or ".TXT" when only that file exists.
+CString FullTextOf(CDokumentendatei& document)
+{
+    const CString path = document.GetFilePath();
+    for (const wchar_t* textExtension : {L".txt", L".TXT"})
+    {
+        CString textPath = path;
+        for (const wchar_t* extension : {L".tif", L".jpg", L".gif", L".pdf"})
+            textPath = ReplaceNoCase(textPath, extension, textExtension);
+        if (FileExists(textPath))
+        {
+            CString text;
+            if (!ReadTextFile(textPath, text))
+                text.Empty();
+            return text;
+        }
+    }
+    return CString();
+}
+
+bool ContainsImageExtensionAfterStart(CDokumentendatei& document)
+{
+    CString name = document.GetDateiname();
+    name.MakeLower();
+    for (const wchar_t* extension : {L".tif", L".jpg", L".gif"})
+        if (name.Find(extension, 1) >= 1)
+            return true;
+    return false;
+}
+
+bool LacksRecognizedText(CDokumentendatei& document)
+{
+    CString drive, folder, title, extension;
+    SplitPath(document.GetFilePath(), drive, folder, title, extension);
+    extension.MakeUpper();
+    if (extension != L".TIF" && extension != L".JPG")
+        return false;
+    return !FileExists(drive + folder + title + L".txt");
+}
+
+struct SearchMode
+{
+    bool (*IsHit)(CDokumentendatei& document, const CStringArray& words);
+};
+
+// In the order of the search pane's mode list.
+constexpr std::array<SearchMode, 8> SearchModes{{
+    // "Bezeichnung"
+    {[](CDokumentendatei& d, const CStringArray& w)
+     {
+         return ContainsAllWords(d.GetBezeichnung(), w) || ContainsAllWords(d.GetKeywort(), w) ||
+                ContainsAllWords(d.GetKommentar(), w);
+     }},
+    // "Volltextsuche"
+    {[](CDokumentendatei& d, const CStringArray& w)
+     {
+         return ContainsAllWords(d.GetBezeichnung(), w) || ContainsAllWords(d.GetKeywort(), w) ||
+                ContainsAllWords(FullTextOf(d), w);
+     }},
+    // "Kontrolle"
+    {[](CDokumentendatei& d, const CStringArray&)
+     { return ContainsImageExtensionAfterStart(d) && d.GetUberpruft() == 0 && d.GetLoschen() == 0; }},
+    // "Überprüfen"
+    {[](CDokumentendatei& d, const CStringArray&) { return d.GetNochMalUberprufen() != 0; }},
+    // "zu löschende"
+    {[](CDokumentendatei& d, const CStringArray&) { return d.GetLoschen() != 0; }},
+    // "ohne Texterkennung"
+    {[](CDokumentendatei& d, const CStringArray&) { return LacksRecognizedText(d); }},
+    // "ohne Datei"
+    {[](CDokumentendatei& d, const CStringArray&) { return !FileExists(d.GetFilePath()); }},
+    // "Ohne Datumsangabe"
+    {[](CDokumentendatei& d, const CStringArray&) { return d.GetDatumsangabe() == 0; }},
+}};
+} // namespace
+
+int CDokumentendatei::AddToKeywordIndex(CSpider& visitor, int& next)
+{
+    next = 1;
+    CKeywordMap* pMap = static_cast<CspUpdateIndex&>(visitor).GetKeywordMap();
+    if (pMap == nullptr)
+        return 1;
+    CStringArray parts;
+    StringToStringArray(m_Keywort, &parts, ';', KeywordFieldLimit);
+    for (INT_PTR i = 0; i < parts.GetSize(); ++i)
+    {
+        const CString& keyword = parts[i];
+        if (keyword.IsEmpty())
+            continue;
+        CKeywort_Eintrag* pEntry = nullptr;
+        if (!pMap->Lookup(keyword, pEntry))
+        {
+            pEntry = new CKeywort_Eintrag; // the map's owner deletes it
+            pMap->SetAt(keyword, pEntry);
+        }
+        pEntry->Documents.Add(this);
+    }
+    return 1;
+}
+
+int CDokumentendatei::MatchSearch(CSpider& visitor, int& next)
+{
+    auto& search = static_cast<CspUpdateSearchInfo&>(visitor);
+    IProgressWindow* pProgress = search.GetProgress();
+    if (pProgress != nullptr)
+    {
+        pProgress->PumpMessages();
+        if (pProgress->Cancelled())
+        {
+            next = 1;
+            return 1;
+        }
+    }
+    const int mode = search.GetMode();
+    if (mode >= 0 && mode < static_cast<int>(SearchModes.size()) && SearchModes[mode].IsHit(*this, search.Words))
+    {
+        CttOrdnerinfo location;
+        AcceptToTop(&location);
+        AddSearchResultRow(GetDateText(), m_Bezeichnung, location.GetInfo(), m_Dateiname, this);
+        ++search.Hits;
+    }
+    if (mode == WithoutDateMode)
+        return 1;
+    search.SetExamined(search.GetExamined() + 1);
+    if (pProgress != nullptr)
+    {
+        pProgress->SetPos(search.GetExamined());
+        const ULONGLONG now = CurrentTick();
+        if (now - g_LastSearchText > ProgressTextIntervalMs)
+        {
+            g_LastSearchText = now;
+            CString text;
+            text.Format(L"%d untersuchte Dokumente, %d Dokumente gefunden.", search.GetExamined(), search.Hits);
+            pProgress->SetText(text);
+        }
+    }
+    next = 1;
+    return 1;
+}
