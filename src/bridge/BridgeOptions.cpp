@@ -27,7 +27,11 @@ BridgeOptions ParseBridgeOptions(const std::vector<std::string>& arguments)
         else if (name == "--parent")
             options.parent = ParseUnsigned(arguments[++i]);
         else if (name == "--parent-process")
-            options.parentProcess = std::uint32_t(ParseUnsigned(arguments[++i]));
+        {
+            // Too large a number reads as the largest, as a 32-bit conversion answers.
+            const std::uint64_t value = ParseUnsigned(arguments[++i]);
+            options.parentProcess = value > UINT32_MAX ? UINT32_MAX : std::uint32_t(value);
+        }
         else if (name == "--source")
             options.source = arguments[++i];
         else if (name == "--out-dir")
