@@ -5,7 +5,7 @@
 #include "foundation/ui/JobTimer.h"
 #include "scanning/BridgeFiles.h"
 
-#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -86,8 +86,8 @@ bool RunBridgeModal(wxWindow* pWindow, const std::vector<CString>& arguments, in
     kill(pid, SIGKILL);
     ReapWithin(pid, KillWaitMs, status);
     // The quit that ended the wait is still the program's.
-    if (wxTheApp)
-        wxTheApp->ExitMainLoop();
+    if (wxEventLoopBase* pLoop = wxEventLoopBase::GetActive(); pLoop && pLoop->IsRunning())
+        pLoop->ScheduleExit();
     failure = L"Die 32-Bit-TWAIN-Quellenauswahl wurde unterbrochen.";
     return false;
 }
