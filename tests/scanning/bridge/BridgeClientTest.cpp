@@ -25,6 +25,9 @@
 #include <mutex>
 #include <thread>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -360,4 +363,25 @@ TEST_F(BridgeClient, AQuitRequestEndsTheSelectionAndStillReachesTheLoop)
     EXPECT_EQ(failure, CString(L"Die 32-Bit-TWAIN-Quellenauswahl wurde unterbrochen."));
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
     EXPECT_FALSE(HasWorkDirectories());
+}
+
+TEST_F(BridgeClient, TheBridgeEndedBySigtermAnswersZeroAndThePagesSoFar)
+{
+    const InteractiveRun interactive;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "out";
+    std::filesystem::create_directories(folder);
+    const std::string program = ToUTF8(GetBridgeExePath());
+    const std::string info = (folder / "info.txt").string();
+    const char* argv[] = {program.c_str(), "--acquire", "--source", "test:0", "--out-dir", folder.c_str(), "--info",
+                          info.c_str(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream file(info, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "0");
 }
