@@ -1,6 +1,7 @@
 #include "bridge/BridgeTwainSession.h"
 
 #include "bridge/BridgeParentLink.h"
+#include "bridge/SaneBackendsKept.h"
 #include "platform/sane/BmpPageWriter.h"
 #include "platform/sane/SaneDialogSeam.h"
 
@@ -191,6 +192,7 @@ void BridgeTwainSession::Close()
     }
     if (m_sourceManagerOpen)
     {
+        KeepSaneBackendsLoaded();
         m_session.Exit();
         m_sourceManagerOpen = false;
     }

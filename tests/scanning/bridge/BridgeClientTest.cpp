@@ -32,6 +32,9 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
+// Time for a started bridge to show its scan dialog, with room for a busy machine.
+constexpr std::chrono::milliseconds DialogUpMs(1500);
+
 class RecordingReports : public IMainWindowReports
 {
 public:
@@ -215,8 +218,7 @@ TEST_F(BridgeClient, AScanWhoseDialogIsOpenEndsInOrderWhenCancelled)
     CString workDirectory;
     CString failure;
     ASSERT_TRUE(StartTwainBridgeScan(&m_window, L"test:0", workDirectory, failure));
-    // Time for the dialog to come up.
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    std::this_thread::sleep_for(DialogUpMs);
     const auto start = Clock::now();
     CancelTwainBridgeScan();
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
@@ -232,7 +234,7 @@ TEST_F(BridgeClient, SigtermEndsTheBridgesScanInOrder)
     CString workDirectory;
     CString failure;
     ASSERT_TRUE(StartTwainBridgeScan(&m_window, L"test:0", workDirectory, failure));
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    std::this_thread::sleep_for(DialogUpMs);
     kill(pid_t(BridgeProcessId.load()), SIGTERM);
     ASSERT_TRUE(m_reports.WaitForDone(10));
     EXPECT_EQ(m_reports.results[0].ExitCode, 0);
@@ -271,7 +273,8 @@ TEST_F(BridgeClient, ABridgeThatIgnoresTheCloseRequestIsKilledAfter1500Ms)
     CString workDirectory;
     CString failure;
     ASSERT_TRUE(StartTwainBridgeScan(&m_window, L"test:0", workDirectory, failure));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Time for the stand-in to ignore SIGTERM.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto start = Clock::now();
     CancelTwainBridgeScan();
     const auto waited = Clock::now() - start;
@@ -376,7 +379,7 @@ TEST_F(BridgeClient, TheBridgeEndedBySigtermAnswersZeroAndThePagesSoFar)
                           info.c_str(), nullptr};
     pid_t pid = -1;
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    std::this_thread::sleep_for(DialogUpMs);
     kill(pid, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
