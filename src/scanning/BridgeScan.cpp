@@ -5,9 +5,9 @@
 #include "scanning/BridgePageReader.h"
 #include "shell/MainWindowReports.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
