@@ -8,7 +8,14 @@
 namespace
 {
 constexpr unsigned long RoundMs = 100;
-}
+
+// Reads whether a loop was asked to end; the toolkit keeps that to its loops.
+class CLoopEndProbe : public wxEventLoopBase
+{
+public:
+    static bool IsEnding(const wxEventLoopBase& loop) { return loop.*(&CLoopEndProbe::m_shouldExit); }
+};
+} // namespace
 
 int CWxUiLoop::RunOnce()
 {
@@ -18,7 +25,8 @@ int CWxUiLoop::RunOnce()
         std::this_thread::sleep_for(std::chrono::milliseconds(RoundMs));
         return 0;
     }
-    if (loop->DispatchTimeout(RoundMs) < 0)
+    // -1 only says that the time ran out; 0 that the loop is to end.
+    if (loop->DispatchTimeout(RoundMs) == 0 || CLoopEndProbe::IsEnding(*loop))
         return 1;
     while (!loop->Pending() && loop->ProcessIdle())
     {

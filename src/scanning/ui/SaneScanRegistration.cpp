@@ -1,6 +1,7 @@
 #include "scanning/ui/SaneScanRegistration.h"
 
 #include "platform/sane/ui/WxSaneDialogs.h"
+#include "scanning/BridgeScan.h"
 #include "scanning/WiaScan.h"
 #include "scanning/ui/MainWindowTwain.h"
 #include "shell/ScanBackend.h"
@@ -17,6 +18,7 @@ void RegisterSaneScanning()
     // The scan dialog's buttons call the client themselves and pages arrive as posted
     // work, so no window event is ever the source's.
     backend.ProcessSourceEvent = [] { return false; };
+    backend.CancelBridgeScan = CancelTwainBridgeScan;
     backend.CloseWiaScan = CloseWiaScan;
     backend.Shutdown = [] {
         MainWindowTwain().Shutdown();
