@@ -21,6 +21,7 @@ struct ShellPaneEntries
     IViewerPane* Viewer = nullptr;
     IPreviewPane* Preview = nullptr;
     IScanInputPane* ScanInput = nullptr;
+    ISearchPane* Search = nullptr;
 };
 
 struct ShellPaneRegistration

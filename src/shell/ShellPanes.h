@@ -95,6 +95,16 @@ public:
     virtual void ShowNewScanInputFile(const CString& /*path*/) {}
 };
 
+class ISearchPane
+{
+public:
+    virtual ~ISearchPane() = default;
+    virtual bool IsVisible() = 0;
+    // The result list's selection one row on, as the down-arrow key moves it; the record
+    // of the selected row then, or null when no row is selected or its record is gone.
+    virtual CObject* SelectNextHit() = 0;
+};
+
 class IShellPanes
 {
 public:
@@ -107,6 +117,7 @@ public:
     virtual IViewerPane* GetViewer() { return nullptr; }
     virtual IPreviewPane* GetPreview() { return nullptr; }
     virtual IScanInputPane* GetScanInput() { return nullptr; }
+    virtual ISearchPane* GetSearch() { return nullptr; }
 };
 
 // The installed panes; one that answers "no pane" to every entry until the main window

@@ -103,7 +103,9 @@ TEST_F(DocumentCalendarTest, TheReceiptOnTheDaysOfTheDateIsLeftOut)
         Walk(pDocument);
         ASSERT_EQ(m_Calls.size(), test.Entries) << CStringA(test.Eingang.Format(L"%d.%m.%Y")).GetString();
         if (test.Entries == 2)
+        {
             EXPECT_EQ(m_Calls[1].Time, L"Eingang");
+        }
         pDocument->Delete();
     }
 }

@@ -85,6 +85,7 @@ public:
     IViewerPane* GetViewer() override { return m_Entries.Viewer; }
     IPreviewPane* GetPreview() override { return m_Entries.Preview; }
     IScanInputPane* GetScanInput() override { return m_Entries.ScanInput; }
+    ISearchPane* GetSearch() override { return m_Entries.Search; }
 
 private:
     const ShellPaneEntries& m_Entries;
