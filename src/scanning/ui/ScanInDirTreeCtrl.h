@@ -43,8 +43,8 @@ public:
     bool IsValidFile(const CString& path) override;
 
 private:
-    // The tree scrolls: long paths must not widen the pane.
-    wxSize DoGetBestClientSize() const override { return wxSize(140, 140); }
+    // The tree scrolls: long paths must not widen the pane, and a few rows will do.
+    wxSize DoGetBestClientSize() const override { return wxSize(40, 40); }
     // Deletes the taken-over item through the job list and selects the one after it.
     wxTreeItemId RemoveTakenOverItem(const wxTreeItemId& item);
     void OnLeftDoubleClick(wxMouseEvent& event);

@@ -46,6 +46,7 @@ public:
     void RecalcLayout();
 
 private:
+    wxSize DoGetBestClientSize() const override;
     bool CreateButtons();
     void BuildLayout();
     // The buttons' labels where the row holds them, else their images alone.
