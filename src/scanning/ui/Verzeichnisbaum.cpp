@@ -13,6 +13,7 @@
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutStretch.h"
 #include "ui/layout/LayoutWnd.h"
+#include "viewer/ui/PreviewPaneMenu.h"
 
 #include <wx/dcclient.h>
 
@@ -85,6 +86,8 @@ bool CVerzeichnisbaum::Create(wxWindow* pParent, wxWindowID id)
     Bind(wxEVT_BUTTON, &CVerzeichnisbaum::OnButton, this);
     Bind(wxEVT_PAINT, &CVerzeichnisbaum::OnPaint, this);
     Bind(wxEVT_SIZE, &CVerzeichnisbaum::OnSize, this);
+    // The docking menu only along the top edge, as the other panes offer it.
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) { ShowPaneMenu(this, event); });
     return true;
 }
 

@@ -51,20 +51,12 @@ void CPreview::ShowSummaryPage(CObject* pRecord)
 
 std::unique_ptr<wxMenu> CPreview::PaneMenuAt(const wxPoint& screen)
 {
-    // A menu asked for from the keyboard has no point, so none near the edge.
-    if (screen == wxDefaultPosition || !IsInPaneMenuBand(ScreenToClient(screen)))
-        return nullptr;
-    return BuildPaneMenu(this);
+    return ::PaneMenuAt(this, screen);
 }
 
 void CPreview::OnContextMenu(wxContextMenuEvent& event)
 {
-    std::unique_ptr<wxMenu> pMenu = PaneMenuAt(event.GetPosition());
-    if (!pMenu)
-        return;
-    const int id = GetPopupMenuSelectionFromUser(*pMenu, ScreenToClient(event.GetPosition()));
-    if (id != wxID_NONE)
-        RunPaneMenuCommand(this, id);
+    ShowPaneMenu(this, event);
 }
 
 void CPreview::OnPaint(wxPaintEvent&)

@@ -52,3 +52,20 @@ void RunPaneMenuCommand(wxWindow* pPane, int id)
     }
     pManager->Update();
 }
+
+std::unique_ptr<wxMenu> PaneMenuAt(wxWindow* pPane, const wxPoint& screen)
+{
+    if (screen == wxDefaultPosition || !IsInPaneMenuBand(pPane->ScreenToClient(screen)))
+        return nullptr;
+    return BuildPaneMenu(pPane);
+}
+
+void ShowPaneMenu(wxWindow* pPane, const wxContextMenuEvent& event)
+{
+    std::unique_ptr<wxMenu> pMenu = PaneMenuAt(pPane, event.GetPosition());
+    if (!pMenu)
+        return;
+    const int id = pPane->GetPopupMenuSelectionFromUser(*pMenu, pPane->ScreenToClient(event.GetPosition()));
+    if (id != wxID_NONE)
+        RunPaneMenuCommand(pPane, id);
+}
