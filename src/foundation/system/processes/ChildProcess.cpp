@@ -115,14 +115,28 @@ int SpawnInOwnGroup(const std::string& program, char* const argv[], int stdinFd,
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    const int result =
-        posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environment ? environment : environ);
+    const auto spawn = [&]
+    { return posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv, environment ? environment : environ); };
+    int result = 0;
+    if (niceness > 0)
+    {
+        // Spawning has no priority attribute, and lowering the child afterwards races
+        // with its first steps. A child starts with the niceness of the thread that
+        // spawns it, so a thread of its own is lowered first; ours keeps its priority,
+        // which a user could not raise again.
+        std::thread spawner(
+            [&]
+            {
+                const auto thread = static_cast<id_t>(gettid());
+                setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + niceness);
+                result = spawn();
+            });
+        spawner.join();
+    }
+    else
+        result = spawn();
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    // Spawning has no priority attribute; the child is lowered before it has done
-    // more than start.
-    if (result == 0 && niceness > 0)
-        setpriority(PRIO_PROCESS, static_cast<id_t>(pid), getpriority(PRIO_PROCESS, 0) + niceness);
     return result;
 }
 
