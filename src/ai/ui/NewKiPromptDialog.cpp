@@ -82,16 +82,21 @@ void CNewKiPromptDialog::LayoutControls()
     const int cw = client.x;
     const int ch = client.y;
     const int w = std::max(cw - 24, 120);
+    // The rows keep their places; a theme whose edits or buttons need more height than the
+    // table's pushes the rows below the name edit down by the difference.
+    const int nameHeight = std::max(24, m_pNameEdit->GetBestSize().y);
+    const int below = nameHeight - 24;
+    const int buttonHeight = std::max({28, m_pSave->GetBestSize().y, m_pCancel->GetBestSize().y});
     m_pNameLabel->SetSize(12, 12, w, 18);
-    m_pNameEdit->SetSize(12, 33, w, 24);
-    m_pPromptLabel->SetSize(12, 67, w, 18);
-    m_pPromptEdit->SetSize(12, 88, w, std::max(ch - 140, 60));
+    m_pNameEdit->SetSize(12, 33, w, nameHeight);
+    m_pPromptLabel->SetSize(12, 67 + below, w, 18);
+    m_pPromptEdit->SetSize(12, 88 + below, w, std::max(ch - 140 - below, 60));
     int saveX = std::max(cw - 244, 12);
     int cancelX = cw - 122;
     if (cancelX < 12)
         saveX = cancelX = 12;
-    m_pSave->SetSize(saveX, ch - 40, 110, 28);
-    m_pCancel->SetSize(cancelX, ch - 40, 110, 28);
+    m_pSave->SetSize(saveX, ch - 40, 110, buttonHeight);
+    m_pCancel->SetSize(cancelX, ch - 40, 110, buttonHeight);
 }
 
 void CNewKiPromptDialog::OnSize(wxSizeEvent& event)

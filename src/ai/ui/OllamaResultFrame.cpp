@@ -123,8 +123,10 @@ void COllamaResultFrame::LayoutControls()
     int copyX = std::max(w - 360, 10);
     if (closeX < 10)
         closeX = copyX = 10;
-    m_pClose->SetSize(closeX, h - 38, 110, 28);
-    m_pCopy->SetSize(copyX, h - 38, 230, 28);
+    // At least the height the theme's buttons need; their tops stay where they are.
+    const int buttonHeight = std::max({28, m_pCopy->GetBestSize().y, m_pClose->GetBestSize().y});
+    m_pClose->SetSize(closeX, h - 38, 110, buttonHeight);
+    m_pCopy->SetSize(copyX, h - 38, 230, buttonHeight);
 }
 
 void COllamaResultFrame::OnSize(wxSizeEvent& event)

@@ -358,19 +358,29 @@ void CScripte::RecalcLayout()
         return;
     const int inner = client.x - 12;
     m_pLabel->SetSize(6, 6, std::max(inner, 80), 18);
-    // The button row: 1004 100..150, 1005 120..175, 1007 60..90 wide, 8 apart, shared out
-    // by their stretch.
+    // The button row: 1004 100..150, 1005 120..175, 1007 60..90 wide, 8 apart; each as
+    // wide as its text needs within its range, the room left shared out alike.
     const int minimum[] = {100, 120, 60};
     const int maximum[] = {150, 175, 90};
-    const int free = std::max(inner - 16 - (100 + 120 + 60), 0);
-    const int rowY = client.y - 6 - 2 - 24;
-    int x = 6;
     wxButton* const buttons[] = {m_pCopy, m_pRun, m_pNew};
+    int widths[3];
+    int height = 24;
+    int used = 16;
     for (int i = 0; i < 3; ++i)
     {
-        const int width = std::min(minimum[i] + free / 3, maximum[i]);
-        buttons[i]->SetSize(x, rowY, width, 24);
-        x += width + 8;
+        const wxSize best = buttons[i]->GetBestSize();
+        widths[i] = std::clamp(best.x, minimum[i], maximum[i]);
+        height = std::max(height, best.y);
+        used += widths[i];
+    }
+    const int share = std::max(inner - used, 0) / 3;
+    const int rowY = client.y - 6 - 2 - height;
+    int x = 6;
+    for (int i = 0; i < 3; ++i)
+    {
+        widths[i] = std::min(widths[i] + share, maximum[i]);
+        buttons[i]->SetSize(x, rowY, widths[i], height);
+        x += widths[i] + 8;
     }
     const int listTop = 6 + 18 + 6;
     m_pList->SetSize(6, listTop, std::max(inner, 80), std::max(rowY - 2 - 6 - listTop, 130));
