@@ -79,6 +79,8 @@ protected:
         for (int i = 0; i < 5; ++i)
         {
             wxTheApp->Yield(true);
+            // The list lays its rows out when it is idle.
+            wxTheApp->ProcessIdle();
             wxMilliSleep(10);
         }
     }
@@ -129,6 +131,8 @@ TEST_F(PromptPaneTest, ListsTheFoldersTemplatesSortedAndKeepsThemWhileHidden)
     EXPECT_EQ(m_pPane->GetButton(CScripte::CopyId)->GetLabel(), wxT("Prompt kopieren"));
     EXPECT_EQ(m_pPane->GetButton(CScripte::RunId)->GetToolTipText(),
               wxT("Sendet den erzeugten Prompt direkt an das lokale Ollama und zeigt das Ergebnis in einem Fenster an."));
+    m_pPane->GetList()->SelectTemplateByName(L"Brief.Entwurf");
+    Settle();
     EXPECT_EQ(CControlLayoutCheck(m_pPane).Findings(), std::vector<std::string>{});
     // Rendered for a reviewer to look at; made by this test in the build folder.
     EXPECT_TRUE(RenderWindow(m_pPane, wxT("prompt_pane.png")));
