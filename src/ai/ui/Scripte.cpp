@@ -387,6 +387,12 @@ void CScripte::RecalcLayout()
     const int listWidth = m_pList->GetClientSize().x;
     if (listWidth > 20)
         m_pList->SetColumnWidth(0, listWidth);
+    // In an area too small for them, controls that would be cut or overlap are left out.
+    const wxRect area(wxPoint(0, 0), client);
+    m_pLabel->Show(area.Contains(m_pLabel->GetRect()) && m_pLabel->GetSize().x >= m_pLabel->GetBestSize().x);
+    m_pList->Show(area.Contains(m_pList->GetRect()) && m_pList->GetRect().GetBottom() < rowY);
+    for (wxButton* pButton : buttons)
+        pButton->Show(area.Contains(pButton->GetRect()));
 }
 
 void CScripte::OnSize(wxSizeEvent& event)

@@ -35,6 +35,8 @@ public:
     void DeleteTemplate();
 
 private:
+    // The least size of its place in the pane, whatever its rows.
+    wxSize DoGetBestSize() const override { return wxSize(80, 130); }
     void OnDoubleClick(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnMenu(wxCommandEvent& event);
@@ -75,6 +77,8 @@ public:
     wxButton* GetButton(int nId) const;
 
 private:
+    // The pane shows what fits in any area it is given; it asks for no more than it is made with.
+    wxSize DoGetBestClientSize() const override { return wxSize(80, 80); }
     void OnSize(wxSizeEvent& event);
 
     wxStaticText* m_pLabel = nullptr;
