@@ -279,3 +279,43 @@ TEST_F(PromptPaneTest, TheEditorsLayoutFollowsItsClientSize)
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetPosition().x, 12);
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetPosition().x, 12);
 }
+
+TEST_F(PromptPaneTest, DeletingAsksAndEditingAMissingFileSaysSo)
+{
+    m_pPane->RefreshKiPromptTemplateList();
+    m_pPane->GetList()->SelectTemplateByName(L"anfrage");
+    ScopedMessageBoxScript boxes({IDNO, IDYES});
+    m_pPane->GetList()->DeleteTemplate();
+    EXPECT_TRUE(std::filesystem::exists(m_Folder / "vorlagen/anfrage.TXT"));
+    m_pPane->GetList()->DeleteTemplate();
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "vorlagen/anfrage.TXT"));
+    EXPECT_EQ(Rows(), (std::vector<wxString>{wxT("Brief.Entwurf"), wxT("Rechnung")}));
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0], CString(L"Möchten Sie die KI-Prompt-Vorlage 'anfrage' wirklich löschen?"));
+    EXPECT_EQ(boxes.ShownTypes()[0], MB_YESNO | MB_ICONQUESTION);
+
+    m_pPane->GetList()->SelectTemplateByName(L"Rechnung");
+    std::filesystem::remove(m_Folder / "vorlagen/Rechnung.txt");
+    m_pPane->GetList()->EditTemplate();
+    boxes.QueueAnswer(IDYES);
+    m_pPane->GetList()->DeleteTemplate();
+    ASSERT_EQ(boxes.Shown().size(), 5u);
+    EXPECT_EQ(boxes.Shown()[2], CString(L"Die Vorlagendatei wurde nicht gefunden."));
+    EXPECT_EQ(boxes.ShownTypes()[2] & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(boxes.Shown()[4], CString(L"Die Vorlage konnte nicht gelöscht werden."));
+}
+
+TEST_F(PromptPaneTest, ADoubleClickInTheListCopiesTheSelectedTemplatesPrompt)
+{
+    m_pPane->RefreshKiPromptTemplateList();
+    m_pPane->GetList()->SelectTemplateByName(L"Rechnung");
+    MarkDocument();
+    ScopedMessageBoxScript boxes;
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    for (wxWindow* pChild : m_pPane->GetList()->GetChildren())
+        pChild->GetEventHandler()->ProcessEvent(click);
+    Settle();
+    CString copied;
+    EXPECT_TRUE(m_Clipboard.ReadText(copied));
+    EXPECT_EQ(copied, CString(L"Prüfe: 12 EUR"));
+}
