@@ -75,6 +75,11 @@ bool PostAiStatus(int show, std::unique_ptr<CString> pText)
     return WithSink([&](IMainWindowReports& sink) { sink.PostAiStatus(show, std::move(pText)); });
 }
 
+bool PostPromptResult(std::unique_ptr<CKiPromptRunResult> pResult)
+{
+    return WithSink([&](IMainWindowReports& sink) { sink.PostPromptResult(std::move(pResult)); });
+}
+
 bool SetMainWindowMessageText(const CString& text)
 {
     return WithSink([&](IMainWindowReports& sink) { sink.SetMessageText(text); });

@@ -27,6 +27,18 @@ struct CKiAnalysisResult
     unsigned char Success = 0;
 };
 
+// The answer of one run of a prompt template.
+struct CKiPromptRunResult
+{
+    CString TemplateName;
+    // Carried along, not shown.
+    CString Designation;
+    CString Model;
+    CString Answer;
+    CString ErrorText;
+    bool Succeeded = false;
+};
+
 // What the waiter of the bridge program reports when the program has ended.
 struct Twain32ScanResult
 {
@@ -63,6 +75,8 @@ public:
     virtual void PostWiaDone(std::unique_ptr<WiaScanResult> pResult) = 0;
     // show non-zero with the text (null: the default text), 0 hides.
     virtual void PostAiStatus(int show, std::unique_ptr<CString> pText) = 0;
+    // A sink without a prompt pane lets the result go.
+    virtual void PostPromptResult(std::unique_ptr<CKiPromptRunResult> /*pResult*/) {}
 
     // User-interface thread only.
     virtual void SetMessageText(const CString& text) = 0;
@@ -83,6 +97,7 @@ bool PostScanPage(int page);
 bool PostTwain32Done(std::unique_ptr<Twain32ScanResult> pResult);
 bool PostWiaDone(std::unique_ptr<WiaScanResult> pResult);
 bool PostAiStatus(int show, std::unique_ptr<CString> pText);
+bool PostPromptResult(std::unique_ptr<CKiPromptRunResult> pResult);
 bool SetMainWindowMessageText(const CString& text);
 bool AddLastScannedDocument(CTreeEntry* pDocument, const CString& pageText, BOOL flag);
 bool RefreshMainWindowScanStatus();

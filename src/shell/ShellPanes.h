@@ -6,7 +6,10 @@
 
 #include "platform/CString.h"
 
+#include <memory>
+
 class CObject;
+struct CKiPromptRunResult;
 
 class ICalendarPane
 {
@@ -52,6 +55,9 @@ public:
     // Visible or in auto-hide mode.
     virtual bool IsShown() = 0;
     virtual void RefreshKiPromptTemplateList() = 0;
+    // The answer of a prompt run, on the user-interface thread; the pane clears its
+    // running mark also for a null result.
+    virtual void OnPromptResult(std::unique_ptr<CKiPromptRunResult> pResult) = 0;
 };
 
 class IViewerPane

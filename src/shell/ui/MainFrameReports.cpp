@@ -10,6 +10,7 @@
 #include "shell/AiCommands.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScannedPageStoring.h"
+#include "shell/ShellPanes.h"
 #include "shell/ui/OllamaStatusPopup.h"
 #include "ui/image/GdiplusBitmap.h"
 
@@ -54,6 +55,7 @@ CMainFrameReports::CMainFrameReports(wxWindow* pMainWindow, std::function<void(c
     Bind(EVT_TWAIN32_DONE, &CMainFrameReports::OnBridgeScanDone, this);
     Bind(EVT_WIA_DONE, &CMainFrameReports::OnWiaScanDone, this);
     Bind(EVT_OLLAMA_STATUS, &CMainFrameReports::OnAiStatus, this);
+    Bind(EVT_PROMPT_RESULT, &CMainFrameReports::OnPromptResult, this);
 }
 
 CMainFrameReports::~CMainFrameReports()
@@ -104,6 +106,13 @@ void CMainFrameReports::PostAiStatus(int show, std::unique_ptr<CString> pText)
 {
     auto* pEvent = new CWorkerReportEvent(EVT_OLLAMA_STATUS, show); // owned by the queue
     pEvent->Text = std::move(pText);
+    wxQueueEvent(this, pEvent);
+}
+
+void CMainFrameReports::PostPromptResult(std::unique_ptr<CKiPromptRunResult> pResult)
+{
+    auto* pEvent = new CWorkerReportEvent(EVT_PROMPT_RESULT); // owned by the queue
+    pEvent->PromptResult = std::move(pResult);
     wxQueueEvent(this, pEvent);
 }
 
@@ -354,6 +363,17 @@ void CMainFrameReports::OnAiStatus(CWorkerReportEvent& event)
     }
     else
         DestroyAiStatusPopup();
+}
+
+void CMainFrameReports::OnPromptResult(CWorkerReportEvent& event)
+{
+    IPromptTemplatesPane* pPane = GetShellPanes().GetPromptTemplates();
+    if (pPane == nullptr)
+        return;
+    std::unique_ptr<CKiPromptRunResult> pResult;
+    if (event.PromptResult)
+        pResult = std::make_unique<CKiPromptRunResult>(std::move(*event.PromptResult));
+    pPane->OnPromptResult(std::move(pResult));
 }
 
 void CMainFrameReports::BringMainWindowToFront()

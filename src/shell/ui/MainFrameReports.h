@@ -41,6 +41,7 @@ public:
     void PostTwain32Done(std::unique_ptr<Twain32ScanResult> pResult) override;
     void PostWiaDone(std::unique_ptr<WiaScanResult> pResult) override;
     void PostAiStatus(int show, std::unique_ptr<CString> pText) override;
+    void PostPromptResult(std::unique_ptr<CKiPromptRunResult> pResult) override;
     void SetAiBatchStatusText(const CString& text) override { SetMessageText(text); }
 
     void SetMessageText(const CString& text) override;
@@ -71,6 +72,7 @@ private:
     void OnBridgeScanDone(CWorkerReportEvent& event);
     void OnWiaScanDone(CWorkerReportEvent& event);
     void OnAiStatus(CWorkerReportEvent& event);
+    void OnPromptResult(CWorkerReportEvent& event);
 
     // Loads the page file, stores it and deletes it; true when stored.
     bool StorePageFile(const CString& path);

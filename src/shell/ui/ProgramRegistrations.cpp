@@ -1,8 +1,10 @@
 #include "shell/ui/ProgramRegistrations.h"
 
 #include "ai/AiRegistration.h"
+#include "ai/ui/PromptTemplatesRegistration.h"
 #include "calendar/ui/CalendarFormsRegistration.h"
 #include "documents/DocumentClassRegistration.h"
+#include "documents/ocr/OcrBatch.h"
 #include "documents/ocr/OcrRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentFormRegistration.h"
@@ -64,6 +66,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterViewerPane();
     RegisterPanes();
     RegisterAiClient();
+    RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
 }
 
 void InstallNewDocumentDialogs()

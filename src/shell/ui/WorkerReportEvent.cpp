@@ -7,6 +7,7 @@ wxDEFINE_EVENT(EVT_SCAN_PAGE, CWorkerReportEvent);
 wxDEFINE_EVENT(EVT_TWAIN32_DONE, CWorkerReportEvent);
 wxDEFINE_EVENT(EVT_WIA_DONE, CWorkerReportEvent);
 wxDEFINE_EVENT(EVT_OLLAMA_STATUS, CWorkerReportEvent);
+wxDEFINE_EVENT(EVT_PROMPT_RESULT, CWorkerReportEvent);
 
 CWorkerReportEvent::CWorkerReportEvent(wxEventType type, int wParam, int lParam)
     : wxEvent(0, type), WParam(wParam), LParam(lParam)

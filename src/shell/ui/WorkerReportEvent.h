@@ -1,5 +1,5 @@
 #pragma once
-// The seven private reports of worker threads to the main window as events of their
+// The eight private reports of worker threads to the main window as events of their
 // own types. An event owns its record: it is freed with the last copy of the event,
 // whether a handler ran or the event was dropped with its target.
 
@@ -21,6 +21,7 @@ public:
     std::shared_ptr<CKiAnalysisResult> AiResult;
     std::shared_ptr<Twain32ScanResult> Twain32Result;
     std::shared_ptr<WiaScanResult> WiaResult;
+    std::shared_ptr<CKiPromptRunResult> PromptResult;
 };
 
 wxDECLARE_EVENT(EVT_OCR_FINISHED, CWorkerReportEvent);       // 0x80D2
@@ -30,3 +31,4 @@ wxDECLARE_EVENT(EVT_SCAN_PAGE, CWorkerReportEvent);          // 0x80D5
 wxDECLARE_EVENT(EVT_TWAIN32_DONE, CWorkerReportEvent);       // 0x80D6
 wxDECLARE_EVENT(EVT_WIA_DONE, CWorkerReportEvent);           // 0x80D7
 wxDECLARE_EVENT(EVT_OLLAMA_STATUS, CWorkerReportEvent);      // 0x80D8
+wxDECLARE_EVENT(EVT_PROMPT_RESULT, CWorkerReportEvent);      // 0x80D9
