@@ -20,6 +20,7 @@
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
 #include "panes/ui/PanesRegistration.h"
+#include "panes/ui/SearchPaneRegistration.h"
 #include "project/NewDocumentFiles.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/ui/ProjectFormsRegistration.h"
@@ -63,6 +64,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterControlSelfTests();
     RegisterViewerPane();
     RegisterPanes();
+    RegisterSearchPane();
     RegisterAiClient();
 }
 
