@@ -124,7 +124,13 @@ bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
     if (!CreateEditEx(*m_pEdit, CString(), this, SearchTextId))
         return false;
     SetWindowUiFont(this, m_pEdit, false);
-    m_pEdit->SetChangeCallback([](const CString&, const CString&) { ScheduleSearchAfterChange(); });
+    // Every change of the text, typed or pasted, puts the waiting search off again.
+    m_pEdit->Bind(wxEVT_TEXT,
+                  [](wxCommandEvent& event)
+                  {
+                      ScheduleSearchAfterChange();
+                      event.Skip();
+                  });
 
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
