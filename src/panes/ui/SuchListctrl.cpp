@@ -8,6 +8,7 @@
 #include "options/Options.h"
 #include "panes/SearchGoTo.h"
 #include "panes/SearchListCopy.h"
+#include "panes/SearchMove.h"
 #include "panes/SearchRows.h"
 #include "panes/ui/ListColumnTitle.h"
 #include "shell/MainOp.h"
@@ -159,6 +160,13 @@ void CSuchListctrl::MarkSelectedToDelete()
     MarkSelected(ReviewMark::ToDelete);
 }
 
+void CSuchListctrl::MoveSelectedToMarkedFolder()
+{
+    MoveSearchRecordToMarkedFolder(GetRowRecord(GetSelectedRow()),
+                                   [this](CTreeEntry* pRecord) { RemoveRowsOfRecord(pRecord); });
+    SetFocus();
+}
+
 void CSuchListctrl::GoToSelectedRecord()
 {
     // Going to a record must not make its folder reconcile itself with its directory.
@@ -210,7 +218,9 @@ BOOL CSuchListctrl::PreTranslateMessage(wxKeyEvent* pKeyDown)
     {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
-        if (!pKeyDown->ShiftDown())
+        if (pKeyDown->ShiftDown())
+            MoveSelectedToMarkedFolder();
+        else
             MarkSelectedChecked();
         return CTreeEntryListctrl::PreTranslateMessage(pKeyDown);
     case WXK_NUMPAD_ADD:

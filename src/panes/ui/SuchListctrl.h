@@ -35,6 +35,9 @@ public:
     void MarkSelectedChecked();
     void MarkSelectedToCheckAgain();
     void MarkSelectedToDelete();
+    // Shift+Enter: the row's record is moved into the folder of the marked record when it
+    // is marked in the project tree; its rows and those of its follow pages leave the list.
+    void MoveSelectedToMarkedFolder();
     // The record of the row to go to in the project tree; reconciliation is off meanwhile.
     void GoToSelectedRecord();
     // Behind a progress window that waits for the user at the end.

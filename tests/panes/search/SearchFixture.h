@@ -9,6 +9,7 @@
 
 #include "folders/SearchResultRows.h"
 #include "model/IProgressWindow.h"
+#include "model/ProjectTreeView.h"
 #include "model/TreeModelShell.h"
 #include "panes/Suchen.h"
 #include "shell/MarkedRecord.h"
@@ -104,6 +105,7 @@ protected:
     // The shell.
     void PostDocumentChanged() override {}
     CTreeDocument* GetActiveTreeDocument() override { return ActiveDocument ? m_Document.get() : nullptr; }
+    IProjectTreeView* GetActiveProjectTree() override { return ActiveTree; }
     std::unique_ptr<IProgressWindow> CreateProgressWindow(const CString& title) override
     {
         ProgressTitles.push_back(title);
@@ -125,6 +127,7 @@ protected:
     int Scope = 0;
     int Mode = 0;
     bool ActiveDocument = true;
+    IProjectTreeView* ActiveTree = nullptr;
     int Cleared = 0;
     std::vector<SearchRow> Rows;
     std::vector<CString> ProgressTitles;
