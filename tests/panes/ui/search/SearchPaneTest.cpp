@@ -7,7 +7,10 @@
 #include "foundation/system/desktop/Clipboard.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/ui/WxClipboard.h"
+#include "model/ViewHints.h"
+#include "platform/View.h"
 #include "options/Options.h"
+#include "shell/MainOp.h"
 #include "panes/ui/SearchPaneRegistration.h"
 #include "panes/ui/SuchListctrl.h"
 #include "panes/ui/Suchfenster.h"
@@ -310,5 +313,53 @@ TEST_F(SearchPaneTest, ClearAndSearchListsEveryDocument)
     EXPECT_EQ(ListNames().size(), 6U);
     EXPECT_TRUE(m_pPane->GetSearchEdit()->GetValue().empty());
     EXPECT_FALSE(GetJobList().HasJob(CjbSuchen::JobName));
+}
+} // namespace
+
+namespace
+{
+// Remembers the reconciliation switch as the views see it while they are told to select.
+class CSwitchRecordingView : public CView
+{
+public:
+    explicit CSwitchRecordingView(CDocument* document) { document->AddView(this); }
+    BOOL SwitchDuringMark = TRUE;
+
+protected:
+    void OnUpdate(CView*, LPARAM lHint, CObject*) override
+    {
+        if (lHint == kHintEntryMarked)
+            SwitchDuringMark = g_MainOp.RefillReconcileSwitch;
+    }
+};
+
+TEST_F(SearchPaneTest, ADoubleClickOnAFollowPageMarksItsDocumentAndReconcilesNothingMeanwhile)
+{
+    SearchFor(wxT("rech"));
+    SelectRow(1);
+    m_pView->hints.clear();
+    CSwitchRecordingView switchView(m_Document.get());
+    List().GoToSelectedRecord();
+    const std::vector<RecordedHint> marks = HintsOf(kHintEntryMarked);
+    ASSERT_EQ(marks.size(), 1U);
+    EXPECT_EQ(marks[0].entry, m_pRechnung);
+    EXPECT_FALSE(switchView.SwitchDuringMark);
+    EXPECT_TRUE(g_MainOp.RefillReconcileSwitch);
+    ActiveDocument = false;
+    m_pView->hints.clear();
+    List().GoToSelectedRecord();
+    EXPECT_TRUE(m_pView->hints.empty());
+}
+
+TEST_F(SearchPaneTest, AfterALanguageSwitchBothChoicesAreBackOnTheirFirstItem)
+{
+    m_pPane->GetScopeCombo()->SetSelection(2);
+    m_pPane->GetModeCombo()->SetSelection(5);
+    m_pPane->UpdateLanguageTexts();
+    EXPECT_EQ(m_pPane->GetScopeCombo()->GetCount(), 3U);
+    EXPECT_EQ(m_pPane->GetModeCombo()->GetCount(), 8U);
+    EXPECT_EQ(m_pPane->GetScopeCombo()->GetSelection(), 0);
+    EXPECT_EQ(m_pPane->GetModeCombo()->GetSelection(), 0);
+    EXPECT_EQ(m_pPane->FindWindow(CSuchfenster::MarkCheckedId)->GetLabel(), wxT("Dokument ok"));
 }
 } // namespace
