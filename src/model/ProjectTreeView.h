@@ -30,6 +30,9 @@ public:
     virtual void RefillItem(HTREEITEM /*hItem*/) {}
     // The selection moves to the next visible item (the Space key).
     virtual void SelectNextVisibleItem() {}
+    // Afterwards the view's list of marked records holds only the record; the marked
+    // record stays as it is.
+    virtual void ReplaceMarkedList(CTreeEntry* /*pEntry*/) {}
 
     // What the answers to view hints ask of the view's window.
     // The document whose records the view shows; null before it is attached.

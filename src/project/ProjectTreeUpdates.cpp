@@ -91,6 +91,15 @@ void CProjectTreeUpdates::MarkEntry(CTreeEntry* pEntry)
         m_MarkedList.push_back(pEntry);
 }
 
+void CProjectTreeUpdates::AddToMarkedList(CTreeEntry* pEntry)
+{
+    if (pEntry == nullptr || IsMarked(pEntry))
+        return;
+    if (HTREEITEM hItem = FindItemOfEntry(pEntry))
+        Tree().SetItemText(hItem, CString(L"-> ") + GetItemLabel(pEntry));
+    m_MarkedList.push_back(pEntry);
+}
+
 void CProjectTreeUpdates::UnmarkAll()
 {
     for (CTreeEntry* pEntry : m_MarkedList)

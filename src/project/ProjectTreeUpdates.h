@@ -42,6 +42,8 @@ public:
     // The record becomes the marked tree entry, its item shows "-> " and the label.
     void MarkEntry(CTreeEntry* pEntry);
     void UnmarkAll();
+    // Into the marked list with its arrow, leaving the marked record alone.
+    void AddToMarkedList(CTreeEntry* pEntry);
     // With mark: the marked list is emptied unless Control is down, then the record is
     // marked. Nothing while hints are suspended; hints stay suspended meanwhile, so the
     // activation is the caller's.

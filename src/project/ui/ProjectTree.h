@@ -56,6 +56,11 @@ public:
     HTREEITEM FindItemOfEntry(CTreeEntry* pEntry) override { return m_Updates.FindItemOfEntry(pEntry); }
     void CollapseItem(HTREEITEM hItem) override;
     void CommitFormToEntry(int flag) override { CommitFormToEntryChecked(flag); }
+    void ReplaceMarkedList(CTreeEntry* pEntry) override
+    {
+        m_Updates.UnmarkAll();
+        m_Updates.AddToMarkedList(pEntry);
+    }
     void SuspendSelectionHandling() override { ++m_SelectionSuspended; }
     void ResumeSelectionHandling() override { --m_SelectionSuspended; }
     void RefillItem(HTREEITEM hItem) override;

@@ -22,6 +22,7 @@
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
 #include "panes/ui/PanesRegistration.h"
+#include "panes/ui/SearchPaneRegistration.h"
 #include "project/NewDocumentFiles.h"
 #include "project/ProjectClassRegistration.h"
 #include "project/ui/ProjectFormsRegistration.h"
@@ -65,6 +66,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterControlSelfTests();
     RegisterViewerPane();
     RegisterPanes();
+    RegisterSearchPane();
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
 }

@@ -41,9 +41,11 @@ public:
     CSignal m_SignalItemChanged;
     CSignal m_SignalRButtonDown;
 
-private:
+protected:
     // The row's record, when it still lives.
     static CTreeEntry* LiveEntryOf(DWORD_PTR itemData);
+
+private:
     bool HasWindow() const;
     void RemoveRowsOf(CTreeEntry* pDeleted);
     void RemoveAllRows();

@@ -1,0 +1,308 @@
+#include "panes/ui/Suchfenster.h"
+
+#include "folders/SearchResultRows.h"
+#include "foundation/text/stringtables/StringTable.h"
+#include "panes/CopyParameter.h"
+#include "panes/ui/CopyParameter_Dialog.h"
+#include "model/TreeEntry.h"
+#include "panes/ui/SuchListctrl.h"
+#include "ui/controls/CreateEditEx.h"
+#include "ui/controls/NotifyChangeEdit.h"
+#include "ui/dialogs/ControlCreation.h"
+#include "ui/dialogs/MFCButton.h"
+#include "ui/dialogs/TransparentStatic.h"
+#include "ui/fonts/UiFonts.h"
+#include "ui/layout/HorizontalLayout.h"
+#include "ui/layout/LayoutComboBoxWnd.h"
+#include "ui/layout/LayoutLayout.h"
+#include "ui/layout/LayoutWnd.h"
+
+#include <wx/choice.h>
+
+namespace
+{
+const wxColour PaneBackground(240, 240, 240);
+
+constexpr UINT IDS_FILTER = 11054;
+constexpr UINT ScopeTexts[] = {11047, 11046, 11043};
+constexpr UINT ModeTexts[] = {11044, 11045, 11048, 11049, 11050, 11051, 11052, 11023};
+
+struct ButtonRow
+{
+    int nId;
+    UINT nTextId; // 0: an image button without text
+    UINT nImageId;
+    UINT nTooltipId;
+    UINT nSecondTooltipId; // joined below the first with a line break, 0 for none
+};
+
+constexpr ButtonRow Buttons[] = {
+    {CSuchfenster::StartSearchId, 0, 11055, 11029, 0},
+    {CSuchfenster::ClearAndSearchId, 0, 11058, 11030, 0},
+    {CSuchfenster::CopyToDirectoryId, 0, 11017, 11031, 11032},
+    {CSuchfenster::CopyToClipboardId, 0, 11018, 11033, 0},
+    {CSuchfenster::MarkToDeleteId, 11019, 0, 11039, 0},
+    {CSuchfenster::MarkToCheckId, 11020, 0, 11040, 0},
+    {CSuchfenster::MarkCheckedId, 11021, 0, 11041, 0},
+};
+constexpr size_t ImageButtonCount = 4;
+
+void Fill(wxChoice& combo, const UINT* texts, size_t count)
+{
+    for (int i = static_cast<int>(combo.GetCount()) - 1; i >= 0; --i)
+        combo.Delete(static_cast<unsigned int>(i));
+    for (size_t i = 0; i < count; ++i)
+        combo.Append(wxString(LoadResString(texts[i]).GetString()));
+}
+
+CString TooltipOf(const ButtonRow& row)
+{
+    CString text = LoadResString(row.nTooltipId);
+    if (row.nSecondTooltipId != 0)
+        text += L"\n" + LoadResString(row.nSecondTooltipId);
+    return text;
+}
+} // namespace
+
+CSuchfenster::~CSuchfenster()
+{
+    SetSearchPaneValues(nullptr);
+    SetSearchResultRowReceiver({});
+    delete m_pList;
+    m_pList = nullptr;
+}
+
+bool CSuchfenster::MakeButton(int index, const CString& text, UINT nImageId, const CString& tooltip)
+{
+    auto* pButton = new CMFCButton; // a child of the pane once made
+    if (!CreateImageButton(*pButton, text, this, Buttons[index].nId, nImageId))
+    {
+        delete pButton;
+        return false;
+    }
+    SetWindowUiFont(this, pButton, false);
+    pButton->SetTooltip(tooltip);
+    m_pButtons[index] = pButton;
+    return true;
+}
+
+bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
+{
+    if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
+        return false;
+    SetBackgroundColour(PaneBackground);
+    m_Layout.SetMargins(8, 8, 8, 8);
+    m_Layout.SetSpacing(4);
+
+    m_pList = new CSuchListctrl; // a child of the pane once made
+    if (!m_pList->Create(this, ListId))
+    {
+        delete m_pList;
+        m_pList = nullptr;
+        return false;
+    }
+    SetWindowUiFont(this, m_pList, false);
+
+    m_pLabel = new CTransparentStatic; // a child of the pane once made
+    if (!CreateOwnerDrawStatic(*m_pLabel, LoadResString(IDS_FILTER), this, LabelId))
+    {
+        delete m_pLabel;
+        m_pLabel = nullptr;
+        return false;
+    }
+    m_pLabel->m_crBackground = RGB(240, 240, 240);
+    SetWindowUiFont(this, m_pLabel, false);
+    m_pScope = new wxChoice; // a child of the pane once made
+    m_pMode = new wxChoice;  // a child of the pane once made
+    if (!CreateDropDownList(*m_pScope, this, ScopeId) || !CreateDropDownList(*m_pMode, this, ModeId))
+        return false;
+    SetWindowUiFont(this, m_pScope, false);
+    SetWindowUiFont(this, m_pMode, false);
+    FillScopeCombo();
+    FillModeCombo();
+    m_pEdit = new CNotifyChangeEdit; // a child of the pane once made
+    if (!CreateEditEx(*m_pEdit, CString(), this, SearchTextId))
+        return false;
+    SetWindowUiFont(this, m_pEdit, false);
+    // Every change of the text, typed or pasted, puts the waiting search off again.
+    m_pEdit->Bind(wxEVT_TEXT,
+                  [](wxCommandEvent& event)
+                  {
+                      ScheduleSearchAfterChange();
+                      event.Skip();
+                  });
+
+    for (size_t i = 0; i < std::size(Buttons); ++i)
+    {
+        const ButtonRow& row = Buttons[i];
+        if (!MakeButton(static_cast<int>(i), row.nTextId != 0 ? LoadResString(row.nTextId) : CString(), row.nImageId,
+                        TooltipOf(row)))
+            return false;
+    }
+
+    auto* pFirstRow = new CHorizontalLayout; // owned by the layout item
+    pFirstRow->SetMargins(0, 0, 0, 2);
+    pFirstRow->SetSpacing(4);
+    pFirstRow->AddItem(new CLayoutWnd(m_pLabel, 30, 40, 16, 16));
+    pFirstRow->AddItem(new CLayoutComboBoxWnd(m_pScope, 80, 120, 22, 22));
+    pFirstRow->AddItem(new CLayoutComboBoxWnd(m_pMode, 80, 120, 22, 22));
+    pFirstRow->AddItem(new CLayoutWnd(m_pEdit, 80, 9999, 22, 22));
+    for (size_t i = 0; i < ImageButtonCount; ++i)
+        pFirstRow->AddItem(new CLayoutWnd(m_pButtons[i], 24, 24, 22, 22));
+    m_Layout.AddItem(new CLayoutLayout(pFirstRow));
+    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 140, 9999));
+    auto* pSecondRow = new CHorizontalLayout; // owned by the layout item
+    pSecondRow->SetSpacing(12);
+    for (size_t i = ImageButtonCount; i < std::size(Buttons); ++i)
+        pSecondRow->AddItem(new CLayoutWnd(m_pButtons[i], 40, 130, 20, 20));
+    m_Layout.AddItem(new CLayoutLayout(pSecondRow));
+
+    Bind(wxEVT_BUTTON, &CSuchfenster::OnButton, this);
+    Bind(wxEVT_SIZE, &CSuchfenster::OnSize, this);
+    SetSearchPaneValues(this);
+    SetSearchResultRowReceiver(
+        [this](const CString& date, const CString& name, const CString& folder, const CString& file,
+               CTreeEntry* pRecord) { m_pList->AddRow(date, name, folder, file, pRecord); });
+    return true;
+}
+
+CObject* CSuchfenster::SelectNextHit()
+{
+    m_pList->SelectNextRow();
+    return m_pList->GetRowRecord(m_pList->GetSelectedRow());
+}
+
+CString CSuchfenster::GetSearchText()
+{
+    return CString(m_pEdit->GetValue().wc_str());
+}
+
+int CSuchfenster::GetScope()
+{
+    return m_pScope->GetSelection();
+}
+
+int CSuchfenster::GetMode()
+{
+    return m_pMode->GetSelection();
+}
+
+void CSuchfenster::ClearResults()
+{
+    m_pList->DeleteAllItems();
+}
+
+void CSuchfenster::FillScopeCombo()
+{
+    Fill(*m_pScope, ScopeTexts, std::size(ScopeTexts));
+}
+
+void CSuchfenster::FillModeCombo()
+{
+    Fill(*m_pMode, ModeTexts, std::size(ModeTexts));
+}
+
+void CSuchfenster::UpdateLanguageTexts()
+{
+    FillScopeCombo();
+    m_pScope->SetSelection(0);
+    FillModeCombo();
+    m_pMode->SetSelection(0);
+    for (size_t i = 0; i < std::size(Buttons); ++i)
+    {
+        const UINT nTextId = Buttons[i].nTextId;
+        m_pButtons[i]->SetLabel(nTextId != 0 ? wxString(LoadResString(nTextId).GetString()) : wxString());
+    }
+    m_pList->UpdateColumnTitles();
+}
+
+void CSuchfenster::OnStartSearch()
+{
+    RunSearchNow();
+}
+
+void CSuchfenster::OnClearAndSearch()
+{
+    m_pEdit->SetValue(CString());
+    RunSearchNow();
+}
+
+void CSuchfenster::OnCopyToDirectory()
+{
+    CCopyParameter parameter;
+    parameter.LoadFromProfile();
+    if (RunDialog(&parameter) != 1)
+        return;
+    parameter.SaveToProfile();
+    m_pList->CopyDocumentsToDirectory(parameter.GetVerzeichnis(), parameter.GetCopyRelatedDocumentsCompletely());
+}
+
+void CSuchfenster::OnCopyToClipboard()
+{
+    m_pList->CopyListToClipboard();
+}
+
+void CSuchfenster::OnButton(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case StartSearchId:
+        OnStartSearch();
+        break;
+    case ClearAndSearchId:
+        OnClearAndSearch();
+        break;
+    case CopyToDirectoryId:
+        OnCopyToDirectory();
+        break;
+    case CopyToClipboardId:
+        OnCopyToClipboard();
+        break;
+    case MarkToDeleteId:
+        m_pList->MarkSelectedToDelete();
+        break;
+    case MarkToCheckId:
+        m_pList->MarkSelectedToCheckAgain();
+        break;
+    case MarkCheckedId:
+        m_pList->MarkSelectedChecked();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+wxSize CSuchfenster::DoGetBestClientSize() const
+{
+    // The pane shows what fits in any area it is given.
+    return wxSize(80, 80);
+}
+
+void CSuchfenster::RecalcLayout()
+{
+    const wxSize size = GetClientSize();
+    // Hidden controls take no part in the layout, so all are placed before any is left out.
+    for (wxWindow* pChild : GetChildren())
+        pChild->Show();
+    RECT rect{0, 0, size.x, size.y};
+    m_Layout.SetGeometry(this, &rect);
+    // A small pane leaves out what does not fit rather than cut it at its edges.
+    const wxRect area(wxPoint(0, 0), size);
+    for (wxWindow* pChild : GetChildren())
+        if (!pChild->IsTopLevel())
+            pChild->Show(area.Contains(pChild->GetRect()));
+}
+
+void CSuchfenster::OnSize(wxSizeEvent&)
+{
+    RecalcLayout();
+    if (m_bCombosInitialised == 0)
+    {
+        m_pScope->SetSelection(0);
+        m_pMode->SetSelection(0);
+        m_bCombosInitialised = 1;
+    }
+    Refresh();
+    for (wxWindow* pChild : GetChildren())
+        pChild->Refresh();
+}
