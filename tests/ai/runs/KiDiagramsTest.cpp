@@ -95,3 +95,47 @@ TEST(KiFlowDrawing, ThreeCardsWithTheKeysOnTheArrows)
                                                                  title.Width()) + 2);
 }
 } // namespace
+
+#include "ai/KiDialogLayouts.h"
+
+namespace
+{
+int SevenPerCharacter(const CString& text)
+{
+    return 7 * text.GetLength();
+}
+
+TEST(KiDialogLayouts, ThePreviewsControlsAt96AndAt144DotsPerInch)
+{
+    const auto places = KiPreviewPlaces(96, SevenPerCharacter);
+    std::vector<int> ids;
+    for (const auto& place : places)
+        ids.push_back(place.id);
+    EXPECT_EQ(ids, (std::vector<int>{2020, 2021, 2001, 2002, 2003, 2004, 2011, 2005, 2006, 2007, 2008, 2, 1, 2010}));
+    // "Als Bezeichnung" is 15 characters: 105 + 32; "Abbrechen" stays at the least width.
+    EXPECT_EQ(places[6].rect, (CanvasRect{604 - 137, 244, 604, 270}));
+    EXPECT_EQ(places[5].rect, (CanvasRect{166, 244, 596 - 137, 270}));
+    EXPECT_EQ(places[11].rect, (CanvasRect{604 - 96, 544, 604, 574}));
+    EXPECT_EQ(places[12].rect, (CanvasRect{16, 544, 16 + 137, 574}));
+    EXPECT_EQ(places[13].rect, (CanvasRect{24 + 137, 544, 24 + 137 + 7 * 23 + 32, 574}));
+    EXPECT_EQ(places[10].kind, KiControlKind::MultiLineEdit);
+
+    const auto scaled = KiPreviewPlaces(144, SevenPerCharacter);
+    EXPECT_EQ(scaled[0].rect, (CanvasRect{24, 18, 906, 258}));
+    EXPECT_EQ(scaled[6].rect, (CanvasRect{906 - 153, 366, 906, 405}));
+    EXPECT_EQ(scaled[11].rect, (CanvasRect{906 - 144, 816, 906, 861})) << "at least 96 scaled: 144";
+}
+
+TEST(KiDialogLayouts, TheChatDialogsButtonsLineUpFromTheRight)
+{
+    const auto places = KiChatPlaces(96, SevenPerCharacter);
+    std::vector<int> ids;
+    for (const auto& place : places)
+        ids.push_back(place.id);
+    EXPECT_EQ(ids, (std::vector<int>{3010, 3001, 3002, 3003, 2, 1, 3004}));
+    const int w2 = 7 * 19 + 32;
+    EXPECT_EQ(places[4].rect, (CanvasRect{564 - 96, 400, 564, 430}));
+    EXPECT_EQ(places[5].rect, (CanvasRect{556 - 96 - w2, 400, 556 - 96, 430}));
+    EXPECT_EQ(places[6].rect, (CanvasRect{16, 400, 16 + 96, 430}));
+}
+} // namespace
