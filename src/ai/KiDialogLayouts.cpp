@@ -49,7 +49,7 @@ std::vector<KiControlPlace> KiPreviewPlaces(int dpi, const KiTextWidth& textWidt
         {KiPreviewSummary, K::MultiLineEdit, L"", Scaled(16, 340, 604, 532, dpi)},
         {CancelId, K::Button, cancel, {s(604) - w3, s(544), s(604), s(574)}},
         {OkId, K::DefaultButton, all, {s(16), s(544), s(16) + w1, s(574)}},
-        {KiPreviewFillEmpty, K::Button, fill, {s(24) + w1, s(544), s(24) + w1 + w2, s(574)}},
+        {KiPreviewFillEmptyButton, K::Button, fill, {s(24) + w1, s(544), s(24) + w1 + w2, s(574)}},
     };
 }
 

@@ -47,7 +47,7 @@ enum KiPreviewIds
     KiPreviewTakeFileName = 2011,
     KiPreviewDate = 2006,
     KiPreviewSummary = 2008,
-    KiPreviewFillEmpty = 2010,
+    KiPreviewFillEmptyButton = 2010,
 };
 
 enum KiChatIds
@@ -57,6 +57,6 @@ enum KiChatIds
     KiChatPaste = 3004,
 };
 
-// The description, file-name suggestion, date and summary go into their edits.
+// An edit's text is empty here; the dialog puts its own in.
 std::vector<KiControlPlace> KiPreviewPlaces(int dpi, const KiTextWidth& textWidth);
 std::vector<KiControlPlace> KiChatPlaces(int dpi, const KiTextWidth& textWidth);

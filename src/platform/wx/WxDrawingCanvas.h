@@ -4,6 +4,7 @@
 
 #include "platform/DrawingCanvas.h"
 
+#include <wx/arrstr.h>
 #include <wx/font.h>
 
 #include <memory>

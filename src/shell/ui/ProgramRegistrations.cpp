@@ -1,6 +1,7 @@
 #include "shell/ui/ProgramRegistrations.h"
 
 #include "ai/AiRegistration.h"
+#include "ai/ui/AiRunsRegistration.h"
 #include "calendar/ui/CalendarFormsRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrRegistration.h"
@@ -64,6 +65,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterViewerPane();
     RegisterPanes();
     RegisterAiClient();
+    RegisterAiRuns();
 }
 
 void InstallNewDocumentDialogs()
