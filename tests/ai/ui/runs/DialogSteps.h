@@ -10,9 +10,12 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+// Handled before it returns, so the next step sees its effect even on a busy machine.
 inline void PressButton(wxWindow* pDialog, int id)
 {
-    wxQueueEvent(pDialog->GetEventHandler(), new wxCommandEvent(wxEVT_BUTTON, id)); // owned by the queue
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(pDialog->FindWindow(id));
+    pDialog->GetEventHandler()->ProcessEvent(event);
 }
 
 inline wxTextCtrl* EditOf(wxWindow* pDialog, int id)
