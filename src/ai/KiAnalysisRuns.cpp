@@ -30,6 +30,20 @@ struct CKiRunRequest::StartGate
     bool open = false;
 };
 
+namespace
+{
+std::function<void()>& ThreadStartForTests()
+{
+    static std::function<void()> start;
+    return start;
+}
+} // namespace
+
+void ReplaceKiThreadStartForTests(std::function<void()> start)
+{
+    ThreadStartForTests() = std::move(start);
+}
+
 CKiRunRequest::CKiRunRequest() : m_pGate(std::make_shared<StartGate>()) {}
 
 CKiRunRequest::~CKiRunRequest() = default;
@@ -37,6 +51,8 @@ CKiRunRequest::~CKiRunRequest() = default;
 void CKiRunRequest::Start(std::unique_ptr<CKiRunRequest> pRequest)
 {
     std::shared_ptr<StartGate> gate = pRequest->m_pGate;
+    if (ThreadStartForTests())
+        ThreadStartForTests()();
     pRequest->StartThread();
     static_cast<void>(pRequest.release());
     std::lock_guard lock(gate->mutex);

@@ -78,6 +78,10 @@ protected:
 inline constexpr unsigned KiPageWaitMs = 250;
 inline constexpr int KiPageChecks = 60;
 
+// Tests make thread creation fail: the replacement runs in place of the thread's start
+// and may throw; an empty one restores it. The program never calls it.
+void ReplaceKiThreadStartForTests(std::function<void()> start);
+
 // The result of a run, before the server is asked: a failure until it succeeds.
 std::unique_ptr<CKiAnalysisResult> NewKiAnalysisResult(const CString& documentPath);
 

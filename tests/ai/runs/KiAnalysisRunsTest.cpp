@@ -191,3 +191,52 @@ INSTANTIATE_TEST_SUITE_P(Places, AppendOcrTextPathTest,
                                            OcrPathCase{"Scan_vom_3_5.txt", "Scan_vom_3_5.txt"},
                                            OcrPathCase{"", "Scan vom 3.5.txt"}));
 } // namespace
+
+#include <system_error>
+
+namespace
+{
+class CountedRequest : public CKiRunRequest
+{
+public:
+    explicit CountedRequest(int& destroyed) : m_destroyed(destroyed) {}
+    ~CountedRequest() override { ++m_destroyed; }
+
+protected:
+    std::unique_ptr<CKiAnalysisResult> Analyse() override { return NewKiAnalysisResult(L"x"); }
+
+private:
+    int& m_destroyed;
+};
+
+class FailingThreadStart : public ::testing::Test
+{
+protected:
+    FailingThreadStart()
+    {
+        ReplaceKiThreadStartForTests(
+            [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); });
+    }
+    ~FailingThreadStart() override { ReplaceKiThreadStartForTests({}); }
+};
+
+TEST_F(FailingThreadStart, TheRequestIsFreedAndTheErrorReachesTheCaller)
+{
+    ResultReports reports;
+    int destroyed = 0;
+    EXPECT_THROW(CKiRunRequest::Start(std::make_unique<CountedRequest>(destroyed)), std::system_error);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(WaitForWorkersToEnd());
+    EXPECT_TRUE(reports.WaitForResults(0).empty());
+}
+
+TEST(KiRunRequest, ARunningRequestPostsOneResultAndIsFreedOnItsWorker)
+{
+    ResultReports reports;
+    int destroyed = 0;
+    CKiRunRequest::Start(std::make_unique<CountedRequest>(destroyed));
+    EXPECT_EQ(reports.WaitForResults(1).size(), 1u);
+    EXPECT_TRUE(WaitForWorkersToEnd());
+    EXPECT_EQ(destroyed, 1);
+}
+} // namespace
