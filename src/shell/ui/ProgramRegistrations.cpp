@@ -1,6 +1,7 @@
 #include "shell/ui/ProgramRegistrations.h"
 
 #include "ai/AiRegistration.h"
+#include "ai/ui/AiRunsRegistration.h"
 #include "ai/ui/PromptTemplatesRegistration.h"
 #include "calendar/ui/CalendarFormsRegistration.h"
 #include "documents/DocumentClassRegistration.h"
@@ -69,6 +70,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterSearchPane();
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
+    RegisterAiRuns();
 }
 
 void InstallNewDocumentDialogs()

@@ -1,0 +1,152 @@
+#include "platform/wx/WxDrawingCanvas.h"
+
+#include <wx/control.h>
+#include <wx/dc.h>
+#include <wx/graphics.h>
+#include <wx/tokenzr.h>
+
+#include <vector>
+
+namespace
+{
+wxColour ColourOf(CanvasColour colour)
+{
+    return wxColour(colour.red, colour.green, colour.blue);
+}
+
+wxString WxText(const CString& text)
+{
+    return wxString(text.GetString());
+}
+} // namespace
+
+CWxDrawingCanvas::CWxDrawingCanvas(wxDC& dc, const wxFont& dialogFont, const wxFont& semiBoldFont)
+    : m_pContext(wxGraphicsContext::CreateFromUnknownDC(dc)), m_dc(dc), m_dialogFont(dialogFont),
+      m_semiBoldFont(semiBoldFont)
+{
+    if (m_pContext)
+        m_pContext->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+}
+
+CWxDrawingCanvas::~CWxDrawingCanvas() = default;
+
+void CWxDrawingCanvas::UsePenAndBrush(CanvasColour fill, CanvasColour outline, int penWidth)
+{
+    m_pContext->SetBrush(wxBrush(ColourOf(fill)));
+    if (penWidth > 0)
+        m_pContext->SetPen(wxPen(ColourOf(outline), penWidth));
+    else
+        m_pContext->SetPen(*wxTRANSPARENT_PEN);
+}
+
+void CWxDrawingCanvas::RoundedRectangle(const CanvasRect& rect, int radius, CanvasColour fill, CanvasColour outline,
+                                        int penWidth)
+{
+    if (!m_pContext)
+        return;
+    UsePenAndBrush(fill, outline, penWidth);
+    // The outline lies on the pixel centres inside the rectangle.
+    const double inset = penWidth > 0 ? penWidth / 2.0 : 0.0;
+    m_pContext->DrawRoundedRectangle(rect.left + inset, rect.top + inset, rect.Width() - 2 * inset,
+                                     rect.Height() - 2 * inset, radius);
+}
+
+void CWxDrawingCanvas::Ellipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth)
+{
+    if (!m_pContext)
+        return;
+    UsePenAndBrush(fill, outline, penWidth);
+    m_pContext->DrawEllipse(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void CWxDrawingCanvas::Line(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth)
+{
+    if (!m_pContext)
+        return;
+    m_pContext->SetPen(wxPen(ColourOf(colour), penWidth));
+    m_pContext->StrokeLine(from.x, from.y, to.x, to.y);
+}
+
+void CWxDrawingCanvas::Polygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline,
+                               int penWidth)
+{
+    if (!m_pContext || count < 2)
+        return;
+    UsePenAndBrush(fill, outline, penWidth);
+    std::vector<wxPoint2DDouble> corners;
+    for (int i = 0; i < count; ++i)
+        corners.emplace_back(points[i].x, points[i].y);
+    corners.push_back(corners.front());
+    m_pContext->DrawLines(corners.size(), corners.data());
+}
+
+const wxFont& CWxDrawingCanvas::FontOf(CanvasFont font) const
+{
+    return font == CanvasFont::SemiBold ? m_semiBoldFont : m_dialogFont;
+}
+
+wxArrayString CWxDrawingCanvas::Wrap(const wxString& text, CanvasFont font, int width)
+{
+    wxArrayString lines;
+    wxString line;
+    m_dc.SetFont(FontOf(font));
+    wxStringTokenizer words(text, wxT(" "));
+    while (words.HasMoreTokens())
+    {
+        const wxString word = words.GetNextToken();
+        const wxString longer = line.empty() ? word : line + wxT(" ") + word;
+        if (!line.empty() && m_dc.GetTextExtent(longer).x > width)
+        {
+            lines.Add(line);
+            line = word;
+        }
+        else
+            line = longer;
+    }
+    if (!line.empty())
+        lines.Add(line);
+    return lines;
+}
+
+void CWxDrawingCanvas::Text(const CString& text, const CanvasRect& rect, CanvasFont font, CanvasColour colour,
+                            unsigned flags)
+{
+    if (!m_pContext)
+        return;
+    m_pContext->SetFont(FontOf(font), ColourOf(colour));
+    m_dc.SetFont(FontOf(font));
+    wxArrayString lines;
+    if (flags & CanvasTextWordWrap)
+        lines = Wrap(WxText(text), font, rect.Width());
+    else if (flags & CanvasTextEllipsis)
+        lines.Add(wxControl::Ellipsize(WxText(text), m_dc, wxELLIPSIZE_END, rect.Width()));
+    else
+        lines.Add(WxText(text));
+    const int lineHeight = m_dc.GetCharHeight();
+    const int total = lineHeight * static_cast<int>(lines.size());
+    int y = rect.top;
+    if (flags & CanvasTextVerticalCentre)
+        y = rect.top + (rect.Height() - total) / 2;
+    m_pContext->Clip(rect.left, rect.top, rect.Width(), rect.Height());
+    for (const wxString& line : lines)
+    {
+        int x = rect.left;
+        if (flags & CanvasTextCentre)
+            x = rect.left + (rect.Width() - m_dc.GetTextExtent(line).x) / 2;
+        m_pContext->DrawText(line, x, y);
+        y += lineHeight;
+    }
+    m_pContext->ResetClip();
+}
+
+int CWxDrawingCanvas::TextWidth(const CString& text, CanvasFont font)
+{
+    m_dc.SetFont(FontOf(font));
+    return m_dc.GetTextExtent(WxText(text)).x;
+}
+
+int CWxDrawingCanvas::TextHeight(const CString& text, CanvasFont font, int width)
+{
+    m_dc.SetFont(FontOf(font));
+    return m_dc.GetCharHeight() * static_cast<int>(Wrap(WxText(text), font, width).size());
+}

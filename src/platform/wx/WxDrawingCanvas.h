@@ -1,0 +1,42 @@
+#pragma once
+// The drawing seam on a wx graphics context: anti-aliased shapes and text in the two
+// fonts a painted control is given.
+
+#include "platform/DrawingCanvas.h"
+
+#include <wx/arrstr.h>
+#include <wx/font.h>
+
+#include <memory>
+
+class wxDC;
+class wxGraphicsContext;
+
+class CWxDrawingCanvas : public IDrawingCanvas
+{
+public:
+    // The context draws on the device context, which must outlive the canvas.
+    CWxDrawingCanvas(wxDC& dc, const wxFont& dialogFont, const wxFont& semiBoldFont);
+    ~CWxDrawingCanvas() override;
+
+    void RoundedRectangle(const CanvasRect& rect, int radius, CanvasColour fill, CanvasColour outline,
+                          int penWidth) override;
+    void Ellipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth) override;
+    void Line(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override;
+    void Polygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline, int penWidth) override;
+    void Text(const CString& text, const CanvasRect& rect, CanvasFont font, CanvasColour colour,
+              unsigned flags) override;
+    int TextWidth(const CString& text, CanvasFont font) override;
+    int TextHeight(const CString& text, CanvasFont font, int width) override;
+
+private:
+    void UsePenAndBrush(CanvasColour fill, CanvasColour outline, int penWidth);
+    const wxFont& FontOf(CanvasFont font) const;
+    // The text broken into lines at blanks so that each fits the width.
+    wxArrayString Wrap(const wxString& text, CanvasFont font, int width);
+
+    std::unique_ptr<wxGraphicsContext> m_pContext;
+    wxDC& m_dc;
+    wxFont m_dialogFont;
+    wxFont m_semiBoldFont;
+};
