@@ -3,6 +3,7 @@
 #include "documents/DocumentCopies.h"
 #include "foundation/system/desktop/Clipboard.h"
 #include "foundation/system/jobs/ScopeGuard.h"
+#include "foundation/system/jobs/UiLoop.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/TreeEntry.h"
 #include "options/Options.h"
@@ -12,8 +13,8 @@
 #include "panes/SearchRows.h"
 #include "panes/ui/ListColumnTitle.h"
 #include "shell/MainOp.h"
+#include "ui/controls/TreeImageList.h"
 #include "ui/dialogs/ProgressWnd.h"
-#include "foundation/system/jobs/UiLoop.h"
 
 #include <wx/stattext.h>
 
@@ -57,6 +58,9 @@ bool CSuchListctrl::Create(wxWindow* pParent, wxWindowID id)
     if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
         return false;
     SetupColumns();
+    // The program's record images, published by the application image list once loaded.
+    if (g_pTreeImageList != nullptr)
+        SetImageList(g_pTreeImageList, wxIMAGE_LIST_SMALL);
     Bind(wxEVT_LIST_ITEM_SELECTED,
          [this](wxListEvent& event)
          {
@@ -85,7 +89,7 @@ void CSuchListctrl::SetupColumns()
 void CSuchListctrl::AddRow(const CString& date, const CString& name, const CString& folder, const CString& file,
                            CTreeEntry* pRecord)
 {
-    const long row = InsertItem(GetItemCount(), Wx(date));
+    const long row = InsertItem(GetItemCount(), Wx(date), pRecord != nullptr ? pRecord->GetImageIndex() : 0);
     if (row < 0)
         return;
     SetItemEntry(row, pRecord);

@@ -254,6 +254,20 @@ TEST_F(SearchPaneTest, TheClipboardGetsNameAndPathOfEachRow)
     EXPECT_EQ(ClipboardText(), L"");
 }
 
+TEST_F(SearchPaneTest, ARowShowsTheImageOfItsRecordsKind)
+{
+    List().AddRow(L"", L"Brief", L"", L"b.pdf", m_pBrief);
+    List().AddRow(L"", L"Warnung", L"", L"", nullptr);
+    wxListItem item;
+    item.SetId(0);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    ASSERT_TRUE(List().GetItem(item));
+    EXPECT_EQ(item.GetImage(), m_pBrief->GetImageIndex());
+    item.SetId(1);
+    ASSERT_TRUE(List().GetItem(item));
+    EXPECT_EQ(item.GetImage(), 0);
+}
+
 // The progress window of the copy, while it waits for its "Schließen".
 wxDialog* CopyProgressWindow()
 {
