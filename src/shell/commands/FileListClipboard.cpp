@@ -3,6 +3,10 @@
 #include "documents/Dokumentendatei.h"
 #include "model/DocumentVisitors.h"
 #include "model/TreeDocument.h"
+#include "platform/OleClipboard.h"
+#include "platform/RegisteredNames.h"
+
+#include <memory>
 
 namespace
 {
@@ -101,4 +105,20 @@ std::string BuildGnomeCopiedFiles(const std::vector<CString>& paths)
     for (const CString& path : paths)
         text += "\n" + FileUri(path);
     return text;
+}
+
+void CopyMarkedDocumentsToClipboard(CTreeDocument* pDocument)
+{
+    if (pDocument == nullptr)
+        return;
+    const std::vector<CString> paths = CollectMarkedDocumentPaths(pDocument);
+    auto source = std::make_unique<COleDataSource>();
+    source->CacheGlobalData(DropFilesFormat, BuildDropFilesBlock(paths));
+    const std::string uris = BuildUriList(paths);
+    source->CacheGlobalData(static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"text/uri-list")),
+                            std::vector<BYTE>(uris.begin(), uris.end()));
+    const std::string copied = BuildGnomeCopiedFiles(paths);
+    source->CacheGlobalData(static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"x-special/gnome-copied-files")),
+                            std::vector<BYTE>(copied.begin(), copied.end()));
+    PutDataSourceOnClipboard(std::move(source));
 }

@@ -21,5 +21,13 @@ std::vector<std::uint8_t> BuildDropFilesBlock(const std::vector<CString>& paths)
 std::string BuildUriList(const std::vector<CString>& paths);
 // "x-special/gnome-copied-files": "copy", then one file address a line.
 std::string BuildGnomeCopiedFiles(const std::vector<CString>& paths);
+// The shell's drop-files format number.
+constexpr unsigned short DropFilesFormat = 15;
+
+// The marked documents' files of the project on the clipboard: the drop-files block
+// under its format number and the two texts under their registered names. Without a
+// document nothing happens; with no marked document the list holds no path.
+void CopyMarkedDocumentsToClipboard(CTreeDocument* pDocument);
+
 // The file address of an absolute path, bytes outside the unreserved set percent-encoded.
 std::string FileUri(const CString& path);
