@@ -25,12 +25,7 @@ const MainCommand kDatei[] = {
     {6028, L"&Scannen\tF5", R::Always},
     {6034, L"Drucker&einstellungen", R::Always},
     {6042, L"Drucken...", R::Always},
-    {57665, L"&Beenden", R::Framework},
-    Separator,
-    {57616, L"1", R::Framework},
-    {57617, L"2", R::Framework},
-    {57618, L"3", R::Framework},
-    {57619, L"4", R::Framework},
+    {ExitCommandId, L"&Beenden", R::Always},
 };
 
 const MainCommand kBearbeiten[] = {
@@ -149,12 +144,6 @@ const MainCommand kOther[] = {
     {6078, L"KI-Analyse", R::MarkedDocumentOrFolderWithAi},
 };
 
-constexpr AcceleratorKey kAccelerators[] = {
-    {1, false, 6013},   {2, false, 6052},   {3, false, 6056},   {5, false, 6028},   {7, false, 6046},
-    {8, false, 6000},   {9, false, 6007},   {'K', true, 6003},  {'I', true, 6006},  {'O', true, 6019},
-    {'W', true, 6045},  {'D', true, 6057},  {'N', true, 6060},  {'F', true, 6064},
-};
-
 void AppendItems(CMenu& popup, std::span<const MainCommand> items)
 {
     for (const MainCommand& item : items)
@@ -236,18 +225,12 @@ void RegisterMainMenu()
     RegisterMenuResource(MainMenuId, BuildMainMenu);
 }
 
-std::span<const AcceleratorKey> MainAccelerators()
-{
-    return kAccelerators;
-}
-
 CommandUiState EvaluateCommandRule(const MainCommand& command, const CommandState& state)
 {
     CommandUiState ui;
     switch (command.Rule)
     {
     case R::Always:
-    case R::Framework:
         break;
     case R::ActiveProjectDocument:
         ui.Enabled = state.ActiveProjectDocument;

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's menu bar (menu resource 150) and its keys as one table: each item's
+// The main window's menu bar (menu resource 150) as one table: each item's
 // id, text and the rule that enables and checks it. The window side enters a handler
 // for each id; the rules are evaluated here on a snapshot of the program's state, so
 // that they are the same for the menu, the keys and the bars.
@@ -30,8 +30,10 @@ enum class CommandRule
     ViewerNextPage,      // ... and a page follows
     Pane,                // checked when the pane is visible
     EnteredByOthers,     // enabled while a handler of another subsystem is entered
-    Framework,           // the framework's own items
 };
+
+// The program's exit: the toolkit's own id, as menu ids must stay below 0x7fff there.
+constexpr UINT ExitCommandId = 5006;
 
 struct MainCommand
 {
@@ -63,14 +65,6 @@ void BuildMainMenu(CMenu& menu);
 constexpr UINT MainMenuId = 150;
 // Enters the builder as menu resource 150.
 void RegisterMainMenu();
-
-struct AcceleratorKey
-{
-    int Key;   // a letter for Ctrl keys, else a function key number (1 for F1)
-    bool Ctrl;
-    UINT Command;
-};
-std::span<const AcceleratorKey> MainAccelerators();
 
 // What the rules read, gathered by the window side.
 struct CommandState

@@ -25,6 +25,7 @@
 #include "project/ui/ProjectFormsRegistration.h"
 #include "project/ui/ProjectTreeRegistration.h"
 #include "scanning/ui/SaneScanRegistration.h"
+#include "shell/commands/MainCommandTable.h"
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
@@ -58,6 +59,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterDocumentForm();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
+    RegisterMainMenu();
     RegisterPreviewPane();
     RegisterSaneScanning();
     RegisterControlSelfTests();
