@@ -74,6 +74,12 @@ public:
     void SavePaneSizes(bool bClear);
     bool RestorePaneSizes(bool bFromProfile);
     bool PaneLayoutDiffersFromSaved();
+    // The settings file commands; the take-over of what an import wrote to the profile.
+    void SaveSettingsFile();
+    void LoadSettingsFile();
+    void ResetToStandardSettingsFile();
+    void ResetWindowSettingsFile();
+    void ApplyImportedSettings(const CString& text);
     // Starts the program again on the active project; true when it started.
     bool RestartProgram();
 

@@ -68,6 +68,10 @@ void CMainFrame::EnterPaneCommands()
         if (IViewerPane* pViewer = GetShellPanes().GetViewer())
             pViewer->PrintViewerImage();
     });
+    EnterCommand(6012, [this] { SaveSettingsFile(); });
+    EnterCommand(6017, [this] { LoadSettingsFile(); });
+    EnterCommand(6069, [this] { ResetToStandardSettingsFile(); });
+    EnterCommand(6070, [this] { ResetWindowSettingsFile(); });
     EnterCommand(6038, [] { AddOrMergeJob(new CjbAktualisieren); }); // the job list owns it
     for (int look : kLooks)
         EnterCommand(static_cast<UINT>(look), [this, look] { ApplyVisualStyle(look); });

@@ -14,6 +14,10 @@
 #include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
+#include "ui/dialogs/FilePicker.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <set>
 
@@ -23,6 +27,27 @@
 
 namespace
 {
+// Answers every prompt with the one path.
+class CFixedFilePicker : public IFilePicker
+{
+public:
+    explicit CFixedFilePicker(CString path) : m_Path(std::move(path)) { SetFilePicker(this); }
+    ~CFixedFilePicker() override { SetFilePicker(nullptr); }
+    BOOL PickSaveFile(const CString&, const CString&, CString& chosenPath) override
+    {
+        chosenPath = m_Path;
+        return TRUE;
+    }
+    BOOL PickOpenFile(const CString&, CString& chosenPath) override
+    {
+        chosenPath = m_Path;
+        return TRUE;
+    }
+
+private:
+    CString m_Path;
+};
+
 class MainMenuCommands : public ProgramStart
 {
 protected:
@@ -79,9 +104,9 @@ protected:
 
 TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
 {
-    // Without a handler yet, and so disabled: the scanner choice and scan, printer set-up,
-    // the settings file and the viewer's commands.
-    const std::set<UINT> withoutHandler{6023, 6028, 6034, 6012, 6017, 6069, 6070, 6005, 6010,
+    // Without a handler yet, and so disabled: the scanner choice and scan, printer set-up
+    // and the viewer's commands.
+    const std::set<UINT> withoutHandler{6023, 6028, 6034, 6005, 6010,
                                         6018, 6024, 6032, 6041, 6044, 6048, 6051};
     Start({});
     for (const MainCommand& command : AllMainMenuCommands())
@@ -174,4 +199,30 @@ TEST_F(MainMenuCommands, CopyingTheMarkedDocumentsPutsTheirUriListOnTheSystemCli
     EXPECT_EQ(text.find(ToUTF8(documents[0]->GetDateiname())), std::string::npos) << text;
     documents[1]->SetMarked(0);
     Discard();
+}
+
+TEST_F(MainMenuCommands, SettingsSavedWithoutExtensionAndLoadedWithTheSameDockingOnlySaySo)
+{
+    Start({});
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "orva_menu_settings";
+    std::filesystem::remove(base.string() + ".json");
+    CFixedFilePicker picker(FromUTF8(base.string()));
+    ScopedMessageBoxScript boxes;
+    SendMenu(6012);
+    EXPECT_TRUE(std::filesystem::exists(base.string() + ".json"));
+    SendMenu(6017);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Die Einstellungen wurden geladen."});
+    std::filesystem::remove(base.string() + ".json");
+}
+
+TEST_F(MainMenuCommands, LoadingAFileThatIsNoJsonShowsTheStoresMessage)
+{
+    Start({});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orva_menu_kaputt.json";
+    std::ofstream(file) << "{ kein json";
+    CFixedFilePicker picker(FromUTF8(file.string()));
+    ScopedMessageBoxScript boxes;
+    SendMenu(6017);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Ungültiges JSON-Format."});
+    std::filesystem::remove(file);
 }
