@@ -143,6 +143,7 @@ private:
     void ShowHelp();
     void NextKeyword();
     void SetScanMode(int nMode);
+    void SelectScannerInterface();
 
     void OnTimer(wxTimerEvent& event);
     void OnRegisteredCommand(wxCommandEvent& event);

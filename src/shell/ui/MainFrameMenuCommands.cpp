@@ -77,6 +77,7 @@ void CMainFrame::EnterPaneCommands()
         EnterCommand(static_cast<UINT>(look), [this, look] { ApplyVisualStyle(look); });
     for (const PaneToggle& toggle : kPaneToggles)
         EnterCommand(toggle.Command, [this, id = toggle.PaneId] { TogglePane(id); });
+    EnterCommand(6023, [this] { SelectScannerInterface(); });
     EnterCommand(6000, [this] { SetScanMode(1); });
     EnterCommand(6007, [this] { SetScanMode(0); });
 }

@@ -104,9 +104,9 @@ protected:
 
 TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
 {
-    // Without a handler yet, and so disabled: the scanner choice and scan, printer set-up
+    // Without a handler yet, and so disabled: the scan, printer set-up
     // and the viewer's commands.
-    const std::set<UINT> withoutHandler{6023, 6028, 6034, 6005, 6010,
+    const std::set<UINT> withoutHandler{6028, 6034, 6005, 6010,
                                         6018, 6024, 6032, 6041, 6044, 6048, 6051};
     Start({});
     for (const MainCommand& command : AllMainMenuCommands())
