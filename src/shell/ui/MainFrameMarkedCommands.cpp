@@ -4,6 +4,7 @@
 
 #include "documents/DocumentMenuSeams.h"
 #include "documents/Dokumentendatei.h"
+#include "documents/ui/Dokumentendatei_Dialog.h"
 #include "folders/NameDesOrdners.h"
 #include "folders/Ordner.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
@@ -24,6 +25,7 @@
 #include "shell/commands/FileListClipboard.h"
 #include "shell/commands/MarkedEntryCommands.h"
 #include "shell/ui/MainApp.h"
+#include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/ProgressWnd.h"
 
 #include <wx/utils.h>
@@ -144,7 +146,16 @@ void CMainFrame::NextKeyword()
         CReconcileOff reconcileOff;
         if (auto* pRecord = dynamic_cast<CTreeEntry*>(pSearch->SelectNextHit()))
         {
+            // The document form that shows the record sets its keyword edit again.
+            DocumentFormKeywordEdit = nullptr;
             MarkInViews(pRecord, 0);
+            if (CNotifyChangeEdit* pKeywords = DocumentFormKeywordEdit)
+            {
+                pKeywords->SetFocus();
+                const long end = pKeywords->GetLastPosition();
+                pKeywords->SetSelection(end, end);
+                pKeywords->ShowPosition(end);
+            }
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
 #include "shell/AiCommands.h"
+#include "shell/MainOp.h"
 #include "shell/MarkedRecord.h"
 #include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
@@ -225,4 +226,14 @@ TEST_F(MainMenuCommands, LoadingAFileThatIsNoJsonShowsTheStoresMessage)
     SendMenu(6017);
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Ungültiges JSON-Format."});
     std::filesystem::remove(file);
+}
+
+TEST_F(MainMenuCommands, NextKeywordWithoutASearchListSaysSoAndLeavesReconcilingOn)
+{
+    Start({});
+    ScopedMessageBoxScript boxes;
+    SendMenu(6056);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Keine Dokumente in der Liste des Suchfensters. Bitte zunächst "
+                                                  L"eine Suche im Suchfenster durchführen."});
+    EXPECT_TRUE(g_MainOp.RefillReconcileSwitch);
 }
