@@ -144,6 +144,7 @@ private:
     void NextKeyword();
     void SetScanMode(int nMode);
     void SelectScannerInterface();
+    void SetUpPrinter();
 
     void OnTimer(wxTimerEvent& event);
     void OnRegisteredCommand(wxCommandEvent& event);

@@ -5,6 +5,7 @@
 
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/processes/Exec.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "options/Options.h"
 #include "platform/FontScale.h"
 #include "platform/MessageBox.h"
@@ -19,6 +20,8 @@
 #include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/ProjectChildFrame.h"
+
+#include <wx/printdlg.h>
 
 namespace
 {
@@ -72,6 +75,7 @@ void CMainFrame::EnterPaneCommands()
     EnterCommand(6017, [this] { LoadSettingsFile(); });
     EnterCommand(6069, [this] { ResetToStandardSettingsFile(); });
     EnterCommand(6070, [this] { ResetWindowSettingsFile(); });
+    EnterCommand(6034, [this] { SetUpPrinter(); });
     EnterCommand(6038, [] { AddOrMergeJob(new CjbAktualisieren); }); // the job list owns it
     for (int look : kLooks)
         EnterCommand(static_cast<UINT>(look), [this, look] { ApplyVisualStyle(look); });
@@ -159,6 +163,19 @@ void CMainFrame::ShowHelp()
         return;
     }
     Exec(L"xdg-open", {path}, FALSE);
+}
+
+void CMainFrame::SetUpPrinter()
+{
+    const wxPrintData* pPrintData = GetMainApp() != nullptr ? GetMainApp()->GetPrintData() : nullptr;
+    if (pPrintData == nullptr)
+    {
+        AfxMessageBox(LoadResString(19724), MB_OK);
+        return;
+    }
+    wxPrintDialogData data(*pPrintData);
+    wxPrintDialog dialog(this, &data);
+    dialog.ShowModal();
 }
 
 void CMainFrame::SetScanMode(int nMode)

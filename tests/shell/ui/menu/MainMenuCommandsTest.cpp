@@ -105,9 +105,9 @@ protected:
 
 TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
 {
-    // Without a handler yet, and so disabled: the scan, printer set-up
-    // and the viewer's commands.
-    const std::set<UINT> withoutHandler{6028, 6034, 6005, 6010,
+    // Without a handler yet, and so disabled: the scan and the viewer's
+    // commands.
+    const std::set<UINT> withoutHandler{6028, 6005, 6010,
                                         6018, 6024, 6032, 6041, 6044, 6048, 6051};
     Start({});
     for (const MainCommand& command : AllMainMenuCommands())
@@ -236,4 +236,14 @@ TEST_F(MainMenuCommands, NextKeywordWithoutASearchListSaysSoAndLeavesReconciling
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Keine Dokumente in der Liste des Suchfensters. Bitte zunächst "
                                                   L"eine Suche im Suchfenster durchführen."});
     EXPECT_TRUE(g_MainOp.RefillReconcileSwitch);
+}
+
+TEST_F(MainMenuCommands, PrinterSetUpWithoutPrinterSaysSo)
+{
+    Start({});
+    // The virtual display's machine has no default printer.
+    ASSERT_EQ(App()->GetPrintData(), nullptr);
+    ScopedMessageBoxScript boxes;
+    SendMenu(6034);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"kein Drucker gefunden"});
 }
