@@ -145,6 +145,7 @@ private:
     void SetScanMode(int nMode);
     void SelectScannerInterface();
     void SetUpPrinter();
+    void ArrangePanes();
 
     void OnTimer(wxTimerEvent& event);
     void OnRegisteredCommand(wxCommandEvent& event);

@@ -82,6 +82,7 @@ void CMainFrame::EnterPaneCommands()
     for (const PaneToggle& toggle : kPaneToggles)
         EnterCommand(toggle.Command, [this, id = toggle.PaneId] { TogglePane(id); });
     EnterCommand(6023, [this] { SelectScannerInterface(); });
+    EnterCommand(6073, [this] { ArrangePanes(); });
     EnterCommand(6000, [this] { SetScanMode(1); });
     EnterCommand(6007, [this] { SetScanMode(0); });
 }
@@ -124,6 +125,20 @@ void CMainFrame::TogglePane(int nPaneId)
     default:
         break;
     }
+}
+
+void CMainFrame::ArrangePanes()
+{
+    // Floating panes and those docked at the top go to the bottom edge, last in its row.
+    for (const MainFramePane& pane : MainFramePanes)
+    {
+        wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id));
+        if (!info.IsOk() || !info.IsShown() || !(info.IsFloating() || info.dock_direction == wxAUI_DOCK_TOP))
+            continue;
+        info.Dock().Bottom().Row(0).Position(static_cast<int>(MainFramePanes.size()));
+    }
+    m_Manager.Update();
+    SavePaneVisibility();
 }
 
 void CMainFrame::ChangeOptions()

@@ -247,3 +247,20 @@ TEST_F(MainMenuCommands, PrinterSetUpWithoutPrinterSaysSo)
     SendMenu(6034);
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"kein Drucker gefunden"});
 }
+
+TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne)
+{
+    Start({});
+    wxAuiManager& manager = Frame()->GetDockingManager();
+    wxAuiPaneInfo& floating = manager.GetPane(wxT("Pane-1563"));
+    wxAuiPaneInfo& left = manager.GetPane(wxT("Pane-1564"));
+    ASSERT_TRUE(floating.IsOk());
+    ASSERT_TRUE(left.IsOk());
+    floating.Show().Float();
+    left.Show().Left();
+    manager.Update();
+    SendMenu(6073);
+    EXPECT_FALSE(manager.GetPane(wxT("Pane-1563")).IsFloating());
+    EXPECT_EQ(manager.GetPane(wxT("Pane-1563")).dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_EQ(manager.GetPane(wxT("Pane-1564")).dock_direction, wxAUI_DOCK_LEFT);
+}
