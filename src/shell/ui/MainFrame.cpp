@@ -190,6 +190,7 @@ bool CMainFrame::OnCreate()
     Bind(EVT_REGISTERED_MESSAGE, &CMainFrame::OnRegisteredMessage, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
+    EnterMenuCommands();
     // The command without handler and the info line's own id do nothing.
     Bind(wxEVT_MENU, [](wxCommandEvent&) {}, 6061);
     Bind(wxEVT_MENU, [](wxCommandEvent&) {}, CaptionBarId);

@@ -19,9 +19,12 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 class CMDIChildProjectTreeWithFormular;
+struct CommandState;
 class CTreeDocument;
 class wxStaticText;
 
@@ -71,6 +74,12 @@ public:
     void SavePaneSizes(bool bClear);
     bool RestorePaneSizes(bool bFromProfile);
     bool PaneLayoutDiffersFromSaved();
+    // The settings file commands; the take-over of what an import wrote to the profile.
+    void SaveSettingsFile();
+    void LoadSettingsFile();
+    void ResetToStandardSettingsFile();
+    void ResetWindowSettingsFile();
+    void ApplyImportedSettings(const CString& text);
     // Starts the program again on the active project; true when it started.
     bool RestartProgram();
 
@@ -94,6 +103,15 @@ public:
     bool IsClassicLayout() const { return m_bClassicLayout; }
     bool IsCreated() const { return m_bCreated; }
 
+    // The commands of the menu bar, the keys and the bars: one handler per id, entered
+    // by this window and by the subsystems that own the rest; an id without one is disabled.
+    void EnterCommand(UINT nId, std::function<void()> handler);
+    bool HasCommand(UINT nId) const;
+    // Runs the id's handler as its menu item would when its rule enables it; false otherwise.
+    bool RunCommand(UINT nId);
+    // What the rules of the command table read.
+    CommandState GetCommandState();
+
     // The close of the program: asks the documents first, then the window's own steps.
     void OnCloseWindow(wxCloseEvent& event);
     bool Destroy() override;
@@ -112,6 +130,22 @@ private:
     void UninstallSeams();
     void CloseProjectWindows();
     void UpdateTitle();
+
+    void EnterMenuCommands();
+    void EnterMarkedEntryCommands();
+    void EnterBatchCommands();
+    void EnterPaneCommands();
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void TogglePane(int nPaneId);
+    void RebuildKeywordIndex(bool bWholeProject);
+    void ChangeOptions();
+    void ShowHelp();
+    void NextKeyword();
+    void SetScanMode(int nMode);
+    void SelectScannerInterface();
+    void SetUpPrinter();
+    void ArrangePanes();
 
     void OnTimer(wxTimerEvent& event);
     void OnRegisteredCommand(wxCommandEvent& event);
@@ -133,6 +167,7 @@ private:
     std::unique_ptr<CTreeShell> m_pTreeShell;
     std::array<wxWindow*, 9> m_Panes{};
     ShellPaneEntries m_PaneEntries;
+    std::map<UINT, std::function<void()>> m_Commands;
     wxWindow* m_pCaptionBar = nullptr;
     wxStaticText* m_pInfoText = nullptr;
     wxStaticText* m_pDateText = nullptr;

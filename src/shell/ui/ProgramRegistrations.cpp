@@ -29,6 +29,7 @@
 #include "project/ui/ProjectFormsRegistration.h"
 #include "project/ui/ProjectTreeRegistration.h"
 #include "scanning/ui/SaneScanRegistration.h"
+#include "shell/commands/MainCommandTable.h"
 #include "scanning/ui/ScanningRegistration.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
@@ -62,6 +63,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterDocumentForm();
     SetImagesToPdfWriter(WriteImageListToPdf);
     RegisterScanning();
+    RegisterMainMenu();
     RegisterPreviewPane();
     RegisterSaneScanning();
     RegisterControlSelfTests();

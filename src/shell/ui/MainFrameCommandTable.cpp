@@ -1,0 +1,104 @@
+#include "shell/ui/MainFrame.h"
+
+#include "model/ActiveTreeLookups.h"
+#include "options/Options.h"
+#include "shell/AiCommands.h"
+#include "shell/MarkedRecord.h"
+#include "shell/ScanGroup.h"
+#include "shell/commands/MainCommandTable.h"
+#include "shell/ui/MainApp.h"
+
+namespace
+{
+bool AiCommandsEntered()
+{
+    const AiCommands& commands = GetAiCommands();
+    return commands.AnalyseDocument || commands.NameDocumentThroughChat;
+}
+} // namespace
+
+void CMainFrame::EnterCommand(UINT nId, std::function<void()> handler)
+{
+    if (handler)
+        m_Commands[nId] = std::move(handler);
+    else
+        m_Commands.erase(nId);
+}
+
+bool CMainFrame::HasCommand(UINT nId) const
+{
+    return m_Commands.contains(nId);
+}
+
+CommandState CMainFrame::GetCommandState()
+{
+    CommandState state;
+    state.ActiveProjectDocument = GetActiveProjectDocument() != nullptr;
+    state.Marked = GetMarkedRecord();
+    state.ConnectedScanMode = ScanGroup::ConnectedScanning != 0;
+    state.AiCommandsEntered = AiCommandsEntered();
+    state.OnlyCurrentFolders = g_Options.Getnur_aktuelle_Ordner_anzeigen() != 0;
+    state.CurrentLook = m_nVisualStyle;
+    for (const MainFramePane& pane : MainFramePanes)
+    {
+        wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id));
+        if (info.IsOk() && info.IsShown() && m_Panes.size() > 0 && GetPaneWindow(pane.Id) != nullptr)
+            state.VisiblePanes.push_back(pane.Id);
+    }
+    return state;
+}
+
+bool CMainFrame::RunCommand(UINT nId)
+{
+    auto found = m_Commands.find(nId);
+    if (found == m_Commands.end())
+        return false;
+    if (const MainCommand* pCommand = FindMainCommand(nId))
+    {
+        CommandState state = GetCommandState();
+        state.HandlerEntered = true;
+        if (!EvaluateCommandRule(*pCommand, state).Enabled)
+            return false;
+    }
+    // A copy: the handler may enter commands itself.
+    const std::function<void()> handler = found->second;
+    handler();
+    return true;
+}
+
+void CMainFrame::OnMenuCommand(wxCommandEvent& event)
+{
+    const UINT id = static_cast<UINT>(event.GetId());
+    if (!HasCommand(id))
+    {
+        event.Skip();
+        return;
+    }
+    RunCommand(id);
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const UINT id = static_cast<UINT>(event.GetId());
+    const MainCommand* pCommand = FindMainCommand(id);
+    if (pCommand == nullptr)
+    {
+        event.Skip();
+        return;
+    }
+    CommandState state = GetCommandState();
+    state.HandlerEntered = HasCommand(id);
+    const CommandUiState ui = EvaluateCommandRule(*pCommand, state);
+    event.Enable(ui.Enabled && HasCommand(id));
+    if (event.IsCheckable())
+        event.Check(ui.Checked);
+}
+
+void CMainFrame::EnterMenuCommands()
+{
+    EnterMarkedEntryCommands();
+    EnterBatchCommands();
+    EnterPaneCommands();
+    Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
+}

@@ -1,0 +1,204 @@
+// The main window's own menu commands: files, options and language, help, refresh,
+// the looks, the pane toggles and the scan modes.
+
+#include "shell/ui/MainFrame.h"
+
+#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/processes/Exec.h"
+#include "foundation/text/stringtables/StringTable.h"
+#include "options/Options.h"
+#include "platform/FontScale.h"
+#include "platform/MessageBox.h"
+#include "project/ORVA_Dokument.h"
+#include "shell/AiCommands.h"
+#include "shell/Aboutbox.h"
+#include "shell/JbAktualisieren.h"
+#include "shell/LanguageModule.h"
+#include "shell/ScanGroup.h"
+#include "shell/ShellPanes.h"
+#include "shell/commands/HelpFile.h"
+#include "shell/commands/MainCommandTable.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ui/ProjectChildFrame.h"
+
+#include <wx/printdlg.h>
+
+namespace
+{
+constexpr const wchar_t* MakerWebAddress = L"https://www.kelmo.de";
+constexpr int kLooks[] = {6036, 6065, 6066, 6067, 6068, 6039};
+
+struct PaneToggle
+{
+    UINT Command;
+    int PaneId;
+};
+constexpr PaneToggle kPaneToggles[] = {{6014, 1567}, {6022, 1545}, {6029, 1546}, {6037, 1563}, {6040, 1564},
+                                       {6043, 1568}, {6047, 1566}, {6050, 1565}, {6054, 1591}};
+} // namespace
+
+void CMainFrame::EnterPaneCommands()
+{
+    EnterCommand(6001, [] {
+        if (CmainApp* pApp = GetMainApp())
+            pApp->OpenNewDocument();
+    });
+    EnterCommand(6004, [] {
+        if (CmainApp* pApp = GetMainApp())
+            pApp->OnFileOpen();
+    });
+    EnterCommand(6008, [this] {
+        if (CMDIChildProjectTreeWithFormular* pChild = GetActiveProjectChild())
+            pChild->Close();
+    });
+    EnterCommand(6011, [] {
+        if (CORVA_Dokument* pDocument = GetActiveProjectDocument())
+            pDocument->DoFileSave();
+    });
+    EnterCommand(6015, [] {
+        if (CORVA_Dokument* pDocument = GetActiveProjectDocument())
+            pDocument->DoSave(nullptr);
+    });
+    EnterCommand(ExitCommandId, [this] { Close(); });
+    EnterCommand(6002, [this] { ChangeOptions(); });
+    EnterCommand(6013, [this] { ShowHelp(); });
+    EnterCommand(6020, [] { Exec(L"xdg-open", {CString(MakerWebAddress)}, FALSE); });
+    EnterCommand(6030, [] {
+        CAboutbox about;
+        about.ShowDialog();
+    });
+    EnterCommand(6042, [] {
+        if (IViewerPane* pViewer = GetShellPanes().GetViewer())
+            pViewer->PrintViewerImage();
+    });
+    EnterCommand(6012, [this] { SaveSettingsFile(); });
+    EnterCommand(6017, [this] { LoadSettingsFile(); });
+    EnterCommand(6069, [this] { ResetToStandardSettingsFile(); });
+    EnterCommand(6070, [this] { ResetWindowSettingsFile(); });
+    EnterCommand(6034, [this] { SetUpPrinter(); });
+    EnterCommand(6038, [] { AddOrMergeJob(new CjbAktualisieren); }); // the job list owns it
+    for (int look : kLooks)
+        EnterCommand(static_cast<UINT>(look), [this, look] { ApplyVisualStyle(look); });
+    for (const PaneToggle& toggle : kPaneToggles)
+        EnterCommand(toggle.Command, [this, id = toggle.PaneId] { TogglePane(id); });
+    EnterCommand(6023, [this] { SelectScannerInterface(); });
+    EnterCommand(6073, [this] { ArrangePanes(); });
+    EnterCommand(6000, [this] { SetScanMode(1); });
+    EnterCommand(6007, [this] { SetScanMode(0); });
+}
+
+void CMainFrame::TogglePane(int nPaneId)
+{
+    wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), nPaneId));
+    if (!info.IsOk())
+        return;
+    const bool bWasHidden = !info.IsShown();
+    info.Show(bWasHidden);
+    m_Manager.Update();
+    Refresh();
+    if (nPaneId == 1591)
+    {
+        if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
+            pPrompts->RefreshKiPromptTemplateList();
+        return;
+    }
+    if (!bWasHidden)
+        return;
+    switch (nPaneId)
+    {
+    case 1564:
+        RemoveJobByName(L"jbOrdnerSuchen");
+        if (IFolderListPane* pFolders = GetShellPanes().GetFolderList())
+            pFolders->RunFolderSearch();
+        break;
+    case 1568:
+        if (ICalendarPane* pCalendar = GetShellPanes().GetCalendar())
+            pCalendar->RebuildCalendar();
+        break;
+    case 1566:
+        if (ITemplatesPane* pTemplates = GetShellPanes().GetTemplates())
+            pTemplates->RefreshTemplateList();
+        break;
+    case 1565:
+        RebuildKeywordIndex(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::ArrangePanes()
+{
+    // Floating panes and those docked at the top go to the bottom edge, last in its row.
+    for (const MainFramePane& pane : MainFramePanes)
+    {
+        wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id));
+        if (!info.IsOk() || !info.IsShown() || !(info.IsFloating() || info.dock_direction == wxAUI_DOCK_TOP))
+            continue;
+        info.Dock().Bottom().Row(0).Position(static_cast<int>(MainFramePanes.size()));
+    }
+    m_Manager.Update();
+    SavePaneVisibility();
+}
+
+void CMainFrame::ChangeOptions()
+{
+    const int nBefore = g_Options.GetSprache();
+    if (!g_Options.ShowDialog())
+        return;
+    SetFontScaleFactor(g_Options.GetDialogFontSizePercent() / 100.0);
+    const int nAfter = g_Options.GetSprache();
+    if (nAfter == nBefore)
+        return;
+    CmainApp* pApp = GetMainApp();
+    if (!LanguageModuleWanted(nAfter))
+    {
+        if (pApp != nullptr)
+            pApp->FreeLanguageModule();
+        RefreshUiTexts();
+    }
+    else if (auto module = LoadLanguageModuleFile(LanguageModulePath(GetProgramFolder(), nAfter)))
+    {
+        if (pApp != nullptr)
+            pApp->SetLanguageModule(module);
+        RefreshUiTexts();
+    }
+    else
+        AfxMessageBox(L"Languagemodule not found.", MB_OK);
+    ApplyLanguageToUi();
+}
+
+void CMainFrame::ShowHelp()
+{
+    const CString helpFile = g_Options.GetHelpFilePath();
+    const CString path = ResolveHelpFile(helpFile);
+    if (path.IsEmpty())
+    {
+        AfxMessageBox(MissingHelpFileText(helpFile), MB_OK);
+        return;
+    }
+    Exec(L"xdg-open", {path}, FALSE);
+}
+
+void CMainFrame::SetUpPrinter()
+{
+    const wxPrintData* pPrintData = GetMainApp() != nullptr ? GetMainApp()->GetPrintData() : nullptr;
+    if (pPrintData == nullptr)
+    {
+        AfxMessageBox(LoadResString(19724), MB_OK);
+        return;
+    }
+    wxPrintDialogData data(*pPrintData);
+    wxPrintDialog dialog(this, &data);
+    dialog.ShowModal();
+}
+
+void CMainFrame::SetScanMode(int nMode)
+{
+    if (ScanGroup::ValidMainDocument() != nullptr && g_Options.GetKiAutoNachScan() && GetAiCommands().AnalyseOpenScanGroup)
+        GetAiCommands().AnalyseOpenScanGroup();
+    ScanGroup::ConnectedScanning = nMode;
+    ScanGroup::CurrentMainDocument = nullptr;
+    ScanGroup::PageCounter = 0;
+    RefreshScanStatus();
+}

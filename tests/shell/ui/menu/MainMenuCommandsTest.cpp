@@ -1,0 +1,266 @@
+// The menu bar of a started program and the commands on the marked entry of an opened
+// project, as the menu and the keys send them.
+
+#include "../../start/StartFixture.h"
+
+#include "documents/DocumentServices.h"
+#include "documents/Dokumentendatei.h"
+#include "folders/Ordner.h"
+#include "options/Options.h"
+#include "platform/MessageBox.h"
+#include "project/ORVA_Dokument.h"
+#include "shell/AiCommands.h"
+#include "shell/MainOp.h"
+#include "shell/MarkedRecord.h"
+#include "shell/commands/MainCommandTable.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ui/MainFrame.h"
+#include "ui/dialogs/FilePicker.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <set>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/menu.h>
+
+namespace
+{
+// Answers every prompt with the one path.
+class CFixedFilePicker : public IFilePicker
+{
+public:
+    explicit CFixedFilePicker(CString path) : m_Path(std::move(path)) { SetFilePicker(this); }
+    ~CFixedFilePicker() override { SetFilePicker(nullptr); }
+    BOOL PickSaveFile(const CString&, const CString&, CString& chosenPath) override
+    {
+        chosenPath = m_Path;
+        return TRUE;
+    }
+    BOOL PickOpenFile(const CString&, CString& chosenPath) override
+    {
+        chosenPath = m_Path;
+        return TRUE;
+    }
+
+private:
+    CString m_Path;
+};
+
+class MainMenuCommands : public ProgramStart
+{
+protected:
+    ~MainMenuCommands() override
+    {
+        if (!m_bClosed)
+            Close();
+    }
+
+    // The fixture project opened; its documents in tree order.
+    std::vector<CDokumentendatei*> OpenProject()
+    {
+        Start({CopyFixtureProject(L"project_two_documents.orp")});
+        EXPECT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+        return Documents();
+    }
+
+    std::vector<CDokumentendatei*> Documents() const
+    {
+        std::vector<CDokumentendatei*> documents;
+        if (GetActiveProjectDocument() == nullptr)
+            return documents;
+        ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                               [&](CDokumentendatei* pDocument)
+                               {
+                                   documents.push_back(pDocument);
+                                   return true;
+                               });
+        return documents;
+    }
+
+    // A new document behind the last one of the first document's folder.
+    CDokumentendatei* AddDocumentBeside(CDokumentendatei& sibling, const wchar_t* name)
+    {
+        auto* pDocument = new CDokumentendatei; // owned by the folder's list
+        pDocument->SetBezeichnung(name);
+        pDocument->SetDateiname(CString(name) + L".pdf");
+        CObArray* pList = sibling.GetParentArray();
+        CTreeEntry::AttachAsChild(pDocument, pList, sibling.GetParent(), 0);
+        pDocument->SetDocument(sibling.GetDocumentLink());
+        return pDocument;
+    }
+
+    void SendMenu(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(Frame());
+        Frame()->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void Discard() { GetActiveProjectDocument()->SetModifiedFlag(FALSE); }
+};
+} // namespace
+
+TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
+{
+    // Without a handler yet, and so disabled: the scan and the viewer's
+    // commands.
+    const std::set<UINT> withoutHandler{6028, 6005, 6010,
+                                        6018, 6024, 6032, 6041, 6044, 6048, 6051};
+    Start({});
+    for (const MainCommand& command : AllMainMenuCommands())
+    {
+        if (command.Rule == CommandRule::EnteredByOthers || withoutHandler.contains(command.Id))
+        {
+            EXPECT_FALSE(Frame()->RunCommand(command.Id)) << command.Id;
+            continue;
+        }
+        EXPECT_TRUE(Frame()->HasCommand(command.Id)) << command.Id;
+    }
+}
+
+TEST_F(MainMenuCommands, TheMenuBarShowsTheTableTexts)
+{
+    Start({});
+    wxMenuBar* pBar = Frame()->GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    // The window list of the project windows follows the table's popups.
+    ASSERT_GE(pBar->GetMenuCount(), 8u);
+    EXPECT_EQ(pBar->GetMenuLabel(0), wxT("&Datei"));
+    EXPECT_EQ(pBar->GetMenuLabel(7), wxT("&Hilfe"));
+    wxMenuItem* pItem = pBar->FindItem(6052);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->GetItemLabelText(), wxT("Neuer paralleler Ordner"));
+}
+
+TEST_F(MainMenuCommands, CtrlNMovesToTheNextDocumentAndNotPastTheLast)
+{
+    std::vector<CDokumentendatei*> documents = OpenProject();
+    ASSERT_EQ(documents.size(), 2u);
+    ASSERT_EQ(documents[0]->GetParent(), documents[1]->GetParent());
+    SetMarkedRecord(documents[1]);
+    SendMenu(6060);
+    EXPECT_EQ(GetMarkedRecord(), documents[1]);
+    SetMarkedRecord(documents[0]);
+    SendMenu(6060);
+    EXPECT_TRUE(PumpUntil([&] { return GetMarkedRecord() == documents[1]; }));
+}
+
+TEST_F(MainMenuCommands, CtrlFMakesTheMarkedDocumentAPageOfThePreviousOne)
+{
+    std::vector<CDokumentendatei*> documents = OpenProject();
+    ASSERT_EQ(documents.size(), 2u);
+    CDokumentendatei* pThird = AddDocumentBeside(*documents[1], L"Drei");
+    CDokumentendatei* pFourth = AddDocumentBeside(*documents[1], L"Vier");
+    SetMarkedRecord(documents[0]);
+    SendMenu(6064);
+    EXPECT_EQ(documents[0]->GetParentArray()->GetSize(), 4);
+    SetMarkedRecord(pThird);
+    SendMenu(6064);
+    ASSERT_NE(documents[1]->GetFolgeseiten(), nullptr);
+    EXPECT_EQ(documents[1]->GetFolgeseiten()->GetSize(), 1);
+    EXPECT_EQ(documents[0]->GetParentArray()->GetSize(), 3);
+    EXPECT_TRUE(PumpUntil([&] { return GetMarkedRecord() == pFourth; }));
+    Discard();
+}
+
+TEST_F(MainMenuCommands, TheAiCommandsAreDisabledWhileNoneIsEntered)
+{
+    std::vector<CDokumentendatei*> documents = OpenProject();
+    ASSERT_FALSE(documents.empty());
+    RegisterAiCommands({});
+    SetMarkedRecord(documents[0]);
+    EXPECT_FALSE(Frame()->RunCommand(6078));
+    EXPECT_FALSE(Frame()->RunCommand(6120));
+    std::vector<CTreeEntry*> analysed;
+    AiCommands commands;
+    commands.AnalyseDocument = [&](CTreeEntry* pDocument) { analysed.push_back(pDocument); };
+    RegisterAiCommands(commands);
+    EXPECT_TRUE(Frame()->RunCommand(6078));
+    EXPECT_EQ(analysed, std::vector<CTreeEntry*>{documents[0]});
+    RegisterAiCommands({});
+}
+
+TEST_F(MainMenuCommands, CopyingTheMarkedDocumentsPutsTheirUriListOnTheSystemClipboard)
+{
+    std::vector<CDokumentendatei*> documents = OpenProject();
+    ASSERT_EQ(documents.size(), 2u);
+    documents[1]->SetMarked(1);
+    SendMenu(6021);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxCustomDataObject uris(wxDataFormat(wxT("text/uri-list")));
+    const bool got = wxTheClipboard->GetData(uris);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(got);
+    const std::string text(static_cast<const char*>(uris.GetData()), uris.GetSize());
+    const std::string name = ToUTF8(documents[1]->GetDateiname());
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+    EXPECT_EQ(text.find(ToUTF8(documents[0]->GetDateiname())), std::string::npos) << text;
+    documents[1]->SetMarked(0);
+    Discard();
+}
+
+TEST_F(MainMenuCommands, SettingsSavedWithoutExtensionAndLoadedWithTheSameDockingOnlySaySo)
+{
+    Start({});
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "orva_menu_settings";
+    std::filesystem::remove(base.string() + ".json");
+    CFixedFilePicker picker(FromUTF8(base.string()));
+    ScopedMessageBoxScript boxes;
+    SendMenu(6012);
+    EXPECT_TRUE(std::filesystem::exists(base.string() + ".json"));
+    SendMenu(6017);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Die Einstellungen wurden geladen."});
+    std::filesystem::remove(base.string() + ".json");
+}
+
+TEST_F(MainMenuCommands, LoadingAFileThatIsNoJsonShowsTheStoresMessage)
+{
+    Start({});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orva_menu_kaputt.json";
+    std::ofstream(file) << "{ kein json";
+    CFixedFilePicker picker(FromUTF8(file.string()));
+    ScopedMessageBoxScript boxes;
+    SendMenu(6017);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Ungültiges JSON-Format."});
+    std::filesystem::remove(file);
+}
+
+TEST_F(MainMenuCommands, NextKeywordWithoutASearchListSaysSoAndLeavesReconcilingOn)
+{
+    Start({});
+    ScopedMessageBoxScript boxes;
+    SendMenu(6056);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Keine Dokumente in der Liste des Suchfensters. Bitte zunächst "
+                                                  L"eine Suche im Suchfenster durchführen."});
+    EXPECT_TRUE(g_MainOp.RefillReconcileSwitch);
+}
+
+TEST_F(MainMenuCommands, PrinterSetUpWithoutPrinterSaysSo)
+{
+    Start({});
+    // The virtual display's machine has no default printer.
+    ASSERT_EQ(App()->GetPrintData(), nullptr);
+    ScopedMessageBoxScript boxes;
+    SendMenu(6034);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"kein Drucker gefunden"});
+}
+
+TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne)
+{
+    Start({});
+    wxAuiManager& manager = Frame()->GetDockingManager();
+    wxAuiPaneInfo& floating = manager.GetPane(wxT("Pane-1563"));
+    wxAuiPaneInfo& left = manager.GetPane(wxT("Pane-1564"));
+    ASSERT_TRUE(floating.IsOk());
+    ASSERT_TRUE(left.IsOk());
+    floating.Show().Float();
+    left.Show().Left();
+    manager.Update();
+    SendMenu(6073);
+    EXPECT_FALSE(manager.GetPane(wxT("Pane-1563")).IsFloating());
+    EXPECT_EQ(manager.GetPane(wxT("Pane-1563")).dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_EQ(manager.GetPane(wxT("Pane-1564")).dock_direction, wxAUI_DOCK_LEFT);
+}
