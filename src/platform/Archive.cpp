@@ -23,9 +23,7 @@ constexpr int maxLoadDepth = 1000;
 // Texts are read in pieces of this many units, so a damaged length cannot allocate
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
-// FF FEFF: the bytes before the length of a wide text, read and written as one
-// little-endian word with the length as its last byte.
-constexpr DWORD shortWidePrefix = 0xFFFEFF;
+using archive_units::shortWidePrefix;
 
 template <typename U> void PutLittleEndian(BYTE* out, U value)
 {
@@ -591,26 +589,10 @@ ULONGLONG CArchive::ReadStringLength(bool& bWide)
     return qwLength;
 }
 
-CArchive& CArchive::operator<<(const CString& str)
+void CArchive::WriteText(const CString& str)
 {
     CheckStoring();
-    const std::wstring& text = str.str();
-    const size_t nLength = text.size();
-    // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
-    // over their characters; the first character from U+10000 on sends the text the
-    // general way, which writes over what this pass put into the buffer.
-    if (nLength < 0xFF && m_nBufSize - m_nBufCur >= 4 + 2 * nLength)
-    {
-        BYTE* const out = m_pBuf + m_nBufCur;
-        if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
-        {
-            PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
-            m_nBufCur += 4 + 2 * nLength;
-            return *this;
-        }
-    }
-    WriteWideText(text);
-    return *this;
+    WriteWideText(str.str());
 }
 
 void CArchive::WriteWideText(const std::wstring& text)

@@ -15,6 +15,7 @@
 // Reading never goes past the data: a cut-off archive, an unknown class or schema and
 // a bad index throw CArchiveException.
 
+#include "platform/ArchiveUnits.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 #include "platform/Object.h"
@@ -180,6 +181,8 @@ private:
     void CommitWindow();
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
+    // The general way of a text: long, beyond U+FFFF, or not room enough in the buffer.
+    void WriteText(const CString& str);
     void WriteWideText(const std::wstring& text);
     void ReadText(CString& str);
     void ReadWideText(CString& str, ULONGLONG nLength);
@@ -222,6 +225,28 @@ private:
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
 };
+
+inline CArchive& CArchive::operator<<(const CString& str)
+{
+    // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
+    // over their characters, without a call: an archive writes them by the million. The
+    // first character from U+10000 on sends the text the general way, which writes over
+    // what this pass put into the buffer.
+    const std::wstring& text = str.str();
+    const size_t nLength = text.size();
+    if (nLength < 0xFF && IsStoring() && m_pFile != nullptr && m_nBufSize - m_nBufCur >= 4 + 2 * nLength)
+    {
+        BYTE* const out = m_pBuf + m_nBufCur;
+        if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
+        {
+            archive_units::PutShortWidePrefix(out, nLength);
+            m_nBufCur += 4 + 2 * nLength;
+            return *this;
+        }
+    }
+    WriteText(str);
+    return *this;
+}
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb);
 CArchive& operator>>(CArchive& ar, CObject*& pOb);

@@ -9,6 +9,23 @@
 
 namespace archive_units
 {
+// FF FEFF: the bytes before the length of a wide text, read and written as one
+// little-endian word with the length as its last byte.
+constexpr DWORD shortWidePrefix = 0xFFFEFF;
+
+// The four bytes before a wide text shorter than FF units.
+inline void PutShortWidePrefix(BYTE* out, size_t nLength)
+{
+    const auto prefix = static_cast<DWORD>(shortWidePrefix | nLength << 24);
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(out, &prefix, sizeof(prefix));
+    else
+    {
+        for (size_t i = 0; i < sizeof(prefix); ++i)
+            out[i] = static_cast<BYTE>(prefix >> (8 * i));
+    }
+}
+
 // One unit; the plain copy on little-endian machines lets the compiler move several
 // units at once.
 inline void PutUnit(BYTE* out, char16_t unit)
