@@ -21,6 +21,7 @@
 #include "platform/Object.h"
 #include "platform/PointerIndexMap.h"
 
+#include <bit>
 #include <functional>
 #include <type_traits>
 #include <unordered_map>
@@ -170,6 +171,10 @@ private:
 
     void CheckStoring() const;
     void CheckLoading() const;
+    // Integers go straight into the buffer while it has room, as it nearly always has:
+    // an archive writes them by the million. PutInBuffer answers false when it has not
+    // written the value; WriteUnsigned writes it any way.
+    template <typename U> bool PutInBuffer(U value);
     template <typename U> void WriteUnsigned(U value); // little-endian
     void WriteBytes(const void* data, size_t count);
     void ReadBytes(void* data, size_t count); // all or endOfFile
@@ -225,6 +230,71 @@ private:
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
 };
+
+template <typename U> bool CArchive::PutInBuffer(U value)
+{
+    if (!IsStoring() || m_pFile == nullptr || m_nBufSize - m_nBufCur < sizeof(U))
+        return false;
+    archive_units::PutLittleEndian(m_pBuf + m_nBufCur, value);
+    m_nBufCur += sizeof(U);
+    return true;
+}
+
+inline CArchive& CArchive::operator<<(WORD w)
+{
+    if (!PutInBuffer(w))
+        WriteUnsigned(w);
+    return *this;
+}
+
+inline CArchive& CArchive::operator<<(short w)
+{
+    return *this << static_cast<WORD>(w);
+}
+
+inline CArchive& CArchive::operator<<(DWORD dw)
+{
+    if (!PutInBuffer(dw))
+        WriteUnsigned(dw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator<<(LONG l)
+{
+    return *this << static_cast<DWORD>(l);
+}
+
+inline CArchive& CArchive::operator<<(ULONGLONG dwdw)
+{
+    if (!PutInBuffer(dwdw))
+        WriteUnsigned(dwdw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator<<(LONGLONG dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+inline CArchive& CArchive::operator<<(long long dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+inline CArchive& CArchive::operator<<(unsigned long long dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+inline CArchive& CArchive::operator<<(float f)
+{
+    return *this << std::bit_cast<DWORD>(f);
+}
+
+inline CArchive& CArchive::operator<<(double d)
+{
+    return *this << std::bit_cast<ULONGLONG>(d);
+}
 
 inline CArchive& CArchive::operator<<(const CString& str)
 {

@@ -13,17 +13,16 @@ namespace archive_units
 // little-endian word with the length as its last byte.
 constexpr DWORD shortWidePrefix = 0xFFFEFF;
 
+template <typename U> void PutLittleEndian(BYTE* out, U value)
+{
+    for (size_t i = 0; i < sizeof(U); ++i)
+        out[i] = static_cast<BYTE>(value >> (8 * i));
+}
+
 // The four bytes before a wide text shorter than FF units.
 inline void PutShortWidePrefix(BYTE* out, size_t nLength)
 {
-    const auto prefix = static_cast<DWORD>(shortWidePrefix | nLength << 24);
-    if constexpr (std::endian::native == std::endian::little)
-        std::memcpy(out, &prefix, sizeof(prefix));
-    else
-    {
-        for (size_t i = 0; i < sizeof(prefix); ++i)
-            out[i] = static_cast<BYTE>(prefix >> (8 * i));
-    }
+    PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
 }
 
 // One unit; the plain copy on little-endian machines lets the compiler move several
