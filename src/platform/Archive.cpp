@@ -23,15 +23,9 @@ constexpr int maxLoadDepth = 1000;
 // Texts are read in pieces of this many units, so a damaged length cannot allocate
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
-// FF FEFF: the bytes before the length of a wide text, read and written as one
-// little-endian word with the length as its last byte.
-constexpr DWORD shortWidePrefix = 0xFFFEFF;
+using archive_units::shortWidePrefix;
 
-template <typename U> void PutLittleEndian(BYTE* out, U value)
-{
-    for (size_t i = 0; i < sizeof(U); ++i)
-        out[i] = static_cast<BYTE>(value >> (8 * i));
-}
+using archive_units::PutLittleEndian;
 
 template <typename U> U GetLittleEndian(const BYTE* in)
 {
@@ -192,17 +186,15 @@ void CArchive::FillBuffer()
 template <typename U> void CArchive::WriteUnsigned(U value)
 {
     CheckStoring();
-    // Straight into the buffer while it has room, as it nearly always has.
-    if (sizeof(U) <= m_nBufSize - m_nBufCur)
-    {
-        PutLittleEndian(m_pBuf + m_nBufCur, value);
-        m_nBufCur += sizeof(U);
+    if (PutInBuffer(value))
         return;
-    }
     BYTE bytes[sizeof(U)];
     PutLittleEndian(bytes, value);
     WriteBytes(bytes, sizeof(U));
 }
+template void CArchive::WriteUnsigned(WORD);
+template void CArchive::WriteUnsigned(DWORD);
+template void CArchive::WriteUnsigned(ULONGLONG);
 
 void CArchive::WriteBytes(const void* data, size_t count)
 {
@@ -353,65 +345,12 @@ CArchive& CArchive::operator<<(bool b)
     return *this << static_cast<BYTE>(b ? 1 : 0);
 }
 
-CArchive& CArchive::operator<<(WORD w)
-{
-    WriteUnsigned(w);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(short w)
-{
-    return *this << static_cast<WORD>(w);
-}
-
 CArchive& CArchive::operator<<(wchar_t ch)
 {
     // One WORD holds one UTF-16 unit; a character beyond it would be cut silently.
     if (static_cast<std::make_unsigned_t<wchar_t>>(ch) > 0xFFFF)
         AfxThrowInvalidArgException();
     return *this << static_cast<WORD>(ch);
-}
-
-CArchive& CArchive::operator<<(LONG l)
-{
-    return *this << static_cast<DWORD>(l);
-}
-
-CArchive& CArchive::operator<<(DWORD dw)
-{
-    WriteUnsigned(dw);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(LONGLONG dwdw)
-{
-    return *this << static_cast<ULONGLONG>(dwdw);
-}
-
-CArchive& CArchive::operator<<(ULONGLONG dwdw)
-{
-    WriteUnsigned(dwdw);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(long long dwdw)
-{
-    return *this << static_cast<ULONGLONG>(dwdw);
-}
-
-CArchive& CArchive::operator<<(unsigned long long dwdw)
-{
-    return *this << static_cast<ULONGLONG>(dwdw);
-}
-
-CArchive& CArchive::operator<<(float f)
-{
-    return *this << std::bit_cast<DWORD>(f);
-}
-
-CArchive& CArchive::operator<<(double d)
-{
-    return *this << std::bit_cast<ULONGLONG>(d);
 }
 
 CArchive& CArchive::operator>>(BYTE& by)
@@ -591,26 +530,10 @@ ULONGLONG CArchive::ReadStringLength(bool& bWide)
     return qwLength;
 }
 
-CArchive& CArchive::operator<<(const CString& str)
+void CArchive::WriteText(const CString& str)
 {
     CheckStoring();
-    const std::wstring& text = str.str();
-    const size_t nLength = text.size();
-    // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
-    // over their characters; the first character from U+10000 on sends the text the
-    // general way, which writes over what this pass put into the buffer.
-    if (nLength < 0xFF && m_nBufSize - m_nBufCur >= 4 + 2 * nLength)
-    {
-        BYTE* const out = m_pBuf + m_nBufCur;
-        if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
-        {
-            PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
-            m_nBufCur += 4 + 2 * nLength;
-            return *this;
-        }
-    }
-    WriteWideText(text);
-    return *this;
+    WriteWideText(str.str());
 }
 
 void CArchive::WriteWideText(const std::wstring& text)

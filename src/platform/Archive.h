@@ -15,11 +15,13 @@
 // Reading never goes past the data: a cut-off archive, an unknown class or schema and
 // a bad index throw CArchiveException.
 
+#include "platform/ArchiveUnits.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 #include "platform/Object.h"
 #include "platform/PointerIndexMap.h"
 
+#include <bit>
 #include <functional>
 #include <type_traits>
 #include <unordered_map>
@@ -169,6 +171,10 @@ private:
 
     void CheckStoring() const;
     void CheckLoading() const;
+    // Integers go straight into the buffer while it has room, as it nearly always has:
+    // an archive writes them by the million. PutInBuffer answers false when it has not
+    // written the value; WriteUnsigned writes it any way.
+    template <typename U> bool PutInBuffer(U value);
     template <typename U> void WriteUnsigned(U value); // little-endian
     void WriteBytes(const void* data, size_t count);
     void ReadBytes(void* data, size_t count); // all or endOfFile
@@ -180,6 +186,8 @@ private:
     void CommitWindow();
     void WriteStringLength(ULONGLONG nLength, bool bWide);
     ULONGLONG ReadStringLength(bool& bWide);
+    // The general way of a text: long, beyond U+FFFF, or not room enough in the buffer.
+    void WriteText(const CString& str);
     void WriteWideText(const std::wstring& text);
     void ReadText(CString& str);
     void ReadWideText(CString& str, ULONGLONG nLength);
@@ -222,6 +230,93 @@ private:
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
 };
+
+template <typename U> bool CArchive::PutInBuffer(U value)
+{
+    if (!IsStoring() || m_pFile == nullptr || m_nBufSize - m_nBufCur < sizeof(U))
+        return false;
+    archive_units::PutLittleEndian(m_pBuf + m_nBufCur, value);
+    m_nBufCur += sizeof(U);
+    return true;
+}
+
+inline CArchive& CArchive::operator<<(WORD w)
+{
+    if (!PutInBuffer(w))
+        WriteUnsigned(w);
+    return *this;
+}
+
+inline CArchive& CArchive::operator<<(short w)
+{
+    return *this << static_cast<WORD>(w);
+}
+
+inline CArchive& CArchive::operator<<(DWORD dw)
+{
+    if (!PutInBuffer(dw))
+        WriteUnsigned(dw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator<<(LONG l)
+{
+    return *this << static_cast<DWORD>(l);
+}
+
+inline CArchive& CArchive::operator<<(ULONGLONG dwdw)
+{
+    if (!PutInBuffer(dwdw))
+        WriteUnsigned(dwdw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator<<(LONGLONG dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+inline CArchive& CArchive::operator<<(long long dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+inline CArchive& CArchive::operator<<(unsigned long long dwdw)
+{
+    return *this << static_cast<ULONGLONG>(dwdw);
+}
+
+inline CArchive& CArchive::operator<<(float f)
+{
+    return *this << std::bit_cast<DWORD>(f);
+}
+
+inline CArchive& CArchive::operator<<(double d)
+{
+    return *this << std::bit_cast<ULONGLONG>(d);
+}
+
+inline CArchive& CArchive::operator<<(const CString& str)
+{
+    // Short texts of the basic plane, nearly all of them, go into the buffer in one pass
+    // over their characters, without a call: an archive writes them by the million. The
+    // first character from U+10000 on sends the text the general way, which writes over
+    // what this pass put into the buffer.
+    const std::wstring& text = str.str();
+    const size_t nLength = text.size();
+    if (nLength < 0xFF && IsStoring() && m_pFile != nullptr && m_nBufSize - m_nBufCur >= 4 + 2 * nLength)
+    {
+        BYTE* const out = m_pBuf + m_nBufCur;
+        if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
+        {
+            archive_units::PutShortWidePrefix(out, nLength);
+            m_nBufCur += 4 + 2 * nLength;
+            return *this;
+        }
+    }
+    WriteText(str);
+    return *this;
+}
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb);
 CArchive& operator>>(CArchive& ar, CObject*& pOb);

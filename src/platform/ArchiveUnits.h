@@ -9,6 +9,22 @@
 
 namespace archive_units
 {
+// FF FEFF: the bytes before the length of a wide text, read and written as one
+// little-endian word with the length as its last byte.
+constexpr DWORD shortWidePrefix = 0xFFFEFF;
+
+template <typename U> void PutLittleEndian(BYTE* out, U value)
+{
+    for (size_t i = 0; i < sizeof(U); ++i)
+        out[i] = static_cast<BYTE>(value >> (8 * i));
+}
+
+// The four bytes before a wide text shorter than FF units.
+inline void PutShortWidePrefix(BYTE* out, size_t nLength)
+{
+    PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
+}
+
 // One unit; the plain copy on little-endian machines lets the compiler move several
 // units at once.
 inline void PutUnit(BYTE* out, char16_t unit)

@@ -16,6 +16,12 @@
 class PointerIndexMap
 {
 public:
+    PointerIndexMap() = default;
+    // A large table leaves its memory to the thread's next one.
+    ~PointerIndexMap();
+    PointerIndexMap(const PointerIndexMap&) = delete;
+    PointerIndexMap& operator=(const PointerIndexMap&) = delete;
+
     // The index stored for the pointer, or 0 (no index is 0: 0 is the null object).
     DWORD Find(const void* key) const;
     // Enters the pointer, or gives it the new index: an address freed and made again
@@ -49,6 +55,19 @@ private:
     std::unique_ptr<DWORD[], FreeMemory> m_indexes;
     size_t m_nEntries = 0;
     size_t m_nRoom = 0;
+
+    // The memory of the largest table this thread has let go of, for the next one: a
+    // large table's memory handed out afresh by the system, page by page, costs more
+    // than the entries written into it, and a thread that writes one large archive
+    // writes others after it.
+    struct SpareMemory
+    {
+        std::vector<DWORD> slots;
+        std::unique_ptr<const void*[], FreeMemory> keys;
+        std::unique_ptr<DWORD[], FreeMemory> indexes;
+        size_t nRoom = 0;
+    };
+    static thread_local SpareMemory s_spare;
 };
 
 inline size_t PointerIndexMap::SlotOf(const void* key) const

@@ -59,3 +59,33 @@ TEST(PointerIndexMap, FindsEveryEntryAcrossTheLargerGrowthStepsOfALargeTable)
         ASSERT_EQ(map.Find(block.data() + 16 * i), i + 1) << i;
     EXPECT_EQ(map.Find(block.data() + 8), 0u);
 }
+
+TEST(PointerIndexMap, ATableAfterALargeOneKnowsOnlyItsOwnEntries)
+{
+    // The first table is large enough to leave its memory to the next ones, which take
+    // it at their first entries and again on growing to its size.
+    std::vector<char> block(16 * 300000);
+    const auto key = [&](size_t i) { return static_cast<const void*>(block.data() + 16 * i); };
+    {
+        PointerIndexMap large;
+        for (size_t i = 0; i < 150000; ++i)
+            large.Insert(key(i), static_cast<DWORD>(i + 1));
+    }
+    for (size_t count : {10, 5000, 150000, 200000})
+    {
+        PointerIndexMap map;
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_EQ(map.FindOrInsert(key(150000 - count / 2 + i), [&] { return static_cast<DWORD>(i + 7); }), 0u);
+        // One alive beside it has nothing to take and starts as any first table.
+        PointerIndexMap beside;
+        beside.Insert(key(0), 5);
+        EXPECT_EQ(beside.Find(key(0)), 5u);
+        EXPECT_EQ(beside.Find(key(1)), 0u);
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_EQ(map.Find(key(150000 - count / 2 + i)), i + 7) << count << ' ' << i;
+        EXPECT_EQ(map.Find(key(150000 - count / 2 - 1)), 0u) << count;
+        EXPECT_EQ(map.Find(key(299999)), 0u) << count;
+        EXPECT_EQ(map.Find(key(1)), 0u) << count; // the large table's, never this one's
+        EXPECT_EQ(map.Find(block.data() + 8), 0u) << count;
+    }
+}
