@@ -4,42 +4,12 @@
 # the new-name dialog, and refresh, take over and edit of the templates pane. Run it
 # again after a change.
 import math
-import os
-import struct
-import zlib
+import sys
 
-N = 16
-T = (0, 0, 0, 0)
+# No compiled copy of the shared module below resources/, whose files all become resources.
+sys.dont_write_bytecode = True
 
-
-def png(path, px):
-    raw = b''.join(b'\x00' + bytes(sum(([*px[y][x]] for x in range(N)), [])) for y in range(N))
-
-    def chunk(t, d):
-        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    data = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', N, N, 8, 6, 0, 0, 0)) +
-            chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
-    with open(path, 'wb') as f:
-        f.write(data)
-
-
-def canvas():
-    return [[T] * N for _ in range(N)]
-
-
-def dot(c, x, y, col):
-    if 0 <= x < N and 0 <= y < N:
-        c[y][x] = col
-
-
-def line(c, x0, y0, x1, y1, col, width=1):
-    n = max(abs(x1 - x0), abs(y1 - y0)) * 2 + 1
-    for i in range(n + 1):
-        t = i / n
-        x, y = round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)
-        for dx in range(width):
-            for dy in range(width):
-                dot(c, x + dx, y + dy, col)
+from icon_drawing import N, canvas, dot, line, write_images
 
 
 def ring(c, cx, cy, r0, r1, col):
@@ -93,6 +63,4 @@ line(c, 11, 3, 13, 5, GREY, 2)
 line(c, 2, 13, 3, 14, GREY)
 icons['11086_edit'] = c
 
-out = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'images')
-for name, pixels in icons.items():
-    png(os.path.join(out, name + '.png'), pixels)
+write_images(icons.items())

@@ -4,42 +4,12 @@
 # folder (a yellow folder with an arrow) and copy to the clipboard (a clipboard).
 # Run it again after a change.
 import math
-import os
-import struct
-import zlib
+import sys
 
-N = 16
-T = (0, 0, 0, 0)
+# No compiled copy of the shared module below resources/, whose files all become resources.
+sys.dont_write_bytecode = True
 
-
-def png(path, px):
-    raw = b''.join(b'\x00' + bytes(sum(([*px[y][x]] for x in range(N)), [])) for y in range(N))
-
-    def chunk(t, d):
-        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    data = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', N, N, 8, 6, 0, 0, 0)) +
-            chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
-    with open(path, 'wb') as f:
-        f.write(data)
-
-
-def canvas():
-    return [[T] * N for _ in range(N)]
-
-
-def dot(c, x, y, col):
-    if 0 <= x < N and 0 <= y < N:
-        c[y][x] = col
-
-
-def line(c, x0, y0, x1, y1, col, width=1):
-    n = max(abs(x1 - x0), abs(y1 - y0)) * 2 + 1
-    for i in range(n + 1):
-        t = i / n
-        x, y = round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)
-        for dx in range(width):
-            for dy in range(width):
-                dot(c, x + dx, y + dy, col)
+from icon_drawing import N, canvas, dot, line, write_images
 
 
 def rect(c, x0, y0, x1, y1, col):
@@ -98,7 +68,5 @@ def copy_to_clipboard():
     return c
 
 
-out = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'images')
-for name, pixels in (('11055_search', search()), ('11058_clear_and_search', clear_and_search()),
-                     ('11017_copy_to_folder', copy_to_folder()), ('11018_copy_to_clipboard', copy_to_clipboard())):
-    png(os.path.join(out, name + '.png'), pixels)
+write_images((('11055_search', search()), ('11058_clear_and_search', clear_and_search()),
+              ('11017_copy_to_folder', copy_to_folder()), ('11018_copy_to_clipboard', copy_to_clipboard())))
