@@ -36,3 +36,26 @@ struct ShellPaneRegistration
 void RegisterShellPane(int nPaneId, ShellPaneRegistration registration);
 // Null when nobody registered the id.
 const ShellPaneRegistration* FindShellPane(int nPaneId);
+
+// The registration of a pane class that makes its window with Create(parent): a pane
+// that cannot be made is deleted again; prepare, when given, runs on a made pane, and
+// fill names the entries it answers. Instantiated by the window code that knows TPane.
+template <class TPane>
+void RegisterShellPaneOf(int nPaneId, std::function<void(TPane& pane, ShellPaneEntries& entries)> fill,
+                         std::function<void(TPane& pane)> prepare = {})
+{
+    RegisterShellPane(nPaneId, {[prepare](wxWindow* pParent) -> wxWindow*
+                                {
+                                    auto* pPane = new TPane; // a child of the main window once made
+                                    if (!pPane->Create(pParent))
+                                    {
+                                        delete pPane;
+                                        return nullptr;
+                                    }
+                                    if (prepare)
+                                        prepare(*pPane);
+                                    return pPane;
+                                },
+                                [fill](wxWindow* pPane, ShellPaneEntries& entries)
+                                { fill(*static_cast<TPane*>(pPane), entries); }});
+}

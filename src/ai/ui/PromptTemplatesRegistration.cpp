@@ -25,17 +25,6 @@ void RegisterPromptTemplates(KiPromptTextRecognition recognition)
 {
     SetKiPromptTextRecognition(std::move(recognition));
     RegisterMenuResource(CScripte::ContextMenuId, BuildPromptTemplatesMenu);
-    RegisterShellPane(CScripte::paneId,
-                      {[](wxWindow* pParent) -> wxWindow*
-                       {
-                           auto* pPane = new CScripte; // a child of the main window once made
-                           if (!pPane->Create(pParent))
-                           {
-                               delete pPane;
-                               return nullptr;
-                           }
-                           return pPane;
-                       },
-                       [](wxWindow* pPane, ShellPaneEntries& entries)
-                       { entries.PromptTemplates = static_cast<CScripte*>(pPane); }});
+    RegisterShellPaneOf<CScripte>(CScripte::paneId, [](CScripte& pane, ShellPaneEntries& entries)
+                                  { entries.PromptTemplates = &pane; });
 }

@@ -82,17 +82,6 @@ void RegisterPanes()
     SetNewNameDialog(AskNewName);
     SetEMailComposer(AskMail);
     RegisterMenuResource(CVorlagen::ContextMenuId, BuildTemplatesContextMenu);
-    RegisterShellPane(CVorlagen::paneId,
-                      {[](wxWindow* pParent) -> wxWindow*
-                       {
-                           auto* pPane = new CVorlagen; // a child of the main window once made
-                           if (!pPane->Create(pParent))
-                           {
-                               delete pPane;
-                               return nullptr;
-                           }
-                           return pPane;
-                       },
-                       [](wxWindow* pPane, ShellPaneEntries& entries)
-                       { entries.Templates = static_cast<CVorlagen*>(pPane); }});
+    RegisterShellPaneOf<CVorlagen>(CVorlagen::paneId, [](CVorlagen& pane, ShellPaneEntries& entries)
+                                   { entries.Templates = &pane; });
 }

@@ -5,17 +5,6 @@
 
 void RegisterSearchPane()
 {
-    RegisterShellPane(CSuchfenster::paneId,
-                      {[](wxWindow* pParent) -> wxWindow*
-                       {
-                           auto* pPane = new CSuchfenster; // a child of the main window once made
-                           if (!pPane->Create(pParent))
-                           {
-                               pPane->Destroy();
-                               return nullptr;
-                           }
-                           return pPane;
-                       },
-                       [](wxWindow* pPane, ShellPaneEntries& entries)
-                       { entries.Search = static_cast<CSuchfenster*>(pPane); }});
+    RegisterShellPaneOf<CSuchfenster>(CSuchfenster::paneId, [](CSuchfenster& pane, ShellPaneEntries& entries)
+                                      { entries.Search = &pane; });
 }

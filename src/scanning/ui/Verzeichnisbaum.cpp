@@ -39,7 +39,8 @@ class CLayoutButton : public CLayoutWnd
 {
 public:
     CLayoutButton(wxWindow* pButton, int nMinWidth, int nHeight)
-        : CLayoutWnd(pButton, nMinWidth, maxWidth, nHeight, nHeight), m_pButton(pButton), m_nMinWidth(nMinWidth)
+        : CLayoutWnd(pButton, nMinWidth, maxWidth, nHeight, nHeight), m_pButton(pButton),
+          m_nMinWidth(nMinWidth)
     {
     }
     int GetMinWidth(wxWindow*) const override { return std::max(m_nMinWidth, m_pButton->GetBestSize().x); }
@@ -96,7 +97,8 @@ bool CVerzeichnisbaum::CreateButtons()
     for (size_t i = 0; i < Buttons.size(); ++i)
     {
         auto* pButton = new CMFCButton; // a child of the pane once made
-        if (!CreateImageButton(*pButton, LoadResString(Buttons[i].text), this, Buttons[i].id, Buttons[i].bitmap))
+        if (!CreateImageButton(*pButton, LoadResString(Buttons[i].text), this, Buttons[i].id,
+                               Buttons[i].bitmap))
         {
             delete pButton;
             return false;
@@ -127,7 +129,8 @@ void CVerzeichnisbaum::BuildLayout()
     auto* pCheckRow = new CHorizontalLayout;
     pCheckRow->SetSpacing(Spacing);
     const int checkHeight = std::max(20, m_pRename->GetBestSize().y);
-    pCheckRow->AddItem(new CLayoutWnd(m_pRename, std::max(80, m_pRename->GetBestSize().x), 500, checkHeight, checkHeight));
+    pCheckRow->AddItem(
+        new CLayoutWnd(m_pRename, std::max(80, m_pRename->GetBestSize().x), 500, checkHeight, checkHeight));
     pCheckRow->AddItem(new CLayoutStretch);
     m_Layout.AddItem(new CLayoutLayout(pCheckRow));
 }
@@ -271,17 +274,7 @@ void CVerzeichnisbaum::OnSize(wxSizeEvent& event)
 
 void RegisterScanInputPane()
 {
-    RegisterShellPane(CVerzeichnisbaum::paneId,
-                      {[](wxWindow* pParent) -> wxWindow*
-                       {
-                           auto* pPane = new CVerzeichnisbaum; // a child of the main window once made
-                           if (!pPane->Create(pParent))
-                           {
-                               delete pPane;
-                               return nullptr;
-                           }
-                           return pPane;
-                       },
-                       [](wxWindow* pPane, ShellPaneEntries& entries)
-                       { entries.ScanInput = static_cast<CVerzeichnisbaum*>(pPane); }});
+    RegisterShellPaneOf<CVerzeichnisbaum>(CVerzeichnisbaum::paneId,
+                                          [](CVerzeichnisbaum& pane, ShellPaneEntries& entries)
+                                          { entries.ScanInput = &pane; });
 }

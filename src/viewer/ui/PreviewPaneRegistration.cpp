@@ -5,17 +5,6 @@
 
 void RegisterPreviewPane()
 {
-    RegisterShellPane(CPreview::paneId,
-                      {[](wxWindow* pParent) -> wxWindow*
-                       {
-                           auto* pPane = new CPreview; // a child of the main window once made
-                           if (!pPane->Create(pParent))
-                           {
-                               delete pPane;
-                               return nullptr;
-                           }
-                           return pPane;
-                       },
-                       [](wxWindow* pPane, ShellPaneEntries& entries)
-                       { entries.Preview = static_cast<CPreview*>(pPane); }});
+    RegisterShellPaneOf<CPreview>(CPreview::paneId,
+                                  [](CPreview& pane, ShellPaneEntries& entries) { entries.Preview = &pane; });
 }

@@ -16,21 +16,13 @@ void RegisterViewerPane()
                              popup.AppendMenu(MF_STRING, CFoto_1::openCommandId, L"Öffnen");
                              menu.AppendMenu(popup, L"&BitmapDisplayWndDo");
                          });
-    RegisterShellPane(CFoto_1::paneId,
-                      {[](wxWindow* pParent) -> wxWindow*
-                       {
-                           auto* pPane = new CFoto_1; // a child of the main window once made
-                           if (!pPane->Create(pParent))
-                           {
-                               delete pPane;
-                               return nullptr;
-                           }
-                           auto pOptions = std::make_unique<COrvaFotoWinOptions>();
-                           pOptions->SetShownFileName([pPane] { return pPane->GetShownFileName(); });
-                           pOptions->SetShowInBrowser([pPane](const CString& page) { pPane->ShowInBrowser(page); });
-                           pPane->AdoptProgramOptions(std::move(pOptions));
-                           return pPane;
-                       },
-                       [](wxWindow* pPane, ShellPaneEntries& entries)
-                       { entries.Viewer = static_cast<CFoto_1*>(pPane); }});
+    RegisterShellPaneOf<CFoto_1>(
+        CFoto_1::paneId, [](CFoto_1& pane, ShellPaneEntries& entries) { entries.Viewer = &pane; },
+        [](CFoto_1& pane)
+        {
+            auto pOptions = std::make_unique<COrvaFotoWinOptions>();
+            pOptions->SetShownFileName([&pane] { return pane.GetShownFileName(); });
+            pOptions->SetShowInBrowser([&pane](const CString& page) { pane.ShowInBrowser(page); });
+            pane.AdoptProgramOptions(std::move(pOptions));
+        });
 }
