@@ -73,15 +73,9 @@ bool StartTwainBridgeScan(const void* pWindow, const CString& source, CString& w
     const std::vector<CString> arguments = BridgeAcquireArguments(
         std::uint64_t(reinterpret_cast<std::uintptr_t>(pWindow)), std::uint32_t(getpid()), directory, infoPath, source);
 
-    std::vector<std::string> words = {ToUTF8(program)};
-    for (const CString& argument : arguments)
-        words.push_back(ToUTF8(argument));
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const CSpawnArguments argv(program, arguments);
     pid_t pid = -1;
-    if (SpawnInOwnGroup(words.front(), argv.data(), -1, -1, -1, CString(), pid) != 0)
+    if (SpawnInOwnGroup(argv.GetProgram(), argv.GetArgv(), -1, -1, -1, CString(), pid) != 0)
     {
         close(listenFd);
         std::remove(ToUTF8(BridgeSocketPath(directory)).c_str());

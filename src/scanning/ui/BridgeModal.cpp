@@ -44,15 +44,9 @@ bool RunBridgeModal(wxWindow* pWindow, const std::vector<CString>& arguments, in
         failure = L"32-Bit-TWAIN-Bridge (OrvaTwain32.exe) wurde im Programmverzeichnis nicht gefunden.";
         return false;
     }
-    std::vector<std::string> words = {ToUTF8(program)};
-    for (const CString& argument : arguments)
-        words.push_back(ToUTF8(argument));
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const CSpawnArguments argv(program, arguments);
     pid_t pid = -1;
-    if (SpawnInOwnGroup(words.front(), argv.data(), -1, -1, -1, CString(), pid) != 0)
+    if (SpawnInOwnGroup(argv.GetProgram(), argv.GetArgv(), -1, -1, -1, CString(), pid) != 0)
     {
         failure = L"OrvaTwain32.exe konnte nicht gestartet werden.";
         return false;

@@ -83,6 +83,17 @@ ChildProcess::~ChildProcess()
         EndByForce();
 }
 
+CSpawnArguments::CSpawnArguments(const CString& program, const std::vector<CString>& arguments)
+{
+    m_words.push_back(ToUTF8(program));
+    for (const CString& argument : arguments)
+        m_words.push_back(ToUTF8(argument));
+    // The words are all in place before any points into them.
+    for (std::string& word : m_words)
+        m_argv.push_back(word.data());
+    m_argv.push_back(nullptr);
+}
+
 int SpawnInOwnGroup(const std::string& program, char* const argv[], int stdinFd, int stdoutFd, int stderrFd,
                     const CString& workingFolder, pid_t& pid, char* const environment[], int niceness)
 {
@@ -149,14 +160,7 @@ bool ChildProcess::Start(const CString& program, const std::vector<CString>& arg
         return false;
 
     const std::string programPath = ProgramPathForSpawn(program);
-    std::vector<std::string> words;
-    words.push_back(ToUTF8(program));
-    for (const CString& argument : arguments)
-        words.push_back(ToUTF8(argument));
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const CSpawnArguments argv(program, arguments);
 
     std::vector<std::string> variables;
     std::vector<char*> environment;
@@ -180,7 +184,7 @@ bool ChildProcess::Start(const CString& program, const std::vector<CString>& arg
     pid_t pid = -1;
     const int captureFd = mode == OutputMode::CapturePipe ? pipeFds[1] : -1;
     const int result =
-        SpawnInOwnGroup(programPath, argv.data(), -1, captureFd, captureFd, workingFolder, pid,
+        SpawnInOwnGroup(programPath, argv.GetArgv(), -1, captureFd, captureFd, workingFolder, pid,
                         m_ownEnvironment ? environment.data() : nullptr, m_niceness);
 
     if (mode == OutputMode::CapturePipe)

@@ -19,6 +19,23 @@ int SpawnInOwnGroup(const std::string& program, char* const argv[], int stdinFd,
                     const CString& workingFolder, pid_t& pid, char* const environment[] = nullptr,
                     int niceness = 0);
 
+// The program and its arguments as the null-terminated vector SpawnInOwnGroup takes; it
+// owns the texts the vector points into, so it is neither copied nor moved.
+class CSpawnArguments
+{
+public:
+    CSpawnArguments(const CString& program, const std::vector<CString>& arguments);
+    CSpawnArguments(const CSpawnArguments&) = delete;
+    CSpawnArguments& operator=(const CSpawnArguments&) = delete;
+
+    const std::string& GetProgram() const { return m_words.front(); }
+    char* const* GetArgv() const { return m_argv.data(); }
+
+private:
+    std::vector<std::string> m_words;
+    std::vector<char*> m_argv;
+};
+
 class ChildProcess
 {
 public:

@@ -204,18 +204,11 @@ BOOL CIOProcess::StartProcess()
     // Input is written with a time-out, so a child that reads nothing cannot block the owner.
     fcntl(input[1], F_SETFL, fcntl(input[1], F_GETFL) | O_NONBLOCK);
 
-    std::vector<std::string> words;
-    words.push_back(ToUTF8(m_ApplicationName));
-    for (const CString& argument : m_Arguments)
-        words.push_back(ToUTF8(argument));
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const CSpawnArguments argv(m_ApplicationName, m_Arguments);
 
     pid_t pid = -1;
     const int result =
-        SpawnInOwnGroup(words.front(), argv.data(), input[0], output[1], error[1], m_WorkingFolder, pid);
+        SpawnInOwnGroup(argv.GetProgram(), argv.GetArgv(), input[0], output[1], error[1], m_WorkingFolder, pid);
     if (result != 0)
     {
         ClosePipes();
