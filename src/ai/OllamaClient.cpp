@@ -2,6 +2,7 @@
 
 #include "ai/OllamaText.h"
 #include "foundation/system/jobs/ScopeGuard.h"
+#include "shell/ConfigJsonWriter.h"
 #include "shell/MainWindowReports.h"
 
 #include <curl/curl.h>
@@ -94,9 +95,9 @@ int CheckShutDown(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 std::string BuildGenerateBody(const std::string& model, const std::string& prompt, const char* systemText)
 {
     std::string body =
-        "{\"model\":\"" + JsonEscapeUtf8(model) + "\",\"prompt\":\"" + JsonEscapeUtf8(prompt) + "\",";
+        "{\"model\":\"" + EscapeJsonString(model) + "\",\"prompt\":\"" + EscapeJsonString(prompt) + "\",";
     if (systemText != nullptr && *systemText != '\0')
-        body += "\"system\":\"" + JsonEscapeUtf8(systemText) + "\",";
+        body += "\"system\":\"" + EscapeJsonString(systemText) + "\",";
     body += "\"stream\":false,\"options\":{\"temperature\":0.6,\"num_ctx\":4096}}";
     return body;
 }

@@ -2,7 +2,6 @@
 
 #include "foundation/text/encodings/Utf8OrWindows1252.h"
 
-#include <cstdio>
 
 namespace
 {
@@ -79,50 +78,6 @@ CString Utf8ToWide(const std::string& bytes)
     if (bytes.empty())
         return CString();
     return DecodeUtf8OrWindows1252(bytes);
-}
-
-std::string JsonEscapeUtf8(const std::string& bytes)
-{
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (char ch : bytes)
-    {
-        const auto byte = static_cast<unsigned char>(ch);
-        switch (byte)
-        {
-        case 0x08:
-            out += "\\b";
-            break;
-        case 0x09:
-            out += "\\t";
-            break;
-        case 0x0A:
-            out += "\\n";
-            break;
-        case 0x0C:
-            out += "\\f";
-            break;
-        case 0x0D:
-            out += "\\r";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        default:
-            if (byte < 0x20)
-            {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                out += escaped;
-            }
-            else
-                out.push_back(ch);
-        }
-    }
-    return out;
 }
 
 std::string JsonFindStringValue(const std::string& body, const std::string& key)

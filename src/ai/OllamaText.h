@@ -13,10 +13,6 @@ std::string WideToUtf8(const CString& text);
 // Strict UTF-8, else Windows-1252 byte by byte.
 CString Utf8ToWide(const std::string& bytes);
 
-// The control characters escaped, the quote and the backslash too; bytes from 0x80 on
-// pass through, so UTF-8 stays as it is.
-std::string JsonEscapeUtf8(const std::string& bytes);
-
 // The UTF-8 value of the first string member with that key; empty when there is none.
 // A \u escape gives one code point: a valid surrogate pair joins, a lone surrogate is
 // U+FFFD.

@@ -6,7 +6,13 @@
 
 std::string QuoteJsonString(const std::string& utf8)
 {
-    std::string out = "\"";
+    return "\"" + EscapeJsonString(utf8) + "\"";
+}
+
+std::string EscapeJsonString(const std::string& utf8)
+{
+    std::string out;
+    out.reserve(utf8.size() + utf8.size() / 8);
     for (const char c : utf8)
     {
         switch (c)
@@ -44,7 +50,7 @@ std::string QuoteJsonString(const std::string& utf8)
             break;
         }
     }
-    return out + "\"";
+    return out;
 }
 
 std::string BytesToHex(const std::vector<BYTE>& bytes)

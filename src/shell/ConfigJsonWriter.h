@@ -1,6 +1,6 @@
 #pragma once
-// How the settings file writes its texts: JSON strings and the hexadecimal form of
-// binary values.
+// How the program writes JSON texts (the settings file, the AI server's requests): JSON
+// strings and the hexadecimal form of binary values.
 
 #include "platform/WinTypes.h"
 
@@ -11,6 +11,8 @@
 // feed, carriage return, double quote and backslash, "\u%04x" for the other bytes below
 // 32; every other byte, "/" and non-ASCII included, as it is.
 std::string QuoteJsonString(const std::string& utf8);
+// The same without the enclosing quotes.
+std::string EscapeJsonString(const std::string& utf8);
 
 // Two upper-case hexadecimal digits per byte.
 std::string BytesToHex(const std::vector<BYTE>& bytes);

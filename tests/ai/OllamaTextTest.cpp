@@ -1,4 +1,5 @@
 #include "ai/OllamaText.h"
+#include "shell/ConfigJsonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,9 @@ TEST(JsonFindStringValue, ReadsTheFirstMemberByTheServersByteRules)
         EXPECT_EQ(JsonFindStringValue(c.body, c.key), c.value) << c.body;
 }
 
-TEST(JsonEscapeUtf8, EscapesControlsQuoteAndBackslashAndPassesUtf8)
+TEST(EscapeJsonString, EscapesControlsQuoteAndBackslashAndPassesUtf8)
 {
-    EXPECT_EQ(JsonEscapeUtf8("a\"b\\c\b\f\n\r\t\x01\x1f\x7f\xC3\xBC/"),
+    EXPECT_EQ(EscapeJsonString("a\"b\\c\b\f\n\r\t\x01\x1f\x7f\xC3\xBC/"),
               "a\\\"b\\\\c\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\xC3\xBC/");
 }
 
