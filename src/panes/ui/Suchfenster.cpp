@@ -15,6 +15,7 @@
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutComboBoxWnd.h"
 #include "ui/layout/LayoutLayout.h"
+#include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
 
 #include <wx/choice.h>
@@ -280,17 +281,7 @@ wxSize CSuchfenster::DoGetBestClientSize() const
 
 void CSuchfenster::RecalcLayout()
 {
-    const wxSize size = GetClientSize();
-    // Hidden controls take no part in the layout, so all are placed before any is left out.
-    for (wxWindow* pChild : GetChildren())
-        pChild->Show();
-    RECT rect{0, 0, size.x, size.y};
-    m_Layout.SetGeometry(this, &rect);
-    // A small pane leaves out what does not fit rather than cut it at its edges.
-    const wxRect area(wxPoint(0, 0), size);
-    for (wxWindow* pChild : GetChildren())
-        if (!pChild->IsTopLevel())
-            pChild->Show(area.Contains(pChild->GetRect()));
+    LayOutWhatFits(this, m_Layout);
 }
 
 void CSuchfenster::OnSize(wxSizeEvent&)

@@ -15,6 +15,7 @@
 #include "ui/fonts/UiFonts.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
+#include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
 #include "viewer/ShowFileInViewer.h"
 
@@ -211,22 +212,7 @@ wxSize CVorlagen::DoGetBestClientSize() const
 
 void CVorlagen::RecalcLayout()
 {
-    const wxSize size = GetClientSize();
-    // Hidden controls take no part in the layout, so all are placed before any is left out.
-    for (CMFCButton* pButton : m_pButtons)
-        pButton->Show();
-    m_pList->Show();
-    RECT rect{0, 0, size.x, size.y};
-    m_Layout.SetGeometry(this, &rect);
-    // A small pane leaves out what does not fit rather than cut it at its edges.
-    const wxRect area(wxPoint(0, 0), size);
-    for (CMFCButton* pButton : m_pButtons)
-        pButton->Show(area.Contains(pButton->GetRect()));
-    const wxRect list = m_pList->GetRect().Intersect(area);
-    if (list.height < m_pList->GetBestSize().y || list.width <= 0)
-        m_pList->Hide();
-    else
-        m_pList->SetSize(list);
+    LayOutWhatFits(this, m_Layout, m_pList);
 }
 
 void CVorlagen::OnSize(wxSizeEvent&)

@@ -12,6 +12,7 @@
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutStretch.h"
+#include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
 #include "viewer/ui/PreviewPaneMenu.h"
 
@@ -169,26 +170,8 @@ wxSize CVerzeichnisbaum::DoGetBestClientSize() const
 
 void CVerzeichnisbaum::RecalcLayout()
 {
-    const wxSize size = GetClientSize();
-    ShowLabelsIfTheyFit(size.x);
-    // Hidden controls take no part in the layout, so all are placed before any is left out.
-    for (CMFCButton* pButton : m_Buttons)
-        pButton->Show();
-    m_pTree->Show();
-    m_pRename->Show();
-    RECT rect{0, 0, size.x, size.y};
-    m_Layout.SetGeometry(this, &rect);
-    // A small pane leaves out what does not fit rather than cut it at its edges; the tree
-    // scrolls, so it takes what room there is.
-    const wxRect area(wxPoint(0, 0), size);
-    for (CMFCButton* pButton : m_Buttons)
-        pButton->Show(area.Contains(pButton->GetRect()));
-    m_pRename->Show(area.Contains(m_pRename->GetRect()));
-    const wxRect tree = m_pTree->GetRect().Intersect(wxRect(Margin, 0, size.x - 2 * Margin, size.y - Margin));
-    if (tree.height < m_pTree->GetBestSize().y || tree.width < m_pTree->GetBestSize().x)
-        m_pTree->Hide();
-    else
-        m_pTree->SetSize(tree);
+    ShowLabelsIfTheyFit(GetClientSize().x);
+    LayOutWhatFits(this, m_Layout, m_pTree);
 }
 
 void CVerzeichnisbaum::ClearPreviewMark()
