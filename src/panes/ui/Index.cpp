@@ -1,0 +1,289 @@
+#include "panes/ui/Index.h"
+
+#include "foundation/text/drawing/TextMeasuring.h"
+#include "foundation/text/splitting/PaddedTexts.h"
+#include "foundation/text/stringtables/StringTable.h"
+#include "model/TreeEntry.h"
+#include "model/UpWalkVisitors.h"
+#include "panes/CopyParameter.h"
+#include "panes/KeywordIndexRoots.h"
+#include "panes/ui/CopyParameter_Dialog.h"
+#include "panes/ui/IndexListctrl.h"
+#include "panes/ui/SuchListctrl.h"
+#include "ui/dialogs/ControlCreation.h"
+#include "ui/dialogs/MFCButton.h"
+#include "ui/dialogs/MFCMenuButton.h"
+#include "ui/fonts/UiFonts.h"
+#include "ui/layout/HorizontalLayout.h"
+#include "ui/layout/LayoutLayout.h"
+#include "ui/layout/LayoutSpace.h"
+#include "ui/layout/LayoutWhatFits.h"
+#include "ui/layout/LayoutWnd.h"
+
+#include <wx/aui/framemanager.h>
+
+namespace
+{
+const wxColour PaneBackground(240, 240, 240);
+
+constexpr UINT IDS_AKTUALISIEREN = 11066;
+constexpr UINT IDS_COPY_TO_DIRECTORY_TIP = 11070;
+constexpr UINT IDS_COPY_TO_CLIPBOARD_TIP = 11071;
+constexpr UINT CopyToDirectoryImage = 11017;
+constexpr UINT CopyToClipboardImage = 11018;
+
+// The pane's document list takes the width the pane gives it, at least as the pane
+// states; its columns scroll.
+class CIndexDocumentList : public CSuchListctrl
+{
+    wxSize DoGetBestClientSize() const override { return wxSize(80, 80); }
+};
+
+// So many letters "A" in Arial 10 pt, as the lists' widths are given.
+int WidthOfLetters(int count)
+{
+    return GetTextWidth(RepeatStr(L"A", count), L"Arial", 10).cx;
+}
+} // namespace
+
+CIndex::~CIndex()
+{
+    delete m_pKeywords;
+    m_pKeywords = nullptr;
+    delete m_pDocuments;
+    m_pDocuments = nullptr;
+}
+
+bool CIndex::MakeImageButton(CMFCButton*& pButton, int nId, UINT nImageId, UINT nTooltipId)
+{
+    pButton = new CMFCButton; // a child of the pane once made
+    if (!CreateImageButton(*pButton, CString(), this, nId, nImageId))
+    {
+        delete pButton;
+        pButton = nullptr;
+        return false;
+    }
+    SetWindowUiFont(this, pButton, false);
+    pButton->SetTooltip(LoadResString(nTooltipId));
+    return true;
+}
+
+bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
+{
+    if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
+        return false;
+    SetBackgroundColour(PaneBackground);
+
+    m_pDocuments = new CIndexDocumentList; // a child of the pane once made
+    if (!m_pDocuments->Create(this, DocumentListId))
+    {
+        delete m_pDocuments;
+        m_pDocuments = nullptr;
+        return false;
+    }
+    SetWindowUiFont(this, m_pDocuments, false);
+    m_pKeywords = new CIndexListctrl; // a child of the pane once made
+    if (!m_pKeywords->Create(this, KeywordListId))
+    {
+        delete m_pKeywords;
+        m_pKeywords = nullptr;
+        return false;
+    }
+    SetWindowUiFont(this, m_pKeywords, false);
+
+    m_pRefresh = new CMFCMenuButton; // a child of the pane once made
+    if (!CreateMenuButton(*m_pRefresh, &m_Menu, LoadResString(IDS_AKTUALISIEREN), this, RefreshButtonId,
+                          RefreshMenuId))
+    {
+        delete m_pRefresh;
+        m_pRefresh = nullptr;
+        return false;
+    }
+    SetWindowUiFont(this, m_pRefresh, false);
+    if (!MakeImageButton(m_pCopyToDirectory, CopyToDirectoryId, CopyToDirectoryImage, IDS_COPY_TO_DIRECTORY_TIP) ||
+        !MakeImageButton(m_pCopyToClipboard, CopyToClipboardId, CopyToClipboardImage, IDS_COPY_TO_CLIPBOARD_TIP))
+        return false;
+
+    auto* pButtons = new CHorizontalLayout; // owned by the layout item
+    pButtons->AddItem(new CLayoutWnd(m_pRefresh, 100, 100, 22, 22));
+    pButtons->AddItem(new CLayoutSpace(12));
+    pButtons->AddItem(new CLayoutWnd(m_pCopyToDirectory, 24, 24, 22, 22));
+    pButtons->AddItem(new CLayoutWnd(m_pCopyToClipboard, 24, 24, 22, 22));
+    auto* pLeft = new CVerticalLayout; // owned by the layout item
+    pLeft->AddItem(new CLayoutLayout(pButtons));
+    pLeft->AddItem(new CLayoutWnd(m_pKeywords, WidthOfLetters(10), WidthOfLetters(40), 160, 99999));
+    auto* pColumns = new CHorizontalLayout; // owned by the layout item
+    pColumns->SetMargins(8, 8, 8, 8);
+    pColumns->SetSpacing(16);
+    pColumns->AddItem(new CLayoutLayout(pLeft));
+    pColumns->AddItem(new CLayoutWnd(m_pDocuments, WidthOfLetters(40), 99999, 160, 99999));
+    m_Layout.SetMargins(0, 0, 0, 0);
+    m_Layout.AddItem(new CLayoutLayout(pColumns));
+
+    Bind(wxEVT_BUTTON, &CIndex::OnButton, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event)
+         {
+             if (event.GetId() == RebuildWholeId)
+                 OnRebuildWhole();
+             else if (event.GetId() == RebuildBelowMarkedId)
+                 OnRebuildBelowMarked();
+             else
+                 event.Skip();
+         });
+    Bind(wxEVT_SIZE, &CIndex::OnSize, this);
+    return true;
+}
+
+void CIndex::DeleteAllItems()
+{
+    m_pKeywords->DeleteAllItems();
+}
+
+void CIndex::RebuildKeywordIndex(CObject* pRoot)
+{
+    Rebuild(dynamic_cast<CTreeEntry*>(pRoot), CIndexListctrl::CountColumn);
+}
+
+void CIndex::SortByKeyword()
+{
+    m_pKeywords->SortByColumn(CIndexListctrl::KeywordColumn);
+}
+
+void CIndex::Rebuild(CTreeEntry* pRoot, int sortColumn)
+{
+    m_pKeywords->DeleteAllItems();
+    m_Index.Rebuild(pRoot);
+    m_Index.ForEachKeyword(
+        [this](const CString& keyword, int count)
+        {
+            CString countText;
+            countText.Format(L"%d", count);
+            AddKeywordRow(keyword, countText);
+        });
+    m_pKeywords->SortByColumn(sortColumn);
+}
+
+void CIndex::AddKeywordRow(const CString& keyword, const CString& countText)
+{
+    const long row = m_pKeywords->InsertItem(m_pKeywords->GetItemCount(), wxString(countText.GetString()));
+    if (row >= 0)
+        m_pKeywords->SetItem(row, CIndexListctrl::KeywordColumn, wxString(keyword.GetString()));
+}
+
+void CIndex::ShowDocumentsOf(const CString& keyword)
+{
+    m_pDocuments->DeleteAllItems();
+    bool first = true;
+    for (CTreeEntry* pDocument : m_Index.DocumentsOf(keyword))
+    {
+        CttPfadstring path;
+        pDocument->AcceptToTop(&path);
+        m_pDocuments->AddRow(CString(), pDocument->GetDisplayName(), path.GetPath(), CString(), pDocument);
+        if (first)
+            pDocument->NotifyContentChanged();
+        first = false;
+    }
+}
+
+void CIndex::ShowPane()
+{
+    wxAuiManager* pManager = wxAuiManager::GetManager(this);
+    if (pManager != nullptr)
+    {
+        wxAuiPaneInfo& info = pManager->GetPane(this);
+        if (info.IsOk())
+        {
+            info.Show(true);
+            pManager->Update();
+        }
+    }
+    else
+        Show();
+    SetFocus();
+    Update();
+}
+
+void CIndex::OnRebuildWhole()
+{
+    ShowPane();
+    m_pKeywords->DeleteAllItems();
+    if (CTreeEntry* pRoot = KeywordIndexRootOfActiveProject())
+        Rebuild(pRoot, CIndexListctrl::CountColumn);
+    SortByKeyword();
+}
+
+void CIndex::OnRebuildBelowMarked()
+{
+    ShowPane();
+    m_pKeywords->DeleteAllItems();
+    if (CTreeEntry* pRoot = KeywordIndexRootBelowMarked())
+        Rebuild(pRoot, CIndexListctrl::CountColumn);
+    SortByKeyword();
+}
+
+void CIndex::OnRefreshButton()
+{
+    switch (m_pRefresh->GetMenuResult())
+    {
+    case RebuildWholeId:
+        OnRebuildWhole();
+        break;
+    case RebuildBelowMarkedId:
+        OnRebuildBelowMarked();
+        break;
+    default:
+        break;
+    }
+}
+
+void CIndex::OnCopyToDirectory()
+{
+    CCopyParameter parameter;
+    parameter.LoadFromProfile();
+    if (RunDialog(&parameter) != 1)
+        return;
+    parameter.SaveToProfile();
+    m_pDocuments->CopyDocumentsToDirectory(parameter.GetVerzeichnis(), parameter.GetCopyRelatedDocumentsCompletely());
+}
+
+void CIndex::OnCopyToClipboard()
+{
+    m_pDocuments->CopyListToClipboard();
+}
+
+void CIndex::OnButton(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case RefreshButtonId:
+        OnRefreshButton();
+        break;
+    case CopyToDirectoryId:
+        OnCopyToDirectory();
+        break;
+    case CopyToClipboardId:
+        OnCopyToClipboard();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+wxSize CIndex::DoGetBestClientSize() const
+{
+    // The pane shows what fits in any area it is given.
+    return wxSize(80, 80);
+}
+
+void CIndex::RecalcLayout()
+{
+    LayOutWhatFits(this, m_Layout);
+}
+
+void CIndex::OnSize(wxSizeEvent&)
+{
+    RecalcLayout();
+    Refresh();
+    for (wxWindow* pChild : GetChildren())
+        pChild->Refresh();
+}
