@@ -16,7 +16,6 @@
 #include "model/TreeModelShell.h"
 #include "panes/ui/Index.h"
 #include "panes/ui/IndexListctrl.h"
-#include "panes/ui/IndexPaneRegistration.h"
 #include "panes/ui/SuchListctrl.h"
 #include "platform/Menu.h"
 #include "shell/ShellPaneRegistry.h"
@@ -94,7 +93,7 @@ protected:
         m_Shell.pTree = m_pTree;
         m_Shell.pDocument = m_pDocument.get();
 
-        RegisterIndexPane();
+        // The pane comes from the program's own list of registrations.
         m_pPaneFrame = new wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxT("Index"), wxPoint(0, 0),
                                    wxSize(1200, 420)); // the top window's
         const ShellPaneRegistration* pRegistration = FindShellPane(CIndex::paneId);
