@@ -25,15 +25,22 @@ CKeywordIndex::CKeywordIndex()
     SubscribeEntryDeleted(
         [this](CTreeEntry* pDeleted, CObject*)
         {
-            Drop([pDeleted](CTreeEntry* pDocument)
-                 { return pDocument == pDeleted || !IsValidPtr(static_cast<CObject*>(pDocument)) || IsAtOrBelow(pDocument, pDeleted); });
+            Drop(
+                [pDeleted](CTreeEntry* pDocument)
+                {
+                    return pDocument == pDeleted || !IsValidPtr(static_cast<CObject*>(pDocument)) ||
+                           IsAtOrBelow(pDocument, pDeleted);
+                });
         },
         this);
     SubscribeDocumentClosed(
         [this](CTreeDocument* pClosed)
         {
-            Drop([pClosed](CTreeEntry* pDocument)
-                 { return !IsValidPtr(static_cast<CObject*>(pDocument)) || pDocument->GetRootDocument() == pClosed; });
+            Drop(
+                [pClosed](CTreeEntry* pDocument) {
+                    return !IsValidPtr(static_cast<CObject*>(pDocument)) ||
+                           pDocument->GetRootDocument() == pClosed;
+                });
         },
         this);
 }

@@ -100,8 +100,10 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
         return false;
     }
     SetWindowUiFont(this, m_pRefresh, false);
-    if (!MakeImageButton(m_pCopyToDirectory, CopyToDirectoryId, CopyToDirectoryImage, IDS_COPY_TO_DIRECTORY_TIP) ||
-        !MakeImageButton(m_pCopyToClipboard, CopyToClipboardId, CopyToClipboardImage, IDS_COPY_TO_CLIPBOARD_TIP))
+    if (!MakeImageButton(m_pCopyToDirectory, CopyToDirectoryId, CopyToDirectoryImage,
+                         IDS_COPY_TO_DIRECTORY_TIP) ||
+        !MakeImageButton(m_pCopyToClipboard, CopyToClipboardId, CopyToClipboardImage,
+                         IDS_COPY_TO_CLIPBOARD_TIP))
         return false;
 
     auto* pButtons = new CHorizontalLayout; // owned by the layout item
@@ -121,7 +123,8 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
     m_Layout.AddItem(new CLayoutLayout(pColumns));
 
     Bind(wxEVT_BUTTON, &CIndex::OnButton, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent& event)
+    Bind(wxEVT_MENU,
+         [this](wxCommandEvent& event)
          {
              if (event.GetId() == RebuildWholeId)
                  OnRebuildWhole();
@@ -243,7 +246,8 @@ void CIndex::OnCopyToDirectory()
     if (RunDialog(&parameter) != 1)
         return;
     parameter.SaveToProfile();
-    m_pDocuments->CopyDocumentsToDirectory(parameter.GetVerzeichnis(), parameter.GetCopyRelatedDocumentsCompletely());
+    m_pDocuments->CopyDocumentsToDirectory(parameter.GetVerzeichnis(),
+                                           parameter.GetCopyRelatedDocumentsCompletely());
 }
 
 void CIndex::OnCopyToClipboard()

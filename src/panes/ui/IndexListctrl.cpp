@@ -44,7 +44,8 @@ CIndexListctrl::~CIndexListctrl()
 
 bool CIndexListctrl::Create(wxWindow* pParent, wxWindowID id)
 {
-    if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
+    if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize,
+                                    wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
         return false;
     SetupColumns();
     Bind(wxEVT_LIST_ITEM_SELECTED, &CIndexListctrl::OnSelectionChanged, this);
@@ -151,7 +152,8 @@ void CIndexListctrl::OnContextMenu(wxContextMenuEvent& event)
     std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
     // A request from the keyboard carries no point; the menu then opens at the cursor.
     const wxPoint screen = event.GetPosition();
-    const wxPoint at = screen == wxDefaultPosition ? ScreenToClient(wxGetMousePosition()) : ScreenToClient(screen);
+    const wxPoint at =
+        screen == wxDefaultPosition ? ScreenToClient(wxGetMousePosition()) : ScreenToClient(screen);
     PopupMenu(pShown.get(), at);
 }
 

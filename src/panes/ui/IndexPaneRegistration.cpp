@@ -13,7 +13,8 @@ void BuildRefreshMenu(CMenu& menu)
     CMenu popup;
     popup.CreatePopupMenu();
     popup.AppendMenu(MF_STRING, CIndex::RebuildWholeId, L"für den gesamten Bereich");
-    popup.AppendMenu(MF_STRING, CIndex::RebuildBelowMarkedId, L"für Bereich unterhalb des markierten Projektbaumeintrags");
+    popup.AppendMenu(MF_STRING, CIndex::RebuildBelowMarkedId,
+                     L"für Bereich unterhalb des markierten Projektbaumeintrags");
     menu.AppendMenu(popup, L"&AktualisierenIndex");
 }
 
@@ -21,7 +22,8 @@ void BuildKeywordListMenu(CMenu& menu)
 {
     CMenu popup;
     popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, CIndexListctrl::AssignKeywordId, L"Schlüsselwort dem markierten Dokument zuordnen");
+    popup.AppendMenu(MF_STRING, CIndexListctrl::AssignKeywordId,
+                     L"Schlüsselwort dem markierten Dokument zuordnen");
     menu.AppendMenu(popup, L"&Popupmenü");
 }
 } // namespace

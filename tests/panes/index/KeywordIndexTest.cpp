@@ -144,6 +144,7 @@ TEST(KeywordAppend, TheKeywordIsAppendedBehindASemicolon)
         {L"Rechnung;", L"Steuer", L"Rechnung;;Steuer"},
     };
     for (const auto& test : cases)
-        EXPECT_EQ(AppendKeyword(test.text, test.keyword), CString(test.expected)) << CStringA(test.text).GetString();
+        EXPECT_EQ(AppendKeyword(test.text, test.keyword), CString(test.expected))
+            << CStringA(test.text).GetString();
 }
 } // namespace

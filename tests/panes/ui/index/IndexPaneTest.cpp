@@ -2,16 +2,16 @@
 // their texts and tooltips, the keyword list in keyword or count order, a keyword's
 // documents, the keyword appended to the open document form, and the pane rendered for
 // a reviewer.
-#include "../../../project/ui/FormTestSupport.h"
 #include "../../../folders/ui/DialogTestSupport.h"
+#include "../../../project/ui/FormTestSupport.h"
 #include "../../../ui/controls/wx/ControlTestSupport.h"
 
 #include "documents/Dokumentendatei.h"
 #include "documents/ui/Dokumentendatei_Dialog.h"
 #include "folders/Ordner.h"
-#include "foundation/ui/WxClipboard.h"
 #include "foundation/system/desktop/Clipboard.h"
 #include "foundation/text/html/IdentifierTexts.h"
+#include "foundation/ui/WxClipboard.h"
 #include "model/ObserverRegistries.h"
 #include "model/TreeModelShell.h"
 #include "panes/ui/Index.h"
@@ -50,7 +50,8 @@ class CContentRecorder : public CObject
 public:
     CContentRecorder()
     {
-        SubscribeEntryContentChanged([this](CTreeEntry* pEntry, CObject*) { changed.push_back(pEntry); }, this);
+        SubscribeEntryContentChanged([this](CTreeEntry* pEntry, CObject*) { changed.push_back(pEntry); },
+                                     this);
     }
     ~CContentRecorder() override { UnsubscribeEntryContentChanged(PtrKeyStr(static_cast<CObject*>(this))); }
     std::vector<CTreeEntry*> changed;
@@ -126,9 +127,9 @@ protected:
     CDokumentendatei* AddDocument(COrdner& folder, const wchar_t* bezeichnung, const wchar_t* dateiname,
                                   const wchar_t* keywords)
     {
-        const std::filesystem::path file =
-            std::filesystem::path(m_Folder.Path()) / "Archiv" / CStringA(folder.GetPfad()).GetString() /
-            CStringA(dateiname).GetString();
+        const std::filesystem::path file = std::filesystem::path(m_Folder.Path()) / "Archiv" /
+                                           CStringA(folder.GetPfad()).GetString() /
+                                           CStringA(dateiname).GetString();
         CScratchFolder::Write(file.string(), "pdf");
         auto* pDocument = new CDokumentendatei; // the folder's
         pDocument->SetBezeichnung(bezeichnung);
@@ -281,7 +282,8 @@ TEST_F(IndexPaneTest, SelectingAKeywordListsItsDocumentsInWalkOrderAndShowsTheFi
     EXPECT_EQ(Documents().GetRowRecord(0), m_pStrom);
     EXPECT_EQ(Documents().GetRowRecord(1), m_pWasser);
     const std::string post = (std::filesystem::path(m_Folder.Path()) / "Archiv" / "Post").string();
-    EXPECT_EQ(Documents().GetItemText(0, 2).utf8_string().rfind(post, 0), 0U) << Documents().GetItemText(0, 2);
+    EXPECT_EQ(Documents().GetItemText(0, 2).utf8_string().rfind(post, 0), 0U)
+        << Documents().GetItemText(0, 2);
     EXPECT_TRUE(Documents().GetItemText(0, 3).empty());
     EXPECT_EQ(recorder.changed, std::vector<CTreeEntry*>{m_pStrom});
 }
@@ -350,8 +352,8 @@ TEST_F(IndexPaneTest, TheCopyButtonPutsTheListedDocumentsOnTheClipboard)
     RunPaneCommand(CIndex::RebuildWholeId);
     SelectKeyword(wxT("Rechnung"));
     ClickButton(m_pPane, CIndex::CopyToClipboardId);
-    const CString expected = CString(L"Strom\t") + m_pStrom->GetFilePath() + L"\r\nWasser\t" +
-                             m_pWasser->GetFilePath() + L"\r\n";
+    const CString expected =
+        CString(L"Strom\t") + m_pStrom->GetFilePath() + L"\r\nWasser\t" + m_pWasser->GetFilePath() + L"\r\n";
     EXPECT_EQ(ClipboardText(), expected);
 }
 } // namespace
