@@ -19,6 +19,7 @@
 #include "ui/layout/LayoutSpace.h"
 #include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
+#include "viewer/ui/PreviewPaneMenu.h"
 
 #include <wx/aui/framemanager.h>
 
@@ -134,6 +135,8 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
                  event.Skip();
          });
     Bind(wxEVT_SIZE, &CIndex::OnSize, this);
+    // Right clicks that no list takes reach the docking menu along the pane's top edge.
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) { ShowPaneMenu(this, event); });
     return true;
 }
 
