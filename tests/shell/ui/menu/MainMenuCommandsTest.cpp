@@ -20,8 +20,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <set>
-
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/menu.h>
@@ -105,20 +103,19 @@ protected:
 
 TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
 {
-    // Without a handler yet, and so disabled: the scan and the viewer's
-    // commands.
-    const std::set<UINT> withoutHandler{6028, 6005, 6010,
-                                        6018, 6024, 6032, 6041, 6044, 6048, 6051};
     Start({});
     for (const MainCommand& command : AllMainMenuCommands())
     {
-        if (command.Rule == CommandRule::EnteredByOthers || withoutHandler.contains(command.Id))
+        if (command.Rule == CommandRule::EnteredByOthers)
         {
             EXPECT_FALSE(Frame()->RunCommand(command.Id)) << command.Id;
             continue;
         }
         EXPECT_TRUE(Frame()->HasCommand(command.Id)) << command.Id;
     }
+    // The viewer shows no file yet, so its commands are disabled.
+    for (UINT id : {6005u, 6010u, 6018u, 6024u, 6032u, 6041u, 6044u, 6048u, 6051u})
+        EXPECT_FALSE(Frame()->RunCommand(id)) << id;
 }
 
 TEST_F(MainMenuCommands, TheMenuBarShowsTheTableTexts)

@@ -1,0 +1,165 @@
+// The scan commands and the viewer's commands of the menu bar in a started program: the
+// question while a scan runs, the scan input directory named for an entry outside any
+// folder, and paging, turning and fitting the shown image through the viewer pane.
+
+#include "../../start/StartFixture.h"
+
+#include "model/TreeEntry.h"
+#include "options/Options.h"
+#include "platform/AppProfile.h"
+#include "platform/MessageBox.h"
+#include "project/ORVA_Dokument.h"
+#include "shell/MarkedRecord.h"
+#include "shell/commands/MainCommandTable.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ShellPanes.h"
+#include "shell/ui/MainFrame.h"
+#include "viewer/ui/BitmapDisplay.h"
+#include "viewer/ui/Foto1.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+const CString RunningQuestion = L"Es läuft noch ein Scanvorgang.\n\nSoll er abgebrochen werden?";
+
+class ScanAndViewerCommands : public ProgramStart
+{
+protected:
+    ScanAndViewerCommands()
+    {
+        // SANE sees no backend at all, so the in-process source finds no device.
+        m_SaneFolder = std::filesystem::temp_directory_path() / ("orva_no_sane_" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_SaneFolder);
+        std::ofstream(m_SaneFolder / "dll.conf") << "";
+        setenv("SANE_CONFIG_DIR", m_SaneFolder.c_str(), 1);
+    }
+    ~ScanAndViewerCommands() override
+    {
+        if (!m_bClosed)
+            Close();
+        std::filesystem::remove_all(m_SaneFolder);
+    }
+
+    // The viewer pane showing the three-page fixture image.
+    IViewerPane& ShowThreePages()
+    {
+        Start({});
+        IViewerPane* pViewer = GetShellPanes().GetViewer();
+        EXPECT_NE(pViewer, nullptr);
+        pViewer->ShowFileInViewer(FromUTF8(std::string(ORVA_TEST_DATA) + "/image/three_pages_300dpi.tif"), nullptr);
+        EXPECT_TRUE(PumpUntil([&] { return pViewer->GetShownPageCount() == 3; }));
+        return *pViewer;
+    }
+
+    std::filesystem::path m_SaneFolder;
+};
+} // namespace
+
+TEST_F(ScanAndViewerCommands, ScanWhileAScanRunsAsksAndNoLeavesItRunning)
+{
+    Start({});
+    Frame()->GetReports().SetScanRunning(true);
+    EXPECT_FALSE(Frame()->RunCommand(6023));
+    ScopedMessageBoxScript boxes({IDNO});
+    EXPECT_FALSE(Frame()->StartScan());
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{RunningQuestion});
+    EXPECT_EQ(boxes.ShownTypes(), std::vector<UINT>{MB_YESNO | MB_ICONQUESTION});
+    EXPECT_TRUE(Frame()->GetReports().IsScanRunning());
+    EXPECT_TRUE(Frame()->GetReports().GetMessageText().IsEmpty());
+    Frame()->GetReports().SetScanRunning(false);
+}
+
+TEST_F(ScanAndViewerCommands, ScanWhileAScanRunsAnsweredYesCancelsItAndStartsNone)
+{
+    Start({});
+    Frame()->GetReports().SetScanRunning(true);
+    Frame()->GetReports().GetBridgeScan().WorkDirectory = L"/tmp/orva_bridge_work";
+    ScopedMessageBoxScript boxes({IDYES});
+    EXPECT_FALSE(Frame()->StartScan());
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{RunningQuestion});
+    EXPECT_FALSE(Frame()->GetReports().IsScanRunning());
+    EXPECT_TRUE(Frame()->GetReports().GetBridgeScan().WorkDirectory.IsEmpty());
+    EXPECT_EQ(Frame()->GetReports().GetMessageText(), CString(L"Scanvorgang abgebrochen."));
+    EXPECT_FALSE(Frame()->GetCommandState().ScanRunning);
+}
+
+TEST_F(ScanAndViewerCommands, ScanWithTheProjectMarkedNamesTheScanInputDirectoryThenScans)
+{
+    Start({CopyFixtureProject(L"project_two_documents.orp")});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    const CString inputFolder = FromUTF8(std::filesystem::temp_directory_path().string());
+    g_Options.SetEingangsverzeichnis(CDirectory(inputFolder));
+    SetMarkedRecord(GetActiveProjectDocument()->GetRootEntry());
+    ScopedMessageBoxScript boxes;
+    EXPECT_TRUE(Frame()->RunCommand(6028));
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0], L"Sie haben keinen Ordner im Projektbaum markiert. Das Dokument wird im "
+                                L"Scaneingangsverzeichnis \n" +
+                                    inputFolder +
+                                    L"\n abgelegt und kann später über das Fenster 'Verzeichnisbaum' einsortiert werden.");
+    // No SANE device: the in-process source has nothing to open.
+    EXPECT_EQ(boxes.Shown()[1], CString(L"Keine TWAIN-Scannerquelle verfügbar oder ausgewählt."));
+    EXPECT_FALSE(Frame()->IsScanRunning());
+}
+
+TEST_F(ScanAndViewerCommands, ScanWithoutMarkedEntryShowsOnlyTheScanOutcome)
+{
+    Start({});
+    g_Options.SetEingangsverzeichnis(CDirectory(FromUTF8(std::filesystem::temp_directory_path().string())));
+    SetMarkedRecord(nullptr);
+    ScopedMessageBoxScript boxes;
+    EXPECT_TRUE(Frame()->RunCommand(6028));
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Keine TWAIN-Scannerquelle verfügbar oder ausgewählt."});
+}
+
+TEST_F(ScanAndViewerCommands, PageCommandsStepThroughTheShownFileAndStopAtItsEnds)
+{
+    IViewerPane& viewer = ShowThreePages();
+    EXPECT_EQ(viewer.GetShownPageIndex(), 0);
+    EXPECT_FALSE(Frame()->RunCommand(6048));
+    EXPECT_TRUE(Frame()->RunCommand(6051));
+    EXPECT_EQ(viewer.GetShownPageIndex(), 1);
+    EXPECT_TRUE(Frame()->RunCommand(6051));
+    EXPECT_EQ(viewer.GetShownPageIndex(), 2);
+    // The last page: "Seite vor" is disabled.
+    EXPECT_FALSE(Frame()->RunCommand(6051));
+    EXPECT_EQ(viewer.GetShownPageIndex(), 2);
+    EXPECT_TRUE(Frame()->RunCommand(6048));
+    EXPECT_EQ(viewer.GetShownPageIndex(), 1);
+}
+
+TEST_F(ScanAndViewerCommands, QuarterTurnsExchangeTheSidesAndHalfTurnAndMirrorsKeepThem)
+{
+    ShowThreePages();
+    CBitmapDisplay* pDisplay = GetViewerPane()->GetDisplay();
+    ASSERT_NE(pDisplay, nullptr);
+    const int width = pDisplay->GetImageWidth();
+    const int height = pDisplay->GetImageHeight();
+    ASSERT_NE(width, height);
+    for (UINT id : {6032u, 6041u, 6044u})
+    {
+        EXPECT_TRUE(Frame()->RunCommand(id)) << id;
+        EXPECT_EQ(pDisplay->GetImageWidth(), width) << id;
+        EXPECT_EQ(pDisplay->GetImageHeight(), height) << id;
+    }
+    EXPECT_TRUE(Frame()->RunCommand(6018));
+    EXPECT_EQ(pDisplay->GetImageWidth(), height);
+    EXPECT_EQ(pDisplay->GetImageHeight(), width);
+    EXPECT_TRUE(Frame()->RunCommand(6024));
+    EXPECT_EQ(pDisplay->GetImageWidth(), width);
+}
+
+TEST_F(ScanAndViewerCommands, FitCommandsSetTheFitFlagThroughTheDisplay)
+{
+    ShowThreePages();
+    CBitmapDisplay* pDisplay = GetViewerPane()->GetDisplay();
+    ASSERT_NE(pDisplay, nullptr);
+    // The display flips the flag once it has fitted.
+    EXPECT_TRUE(Frame()->RunCommand(6005));
+    EXPECT_EQ(pDisplay->GetFitWidth(), 1);
+    EXPECT_TRUE(Frame()->RunCommand(6010));
+    EXPECT_EQ(pDisplay->GetFitWidth(), 0);
+}
