@@ -3,23 +3,34 @@
 // folder, and paging, turning and fitting the shown image through the viewer pane.
 
 #include "../../start/StartFixture.h"
+#include "../../../folders/ui/DialogTestSupport.h"
+#include "support/core/SaneTestBackend.h"
+
+#include "documents/DocumentMenuSeams.h"
 
 #include "model/TreeEntry.h"
 #include "options/Options.h"
 #include "platform/AppProfile.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
+#include "platform/sane/ui/SaneDeviceChooser.h"
+#include "shell/AiCommands.h"
+#include "shell/MainWindowLook.h"
 #include "shell/MarkedRecord.h"
+#include "shell/ScanGroup.h"
 #include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ShellPanes.h"
 #include "shell/ui/MainFrame.h"
+#include "shell/ui/ScannerInterfaceDialog.h"
 #include "viewer/ui/BitmapDisplay.h"
 #include "viewer/ui/Foto1.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <wx/listbox.h>
 
 namespace
 {
@@ -52,6 +63,38 @@ protected:
         pViewer->ShowFileInViewer(FromUTF8(std::string(ORVA_TEST_DATA) + "/image/three_pages_300dpi.tif"), nullptr);
         EXPECT_TRUE(PumpUntil([&] { return pViewer->GetShownPageCount() == 3; }));
         return *pViewer;
+    }
+
+    // "Scanner auswählen" with the in-process source chosen, then the device chooser's
+    // step; the chosen device's name, when the step chose one.
+    std::string ChooseInProcessSource(bool bTakeFirstDevice)
+    {
+        std::string chosen;
+        CModalScript script(
+            {[] { ClickButton(OpenDialog<CScannerInterfaceDialog>(), CScannerInterfaceDialog::TwainButtonId); },
+             [&]
+             {
+                 CSaneDeviceChooser* pChooser = OpenDialog<CSaneDeviceChooser>();
+                 ASSERT_NE(pChooser, nullptr);
+                 if (!bTakeFirstDevice)
+                 {
+                     pChooser->EndModal(wxID_CANCEL);
+                     return;
+                 }
+                 ASSERT_GT(pChooser->List()->GetCount(), 0u);
+                 pChooser->List()->SetSelection(0);
+                 chosen = pChooser->Chosen();
+                 pChooser->EndModal(wxID_OK);
+             }},
+            []
+            {
+                for (wxWindow* pWindow : wxTopLevelWindows)
+                    if (auto* pDialog = dynamic_cast<wxDialog*>(pWindow); pDialog && pDialog->IsModal())
+                        pDialog->EndModal(wxID_CANCEL);
+            });
+        EXPECT_TRUE(Frame()->RunCommand(6023));
+        EXPECT_TRUE(script.Finished());
+        return chosen;
     }
 
     std::filesystem::path m_SaneFolder;
@@ -162,4 +205,85 @@ TEST_F(ScanAndViewerCommands, FitCommandsSetTheFitFlagThroughTheDisplay)
     EXPECT_EQ(pDisplay->GetFitWidth(), 1);
     EXPECT_TRUE(Frame()->RunCommand(6010));
     EXPECT_EQ(pDisplay->GetFitWidth(), 0);
+}
+
+TEST_F(ScanAndViewerCommands, TheDocumentsRescanReachesTheMainWindowsScanWhileItExists)
+{
+    Start({});
+    ScopedMessageBoxScript boxes;
+    EXPECT_EQ(StartScanThroughMainWindow(), 0);
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Keine TWAIN-Scannerquelle verfügbar oder ausgewählt."});
+    Close();
+    EXPECT_EQ(StartScanThroughMainWindow(), 0);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+TEST_F(ScanAndViewerCommands, ChoosingTheInProcessSourceStoresTwainAndNamesTheDevice)
+{
+    UseSaneTestBackend();
+    Start({});
+    WriteProfileString(L"Scanner", L"DriverType", L"WIA");
+    const std::string chosen = ChooseInProcessSource(true);
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(GetProfileString(L"Scanner", L"DriverType", L""), CString(L"TWAIN"));
+    EXPECT_EQ(Frame()->GetInfoText(), L"Aktiver Scanner: TWAIN - " + CString(chosen.c_str()));
+}
+
+TEST_F(ScanAndViewerCommands, CancellingTheInProcessSourceChoiceKeepsTheProfile)
+{
+    UseSaneTestBackend();
+    Start({});
+    WriteProfileString(L"Scanner", L"DriverType", L"WIA");
+    const CString infoBefore = Frame()->GetInfoText();
+    EXPECT_TRUE(ChooseInProcessSource(false).empty());
+    EXPECT_EQ(GetProfileString(L"Scanner", L"DriverType", L""), CString(L"WIA"));
+    EXPECT_EQ(Frame()->GetInfoText(), infoBefore);
+}
+
+TEST_F(ScanAndViewerCommands, NextDocumentScanWithoutOpenGroupStartsNoAnalysisButSetsTheMode)
+{
+    Start({});
+    g_Options.SetKiAutoNachScan(1);
+    int analyses = 0;
+    AiCommands commands;
+    commands.AnalyseOpenScanGroup = [&] { ++analyses; };
+    RegisterAiCommands(commands);
+    ScanGroup::ConnectedScanning = 0;
+    ScanGroup::CurrentMainDocument = nullptr;
+    EXPECT_TRUE(Frame()->RunCommand(6000));
+    EXPECT_EQ(ScanGroup::ConnectedScanning, 1);
+    EXPECT_TRUE(Frame()->RunCommand(6007));
+    EXPECT_EQ(ScanGroup::ConnectedScanning, 0);
+    EXPECT_EQ(analyses, 0);
+    RegisterAiCommands({});
+}
+
+TEST_F(ScanAndViewerCommands, PrinterSetUpLetsGoOfTheViewersPrintObject)
+{
+    Start({});
+    ASSERT_NE(GetViewerPane(), nullptr);
+    GetViewerPane()->SetPrintObject(new wxObject); // the pane owns it
+    ScopedMessageBoxScript boxes;
+    EXPECT_TRUE(Frame()->RunCommand(6034));
+    EXPECT_EQ(GetViewerPane()->GetPrintObject(), nullptr);
+}
+
+TEST_F(ScanAndViewerCommands, AChangeOfResolutionRebuildsTheBarsAfterTheFramesOwnHandling)
+{
+    int rebuilt = 0;
+    MainWindowLook look;
+    look.RebuildBarsForResolution = [&](wxWindow* pFrame)
+    {
+        EXPECT_EQ(pFrame, Frame());
+        ++rebuilt;
+    };
+    RegisterMainWindowLook(look);
+    Start({});
+    wxDPIChangedEvent event(wxSize(96, 96), wxSize(192, 192));
+    event.SetEventObject(Frame());
+    Frame()->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_TRUE(PumpUntil([&] { return rebuilt == 1; }));
+    Close();
+    RegisterMainWindowLook({});
 }
