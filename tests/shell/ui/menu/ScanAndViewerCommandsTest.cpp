@@ -10,6 +10,8 @@
 
 #include "model/TreeEntry.h"
 #include "options/Options.h"
+#include "options/OptionsDialogShower.h"
+#include "platform/FontScale.h"
 #include "platform/AppProfile.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
@@ -284,6 +286,53 @@ TEST_F(ScanAndViewerCommands, AChangeOfResolutionRebuildsTheBarsAfterTheFramesOw
     Frame()->GetEventHandler()->ProcessEvent(event);
     EXPECT_EQ(rebuilt, 0);
     EXPECT_TRUE(PumpUntil([&] { return rebuilt == 1; }));
+    Close();
+    RegisterMainWindowLook({});
+}
+
+TEST_F(ScanAndViewerCommands, ParametersWithTheSameLanguageChangeOnlyTheFontScale)
+{
+    int rebuilt = 0;
+    MainWindowLook look;
+    look.RebuildBars = [&](wxWindow*) { ++rebuilt; };
+    RegisterMainWindowLook(look);
+    Start({});
+    const int rebuiltAtStart = rebuilt;
+    SetOptionsDialogShower([](COptions& options) {
+        options.SetDialogFontSizePercent(150);
+        return TRUE;
+    });
+    ScopedMessageBoxScript boxes;
+    EXPECT_TRUE(Frame()->RunCommand(6002));
+    EXPECT_DOUBLE_EQ(GetFontScaleFactor(), 1.5);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(rebuilt, rebuiltAtStart);
+    SetOptionsDialogShower({});
+    SetFontScaleFactor(1.0);
+    Close();
+    RegisterMainWindowLook({});
+}
+
+TEST_F(ScanAndViewerCommands, SwitchingToAMissingLanguageSaysSoAndStillRebuildsTheBars)
+{
+    int rebuilt = 0;
+    MainWindowLook look;
+    look.RebuildBars = [&](wxWindow*) { ++rebuilt; };
+    RegisterMainWindowLook(look);
+    Start({});
+    const int rebuiltAtStart = rebuilt;
+    const int languageBefore = g_Options.GetSprache();
+    SetOptionsDialogShower([](COptions& options) {
+        options.SetSprache(1);
+        return TRUE;
+    });
+    ScopedMessageBoxScript boxes;
+    EXPECT_TRUE(Frame()->RunCommand(6002));
+    EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Languagemodule not found."});
+    EXPECT_GT(rebuilt, rebuiltAtStart);
+    SetOptionsDialogShower({});
+    g_Options.SetSprache(languageBefore);
+    SetFontScaleFactor(1.0);
     Close();
     RegisterMainWindowLook({});
 }
