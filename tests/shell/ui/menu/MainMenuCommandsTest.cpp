@@ -2,13 +2,16 @@
 // project, as the menu and the keys send them.
 
 #include "../../start/StartFixture.h"
+#include "../../../folders/ui/DialogTestSupport.h"
 
 #include "documents/DocumentServices.h"
 #include "documents/Dokumentendatei.h"
 #include "folders/Ordner.h"
+#include "folders/ui/NameDesOrdners_Dialog.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
+#include "project/Verzeichnis.h"
 #include "shell/AiCommands.h"
 #include "shell/MainOp.h"
 #include "shell/MarkedRecord.h"
@@ -22,6 +25,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/evtloop.h>
 #include <wx/menu.h>
 
 namespace
@@ -143,6 +147,46 @@ TEST_F(MainMenuCommands, CtrlNMovesToTheNextDocumentAndNotPastTheLast)
     SetMarkedRecord(documents[0]);
     SendMenu(6060);
     EXPECT_TRUE(PumpUntil([&] { return GetMarkedRecord() == documents[1]; }));
+}
+
+TEST_F(MainMenuCommands, F2WithTheNamePromptCancelledMakesANumberedParallelFolder)
+{
+    std::vector<CDokumentendatei*> documents = OpenProject();
+    ASSERT_FALSE(documents.empty());
+    auto* pArchive = dynamic_cast<CVerzeichnis*>(documents[0]->GetParent());
+    ASSERT_NE(pArchive, nullptr);
+    auto* pFolder = new COrdner; // owned by the archive's list
+    pFolder->SetPfad(L"Post");
+    CObArray* pSiblings = pArchive->GetOrdnerList();
+    CTreeEntry::AttachAsChild(pFolder, pSiblings, pArchive, 0);
+    pFolder->SetDocument(documents[0]->GetDocumentLink());
+    const INT_PTR before = pSiblings->GetSize();
+    g_Options.SetBei_parallelen_Ordner_Name_per_Dialog_erfassen(1);
+    SetMarkedRecord(pFolder);
+    CModalScript script(
+        {[] {
+            CNameDesOrdners_Dialog* pPrompt = OpenDialog<CNameDesOrdners_Dialog>();
+            ASSERT_NE(pPrompt, nullptr);
+            ClickButton(pPrompt, CNameDesOrdners_Dialog::CancelId);
+        }},
+        [] {
+            if (CNameDesOrdners_Dialog* pPrompt = OpenDialog<CNameDesOrdners_Dialog>())
+                pPrompt->EndModal(wxID_CANCEL);
+        });
+    {
+        // The prompt's own loop runs the script's steps only inside an active event loop.
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        SendMenu(6052);
+    }
+    EXPECT_TRUE(script.Finished());
+    ASSERT_EQ(pSiblings->GetSize(), before + 1);
+    bool numbered = false;
+    for (INT_PTR i = 0; i < pSiblings->GetSize(); ++i)
+        if (auto* pOther = dynamic_cast<COrdner*>(pSiblings->GetAt(i)); pOther != nullptr && pOther != pFolder)
+            numbered = numbered || !pOther->GetBezeichner().IsEmpty();
+    EXPECT_TRUE(numbered);
+    Discard();
 }
 
 TEST_F(MainMenuCommands, CtrlFMakesTheMarkedDocumentAPageOfThePreviousOne)
