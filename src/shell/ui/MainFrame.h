@@ -144,6 +144,8 @@ private:
     void OnMenuCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void TogglePane(int nPaneId);
+    // The extra work of a pane that the toggle has just shown.
+    void RunPaneShownWork(int nPaneId);
     void RebuildKeywordIndex(bool bWholeProject);
     void ChangeOptions();
     void ShowHelp();

@@ -130,14 +130,26 @@ void CMainFrame::TogglePane(int nPaneId)
     info.Show(bWasHidden);
     m_Manager.Update();
     Refresh();
+    Update();
+    wxWindow* pPane = GetPaneWindow(nPaneId);
     if (nPaneId == 1591)
     {
+        // Its size first, then its list, shown or hidden.
+        if (pPane != nullptr)
+            pPane->SendSizeEvent();
         if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
             pPrompts->RefreshKiPromptTemplateList();
         return;
     }
-    if (!bWasHidden)
-        return;
+    if (bWasHidden)
+        RunPaneShownWork(nPaneId);
+    // The pane lays out its controls again.
+    if (pPane != nullptr)
+        pPane->SendSizeEvent();
+}
+
+void CMainFrame::RunPaneShownWork(int nPaneId)
+{
     switch (nPaneId)
     {
     case 1564:

@@ -305,3 +305,16 @@ TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne
     EXPECT_EQ(manager.GetPane(wxT("Pane-1563")).dock_direction, wxAUI_DOCK_BOTTOM);
     EXPECT_EQ(manager.GetPane(wxT("Pane-1564")).dock_direction, wxAUI_DOCK_LEFT);
 }
+
+TEST_F(MainMenuCommands, APaneToggleShowsAHiddenPaneAndHidesAShownOneAndItsRuleFollows)
+{
+    Start({});
+    const bool shownAtStart = Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown();
+    for (bool expected : {!shownAtStart, shownAtStart})
+    {
+        SendMenu(6029);
+        EXPECT_EQ(Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown(), expected);
+        const CommandState state = Frame()->GetCommandState();
+        EXPECT_EQ(EvaluateCommandRule(*FindMainCommand(6029), state).Checked, expected);
+    }
+}
