@@ -1,5 +1,5 @@
-// The main window's own menu commands: files, options and language, help, refresh,
-// the looks, the pane toggles and the scan modes.
+// The main window's own menu commands: files, options and language, help, printing, refresh,
+// the viewer's image commands, the looks, the pane toggles and the scan modes.
 
 #include "shell/ui/MainFrame.h"
 

@@ -75,8 +75,8 @@ bool CMainFrame::StartScan()
 {
     if (IsScanRunning())
     {
-        if (AfxMessageBox(L"Es läuft noch ein Scanvorgang.\n\nSoll er abgebrochen werden?", MB_YESNO | MB_ICONQUESTION) ==
-            IDYES)
+        if (AfxMessageBox(L"Es läuft noch ein Scanvorgang.\n\nSoll er abgebrochen werden?",
+                          MB_YESNO | MB_ICONQUESTION) == IDYES)
             CancelRunningScan();
         return false;
     }
@@ -90,7 +90,8 @@ bool CMainFrame::StartScan()
         BridgeScanRecord& bridge = m_pReports->GetBridgeScan();
         bridge.PagesStored = 0;
         m_pReports->SetScanRunning(true);
-        if (StartTwainBridgeScan(static_cast<wxWindow*>(this), profile.Twain32SourceName, bridge.WorkDirectory, failure))
+        if (StartTwainBridgeScan(static_cast<wxWindow*>(this), profile.Twain32SourceName,
+                                 bridge.WorkDirectory, failure))
             m_pReports->SetMessageText(L"32-Bit-TWAIN-Scannerdialog geöffnet...");
         else
         {
@@ -121,7 +122,8 @@ bool CMainFrame::StartInProcessScan()
     CMainWindowTwain& twain = MainWindowTwain();
     if (!twain.IsSourceManagerOpen() && !twain.LoadSourceManager(static_cast<wxWindow*>(this)))
     {
-        AfxMessageBox(L"TWAIN-Scannertreiber konnte nicht initialisiert werden.\n\nTipp: Falls kein 64-Bit-TWAIN-Treiber "
+        AfxMessageBox(L"TWAIN-Scannertreiber konnte nicht initialisiert werden.\n\nTipp: Falls kein "
+                      L"64-Bit-TWAIN-Treiber "
                       L"installiert ist, wählen Sie unter \"Scanner auswählen\" den WIA-Treiber.",
                       MB_OK);
         return false;

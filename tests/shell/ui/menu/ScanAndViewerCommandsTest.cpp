@@ -2,8 +2,8 @@
 // question while a scan runs, the scan input directory named for an entry outside any
 // folder, and paging, turning and fitting the shown image through the viewer pane.
 
-#include "../../start/StartFixture.h"
 #include "../../../folders/ui/DialogTestSupport.h"
+#include "../../start/StartFixture.h"
 #include "support/core/SaneTestBackend.h"
 
 #include "documents/DocumentMenuSeams.h"
@@ -11,18 +11,18 @@
 #include "model/TreeEntry.h"
 #include "options/Options.h"
 #include "options/OptionsDialogShower.h"
-#include "platform/FontScale.h"
 #include "platform/AppProfile.h"
+#include "platform/FontScale.h"
 #include "platform/MessageBox.h"
-#include "project/ORVA_Dokument.h"
 #include "platform/sane/ui/SaneDeviceChooser.h"
+#include "project/ORVA_Dokument.h"
 #include "shell/AiCommands.h"
 #include "shell/MainWindowLook.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
+#include "shell/ShellPanes.h"
 #include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
-#include "shell/ShellPanes.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ScannerInterfaceDialog.h"
 #include "viewer/ui/BitmapDisplay.h"
@@ -62,7 +62,8 @@ protected:
         Start({});
         IViewerPane* pViewer = GetShellPanes().GetViewer();
         EXPECT_NE(pViewer, nullptr);
-        pViewer->ShowFileInViewer(FromUTF8(std::string(ORVA_TEST_DATA) + "/image/three_pages_300dpi.tif"), nullptr);
+        pViewer->ShowFileInViewer(FromUTF8(std::string(ORVA_TEST_DATA) + "/image/three_pages_300dpi.tif"),
+                                  nullptr);
         EXPECT_TRUE(PumpUntil([&] { return pViewer->GetShownPageCount() == 3; }));
         return *pViewer;
     }
@@ -73,7 +74,8 @@ protected:
     {
         std::string chosen;
         CModalScript script(
-            {[] { ClickButton(OpenDialog<CScannerInterfaceDialog>(), CScannerInterfaceDialog::TwainButtonId); },
+            {[]
+             { ClickButton(OpenDialog<CScannerInterfaceDialog>(), CScannerInterfaceDialog::TwainButtonId); },
              [&]
              {
                  CSaneDeviceChooser* pChooser = OpenDialog<CSaneDeviceChooser>();
@@ -141,10 +143,11 @@ TEST_F(ScanAndViewerCommands, ScanWithTheProjectMarkedNamesTheScanInputDirectory
     ScopedMessageBoxScript boxes;
     EXPECT_TRUE(Frame()->RunCommand(6028));
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[0], L"Sie haben keinen Ordner im Projektbaum markiert. Das Dokument wird im "
-                                L"Scaneingangsverzeichnis \n" +
-                                    inputFolder +
-                                    L"\n abgelegt und kann später über das Fenster 'Verzeichnisbaum' einsortiert werden.");
+    EXPECT_EQ(boxes.Shown()[0],
+              L"Sie haben keinen Ordner im Projektbaum markiert. Das Dokument wird im "
+              L"Scaneingangsverzeichnis \n" +
+                  inputFolder +
+                  L"\n abgelegt und kann später über das Fenster 'Verzeichnisbaum' einsortiert werden.");
     // No SANE device: the in-process source has nothing to open.
     EXPECT_EQ(boxes.Shown()[1], CString(L"Keine TWAIN-Scannerquelle verfügbar oder ausgewählt."));
     EXPECT_FALSE(Frame()->IsScanRunning());
@@ -298,10 +301,12 @@ TEST_F(ScanAndViewerCommands, ParametersWithTheSameLanguageChangeOnlyTheFontScal
     RegisterMainWindowLook(look);
     Start({});
     const int rebuiltAtStart = rebuilt;
-    SetOptionsDialogShower([](COptions& options) {
-        options.SetDialogFontSizePercent(150);
-        return TRUE;
-    });
+    SetOptionsDialogShower(
+        [](COptions& options)
+        {
+            options.SetDialogFontSizePercent(150);
+            return TRUE;
+        });
     ScopedMessageBoxScript boxes;
     EXPECT_TRUE(Frame()->RunCommand(6002));
     EXPECT_DOUBLE_EQ(GetFontScaleFactor(), 1.5);
@@ -322,10 +327,12 @@ TEST_F(ScanAndViewerCommands, SwitchingToAMissingLanguageSaysSoAndStillRebuildsT
     Start({});
     const int rebuiltAtStart = rebuilt;
     const int languageBefore = g_Options.GetSprache();
-    SetOptionsDialogShower([](COptions& options) {
-        options.SetSprache(1);
-        return TRUE;
-    });
+    SetOptionsDialogShower(
+        [](COptions& options)
+        {
+            options.SetSprache(1);
+            return TRUE;
+        });
     ScopedMessageBoxScript boxes;
     EXPECT_TRUE(Frame()->RunCommand(6002));
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Languagemodule not found."});
