@@ -68,14 +68,13 @@ protected:
         return *pViewer;
     }
 
-    // "Scanner auswählen" with the in-process source chosen, then the device chooser's
-    // step; the chosen device's name, when the step chose one.
-    std::string ChooseInProcessSource(bool bTakeFirstDevice)
+    // "Scanner auswählen" with the interface of the button chosen, then the device
+    // chooser's step; the chosen device's name, when the step chose one.
+    std::string ChooseDevice(int nInterfaceButton, bool bTakeFirstDevice)
     {
         std::string chosen;
         CModalScript script(
-            {[]
-             { ClickButton(OpenDialog<CScannerInterfaceDialog>(), CScannerInterfaceDialog::TwainButtonId); },
+            {[nInterfaceButton] { ClickButton(OpenDialog<CScannerInterfaceDialog>(), nInterfaceButton); },
              [&]
              {
                  CSaneDeviceChooser* pChooser = OpenDialog<CSaneDeviceChooser>();
@@ -228,7 +227,7 @@ TEST_F(ScanAndViewerCommands, ChoosingTheInProcessSourceStoresTwainAndNamesTheDe
     UseSaneTestBackend();
     Start({});
     WriteProfileString(L"Scanner", L"DriverType", L"WIA");
-    const std::string chosen = ChooseInProcessSource(true);
+    const std::string chosen = ChooseDevice(CScannerInterfaceDialog::TwainButtonId, true);
     ASSERT_FALSE(chosen.empty());
     EXPECT_EQ(GetProfileString(L"Scanner", L"DriverType", L""), CString(L"TWAIN"));
     EXPECT_EQ(Frame()->GetInfoText(), L"Aktiver Scanner: TWAIN - " + CString(chosen.c_str()));
@@ -240,7 +239,7 @@ TEST_F(ScanAndViewerCommands, CancellingTheInProcessSourceChoiceKeepsTheProfile)
     Start({});
     WriteProfileString(L"Scanner", L"DriverType", L"WIA");
     const CString infoBefore = Frame()->GetInfoText();
-    EXPECT_TRUE(ChooseInProcessSource(false).empty());
+    EXPECT_TRUE(ChooseDevice(CScannerInterfaceDialog::TwainButtonId, false).empty());
     EXPECT_EQ(GetProfileString(L"Scanner", L"DriverType", L""), CString(L"WIA"));
     EXPECT_EQ(Frame()->GetInfoText(), infoBefore);
 }
@@ -342,4 +341,17 @@ TEST_F(ScanAndViewerCommands, SwitchingToAMissingLanguageSaysSoAndStillRebuildsT
     SetFontScaleFactor(1.0);
     Close();
     RegisterMainWindowLook({});
+}
+
+TEST_F(ScanAndViewerCommands, CancellingTheWiaDeviceChoiceShowsNothingAndKeepsTheProfile)
+{
+    UseSaneTestBackend();
+    Start({});
+    WriteProfileString(L"Scanner", L"DriverType", L"TWAIN32");
+    WriteProfileString(L"Scanner", L"WiaDeviceId", L"alt:0");
+    ScopedMessageBoxScript boxes;
+    EXPECT_TRUE(ChooseDevice(CScannerInterfaceDialog::WiaButtonId, false).empty());
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(GetProfileString(L"Scanner", L"DriverType", L""), CString(L"TWAIN32"));
+    EXPECT_EQ(GetProfileString(L"Scanner", L"WiaDeviceId", L""), CString(L"alt:0"));
 }
