@@ -21,6 +21,9 @@ struct MainWindowLook
     std::function<void(wxWindow* pFrame)> SaveToolbarDocking;
     // The ribbon and tool-bar texts read again.
     std::function<void(wxWindow* pFrame)> RebuildBars;
+    // After a change of screen resolution: the ribbon with its application button built
+    // again and the classic tool bars made anew.
+    std::function<void(wxWindow* pFrame)> RebuildBarsForResolution;
 };
 
 void RegisterMainWindowLook(MainWindowLook look);

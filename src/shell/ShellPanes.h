@@ -77,6 +77,22 @@ public:
     virtual void PrintViewerImage() {}
     // The file the next show compares with; empty makes it load again.
     virtual void SetCurrentFile(const CString& /*path*/) {}
+    // Whether the file it shows exists; the image commands below need one.
+    virtual bool ShowsExistingFile() { return false; }
+    // The shown page (from 0) and the page count of the shown file.
+    virtual int GetShownPageIndex() { return 0; }
+    virtual int GetShownPageCount() { return 0; }
+    // 0 fits the width, 1 the whole page.
+    virtual void FitImage(int /*nFitWidth*/) {}
+    virtual void RotateLeft() {}
+    virtual void RotateRight() {}
+    // Turns or mirrors the shown image by the RotateFlipImage code, without exchanging
+    // width and height.
+    virtual void TurnImages(int /*nRotateFlipType*/) {}
+    virtual void ShowPreviousPage() {}
+    virtual void ShowNextPage() {}
+    // Deletes the object the viewer holds for printing and leaves its slot empty.
+    virtual void ReleasePrintObject() {}
 };
 
 class IPreviewPane

@@ -3,6 +3,7 @@
 #include "documents/DocumentDeletion.h"
 #include "documents/Dokumentendatei.h"
 #include "documents/ocr/OcrBatch.h"
+#include "foundation/system/files/Filename.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/DocumentVisitors.h"
 #include "model/IProgressWindow.h"
@@ -23,6 +24,16 @@ CString WithNumber(UINT id, const CString& number)
     CString text = LoadResString(id);
     text.Replace(L"%s", number);
     return text;
+}
+// Names the program the options give, or the one searched for.
+CString MissingTesseractText()
+{
+    CString name = g_Options.Gettesseract();
+    name.Trim();
+    if (name.IsEmpty())
+        name = L"tesseract";
+    return L"Das Texterkennungsprogramm '" + name +
+           L"' wurde nicht gefunden. Bitte bei Extra/Parameter/Texterkennung den Pfad zu tesseract eingeben.";
 }
 } // namespace
 
@@ -84,6 +95,12 @@ void RunOcrForMarkedEntry(CTreeDocument* pProject, CTreeEntry* pMarked)
 {
     if (pProject == nullptr || pMarked == nullptr)
         return;
+    const CString program = CurrentOcrSettings().Program;
+    if (program.IsEmpty() || !CFilename(program).Exists())
+    {
+        AfxMessageBox(MissingTesseractText(), MB_OK | MB_ICONERROR);
+        return;
+    }
     if (InstalledOcrRunner())
         InstalledOcrRunner()(pMarked, false);
     else

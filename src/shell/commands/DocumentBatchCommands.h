@@ -29,5 +29,6 @@ void MarkDocumentsWithoutTextForRecognition(CTreeDocument* pProject, CTreeEntry*
 using OcrRunner = std::function<void(CTreeEntry* pRecord, bool all)>;
 void SetOcrRunner(OcrRunner runner);
 // With a project and a marked entry the entry's documents not yet recognised are
-// handed to recognition in parallel batches, not waited for.
+// handed to recognition in parallel batches, not waited for. A missing tesseract is
+// named in a message, and nothing starts.
 void RunOcrForMarkedEntry(CTreeDocument* pProject, CTreeEntry* pMarked);

@@ -20,6 +20,7 @@ ScannerProfile ReadScannerProfile()
 {
     ScannerProfile profile;
     profile.DriverType = GetProfileString(Section, L"DriverType", L"TWAIN");
+    profile.WiaDeviceId = GetProfileString(Section, L"WiaDeviceId", L"");
     profile.WiaDeviceName = GetProfileString(Section, L"WiaDeviceName", L"");
     profile.Twain32SourceName = GetProfileString(Section, L"Twain32SourceName", L"");
     return profile;
@@ -39,6 +40,11 @@ CString CurrentSelectionText(const ScannerProfile& profile)
         return profile.TwainProductName.IsEmpty() ? CString(L"Aktuell ist noch kein Scanner ausgewählt.")
                                                   : L"Aktuell ausgewählt: 64-Bit TWAIN - " + profile.TwainProductName;
     }
+}
+
+void StoreTwainChoice()
+{
+    WriteProfileString(Section, L"DriverType", L"TWAIN");
 }
 
 void StoreWiaChoice(const CString& deviceId, const CString& deviceName)

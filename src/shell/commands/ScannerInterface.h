@@ -24,10 +24,12 @@ struct ScannerProfile
     CString Twain32SourceName;
     // The in-process source's product name; empty when it holds none.
     CString TwainProductName;
+    CString WiaDeviceId;
 };
 ScannerProfile ReadScannerProfile();
 CString CurrentSelectionText(const ScannerProfile& profile);
 
 // Stores a successful choice; a cancelled or failed one stores nothing.
+void StoreTwainChoice();
 void StoreWiaChoice(const CString& deviceId, const CString& deviceName);
 void StoreTwain32Choice(const CString& sourceName);

@@ -1,5 +1,6 @@
 #include "shell/ui/MainFrame.h"
 
+#include "documents/DocumentMenuSeams.h"
 #include "folders/AiBatchProgress.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/jobs/UiLoop.h"
@@ -189,6 +190,7 @@ bool CMainFrame::OnCreate()
     Bind(EVT_REGISTERED_COMMAND, &CMainFrame::OnRegisteredCommand, this);
     Bind(EVT_REGISTERED_MESSAGE, &CMainFrame::OnRegisteredMessage, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_DPI_CHANGED, &CMainFrame::OnDpiChanged, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
     EnterMenuCommands();
     // The command without handler and the info line's own id do nothing.
@@ -209,6 +211,7 @@ void CMainFrame::InstallSeams()
     SetShellPanes(m_pShellPanes.get());
     SetInfoTextSetter([this](const CString& text) { SetInfoText(text); });
     SetTreeModelShell(m_pTreeShell.get());
+    SetScanStarter([this] { return StartScan() ? 1 : 0; });
 }
 
 void CMainFrame::UninstallSeams()
@@ -216,7 +219,18 @@ void CMainFrame::UninstallSeams()
     SetShellPanes(nullptr);
     SetInfoTextSetter({});
     SetTreeModelShell(nullptr);
+    SetScanStarter({});
     SetUiLoop(nullptr);
+}
+
+void CMainFrame::OnDpiChanged(wxDPIChangedEvent& event)
+{
+    // The frame's own handling first; the bars are rebuilt for the new resolution after it.
+    event.Skip();
+    CallAfter([this] {
+        if (GetMainWindowLook().RebuildBarsForResolution)
+            GetMainWindowLook().RebuildBarsForResolution(this);
+    });
 }
 
 void CMainFrame::LoadLanguageModule()

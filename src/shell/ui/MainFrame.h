@@ -112,6 +112,12 @@ public:
     // What the rules of the command table read.
     CommandState GetCommandState();
 
+    // Starts a scan through the interface the profile names; true when one started. A
+    // scan still running is cancelled instead when the user agrees.
+    bool StartScan();
+    // The in-process source is enabled or a bridge or WIA scan runs.
+    bool IsScanRunning();
+
     // The close of the program: asks the documents first, then the window's own steps.
     void OnCloseWindow(wxCloseEvent& event);
     bool Destroy() override;
@@ -138,12 +144,22 @@ private:
     void OnMenuCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void TogglePane(int nPaneId);
+    // The extra work of a pane that the toggle has just shown.
+    void RunPaneShownWork(int nPaneId);
     void RebuildKeywordIndex(bool bWholeProject);
     void ChangeOptions();
     void ShowHelp();
     void NextKeyword();
     void SetScanMode(int nMode);
     void SelectScannerInterface();
+    void ChooseTwainSource();
+    // "Scannen": the scan input directory is named when the marked entry lies in no folder.
+    void Scan();
+    bool StartInProcessScan();
+    void CancelRunningScan();
+    // The in-process source, when it is enabled, closed before its window is disturbed.
+    void CloseEnabledTwainSource();
+    void OnDpiChanged(wxDPIChangedEvent& event);
     void SetUpPrinter();
     void ArrangePanes();
 

@@ -5,6 +5,7 @@
 #include "shell/AiCommands.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
+#include "shell/ShellPanes.h"
 #include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
 
@@ -39,6 +40,13 @@ CommandState CMainFrame::GetCommandState()
     state.AiCommandsEntered = AiCommandsEntered();
     state.OnlyCurrentFolders = g_Options.Getnur_aktuelle_Ordner_anzeigen() != 0;
     state.CurrentLook = m_nVisualStyle;
+    state.ScanRunning = IsScanRunning();
+    if (IViewerPane* pViewer = GetShellPanes().GetViewer())
+    {
+        state.ViewerShowsFile = pViewer->ShowsExistingFile();
+        state.ViewerPage = pViewer->GetShownPageIndex();
+        state.ViewerPageCount = pViewer->GetShownPageCount();
+    }
     for (const MainFramePane& pane : MainFramePanes)
     {
         wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id));

@@ -1,5 +1,5 @@
-// The main window's own menu commands: files, options and language, help, refresh,
-// the looks, the pane toggles and the scan modes.
+// The main window's own menu commands: files, options and language, help, printing, refresh,
+// the viewer's image commands, the looks, the pane toggles and the scan modes.
 
 #include "shell/ui/MainFrame.h"
 
@@ -27,6 +27,30 @@ namespace
 {
 constexpr const wchar_t* MakerWebAddress = L"https://www.kelmo.de";
 constexpr int kLooks[] = {6036, 6065, 6066, 6067, 6068, 6039};
+
+// The RotateFlipImage codes of the viewer's half turn and mirrors.
+constexpr int HalfTurn = 2;
+constexpr int MirrorTopBottom = 6;
+constexpr int MirrorLeftRight = 4;
+
+// The viewer's commands act on the viewer pane; without one they do nothing.
+void OnViewer(void (IViewerPane::*step)())
+{
+    if (IViewerPane* pViewer = GetShellPanes().GetViewer())
+        (pViewer->*step)();
+}
+
+void TurnViewerImage(int nRotateFlipType)
+{
+    if (IViewerPane* pViewer = GetShellPanes().GetViewer())
+        pViewer->TurnImages(nRotateFlipType);
+}
+
+void FitViewerImage(int nFitWidth)
+{
+    if (IViewerPane* pViewer = GetShellPanes().GetViewer())
+        pViewer->FitImage(nFitWidth);
+}
 
 struct PaneToggle
 {
@@ -67,10 +91,19 @@ void CMainFrame::EnterPaneCommands()
         CAboutbox about;
         about.ShowDialog();
     });
-    EnterCommand(6042, [] {
-        if (IViewerPane* pViewer = GetShellPanes().GetViewer())
-            pViewer->PrintViewerImage();
+    EnterCommand(6042, [this] {
+        CloseEnabledTwainSource();
+        OnViewer(&IViewerPane::PrintViewerImage);
     });
+    EnterCommand(6005, [] { FitViewerImage(0); });
+    EnterCommand(6010, [] { FitViewerImage(1); });
+    EnterCommand(6018, [] { OnViewer(&IViewerPane::RotateLeft); });
+    EnterCommand(6024, [] { OnViewer(&IViewerPane::RotateRight); });
+    EnterCommand(6032, [] { TurnViewerImage(HalfTurn); });
+    EnterCommand(6041, [] { TurnViewerImage(MirrorTopBottom); });
+    EnterCommand(6044, [] { TurnViewerImage(MirrorLeftRight); });
+    EnterCommand(6048, [] { OnViewer(&IViewerPane::ShowPreviousPage); });
+    EnterCommand(6051, [] { OnViewer(&IViewerPane::ShowNextPage); });
     EnterCommand(6012, [this] { SaveSettingsFile(); });
     EnterCommand(6017, [this] { LoadSettingsFile(); });
     EnterCommand(6069, [this] { ResetToStandardSettingsFile(); });
@@ -83,6 +116,7 @@ void CMainFrame::EnterPaneCommands()
         EnterCommand(toggle.Command, [this, id = toggle.PaneId] { TogglePane(id); });
     EnterCommand(6023, [this] { SelectScannerInterface(); });
     EnterCommand(6073, [this] { ArrangePanes(); });
+    EnterCommand(6028, [this] { Scan(); });
     EnterCommand(6000, [this] { SetScanMode(1); });
     EnterCommand(6007, [this] { SetScanMode(0); });
 }
@@ -96,14 +130,26 @@ void CMainFrame::TogglePane(int nPaneId)
     info.Show(bWasHidden);
     m_Manager.Update();
     Refresh();
+    Update();
+    wxWindow* pPane = GetPaneWindow(nPaneId);
     if (nPaneId == 1591)
     {
+        // Its size first, then its list, shown or hidden.
+        if (pPane != nullptr)
+            pPane->SendSizeEvent();
         if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
             pPrompts->RefreshKiPromptTemplateList();
         return;
     }
-    if (!bWasHidden)
-        return;
+    if (bWasHidden)
+        RunPaneShownWork(nPaneId);
+    // The pane lays out its controls again.
+    if (pPane != nullptr)
+        pPane->SendSizeEvent();
+}
+
+void CMainFrame::RunPaneShownWork(int nPaneId)
+{
     switch (nPaneId)
     {
     case 1564:
@@ -182,6 +228,8 @@ void CMainFrame::ShowHelp()
 
 void CMainFrame::SetUpPrinter()
 {
+    CloseEnabledTwainSource();
+    OnViewer(&IViewerPane::ReleasePrintObject);
     const wxPrintData* pPrintData = GetMainApp() != nullptr ? GetMainApp()->GetPrintData() : nullptr;
     if (pPrintData == nullptr)
     {

@@ -7,19 +7,49 @@
 #include "platform/MessageBox.h"
 #include "scanning/WiaScan.h"
 #include "scanning/ui/BridgeModal.h"
-#include "shell/ScanBackend.h"
+#include "scanning/ui/MainWindowTwain.h"
 #include "shell/commands/ScannerInterface.h"
 #include "shell/ui/ScannerInterfaceDialog.h"
 
+namespace
+{
+// The in-process source's product name; empty while no source is chosen.
+CString TwainSourceName()
+{
+    const CMainWindowTwain& twain = MainWindowTwain();
+    return twain.IsSourceChosen() ? CString(twain.SourceIdentity().ProductName.c_str()) : CString();
+}
+} // namespace
+
+void CMainFrame::ChooseTwainSource()
+{
+    CMainWindowTwain& twain = MainWindowTwain();
+    if (!twain.IsSourceManagerOpen() && !twain.LoadSourceManager(static_cast<wxWindow*>(this)))
+    {
+        AfxMessageBox(L"TWAIN-Scannertreiber konnte nicht initialisiert werden (64-Bit-TWAINDSM.DLL fehlt oder kein "
+                      L"TWAIN-Treiber installiert).\n\nTipp: Wählen Sie unter \"Scanner auswählen\" den WIA-Treiber.",
+                      MB_OK);
+        return;
+    }
+    if (twain.SelectSource())
+    {
+        StoreTwainChoice();
+        SetInfoText(L"Aktiver Scanner: TWAIN - " + TwainSourceName());
+    }
+}
+
 void CMainFrame::SelectScannerInterface()
 {
-    if (GetScanBackend().IsSourceEnabled && GetScanBackend().IsSourceEnabled())
+    if (IsScanRunning())
         return;
-    const ScannerProfile profile = ReadScannerProfile();
+    ScannerProfile profile = ReadScannerProfile();
+    profile.TwainProductName = TwainSourceName();
     CScannerInterfaceDialog dialog(this, CurrentSelectionText(profile), InterfaceOfDriverType(profile.DriverType));
     const ScannerInterface chosen = dialog.Choose();
     CString failure;
-    if (chosen == ScannerInterface::Wia)
+    if (chosen == ScannerInterface::Twain)
+        ChooseTwainSource();
+    else if (chosen == ScannerInterface::Wia)
     {
         CString deviceId;
         CString deviceName;

@@ -69,6 +69,16 @@ public:
     void ToggleFitMode() override;
     void RebuildContextMenu(CObject* pRecord) override;
     void PrintViewerImage() override;
+    bool ShowsExistingFile() override;
+    int GetShownPageIndex() override;
+    int GetShownPageCount() override;
+    void FitImage(int nFitWidth) override;
+    void RotateLeft() override;
+    void RotateRight() override;
+    void TurnImages(int nRotateFlipType) override;
+    void ShowPreviousPage() override { OnPreviousPage(); }
+    void ShowNextPage() override { OnNextPage(); }
+    void ReleasePrintObject() override { SetPrintObject(nullptr); }
 
     void ShowImageFile(const CString& path);
     void ShowNonImageFile(const CFilename& file);
@@ -76,8 +86,6 @@ public:
     void ShowBrowserMode();
     void ClearMarksAndRedraw();
     bool IsQuickViewFile(const CString& path);
-    void RotateLeft();
-    void RotateRight();
     // The text of the file-name label.
     CString GetShownFileName() const;
     void OnOpenExternally();
@@ -106,8 +114,6 @@ private:
     void BuildLayout();
     void SetModeControls(int nMode);
     void TakePopupMenu();
-    void TurnImages(int nRotateFlipType);
-    void FitImage(int nFitWidth);
 
     void OnButton(wxCommandEvent& event);
     void OnMenuButton();

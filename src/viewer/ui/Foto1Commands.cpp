@@ -74,9 +74,24 @@ void CFoto_1::OnButton(wxCommandEvent& event)
     }
 }
 
+bool CFoto_1::ShowsExistingFile()
+{
+    return !m_CurrentFile.IsEmpty() && FileExists(m_CurrentFile) != FALSE;
+}
+
+int CFoto_1::GetShownPageIndex()
+{
+    return m_pDisplay != nullptr ? m_pDisplay->GetPageIndex() : 0;
+}
+
+int CFoto_1::GetShownPageCount()
+{
+    return m_pDisplay != nullptr ? m_pDisplay->GetPageCount() : 0;
+}
+
 void CFoto_1::UpdatePageButtons()
 {
-    const bool bExists = FileExists(m_CurrentFile) != FALSE;
+    const bool bExists = ShowsExistingFile();
     m_Buttons[0]->Enable(bExists && m_pDisplay->GetPageIndex() + 1 < m_pDisplay->GetPageCount());
     m_Buttons[1]->Enable(bExists && m_pDisplay->GetPageIndex() > 0);
 }

@@ -4,6 +4,7 @@
 #include "../../documents/DocumentFolderFixture.h"
 
 #include "documents/DocumentDeletion.h"
+#include "foundation/system/files/Filename.h"
 #include "options/Options.h"
 #include "shell/commands/DocumentBatchCommands.h"
 
@@ -37,6 +38,18 @@ TEST_F(DocumentBatchCommandsTest, RecognitionNeedsAProjectAndAMarkedEntry)
     ASSERT_EQ(m_Calls.size(), 1u);
     EXPECT_EQ(m_Calls[0].record, m_pOrdner);
     EXPECT_FALSE(m_Calls[0].all);
+}
+
+TEST_F(DocumentBatchCommandsTest, AMissingTesseractIsNamedAndNothingStarts)
+{
+    const CFilename before = g_Options.Gettesseract();
+    g_Options.Settesseract(CFilename(L"/nirgends/tesseract"));
+    ScopedMessageBoxScript script;
+    RunOcrForMarkedEntry(m_Document.get(), m_pOrdner);
+    g_Options.Settesseract(before);
+    EXPECT_TRUE(m_Calls.empty());
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_NE(script.Shown()[0].Find(L"'/nirgends/tesseract'"), -1) << ToUTF8(script.Shown()[0]);
 }
 
 TEST_F(DocumentBatchCommandsTest, OnlyTheDocumentMarkedForDeletionGoesAndTheOptionIsRestored)

@@ -2,13 +2,16 @@
 // project, as the menu and the keys send them.
 
 #include "../../start/StartFixture.h"
+#include "../../../folders/ui/DialogTestSupport.h"
 
 #include "documents/DocumentServices.h"
 #include "documents/Dokumentendatei.h"
 #include "folders/Ordner.h"
+#include "folders/ui/NameDesOrdners_Dialog.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
+#include "project/Verzeichnis.h"
 #include "shell/AiCommands.h"
 #include "shell/MainOp.h"
 #include "shell/MarkedRecord.h"
@@ -20,10 +23,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include <set>
-
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/evtloop.h>
 #include <wx/menu.h>
 
 namespace
@@ -105,20 +107,19 @@ protected:
 
 TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
 {
-    // Without a handler yet, and so disabled: the scan and the viewer's
-    // commands.
-    const std::set<UINT> withoutHandler{6028, 6005, 6010,
-                                        6018, 6024, 6032, 6041, 6044, 6048, 6051};
     Start({});
     for (const MainCommand& command : AllMainMenuCommands())
     {
-        if (command.Rule == CommandRule::EnteredByOthers || withoutHandler.contains(command.Id))
+        if (command.Rule == CommandRule::EnteredByOthers)
         {
             EXPECT_FALSE(Frame()->RunCommand(command.Id)) << command.Id;
             continue;
         }
         EXPECT_TRUE(Frame()->HasCommand(command.Id)) << command.Id;
     }
+    // The viewer shows no file yet, so its commands are disabled.
+    for (UINT id : {6005u, 6010u, 6018u, 6024u, 6032u, 6041u, 6044u, 6048u, 6051u})
+        EXPECT_FALSE(Frame()->RunCommand(id)) << id;
 }
 
 TEST_F(MainMenuCommands, TheMenuBarShowsTheTableTexts)
@@ -146,6 +147,46 @@ TEST_F(MainMenuCommands, CtrlNMovesToTheNextDocumentAndNotPastTheLast)
     SetMarkedRecord(documents[0]);
     SendMenu(6060);
     EXPECT_TRUE(PumpUntil([&] { return GetMarkedRecord() == documents[1]; }));
+}
+
+TEST_F(MainMenuCommands, F2WithTheNamePromptCancelledMakesANumberedParallelFolder)
+{
+    std::vector<CDokumentendatei*> documents = OpenProject();
+    ASSERT_FALSE(documents.empty());
+    auto* pArchive = dynamic_cast<CVerzeichnis*>(documents[0]->GetParent());
+    ASSERT_NE(pArchive, nullptr);
+    auto* pFolder = new COrdner; // owned by the archive's list
+    pFolder->SetPfad(L"Post");
+    CObArray* pSiblings = pArchive->GetOrdnerList();
+    CTreeEntry::AttachAsChild(pFolder, pSiblings, pArchive, 0);
+    pFolder->SetDocument(documents[0]->GetDocumentLink());
+    const INT_PTR before = pSiblings->GetSize();
+    g_Options.SetBei_parallelen_Ordner_Name_per_Dialog_erfassen(1);
+    SetMarkedRecord(pFolder);
+    CModalScript script(
+        {[] {
+            CNameDesOrdners_Dialog* pPrompt = OpenDialog<CNameDesOrdners_Dialog>();
+            ASSERT_NE(pPrompt, nullptr);
+            ClickButton(pPrompt, CNameDesOrdners_Dialog::CancelId);
+        }},
+        [] {
+            if (CNameDesOrdners_Dialog* pPrompt = OpenDialog<CNameDesOrdners_Dialog>())
+                pPrompt->EndModal(wxID_CANCEL);
+        });
+    {
+        // The prompt's own loop runs the script's steps only inside an active event loop.
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        SendMenu(6052);
+    }
+    EXPECT_TRUE(script.Finished());
+    ASSERT_EQ(pSiblings->GetSize(), before + 1);
+    bool numbered = false;
+    for (INT_PTR i = 0; i < pSiblings->GetSize(); ++i)
+        if (auto* pOther = dynamic_cast<COrdner*>(pSiblings->GetAt(i)); pOther != nullptr && pOther != pFolder)
+            numbered = numbered || !pOther->GetBezeichner().IsEmpty();
+    EXPECT_TRUE(numbered);
+    Discard();
 }
 
 TEST_F(MainMenuCommands, CtrlFMakesTheMarkedDocumentAPageOfThePreviousOne)
@@ -263,4 +304,17 @@ TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne
     EXPECT_FALSE(manager.GetPane(wxT("Pane-1563")).IsFloating());
     EXPECT_EQ(manager.GetPane(wxT("Pane-1563")).dock_direction, wxAUI_DOCK_BOTTOM);
     EXPECT_EQ(manager.GetPane(wxT("Pane-1564")).dock_direction, wxAUI_DOCK_LEFT);
+}
+
+TEST_F(MainMenuCommands, APaneToggleShowsAHiddenPaneAndHidesAShownOneAndItsRuleFollows)
+{
+    Start({});
+    const bool shownAtStart = Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown();
+    for (bool expected : {!shownAtStart, shownAtStart})
+    {
+        SendMenu(6029);
+        EXPECT_EQ(Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown(), expected);
+        const CommandState state = Frame()->GetCommandState();
+        EXPECT_EQ(EvaluateCommandRule(*FindMainCommand(6029), state).Checked, expected);
+    }
 }

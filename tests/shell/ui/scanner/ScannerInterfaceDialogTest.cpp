@@ -32,7 +32,7 @@ wxWindow* DefaultButton()
 
 TEST(ScannerInterfaceDialogTest, WiaWithoutDeviceNameShowsTheDriverAndMakesWiaTheDefault)
 {
-    const ScannerInterface chosen = ChooseWith({L"WIA", L"", L"", L""}, [] {
+    const ScannerInterface chosen = ChooseWith({L"WIA", L"", L"", L"", L""}, [] {
         ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Dialog()->GetTitle(), wxT("Scanner auswählen"));
         EXPECT_EQ(Dialog()->FindWindow(CScannerInterfaceDialog::CurrentLabelId)->GetLabel(),
@@ -59,7 +59,7 @@ TEST(ScannerInterfaceDialogTest, EachButtonChoosesItsInterfaceAndCancelNone)
                           {wxID_CANCEL, ScannerInterface::None}};
     for (const Case& c : cases)
     {
-        const ScannerInterface chosen = ChooseWith({L"twain32", L"", L"Alt", L""}, [&] {
+        const ScannerInterface chosen = ChooseWith({L"twain32", L"", L"Alt", L"", L""}, [&] {
             ASSERT_NE(Dialog(), nullptr);
             EXPECT_EQ(DefaultButton()->GetId(), CScannerInterfaceDialog::Twain32ButtonId);
             ClickButton(Dialog(), c.button);
