@@ -22,6 +22,7 @@
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
+#include "panes/ui/FolderListPaneRegistration.h"
 #include "panes/ui/PanesRegistration.h"
 #include "panes/ui/SearchPaneRegistration.h"
 #include "project/NewDocumentFiles.h"
@@ -70,6 +71,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterViewerPane();
     RegisterPanes();
     RegisterSearchPane();
+    RegisterFolderListPane();
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
     RegisterAiRuns();
