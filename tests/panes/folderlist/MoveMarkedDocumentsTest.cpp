@@ -9,6 +9,9 @@
 #include "model/ErrorWindow.h"
 #include "panes/MoveMarkedDocuments.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace
 {
 struct ShownError
@@ -43,6 +46,16 @@ protected:
     std::filesystem::path Target(const std::string& name) const { return DirectoryOf(m_pRechnungen) / name; }
     bool InTarget(const std::string& name) const { return std::filesystem::exists(Target(name)); }
     void MakeInTarget(const std::string& name) { CScratchFolder::Write(Target(name).string(), "there"); }
+    // The info file's image holds the name, in one byte or two per character.
+    static bool Holds(const std::filesystem::path& file, const std::string& name)
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string wide;
+        for (char c : name)
+            wide += std::string{c, '\0'};
+        return !bytes.empty() && (bytes.find(name) != std::string::npos || bytes.find(wide) != std::string::npos);
+    }
     static void RunDueJobs()
     {
         for (int i = 0; i < 20; ++i)
@@ -144,8 +157,9 @@ TEST_F(MoveMarkedDocumentsTest, ATakenNameStopsAfterItsMessageAndTheFoldersAreSt
     EXPECT_EQ(m_pOrdner->GetModified(), 1);
     m_Clock.Advance(2000);
     RunDueJobs();
-    EXPECT_TRUE(InTarget("Ordner.inf"));
-    EXPECT_TRUE(FileThere("Ordner.inf"));
+    EXPECT_TRUE(Holds(Target("Ordner.inf"), "Rechnung0013.TIF"));
+    EXPECT_FALSE(Holds(PathInFolder("Ordner.inf"), "scan.TIF"));
+    EXPECT_TRUE(Holds(PathInFolder("Ordner.inf"), "letter.pdf"));
 }
 
 TEST_F(MoveMarkedDocumentsTest, AFileThatWillNotMoveKeepsItsDocumentWithPlaceNameAndMark)
