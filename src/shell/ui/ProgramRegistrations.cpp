@@ -22,6 +22,7 @@
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
+#include "panes/ui/FolderListPaneRegistration.h"
 #include "panes/ui/IndexPaneRegistration.h"
 #include "panes/ui/PanesRegistration.h"
 #include "panes/ui/SearchPaneRegistration.h"
@@ -72,6 +73,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterPanes();
     RegisterSearchPane();
     RegisterIndexPane();
+    RegisterFolderListPane();
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
     RegisterAiRuns();

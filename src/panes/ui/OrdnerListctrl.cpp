@@ -1,0 +1,108 @@
+#include "panes/ui/OrdnerListctrl.h"
+
+#include "folders/Ordner.h"
+#include "foundation/text/stringtables/StringTable.h"
+#include "panes/FolderListGoTo.h"
+#include "panes/MoveMarkedDocuments.h"
+#include "panes/ui/ListColumnTitle.h"
+#include "platform/Menu.h"
+#include "platform/wx/WxMenu.h"
+#include "ui/controls/TreeImageList.h"
+
+#include <wx/menu.h>
+
+namespace
+{
+constexpr BYTE TextWithoutCase = 1;
+} // namespace
+
+COrdnerListctrl::~COrdnerListctrl()
+{
+    DeleteAllItems();
+}
+
+bool COrdnerListctrl::Create(wxWindow* pParent, wxWindowID id)
+{
+    if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
+        return false;
+    DeleteAllItems();
+    DeleteAllColumns();
+    InsertColumn(0, wxString(LoadResString(NameColumnTitleId).GetString()), wxLIST_FORMAT_LEFT, NameColumnWidth);
+    const BYTE types[] = {TextWithoutCase};
+    SetColumnTypes(types, 1);
+    m_bSortEnabled = true;
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnDoubleClick(); });
+    Bind(wxEVT_CONTEXT_MENU, &COrdnerListctrl::OnContextMenu, this);
+    Bind(wxEVT_MENU, &COrdnerListctrl::OnMenu, this);
+    return true;
+}
+
+void COrdnerListctrl::AddRow(CTreeEntry* pRecord, const CString& text)
+{
+    // The program's record images, published by the application image list once loaded.
+    if (g_pTreeImageList != nullptr && GetImageList(wxIMAGE_LIST_SMALL) != g_pTreeImageList)
+        SetImageList(g_pTreeImageList, wxIMAGE_LIST_SMALL);
+    const long row = InsertItem(GetItemCount(), wxString(text.GetString()),
+                                pRecord != nullptr ? pRecord->GetImageIndex() : 0);
+    if (row >= 0)
+        SetItemEntry(row, pRecord);
+}
+
+CTreeEntry* COrdnerListctrl::GetSelectedRecord() const
+{
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row < 0 ? nullptr : LiveEntryOf(GetItemData(row));
+}
+
+COrdner* COrdnerListctrl::GetSelectedFolder() const
+{
+    return FolderOfRow(GetSelectedRecord());
+}
+
+void COrdnerListctrl::UpdateColumnTitle()
+{
+    if (GetColumnCount() > 0)
+        SetColumnTitle(*this, 0, NameColumnTitleId);
+}
+
+void COrdnerListctrl::OnDoubleClick()
+{
+    GoToFolderListRecord(GetSelectedRecord());
+}
+
+void COrdnerListctrl::OnGoTo()
+{
+    GoToFolder(GetSelectedFolder());
+}
+
+void COrdnerListctrl::OnMoveMarkedDocumentsHere()
+{
+    ::OnMoveMarkedDocumentsHere(GetSelectedFolder());
+}
+
+void COrdnerListctrl::OnContextMenu(wxContextMenuEvent&)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(ContextMenuId))
+        return;
+    if (CMenu* pPopup = menu.GetSubMenu(0))
+    {
+        std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
+        PopupMenu(pShown.get());
+    }
+}
+
+void COrdnerListctrl::OnMenu(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case GoToId:
+        OnGoTo();
+        break;
+    case MoveMarkedDocumentsHereId:
+        OnMoveMarkedDocumentsHere();
+        break;
+    default:
+        event.Skip();
+    }
+}
