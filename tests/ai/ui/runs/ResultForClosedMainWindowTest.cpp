@@ -1,6 +1,7 @@
 #include "../../FakeOllamaServer.h"
 #include "../../runs/ResultCounting.h"
 #include "../../runs/ResultReports.h"
+#include "ReportingFrame.h"
 #include "documents/DocumentFolderFixture.h"
 
 #include "ai/KiAnalysisRuns.h"
@@ -8,38 +9,11 @@
 #include "platform/MessageBox.h"
 #include "shell/AiCommands.h"
 #include "shell/MarkedRecord.h"
-#include "shell/ui/MainFrameReports.h"
 
 #include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/weakref.h>
-
-#include <chrono>
 
 namespace
 {
-// A main window as the program's: it owns its report sink, registers it when made,
-// clears it when it begins to close and is deleted later, once the loop is idle.
-class CReportingFrame : public wxFrame
-{
-public:
-    CReportingFrame() : wxFrame(nullptr, wxID_ANY, wxT("KELMO-ORVA"), wxDefaultPosition, wxSize(640, 480))
-    {
-        m_pReports = std::make_unique<CMainFrameReports>(this);
-        SetMainWindowReports(m_pReports.get());
-    }
-    ~CReportingFrame() override { SetMainWindowReports(nullptr); }
-
-    bool Destroy() override
-    {
-        SetMainWindowReports(nullptr);
-        return wxFrame::Destroy();
-    }
-
-private:
-    std::unique_ptr<CMainFrameReports> m_pReports;
-};
-
 class ResultForClosedMainWindowTest : public DocumentFolderTest
 {
 protected:
@@ -75,18 +49,6 @@ protected:
         ASSERT_TRUE(WaitForWorkersToEnd());
         ASSERT_EQ(m_Results.Made(), 1);
         ASSERT_EQ(m_Results.Freed(), 0) << "the posted event holds it";
-    }
-
-    // Runs the loop until the frame is deleted (ten seconds at most).
-    static bool PumpUntilGone(const wxWeakRef<wxFrame>& pFrame)
-    {
-        const auto started = std::chrono::steady_clock::now();
-        while (pFrame.get() != nullptr && std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        return pFrame.get() == nullptr;
     }
 
     FakeOllamaServer m_Server;
