@@ -10,6 +10,7 @@
 #include "ai/ui/AiRunsRegistration.h"
 #include "ai/ui/KiPreviewDialog.h"
 #include "foundation/system/files/Filename.h"
+#include "platform/MessageBox.h"
 #include "shell/AiCommands.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <functional>
+#include <system_error>
 
 namespace
 {
@@ -180,5 +182,27 @@ TEST_F(KiAnalysisEndToEndTest, ACancelledPreviewChangesNothing)
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(pDocument->GetBezeichnung(), L"Scan");
     EXPECT_FALSE(m_Document->IsModified());
+}
+
+TEST_F(KiAnalysisEndToEndTest, AThreadThatCannotBeCreatedIsReportedByTheCommandInAnErrorBox)
+{
+    CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
+    pDocument->SetWurdeMitTexterkennungBearbeitet(1);
+    CScratchFolder::Write(PathInFolder("B000001.txt"), "Stromrechnung");
+    ScanGroup::CurrentMainDocument = pDocument;
+    const std::system_error failure(std::make_error_code(std::errc::resource_unavailable_try_again), "kein Thread");
+    ReplaceKiThreadStartForTests([&failure] { throw failure; });
+    ScopedMessageBoxScript boxes;
+    GetAiCommands().AnalyseDocument(pDocument);
+    GetAiCommands().AnalyseOpenScanGroup();
+    ReplaceKiThreadStartForTests({});
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(boxes.Shown()[i], FromUTF8(failure.what())) << i;
+        EXPECT_EQ(boxes.ShownTypes()[i] & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR)) << i;
+    }
+    EXPECT_TRUE(m_Server.Requests().empty());
+    EXPECT_EQ(m_Results.Made(), 0);
 }
 } // namespace
