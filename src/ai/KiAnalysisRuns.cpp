@@ -37,11 +37,22 @@ std::function<void()>& ThreadStartForTests()
     static std::function<void()> start;
     return start;
 }
+
+std::function<void(const CKiAnalysisResult*)>& ResultObserverForTests()
+{
+    static std::function<void(const CKiAnalysisResult*)> made;
+    return made;
+}
 } // namespace
 
 void ReplaceKiThreadStartForTests(std::function<void()> start)
 {
     ThreadStartForTests() = std::move(start);
+}
+
+void ObserveKiAnalysisResultsForTests(std::function<void(const CKiAnalysisResult*)> made)
+{
+    ResultObserverForTests() = std::move(made);
 }
 
 CKiRunRequest::CKiRunRequest() : m_pGate(std::make_shared<StartGate>()) {}
@@ -76,6 +87,8 @@ std::unique_ptr<CKiAnalysisResult> NewKiAnalysisResult(const CString& documentPa
     auto pResult = std::make_unique<CKiAnalysisResult>();
     pResult->DocumentPath = documentPath;
     pResult->ExitCode = 1;
+    if (ResultObserverForTests())
+        ResultObserverForTests()(pResult.get());
     return pResult;
 }
 

@@ -81,6 +81,9 @@ inline constexpr int KiPageChecks = 60;
 // Tests make thread creation fail: the replacement runs in place of the thread's start
 // and may throw; an empty one restores it. The program never calls it.
 void ReplaceKiThreadStartForTests(std::function<void()> start);
+// Tests see each result a run makes, on the run's thread; an empty function ends that.
+// The program never calls it.
+void ObserveKiAnalysisResultsForTests(std::function<void(const CKiAnalysisResult*)> made);
 
 // The result of a run, before the server is asked: a failure until it succeeds.
 std::unique_ptr<CKiAnalysisResult> NewKiAnalysisResult(const CString& documentPath);

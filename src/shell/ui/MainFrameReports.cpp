@@ -14,6 +14,7 @@
 #include "shell/ui/OllamaStatusPopup.h"
 #include "ui/image/GdiplusBitmap.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 
 namespace
@@ -33,6 +34,14 @@ bool IsScanFileToDelete(const CString& path, const CString& folder)
     if (prefix.Right(1) != L"/")
         prefix += L"/";
     return path.Left(prefix.GetLength()) == prefix && IsInsideDirectory(prefix, path.Mid(prefix.GetLength()));
+}
+
+// Once the main window has begun to close it handles no more results: each is freed
+// with its event, as if it had never reached the window.
+bool IsClosing(wxWindow* pWindow)
+{
+    return pWindow != nullptr &&
+           (pWindow->IsBeingDeleted() || (wxTheApp != nullptr && wxTheApp->IsScheduledForDestruction(pWindow)));
 }
 
 CString PagesStoredText(int nPages)
@@ -178,7 +187,7 @@ void CMainFrameReports::OnWorkerOcrFinished(CWorkerReportEvent& event)
 void CMainFrameReports::OnWorkerAiResult(CWorkerReportEvent& event)
 {
     const CKiAnalysisResult* pResult = event.AiResult.get();
-    if (pResult == nullptr)
+    if (pResult == nullptr || IsClosing(m_pMainWindow))
         return;
     if (!pResult->Started)
     {

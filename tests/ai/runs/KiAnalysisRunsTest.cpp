@@ -1,6 +1,8 @@
 #include "../FakeOllamaServer.h"
+#include "ResultCounting.h"
 #include "ResultReports.h"
 #include "documents/DocumentFolderFixture.h"
+#include "documents/ocr/OcrFixture.h"
 
 #include "ai/KiAnalysisRuns.h"
 #include "ai/OllamaClient.h"
@@ -8,7 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -23,6 +28,7 @@ protected:
     ~KiAnalysisRunsTest() override
     {
         EXPECT_TRUE(WaitForWorkersToEnd());
+        EXPECT_TRUE(m_Results.WaitUntilAllFreed()) << m_Results.Made() << " made, " << m_Results.Freed() << " freed";
         ReplaceOllamaEndpointForTests(0, 0);
         ScanGroup::CurrentMainDocument = nullptr;
     }
@@ -42,6 +48,8 @@ protected:
     }
 
     FakeOllamaServer m_Server;
+    // Every case ends with each result it made freed exactly once.
+    CountedResults m_Results;
 };
 
 TEST_F(KiAnalysisRunsTest, ASingleRunPostsTheAnswerForTheDocumentsPath)
@@ -62,6 +70,69 @@ TEST_F(KiAnalysisRunsTest, ASingleRunPostsTheAnswerForTheDocumentsPath)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].body.find("\"prompt\":\"Rechnung über 12 Euro\""), std::string::npos) << requests[0].body;
     EXPECT_FALSE(FileThere("B000001.ki")) << "the single run keeps no answer file";
+    EXPECT_EQ(m_Results.Made(), 1);
+}
+
+// Recognition through a recorded script that writes the text file it was started for.
+class RecordedRecognition
+{
+public:
+    RecordedRecognition(std::string textFile, std::function<void()> started)
+    {
+        SetTreeModelShell(&Shell);
+        SetOcrSettingsSource([] { return OcrSettings{L"/opt/stub/tesseract", L"/opt/stub/tessdata", L"-l deu"}; });
+        SetOcrScriptStarter(
+            [this, textFile, started](const CString&, bool wait, DWORD)
+            {
+                Waits.push_back(wait);
+                started();
+                CScratchFolder::Write(textFile, "Erkannter Brief");
+                return DWORD(0);
+            });
+    }
+    ~RecordedRecognition()
+    {
+        SetOcrScriptStarter({});
+        SetOcrSettingsSource({});
+        SetTreeModelShell(nullptr);
+    }
+
+    CProgressShell Shell;
+    std::vector<bool> Waits;
+};
+
+TEST_F(KiAnalysisRunsTest, ADocumentNeverRecognisedIsRecognisedAndWaitedForBeforeTheServerIsAsked)
+{
+    m_Server.Script(JsonReply(200, R"({"response":"Antwort"})"));
+    CDokumentendatei* pDocument = AddDocument(L"Brief", L"B000001.tif");
+    ASSERT_EQ(pDocument->GetWurdeMitTexterkennungBearbeitet(), 0);
+    size_t requestsWhenRecognising = 99;
+    RecordedRecognition recognition(PathInFolder("B000001.txt"),
+                                    [&] { requestsWhenRecognising = m_Server.Requests().size(); });
+    ResultReports reports;
+    StartKiAnalysis(*pDocument);
+    EXPECT_EQ(recognition.Waits, std::vector<bool>{true});
+    EXPECT_EQ(recognition.Shell.Log.Titles, std::vector<CString>{L"Texterkennung..."});
+    EXPECT_EQ(requestsWhenRecognising, 0u);
+    EXPECT_EQ(pDocument->GetWurdeMitTexterkennungBearbeitet(), 1);
+    const auto results = reports.WaitForResults(1);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Success, 1);
+    const auto requests = m_Server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].body.find("\"prompt\":\"Erkannter Brief\""), std::string::npos) << requests[0].body;
+    EXPECT_EQ(m_Results.Made(), 1);
+}
+
+TEST_F(KiAnalysisRunsTest, ARecognisedDocumentIsNotRecognisedAgain)
+{
+    CDokumentendatei* pDocument = DocumentWithText(L"B000001.tif", "B000001.txt", "Text");
+    RecordedRecognition recognition(PathInFolder("B000001.txt"), [] {});
+    ResultReports reports;
+    StartKiAnalysis(*pDocument);
+    EXPECT_EQ(reports.WaitForResults(1).size(), 1u);
+    EXPECT_TRUE(recognition.Waits.empty());
+    EXPECT_TRUE(recognition.Shell.Log.Titles.empty());
 }
 
 TEST_F(KiAnalysisRunsTest, AServerFailureIsPostedWithItsTextAndExitCodeOne)
@@ -77,6 +148,7 @@ TEST_F(KiAnalysisRunsTest, AServerFailureIsPostedWithItsTextAndExitCodeOne)
     EXPECT_EQ(results[0].ExitCode, 1u);
     EXPECT_FALSE(results[0].Output.IsEmpty());
     EXPECT_TRUE(results[0].Answer.IsEmpty());
+    EXPECT_EQ(m_Results.Made(), 1);
 }
 
 TEST_F(KiAnalysisRunsTest, WithoutAMainWindowTheRunEndsAndFreesItsResult)
@@ -87,6 +159,8 @@ TEST_F(KiAnalysisRunsTest, WithoutAMainWindowTheRunEndsAndFreesItsResult)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(m_Server.Requests().size(), 1u);
     EXPECT_TRUE(WaitForWorkersToEnd());
+    EXPECT_EQ(m_Results.Made(), 1);
+    EXPECT_EQ(m_Results.Freed(), 1) << "freed by the post that found no main window";
 }
 
 TEST_F(KiAnalysisRunsTest, ADocumentWithoutTextOnlyWarns)
@@ -102,6 +176,7 @@ TEST_F(KiAnalysisRunsTest, ADocumentWithoutTextOnlyWarns)
     EXPECT_TRUE(WaitForWorkersToEnd());
     EXPECT_TRUE(m_Server.Requests().empty());
     EXPECT_TRUE(reports.MessageTexts().empty());
+    EXPECT_EQ(m_Results.Made(), 0);
 }
 
 TEST_F(KiAnalysisRunsTest, TwoRunsOfOneDocumentEachPostAResult)
@@ -111,6 +186,7 @@ TEST_F(KiAnalysisRunsTest, TwoRunsOfOneDocumentEachPostAResult)
     StartKiAnalysis(*pDocument);
     StartKiAnalysis(*pDocument);
     EXPECT_EQ(reports.WaitForResults(2).size(), 2u);
+    EXPECT_EQ(m_Results.Made(), 2);
 }
 
 TEST_F(KiAnalysisRunsTest, AGroupRunJoinsItsPagesAndWritesTheAnswerBesideTheMainFile)
@@ -139,6 +215,7 @@ TEST_F(KiAnalysisRunsTest, AGroupRunJoinsItsPagesAndWritesTheAnswerBesideTheMain
     ASSERT_TRUE(answerFile.ReadText(written, 0));
     EXPECT_EQ(written, L"Antwort");
     EXPECT_FALSE(m_pView->hints.empty());
+    EXPECT_EQ(m_Results.Made(), 1);
 }
 
 TEST_F(KiAnalysisRunsTest, AGroupWithoutPageTextReportsThatWithoutAskingTheServer)
@@ -155,6 +232,7 @@ TEST_F(KiAnalysisRunsTest, AGroupWithoutPageTextReportsThatWithoutAskingTheServe
     EXPECT_EQ(results[0].Output, L"Für die Dokumentgruppe liegt kein erkannter OCR-Text vor.");
     EXPECT_TRUE(m_Server.Requests().empty());
     EXPECT_FALSE(FileThere("B000001.ki"));
+    EXPECT_EQ(m_Results.Made(), 1);
 }
 
 TEST_F(KiAnalysisRunsTest, WithoutAnOpenScanGroupNoGroupRunStarts)
@@ -163,6 +241,7 @@ TEST_F(KiAnalysisRunsTest, WithoutAnOpenScanGroupNoGroupRunStarts)
     StartKiGroupAnalysis();
     EXPECT_TRUE(WaitForWorkersToEnd());
     EXPECT_TRUE(reports.MessageTexts().empty());
+    EXPECT_EQ(m_Results.Made(), 0);
 }
 
 struct OcrPathCase
@@ -222,21 +301,40 @@ protected:
 
 TEST_F(FailingThreadStart, TheRequestIsFreedAndTheErrorReachesTheCaller)
 {
+    CountedResults results;
     ResultReports reports;
     int destroyed = 0;
     EXPECT_THROW(CKiRunRequest::Start(std::make_unique<CountedRequest>(destroyed)), std::system_error);
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(WaitForWorkersToEnd());
     EXPECT_TRUE(reports.WaitForResults(0).empty());
+    EXPECT_EQ(results.Made(), 0);
 }
 
 TEST(KiRunRequest, ARunningRequestPostsOneResultAndIsFreedOnItsWorker)
 {
-    ResultReports reports;
+    CountedResults results;
     int destroyed = 0;
-    CKiRunRequest::Start(std::make_unique<CountedRequest>(destroyed));
-    EXPECT_EQ(reports.WaitForResults(1).size(), 1u);
-    EXPECT_TRUE(WaitForWorkersToEnd());
-    EXPECT_EQ(destroyed, 1);
+    {
+        ResultReports reports;
+        CKiRunRequest::Start(std::make_unique<CountedRequest>(destroyed));
+        EXPECT_EQ(reports.WaitForResults(1).size(), 1u);
+        EXPECT_TRUE(WaitForWorkersToEnd());
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(results.Freed(), 0) << "the main window owns it until it is done with it";
+    }
+    EXPECT_EQ(results.Made(), 1);
+    EXPECT_EQ(results.Freed(), 1);
+}
+TEST(CountedResults, SeeTheFreeOfEachResultMadeByARunAndOfNoOtherObject)
+{
+    CountedResults results;
+    std::unique_ptr<CKiAnalysisResult> pMade = NewKiAnalysisResult(L"x");
+    auto pOther = std::make_unique<CKiAnalysisResult>();
+    pOther.reset();
+    EXPECT_EQ(results.Made(), 1);
+    EXPECT_EQ(results.Freed(), 0);
+    pMade.reset();
+    EXPECT_EQ(results.Freed(), 1);
 }
 } // namespace

@@ -1,22 +1,40 @@
 #include "../../FakeOllamaServer.h"
+#include "../../runs/ResultCounting.h"
 #include "../../runs/ResultReports.h"
 #include "DialogSteps.h"
+#include "ReportingFrame.h"
 #include "documents/DocumentFolderFixture.h"
 
 #include "ai/KiAnalysisRuns.h"
 #include "ai/OllamaClient.h"
 #include "ai/ui/AiRunsRegistration.h"
 #include "ai/ui/KiPreviewDialog.h"
+#include "foundation/system/files/Filename.h"
+#include "platform/MessageBox.h"
 #include "shell/AiCommands.h"
+#include "shell/MarkedRecord.h"
+#include "shell/ScanGroup.h"
 #include "support/ModalScript.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
 
 #include <chrono>
+#include <functional>
+#include <system_error>
 
 namespace
 {
+CKiPreviewDialog* OpenPreview()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pDialog = dynamic_cast<CKiPreviewDialog*>(pWindow); pDialog != nullptr && pDialog->IsModal())
+            return pDialog;
+    return nullptr;
+}
+
+// The answer of a run reaches the record through a main window's report sink and its
+// handler, which opens the program's preview; the test's step acts in the open preview.
 class KiAnalysisEndToEndTest : public DocumentFolderTest
 {
 protected:
@@ -29,19 +47,52 @@ protected:
     ~KiAnalysisEndToEndTest() override
     {
         EXPECT_TRUE(WaitForWorkersToEnd());
+        EXPECT_TRUE(m_Results.WaitUntilAllFreed()) << m_Results.Made() << " made, " << m_Results.Freed() << " freed";
+        SetMarkedRecord(nullptr);
+        ScanGroup::CurrentMainDocument = nullptr;
+        RegisterAiRuns();
         ReplaceOllamaEndpointForTests(0, 0);
     }
 
-    FakeOllamaServer m_Server;
-};
+    void ScriptThePreview(std::function<void(CKiPreviewDialog*)> step)
+    {
+        AiCommands commands = GetAiCommands();
+        commands.ApplyKiAnswerWithPreview =
+            [this, apply = commands.ApplyKiAnswerWithPreview, step](CTreeEntry* pDocument, const CString& answer)
+        {
+            CModalScript script({[step]
+                                 {
+                                     CKiPreviewDialog* pPreview = OpenPreview();
+                                     ASSERT_NE(pPreview, nullptr);
+                                     step(pPreview);
+                                 }},
+                                []
+                                {
+                                    if (CKiPreviewDialog* pPreview = OpenPreview())
+                                        pPreview->EndModal(wxID_CANCEL);
+                                });
+            apply(pDocument, answer);
+            EXPECT_TRUE(script.Finished());
+            ++m_nPreviews;
+        };
+        RegisterAiCommands(commands);
+    }
 
-CKiPreviewDialog* OpenPreview()
-{
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pDialog = dynamic_cast<CKiPreviewDialog*>(pWindow); pDialog != nullptr && pDialog->IsModal())
-            return pDialog;
-    return nullptr;
-}
+    // Runs the loop until the main window has handled a result and freed it (15 s at most).
+    bool PumpUntilHandled(std::chrono::steady_clock::time_point started)
+    {
+        while (m_Results.Freed() == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        return m_Results.Freed() != 0;
+    }
+
+    FakeOllamaServer m_Server;
+    CountedResults m_Results;
+    int m_nPreviews = 0;
+};
 
 TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAndWrittenIntoTheRecord)
 {
@@ -53,7 +104,17 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAnd
     pDocument->SetWurdeMitTexterkennungBearbeitet(1);
     CScratchFolder::Write(PathInFolder("B000001.txt"), "Stromrechnung vom 3. April");
     m_Document->SetModifiedFlag(FALSE);
-    ResultReports reports;
+    ScopedReportingFrame frame;
+    SetMarkedRecord(pDocument);
+    ScriptThePreview(
+        [](CKiPreviewDialog* pPreview)
+        {
+            EXPECT_EQ(TextOf(pPreview, KiPreviewDescription), wxT("Rechnung Strom"));
+            EXPECT_EQ(TextOf(pPreview, KiPreviewFileName), wxT("Rechnung_Strom"));
+            EXPECT_EQ(TextOf(pPreview, KiPreviewDate), wxT("13.04.2024"));
+            EXPECT_EQ(TextOf(pPreview, KiPreviewSummary), wxT("Strom im März\n"));
+            PressButton(pPreview, 1);
+        });
 
     int ticks = 0;
     wxTimer timer;
@@ -62,33 +123,11 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAnd
     const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseDocument(pDocument);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << "the start waits for nobody";
-    std::vector<CKiAnalysisResult> results;
-    while (results.empty() && std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-        results = reports.WaitForResults(0);
-    }
+    ASSERT_TRUE(PumpUntilHandled(started));
     timer.Stop();
-    ASSERT_EQ(results.size(), 1u);
-    ASSERT_EQ(results[0].Success, 1);
     EXPECT_GE(ticks, 30) << "the window thread kept handling its timer while the server thought";
-
-    CModalScript script({[] {
-                            CKiPreviewDialog* pPreview = OpenPreview();
-                            ASSERT_NE(pPreview, nullptr);
-                            EXPECT_EQ(TextOf(pPreview, KiPreviewDescription), wxT("Rechnung Strom"));
-                            EXPECT_EQ(TextOf(pPreview, KiPreviewFileName), wxT("Rechnung_Strom"));
-                            EXPECT_EQ(TextOf(pPreview, KiPreviewDate), wxT("13.04.2024"));
-                            EXPECT_EQ(TextOf(pPreview, KiPreviewSummary), wxT("Strom im März\n"));
-                            PressButton(pPreview, 1);
-                        }},
-                        [] {
-                            if (CKiPreviewDialog* pPreview = OpenPreview())
-                                pPreview->EndModal(wxID_CANCEL);
-                        });
-    GetAiCommands().ApplyKiAnswerWithPreview(pDocument, results[0].Answer);
-    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(m_nPreviews, 1);
+    EXPECT_EQ(frame->Reports().GetMessageText(), L"KI-Analyse abgeschlossen.");
     EXPECT_EQ(pDocument->GetBezeichnung(), L"Rechnung Strom");
     EXPECT_EQ(pDocument->GetDatumsangabe(), 1);
     // A day above 12 reads the same in every locale the date rules try.
@@ -97,6 +136,33 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAnd
     EXPECT_EQ(pDocument->GetDatum().GetYear(), 2024);
     EXPECT_EQ(pDocument->GetKommentar(), L"Strom im März\r\n");
     EXPECT_TRUE(m_Document->IsModified());
+    EXPECT_EQ(m_Results.Made(), 1);
+    EXPECT_EQ(m_Results.Freed(), 1);
+}
+
+TEST_F(KiAnalysisEndToEndTest, AGroupRunKeepsItsAnswerFileWhenThePreviewIsCancelled)
+{
+    m_Server.Script(JsonReply(200, R"({"response":"Neu\nNeu_Name\n01.01.2020\nText"})"));
+    CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
+    pDocument->SetWurdeMitTexterkennungBearbeitet(1);
+    CScratchFolder::Write(PathInFolder("B000001.txt"), "Seite eins");
+    m_Document->SetModifiedFlag(FALSE);
+    ScanGroup::CurrentMainDocument = pDocument;
+    ScopedReportingFrame frame;
+    SetMarkedRecord(pDocument);
+    ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 2); });
+    const auto started = std::chrono::steady_clock::now();
+    GetAiCommands().AnalyseOpenScanGroup();
+    ASSERT_TRUE(PumpUntilHandled(started));
+    EXPECT_EQ(m_nPreviews, 1);
+    EXPECT_EQ(pDocument->GetBezeichnung(), L"Scan");
+    EXPECT_FALSE(m_Document->IsModified());
+    ASSERT_TRUE(FileThere("B000001.ki")) << "beside B000001.tif";
+    CString written;
+    ASSERT_TRUE(CFilename(CString(PathInFolder("B000001.ki").c_str())).ReadText(written, 0));
+    // Written with CR LF line ends, read back line by line.
+    EXPECT_EQ(written, L"Neu\r\nNeu_Name\r\n01.01.2020\r\nText");
+    EXPECT_EQ(m_Results.Made(), 1);
 }
 
 TEST_F(KiAnalysisEndToEndTest, ACancelledPreviewChangesNothing)
@@ -116,5 +182,27 @@ TEST_F(KiAnalysisEndToEndTest, ACancelledPreviewChangesNothing)
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(pDocument->GetBezeichnung(), L"Scan");
     EXPECT_FALSE(m_Document->IsModified());
+}
+
+TEST_F(KiAnalysisEndToEndTest, AThreadThatCannotBeCreatedIsReportedByTheCommandInAnErrorBox)
+{
+    CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
+    pDocument->SetWurdeMitTexterkennungBearbeitet(1);
+    CScratchFolder::Write(PathInFolder("B000001.txt"), "Stromrechnung");
+    ScanGroup::CurrentMainDocument = pDocument;
+    const std::system_error failure(std::make_error_code(std::errc::resource_unavailable_try_again), "kein Thread");
+    ReplaceKiThreadStartForTests([&failure] { throw failure; });
+    ScopedMessageBoxScript boxes;
+    GetAiCommands().AnalyseDocument(pDocument);
+    GetAiCommands().AnalyseOpenScanGroup();
+    ReplaceKiThreadStartForTests({});
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(boxes.Shown()[i], FromUTF8(failure.what())) << i;
+        EXPECT_EQ(boxes.ShownTypes()[i] & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR)) << i;
+    }
+    EXPECT_TRUE(m_Server.Requests().empty());
+    EXPECT_EQ(m_Results.Made(), 0);
 }
 } // namespace
