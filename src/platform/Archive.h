@@ -318,6 +318,10 @@ inline CArchive& CArchive::operator<<(const CString& str)
     return *this;
 }
 
-CArchive& operator<<(CArchive& ar, const CObject* pOb);
+inline CArchive& operator<<(CArchive& ar, const CObject* pOb)
+{
+    ar.WriteObject(pOb);
+    return ar;
+}
 CArchive& operator>>(CArchive& ar, CObject*& pOb);
 CArchive& operator>>(CArchive& ar, const CObject*& pOb);
