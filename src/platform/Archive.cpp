@@ -831,7 +831,11 @@ void CArchive::WriteObject(const CObject* pOb)
         return;
     }
     if (nClassIndex != 0)
-        WriteClassTag(nClassIndex);
+    {
+        // The tag of a known class, as nearly every object has, straight into the buffer.
+        if (nClassIndex >= bigObjectTag || !PutInBuffer(static_cast<WORD>(classTag | nClassIndex)))
+            WriteClassTag(nClassIndex);
+    }
     else
     {
         nClassIndex = m_nMapCount++;
@@ -977,12 +981,6 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     m_nObjectSchema = nSchemaSave;
     m_nReading = nReadingSave;
     return static_cast<DWORD>(index);
-}
-
-CArchive& operator<<(CArchive& ar, const CObject* pOb)
-{
-    ar.WriteObject(pOb);
-    return ar;
 }
 
 CArchive& operator>>(CArchive& ar, CObject*& pOb)

@@ -307,7 +307,7 @@ inline CArchive& CArchive::operator<<(const CString& str)
     if (nLength < 0xFF && IsStoring() && m_pFile != nullptr && m_nBufSize - m_nBufCur >= 4 + 2 * nLength)
     {
         BYTE* const out = m_pBuf + m_nBufCur;
-        if (archive_units::PutUnits(out + 4, text.data(), nLength) < 0x10000)
+        if (!archive_units::PutUnits(out + 4, text.data(), nLength))
         {
             archive_units::PutShortWidePrefix(out, nLength);
             m_nBufCur += 4 + 2 * nLength;
@@ -318,6 +318,10 @@ inline CArchive& CArchive::operator<<(const CString& str)
     return *this;
 }
 
-CArchive& operator<<(CArchive& ar, const CObject* pOb);
+inline CArchive& operator<<(CArchive& ar, const CObject* pOb)
+{
+    ar.WriteObject(pOb);
+    return ar;
+}
 CArchive& operator>>(CArchive& ar, CObject*& pOb);
 CArchive& operator>>(CArchive& ar, const CObject*& pOb);

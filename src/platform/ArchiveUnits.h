@@ -5,6 +5,7 @@
 #include "platform/CString.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace archive_units
@@ -22,7 +23,12 @@ template <typename U> void PutLittleEndian(BYTE* out, U value)
 // The four bytes before a wide text shorter than FF units.
 inline void PutShortWidePrefix(BYTE* out, size_t nLength)
 {
-    PutLittleEndian(out, static_cast<DWORD>(shortWidePrefix | nLength << 24));
+    const auto prefix = static_cast<DWORD>(shortWidePrefix | nLength << 24);
+    // One store: written byte by byte, the compiler keeps some of the bytes apart.
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(out, &prefix, sizeof(prefix));
+    else
+        PutLittleEndian(out, prefix);
 }
 
 // One unit; the plain copy on little-endian machines lets the compiler move several
@@ -50,25 +56,10 @@ inline char16_t GetUnit(const BYTE* in)
         return static_cast<char16_t>(in[0] | (in[1] << 8));
 }
 
-// Texts are converted in blocks of a fixed size, through copies on the stack, which the
-// compiler turns into a few vector steps with no checks of overlap; the last block of a
-// text overlaps the one before instead of ending in a loop over single characters. Each
-// block answers its characters ORed together.
-template <size_t N> char32_t PutUnitsBlock(BYTE* out, const wchar_t* in)
-{
-    wchar_t chars[N];
-    BYTE bytes[2 * N];
-    std::memcpy(chars, in, sizeof(chars));
-    auto allBits = static_cast<char32_t>(0);
-    for (size_t i = 0; i < N; ++i)
-    {
-        allBits |= static_cast<char32_t>(chars[i]);
-        PutUnit(bytes + 2 * i, static_cast<char16_t>(chars[i]));
-    }
-    std::memcpy(out, bytes, sizeof(bytes));
-    return allBits;
-}
-
+// The load side converts in blocks of a fixed size, through copies on the stack, which
+// the compiler turns into a few vector steps with no checks of overlap; the last block
+// of a text overlaps the one before instead of ending in a loop over single characters.
+// Each block answers its units ORed together.
 template <size_t N> char16_t GetUnitsBlock(wchar_t* out, const BYTE* in)
 {
     BYTE bytes[2 * N];
@@ -85,27 +76,77 @@ template <size_t N> char16_t GetUnitsBlock(wchar_t* out, const BYTE* in)
     return allBits;
 }
 
-// Characters into units, one each; answers the characters ORed together, so that a
-// result from 0x10000 on shows a character the units cannot hold.
-inline char32_t PutUnits(BYTE* out, const wchar_t* in, size_t count)
+// On a little-endian machine with 4-byte characters the units are the low halves of the
+// characters in order: texts from four characters on go through vector registers, eight
+// or four characters at a time, the units picked out with one shuffle; the last block
+// overlaps the one before instead of ending in a loop over single characters. Written
+// as a plain loop, the compiler vectorises it only in some surroundings and elsewhere
+// writes the units one by one to the stack and reads them back at once as one word,
+// which stalls the processor on every text.
+constexpr bool unitsByVector = std::endian::native == std::endian::little && sizeof(wchar_t) == 4;
+using CharVector = std::uint32_t __attribute__((vector_size(16)));
+using UnitVector = std::uint16_t __attribute__((vector_size(16)));
+using HalfUnitVector = std::uint16_t __attribute__((vector_size(8)));
+using HalvesVector = std::uint64_t __attribute__((vector_size(16)));
+
+inline CharVector LoadChars(const wchar_t* in)
 {
+    CharVector chars;
+    std::memcpy(&chars, in, sizeof(chars));
+    return chars;
+}
+
+// Both answer the characters ORed together lane by lane.
+inline CharVector PutEightUnits(BYTE* out, const wchar_t* in)
+{
+    const CharVector low = LoadChars(in);
+    const CharVector high = LoadChars(in + 4);
+    const UnitVector units = __builtin_shufflevector(std::bit_cast<UnitVector>(low), std::bit_cast<UnitVector>(high),
+                                                     0, 2, 4, 6, 8, 10, 12, 14);
+    std::memcpy(out, &units, sizeof(units));
+    return low | high;
+}
+
+inline CharVector PutFourUnits(BYTE* out, const wchar_t* in)
+{
+    const CharVector chars = LoadChars(in);
+    const UnitVector halves = std::bit_cast<UnitVector>(chars);
+    const HalfUnitVector units = __builtin_shufflevector(halves, halves, 0, 2, 4, 6);
+    std::memcpy(out, &units, sizeof(units));
+    return chars;
+}
+
+inline bool AnyBeyondUnits(CharVector allBits)
+{
+    const HalvesVector high = std::bit_cast<HalvesVector>(allBits >> 16);
+    return (high[0] | high[1]) != 0;
+}
+
+// Characters into units, one each. True when a character lies from U+10000 on, where
+// one unit cannot hold it: what was written is then not the text.
+inline bool PutUnits(BYTE* out, const wchar_t* in, size_t count)
+{
+    if constexpr (unitsByVector)
+    {
+        if (count >= 8)
+        {
+            // Texts up to 16 characters, most of them, take two blocks with no loop.
+            CharVector allBits = PutEightUnits(out, in);
+            for (size_t i = 8; i + 8 < count; i += 8)
+                allBits |= PutEightUnits(out + 2 * i, in + i);
+            allBits |= PutEightUnits(out + 2 * (count - 8), in + count - 8);
+            return AnyBeyondUnits(allBits);
+        }
+        if (count >= 4)
+            return AnyBeyondUnits(PutFourUnits(out, in) | PutFourUnits(out + 2 * (count - 4), in + count - 4));
+    }
     auto allBits = static_cast<char32_t>(0);
-    if (count >= 8)
+    for (size_t i = 0; i < count; ++i)
     {
-        // Texts up to 16 characters, most of them, take two blocks with no loop.
-        allBits = PutUnitsBlock<8>(out, in);
-        for (size_t i = 8; i + 8 < count; i += 8)
-            allBits |= PutUnitsBlock<8>(out + 2 * i, in + i);
-        allBits |= PutUnitsBlock<8>(out + 2 * (count - 8), in + count - 8);
+        allBits |= static_cast<char32_t>(in[i]);
+        PutUnit(out + 2 * i, static_cast<char16_t>(in[i]));
     }
-    else if (count >= 4)
-        allBits = PutUnitsBlock<4>(out, in) | PutUnitsBlock<4>(out + 2 * (count - 4), in + count - 4);
-    else
-    {
-        for (size_t i = 0; i < count; ++i)
-            allBits |= PutUnitsBlock<1>(out + 2 * i, in + i);
-    }
-    return allBits;
+    return allBits >= 0x10000;
 }
 
 // Units into characters, one each. False when none of them can be a surrogate; true

@@ -57,13 +57,6 @@ void PointerIndexMap::Insert(const void* key, DWORD index)
         Enter(slot, key, index);
 }
 
-void PointerIndexMap::Enter(size_t slot, const void* key, DWORD index)
-{
-    m_keys[m_nEntries] = key;
-    m_indexes[m_nEntries] = index;
-    m_slots[slot] = static_cast<DWORD>(++m_nEntries);
-}
-
 void PointerIndexMap::GrowEntries()
 {
     // The room counts only once both lists have it.

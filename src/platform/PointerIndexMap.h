@@ -95,6 +95,13 @@ inline void PointerIndexMap::Reserve()
         GrowSlots();
 }
 
+inline void PointerIndexMap::Enter(size_t slot, const void* key, DWORD index)
+{
+    m_keys[m_nEntries] = key;
+    m_indexes[m_nEntries] = index;
+    m_slots[slot] = static_cast<DWORD>(++m_nEntries);
+}
+
 template <typename MakeIndex> DWORD PointerIndexMap::FindOrInsert(const void* key, MakeIndex makeIndex)
 {
     Reserve();
