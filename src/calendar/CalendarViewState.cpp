@@ -62,7 +62,7 @@ CString CCalendarViewState::GetHolidayName(int day) const
     return found == m_pHolidays->end() ? CString() : found->second;
 }
 
-void CCalendarViewState::SetClientSize(int width, int height)
+void CCalendarViewState::SetViewSize(int width, int height)
 {
     m_clientWidth = width;
     m_clientHeight = height;
