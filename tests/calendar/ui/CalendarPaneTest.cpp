@@ -11,6 +11,7 @@
 #include "calendar/ui/CalendarPaneRegistration.h"
 #include "calendar/ui/KalenderAnsicht.h"
 #include "calendar/ui/Terminkalender.h"
+#include "documents/CalendarEntrySink.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/AppProfile.h"
@@ -78,7 +79,8 @@ protected:
     void TearDown() override
     {
         SetShellPanes(nullptr);
-        pFrame->Destroy();
+        if (pFrame != nullptr)
+            pFrame->Destroy();
         Settle();
         RemoveJobsQueuedByTheTest();
     }
@@ -194,6 +196,42 @@ TEST_F(CalendarPaneTest, TheHeaderIsPaintedInEveryModeAndAtNarrowWidths)
             }
         }
     }
+}
+
+TEST_F(CalendarPaneTest, TheDocumentsDatesGoToThePanesModelWhileThePaneLives)
+{
+    const size_t before = pPane->GetModel().GetRawEntries().size();
+    AddCalendarEntry(COleDateTime(2026, 6, 15, 0, 0, 0), CString(), L"Frist", nullptr, 1);
+    EXPECT_EQ(pPane->GetModel().GetRawEntries().size(), before + 1);
+    pFrame->Destroy();
+    Settle();
+    pFrame = nullptr;
+    // Nobody takes the date any more; nothing reaches the destroyed pane.
+    AddCalendarEntry(COleDateTime(2026, 6, 16, 0, 0, 0), CString(), L"Frist", nullptr, 1);
+    Open(600, 420);
+}
+
+TEST_F(CalendarPaneTest, TheFilterAndCompactCommandsReachTheView)
+{
+    pPane->GetModel().ResetEntries();
+    pPane->GetModel().AddCalendarEntry(COleDateTime(2026, 6, 10, 0, 0, 0), CString(), L"A", nullptr, 1);
+    pPane->GetModel().CompleteEntries();
+    auto command = [this](int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        View().ProcessWindowEvent(event);
+    };
+    const bool compact = View().IsCompact();
+    command(CalendarCommandToggleCompact);
+    EXPECT_NE(View().IsCompact(), compact);
+    command(CalendarCommandFirstProject);
+    // The only project chosen alone: nothing else to hide, so all stay shown.
+    EXPECT_TRUE(View().GetHiddenProjects().empty());
+    View().SetContextProjectKey(ProjectKey(pPane->GetModel().GetEntries().begin()->second.front()));
+    command(CalendarCommandHideContextProject);
+    EXPECT_EQ(View().GetHiddenProjects().size(), 1u);
+    command(CalendarCommandShowAllProjects);
+    EXPECT_TRUE(View().GetHiddenProjects().empty());
 }
 
 // The test display shows a frame's first picture only, so the narrow pane is opened
