@@ -163,8 +163,9 @@ TEST_F(CalendarPaneTest, TheHeaderIsPaintedInEveryModeAndAtNarrowWidths)
         EXPECT_EQ(image.GetRed(2, 47), 0xE4) << mode;
         EXPECT_EQ(image.GetRed(2, 200), 0xFF) << mode;
         const auto& hits = View().GetHitRegions();
-        const bool hasArrows = std::any_of(hits.begin(), hits.end(),
-                                           [](const CalendarHitRegion& hit) { return hit.kind == CalendarHitPrevious; });
+        const bool hasArrows =
+            std::any_of(hits.begin(), hits.end(),
+                        [](const CalendarHitRegion& hit) { return hit.kind == CalendarHitPrevious; });
         EXPECT_EQ(hasArrows, mode != CalendarListMode) << mode;
         // Nothing of the header lies under the pane's button.
         for (const CalendarHitRegion& hit : hits)
