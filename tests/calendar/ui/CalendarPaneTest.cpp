@@ -235,6 +235,34 @@ TEST_F(CalendarPaneTest, TheFilterAndCompactCommandsReachTheView)
     EXPECT_TRUE(View().GetHiddenProjects().empty());
 }
 
+TEST_F(CalendarPaneTest, TheWheelScrollsTheDayAndTheTimerShowsTheNotice)
+{
+    CCalendarModel& model = pPane->GetModel();
+    model.ResetEntries();
+    for (int i = 0; i < 10; ++i)
+        model.AddCalendarEntry(COleDateTime(2026, 6, 10, 0, 0, 0), CString(), L"Termin", nullptr, 1);
+    model.CompleteEntries();
+    View().SetViewMode(CalendarDayMode, false);
+    // 16 + 68 x 10 against 420 - 48 - 92.
+    EXPECT_EQ(View().GetMaxScrollPosition(), 416);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelDelta = 120;
+    View().ProcessWindowEvent(wheel);
+    EXPECT_EQ(View().GetScrollPosition(), 144);
+
+    RemoveJobsQueuedByTheTest();
+    EXPECT_TRUE(View().GetStatusText().IsEmpty());
+    RequestCalendarUpdate();
+    for (int round = 0; round < 30 && View().GetStatusText().IsEmpty(); ++round)
+    {
+        wxMilliSleep(50);
+        Settle();
+    }
+    EXPECT_FALSE(View().GetStatusText().IsEmpty());
+    RemoveJobsQueuedByTheTest();
+}
+
 // The test display shows a frame's first picture only, so the narrow pane is opened
 // narrow for its picture.
 class NarrowCalendarPaneTest : public CalendarPaneTest
