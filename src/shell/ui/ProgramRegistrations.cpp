@@ -4,6 +4,7 @@
 #include "ai/ui/AiRunsRegistration.h"
 #include "ai/ui/PromptTemplatesRegistration.h"
 #include "calendar/ui/CalendarFormsRegistration.h"
+#include "calendar/ui/CalendarPaneRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrBatch.h"
 #include "documents/ocr/OcrRegistration.h"
@@ -74,6 +75,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterSearchPane();
     RegisterIndexPane();
     RegisterFolderListPane();
+    RegisterCalendarPane();
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
     RegisterAiRuns();
