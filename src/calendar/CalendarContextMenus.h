@@ -1,0 +1,40 @@
+#pragma once
+// The calendar view's context menus. The entry menu is the first popup of the menu
+// resource 19536 ("Gehe zu...") with the two project items appended when the entry has
+// a project; the day menu is built anew for each opening.
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+class CMenu;
+
+inline constexpr UINT CalendarEntryMenuId = 19536;
+inline constexpr UINT ID_KALENDER_GEHE_ZU = 19537;
+inline constexpr UINT ID_KALENDER_TAGESANSICHT = 59808;
+inline constexpr UINT ID_KALENDER_DATUM_UEBERNEHMEN = 59809;
+inline constexpr UINT ID_KALENDER_KOMPAKT = 59826;
+inline constexpr UINT ID_KALENDER_PROJEKTMENUE = 59827;
+inline constexpr UINT ID_KALENDER_NUR_PROJEKT = 59828;
+inline constexpr UINT ID_KALENDER_PROJEKT_AUSBLENDEN = 59829;
+
+// Registers the resource 19536 under its string-table texts (19536 the popup, 19537 the item).
+void RegisterCalendarMenus();
+
+// Loads 19536 into the holder and answers its first popup, with a separator and the
+// project items when the project is not empty; null when the resource is missing.
+CMenu* MakeEntryContextMenu(CMenu& holder, const CString& project);
+
+struct CalendarMenuItem
+{
+    // 0 for a separator.
+    UINT id = 0;
+    CString text;
+    bool checkable = false;
+    bool checked = false;
+};
+
+// The day menu: the day view (not while in it), the date, and in the list the compact
+// flag and the project menu.
+std::vector<CalendarMenuItem> DayContextMenuItems(int mode, bool compact);
