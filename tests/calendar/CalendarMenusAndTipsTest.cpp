@@ -47,15 +47,9 @@ std::vector<UINT> ItemIds(const std::vector<CalendarMenuItem>& items)
         ids.push_back(item.id);
     return ids;
 }
-
-class CalendarMenusTest : public CalendarTest
-{
-protected:
-    CalendarMenusTest() { RegisterCalendarMenus(); }
-};
 } // namespace
 
-TEST_F(CalendarMenusTest, AnEntryWithoutProjectShowsOnlyGoTo)
+TEST_F(CalendarTest, AnEntryWithoutProjectShowsOnlyGoTo)
 {
     CMenu holder;
     CMenu* pMenu = MakeEntryContextMenu(holder, L"");
@@ -67,7 +61,7 @@ TEST_F(CalendarMenusTest, AnEntryWithoutProjectShowsOnlyGoTo)
     EXPECT_EQ(popupText, CString(L"&Kontextmenü"));
 }
 
-TEST_F(CalendarMenusTest, AnEntryWithProjectGetsTheTwoProjectItemsQuoted)
+TEST_F(CalendarTest, AnEntryWithProjectGetsTheTwoProjectItemsQuoted)
 {
     CMenu holder;
     CMenu* pMenu = MakeEntryContextMenu(holder, L"A");
@@ -83,7 +77,7 @@ TEST_F(CalendarMenusTest, AnEntryWithProjectGetsTheTwoProjectItemsQuoted)
               (std::vector<CString>{L"Go to...", L"-", L"Only project \"A\"", L"Hide project \"A\""}));
 }
 
-TEST_F(CalendarMenusTest, TheDayMenuPerMode)
+TEST_F(CalendarTest, TheDayMenuPerMode)
 {
     EXPECT_EQ(ItemIds(DayContextMenuItems(CalendarModeDay, false)),
               std::vector<UINT>{ID_KALENDER_DATUM_UEBERNEHMEN});
