@@ -50,3 +50,46 @@ inline CString CalendarSingleLine(CString text)
     text.Trim(L' ');
     return text;
 }
+
+#include "platform/DrawingCanvas.h"
+
+// Per channel (a x (100 - percent) + b x percent) / 100.
+inline CanvasColour BlendCanvasColour(CanvasColour a, CanvasColour b, int percent)
+{
+    const auto mix = [percent](unsigned char x, unsigned char y)
+    { return static_cast<unsigned char>((x * (100 - percent) + y * percent) / 100); };
+    return {mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue)};
+}
+
+inline CString CalendarWeekdayShortName(int index)
+{
+    static const wchar_t* const german[] = {L"Mo", L"Di", L"Mi", L"Do", L"Fr", L"Sa", L"So"};
+    static const wchar_t* const english[] = {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"};
+    return index < 0 || index > 6 ? CString() : CalendarLangText(german[index], english[index]);
+}
+inline CString CalendarWeekdayName(int index)
+{
+    static const wchar_t* const german[] = {L"Montag",  L"Dienstag", L"Mittwoch", L"Donnerstag",
+                                            L"Freitag", L"Samstag",  L"Sonntag"};
+    static const wchar_t* const english[] = {L"Monday", L"Tuesday",  L"Wednesday", L"Thursday",
+                                             L"Friday", L"Saturday", L"Sunday"};
+    return index < 0 || index > 6 ? CString() : CalendarLangText(german[index], english[index]);
+}
+inline CString CalendarMonthShortName(int month)
+{
+    static const wchar_t* const german[] = {L"Jan", L"Feb", L"Mär", L"Apr", L"Mai", L"Jun",
+                                            L"Jul", L"Aug", L"Sep", L"Okt", L"Nov", L"Dez"};
+    static const wchar_t* const english[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                             L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    return month < 1 || month > 12 ? CString() : CalendarLangText(german[month - 1], english[month - 1]);
+}
+inline CString CalendarMonthName(int month)
+{
+    static const wchar_t* const german[] = {L"Januar",    L"Februar", L"März",     L"April",
+                                            L"Mai",       L"Juni",    L"Juli",     L"August",
+                                            L"September", L"Oktober", L"November", L"Dezember"};
+    static const wchar_t* const english[] = {L"January",   L"February", L"March",    L"April",
+                                             L"May",       L"June",     L"July",     L"August",
+                                             L"September", L"October",  L"November", L"December"};
+    return month < 1 || month > 12 ? CString() : CalendarLangText(german[month - 1], english[month - 1]);
+}
