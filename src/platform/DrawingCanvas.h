@@ -31,10 +31,36 @@ struct CanvasPoint
     bool operator==(const CanvasPoint&) const = default;
 };
 
+// Shapes that are placed between pixels (half a pen inside a rectangle, a chevron's tips).
+struct CanvasPointF
+{
+    double x = 0;
+    double y = 0;
+    bool operator==(const CanvasPointF&) const = default;
+};
+
+struct CanvasRectF
+{
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const CanvasRectF&) const = default;
+};
+
 enum class CanvasFont
 {
     Dialog,
     SemiBold,
+    // Fonts of the controls drawn entirely in code, named by weight and size in points.
+    Regular9,
+    Regular8,
+    SemiBold9,
+    SemiBold13,
+    SemiBold24,
+    SemiBold8,
+    Italic9,
+    Italic8,
 };
 
 enum CanvasTextFlags : unsigned
@@ -45,6 +71,7 @@ enum CanvasTextFlags : unsigned
     CanvasTextSingleLine = 4,
     CanvasTextWordWrap = 8,
     CanvasTextEllipsis = 16,
+    CanvasTextRight = 32,
 };
 
 class IDrawingCanvas
@@ -66,4 +93,14 @@ public:
     virtual int TextWidth(const CString& text, CanvasFont font) = 0;
     // The height the text needs when wrapped into that width.
     virtual int TextHeight(const CString& text, CanvasFont font, int width) = 0;
+
+    // A radius of 0 gives a plain rectangle.
+    virtual void FillRoundedRect(const CanvasRectF& rect, double radius, CanvasColour fill) = 0;
+    // The pen is centred on the rectangle's edge.
+    virtual void StrokeRoundedRect(const CanvasRectF& rect, double radius, CanvasColour outline, double penWidth) = 0;
+    // An open line through the points with round caps and joins.
+    virtual void Polyline(const CanvasPointF* points, int count, CanvasColour colour, double penWidth) = 0;
+    // Drawing stays inside the rectangle (and inside the clips pushed before) until PopClip.
+    virtual void PushClip(const CanvasRect& rect) = 0;
+    virtual void PopClip() = 0;
 };

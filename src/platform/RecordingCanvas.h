@@ -15,6 +15,11 @@ struct CanvasCall
         Line,
         Polygon,
         Text,
+        FillRoundedRect,
+        StrokeRoundedRect,
+        Polyline,
+        PushClip,
+        PopClip,
     };
     Kind kind = RoundedRectangle;
     CanvasRect rect;
@@ -26,6 +31,10 @@ struct CanvasCall
     CString text;
     CanvasFont font = CanvasFont::Dialog;
     unsigned flags = 0;
+    CanvasRectF rectF;
+    double radiusF = 0;
+    double penWidthF = 0;
+    std::vector<CanvasPointF> pointsF;
 };
 
 class CRecordingCanvas : public IDrawingCanvas
@@ -91,6 +100,48 @@ public:
     {
         const int perLine = width > 7 ? width / 7 : 1;
         return 16 * ((text.GetLength() + perLine - 1) / perLine);
+    }
+
+    void FillRoundedRect(const CanvasRectF& rect, double radius, CanvasColour fill) override
+    {
+        CanvasCall call;
+        call.kind = CanvasCall::FillRoundedRect;
+        call.rectF = rect;
+        call.radiusF = radius;
+        call.fill = fill;
+        calls.push_back(call);
+    }
+    void StrokeRoundedRect(const CanvasRectF& rect, double radius, CanvasColour outline, double penWidth) override
+    {
+        CanvasCall call;
+        call.kind = CanvasCall::StrokeRoundedRect;
+        call.rectF = rect;
+        call.radiusF = radius;
+        call.outline = outline;
+        call.penWidthF = penWidth;
+        calls.push_back(call);
+    }
+    void Polyline(const CanvasPointF* points, int count, CanvasColour colour, double penWidth) override
+    {
+        CanvasCall call;
+        call.kind = CanvasCall::Polyline;
+        call.pointsF.assign(points, points + count);
+        call.outline = colour;
+        call.penWidthF = penWidth;
+        calls.push_back(call);
+    }
+    void PushClip(const CanvasRect& rect) override
+    {
+        CanvasCall call;
+        call.kind = CanvasCall::PushClip;
+        call.rect = rect;
+        calls.push_back(call);
+    }
+    void PopClip() override
+    {
+        CanvasCall call;
+        call.kind = CanvasCall::PopClip;
+        calls.push_back(call);
     }
 
     std::vector<CanvasCall> Of(CanvasCall::Kind kind) const

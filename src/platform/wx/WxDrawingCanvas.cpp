@@ -82,6 +82,8 @@ void CWxDrawingCanvas::Polygon(const CanvasPoint* points, int count, CanvasColou
 
 const wxFont& CWxDrawingCanvas::FontOf(CanvasFont font) const
 {
+    if (const auto found = m_fonts.find(font); found != m_fonts.end())
+        return found->second;
     return font == CanvasFont::SemiBold ? m_semiBoldFont : m_dialogFont;
 }
 
@@ -127,16 +129,20 @@ void CWxDrawingCanvas::Text(const CString& text, const CanvasRect& rect, CanvasF
     int y = rect.top;
     if (flags & CanvasTextVerticalCentre)
         y = rect.top + (rect.Height() - total) / 2;
+    // The saved state keeps a clip pushed by the caller.
+    m_pContext->PushState();
     m_pContext->Clip(rect.left, rect.top, rect.Width(), rect.Height());
     for (const wxString& line : lines)
     {
         int x = rect.left;
         if (flags & CanvasTextCentre)
             x = rect.left + (rect.Width() - m_dc.GetTextExtent(line).x) / 2;
+        else if (flags & CanvasTextRight)
+            x = rect.right - m_dc.GetTextExtent(line).x;
         m_pContext->DrawText(line, x, y);
         y += lineHeight;
     }
-    m_pContext->ResetClip();
+    m_pContext->PopState();
 }
 
 int CWxDrawingCanvas::TextWidth(const CString& text, CanvasFont font)
@@ -149,4 +155,63 @@ int CWxDrawingCanvas::TextHeight(const CString& text, CanvasFont font, int width
 {
     m_dc.SetFont(FontOf(font));
     return m_dc.GetCharHeight() * static_cast<int>(Wrap(WxText(text), font, width).size());
+}
+
+void CWxDrawingCanvas::SetFont(CanvasFont font, const wxFont& wxfont)
+{
+    m_fonts[font] = wxfont;
+}
+
+void CWxDrawingCanvas::FillRoundedRect(const CanvasRectF& rect, double radius, CanvasColour fill)
+{
+    if (!m_pContext || rect.width <= 0 || rect.height <= 0)
+        return;
+    m_pContext->SetPen(*wxTRANSPARENT_PEN);
+    m_pContext->SetBrush(wxBrush(ColourOf(fill)));
+    if (radius > 0)
+        m_pContext->DrawRoundedRectangle(rect.left, rect.top, rect.width, rect.height, radius);
+    else
+        m_pContext->DrawRectangle(rect.left, rect.top, rect.width, rect.height);
+}
+
+void CWxDrawingCanvas::StrokeRoundedRect(const CanvasRectF& rect, double radius, CanvasColour outline,
+                                         double penWidth)
+{
+    if (!m_pContext || rect.width <= 0 || rect.height <= 0 || penWidth <= 0)
+        return;
+    m_pContext->SetBrush(*wxTRANSPARENT_BRUSH);
+    m_pContext->SetPen(m_pContext->CreatePen(wxGraphicsPenInfo(ColourOf(outline)).Width(penWidth)));
+    wxGraphicsPath path = m_pContext->CreatePath();
+    if (radius > 0)
+        path.AddRoundedRectangle(rect.left, rect.top, rect.width, rect.height, radius);
+    else
+        path.AddRectangle(rect.left, rect.top, rect.width, rect.height);
+    m_pContext->StrokePath(path);
+}
+
+void CWxDrawingCanvas::Polyline(const CanvasPointF* points, int count, CanvasColour colour, double penWidth)
+{
+    if (!m_pContext || count < 2 || penWidth <= 0)
+        return;
+    m_pContext->SetPen(m_pContext->CreatePen(
+        wxGraphicsPenInfo(ColourOf(colour)).Width(penWidth).Cap(wxCAP_ROUND).Join(wxJOIN_ROUND)));
+    wxGraphicsPath path = m_pContext->CreatePath();
+    path.MoveToPoint(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i)
+        path.AddLineToPoint(points[i].x, points[i].y);
+    m_pContext->StrokePath(path);
+}
+
+void CWxDrawingCanvas::PushClip(const CanvasRect& rect)
+{
+    if (!m_pContext)
+        return;
+    m_pContext->PushState();
+    m_pContext->Clip(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void CWxDrawingCanvas::PopClip()
+{
+    if (m_pContext)
+        m_pContext->PopState();
 }

@@ -7,6 +7,7 @@
 #include <wx/arrstr.h>
 #include <wx/font.h>
 
+#include <map>
 #include <memory>
 
 class wxDC;
@@ -28,6 +29,14 @@ public:
               unsigned flags) override;
     int TextWidth(const CString& text, CanvasFont font) override;
     int TextHeight(const CString& text, CanvasFont font, int width) override;
+    void FillRoundedRect(const CanvasRectF& rect, double radius, CanvasColour fill) override;
+    void StrokeRoundedRect(const CanvasRectF& rect, double radius, CanvasColour outline, double penWidth) override;
+    void Polyline(const CanvasPointF* points, int count, CanvasColour colour, double penWidth) override;
+    void PushClip(const CanvasRect& rect) override;
+    void PopClip() override;
+
+    // The font drawn for one of the further font names; a name without one draws the dialog font.
+    void SetFont(CanvasFont font, const wxFont& wxfont);
 
 private:
     void UsePenAndBrush(CanvasColour fill, CanvasColour outline, int penWidth);
@@ -39,4 +48,5 @@ private:
     wxDC& m_dc;
     wxFont m_dialogFont;
     wxFont m_semiBoldFont;
+    std::map<CanvasFont, wxFont> m_fonts;
 };

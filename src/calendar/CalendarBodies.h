@@ -1,0 +1,24 @@
+#pragma once
+// The bodies of the calendar view's four modes and its scroll bar, drawn below the header
+// into the body rectangle (from the header's bottom to the client's bottom). Each body
+// subtracts its fixed band itself, clips its scrolled part and adds its hit regions to
+// the view. The list also answers its content height and scrolls itself to today.
+
+#include "platform/DrawingCanvas.h"
+
+class CCalendarViewState;
+
+// The compact or the full list, by the view's compact flag.
+void DrawCalendarListBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body);
+void DrawCalendarDayBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body);
+void DrawCalendarWeekBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body);
+void DrawCalendarMonthBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body);
+
+// Drawn by the scrolling bodies after their content, given the body below the band.
+void DrawCalendarScrollBar(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body,
+                           int visibleHeight, int contentHeight);
+
+// 16 plus the bottom of the list's last row; 0 when the list has no rows.
+int GetCalendarListContentHeight(const CCalendarViewState& view);
+// Scrolls the list so that today's row (or the next day after it) is at the top.
+void ScrollCalendarListToToday(CCalendarViewState& view);
