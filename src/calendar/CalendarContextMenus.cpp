@@ -1,7 +1,8 @@
 #include "calendar/CalendarContextMenus.h"
 
-#include "calendar/CalendarGeometryBasics.h"
+#include "calendar/CalendarDates.h"
 #include "calendar/CalendarInputTables.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "platform/Menu.h"
 #include "platform/MenuResources.h"
 
@@ -27,29 +28,26 @@ CMenu* MakeEntryContextMenu(CMenu& holder, const CString& project)
         return pPopup;
     const CString quoted = L"\"" + project + L"\"";
     pPopup->AppendMenu(MF_SEPARATOR);
-    pPopup->AppendMenu(MF_STRING, ID_KALENDER_NUR_PROJEKT,
-                       IsGermanLanguage() ? L"Nur Projekt " + quoted + L" anzeigen"
-                                          : L"Only project " + quoted);
-    pPopup->AppendMenu(MF_STRING, ID_KALENDER_PROJEKT_AUSBLENDEN,
-                       IsGermanLanguage() ? L"Projekt " + quoted + L" ausblenden"
-                                          : L"Hide project " + quoted);
+    pPopup->AppendMenu(MF_STRING, CalendarCommandOnlyContextProject,
+                       LangText(L"Nur Projekt " + quoted + L" anzeigen", L"Only project " + quoted));
+    pPopup->AppendMenu(MF_STRING, CalendarCommandHideContextProject,
+                       LangText(L"Projekt " + quoted + L" ausblenden", L"Hide project " + quoted));
     return pPopup;
 }
 
-std::vector<CalendarMenuItem> DayContextMenuItems(int mode, bool compact)
+std::vector<CalendarDayMenuItem> DayContextMenuItems(int mode, bool compact)
 {
-    std::vector<CalendarMenuItem> items;
-    if (mode != CalendarModeDay)
-        items.push_back(
-            {ID_KALENDER_TAGESANSICHT, CalendarLangText(L"Tagesansicht öffnen", L"Open day view")});
-    items.push_back({ID_KALENDER_DATUM_UEBERNEHMEN, CalendarLangText(L"Datum übernehmen", L"Use this date")});
-    if (mode == CalendarModeList)
+    std::vector<CalendarDayMenuItem> items;
+    if (mode != CalendarDayMode)
+        items.push_back({ID_KALENDER_TAGESANSICHT, LangText(L"Tagesansicht öffnen", L"Open day view")});
+    items.push_back({ID_KALENDER_DATUM_UEBERNEHMEN, LangText(L"Datum übernehmen", L"Use this date")});
+    if (mode == CalendarListMode)
     {
         items.push_back({});
         items.push_back(
-            {ID_KALENDER_KOMPAKT, CalendarLangText(L"Kompakte Liste", L"Compact list"), true, compact});
-        items.push_back({ID_KALENDER_PROJEKTMENUE,
-                         CalendarLangText(L"Projekte ein-/ausblenden...", L"Show/hide projects...")});
+            {CalendarCommandToggleCompact, LangText(L"Kompakte Liste", L"Compact list"), true, compact});
+        items.push_back(
+            {CalendarCommandProjectMenu, LangText(L"Projekte ein-/ausblenden...", L"Show/hide projects...")});
     }
     return items;
 }

@@ -3,6 +3,7 @@
 // resource 19536 ("Gehe zu...") with the two project items appended when the entry has
 // a project; the day menu is built anew for each opening.
 
+#include "calendar/CalendarViewState.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
@@ -14,10 +15,6 @@ inline constexpr UINT CalendarEntryMenuId = 19536;
 inline constexpr UINT ID_KALENDER_GEHE_ZU = 19537;
 inline constexpr UINT ID_KALENDER_TAGESANSICHT = 59808;
 inline constexpr UINT ID_KALENDER_DATUM_UEBERNEHMEN = 59809;
-inline constexpr UINT ID_KALENDER_KOMPAKT = 59826;
-inline constexpr UINT ID_KALENDER_PROJEKTMENUE = 59827;
-inline constexpr UINT ID_KALENDER_NUR_PROJEKT = 59828;
-inline constexpr UINT ID_KALENDER_PROJEKT_AUSBLENDEN = 59829;
 
 // Registers the resource 19536 under its string-table texts (19536 the popup, 19537 the item).
 void RegisterCalendarMenus();
@@ -26,7 +23,7 @@ void RegisterCalendarMenus();
 // project items when the project is not empty; null when the resource is missing.
 CMenu* MakeEntryContextMenu(CMenu& holder, const CString& project);
 
-struct CalendarMenuItem
+struct CalendarDayMenuItem
 {
     // 0 for a separator.
     UINT id = 0;
@@ -37,4 +34,4 @@ struct CalendarMenuItem
 
 // The day menu: the day view (not while in it), the date, and in the list the compact
 // flag and the project menu.
-std::vector<CalendarMenuItem> DayContextMenuItems(int mode, bool compact);
+std::vector<CalendarDayMenuItem> DayContextMenuItems(int mode, bool compact);

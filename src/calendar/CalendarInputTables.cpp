@@ -1,32 +1,32 @@
 #include "calendar/CalendarInputTables.h"
 
-#include "calendar/CalendarGeometryBasics.h"
+#include "calendar/CalendarDrawing.h"
 
 CalendarClickAction ClickActionOf(int kind, int mode)
 {
     switch (kind)
     {
-    case CalendarRegionPrevious:
+    case CalendarHitPrevious:
         return CalendarClickAction::MovePeriodBack;
-    case CalendarRegionNext:
+    case CalendarHitNext:
         return CalendarClickAction::MovePeriodForward;
-    case CalendarRegionToday:
-        return mode == CalendarModeList ? CalendarClickAction::ScrollListToToday
+    case CalendarHitToday:
+        return mode == CalendarListMode ? CalendarClickAction::ScrollListToToday
                                         : CalendarClickAction::GoToToday;
-    case CalendarRegionViewSwitch:
+    case CalendarHitViewSwitch:
         return CalendarClickAction::SetModeOfSegment;
-    case CalendarRegionEntry:
+    case CalendarHitEntry:
         return CalendarClickAction::SelectEntry;
-    case CalendarRegionDay:
+    case CalendarHitDay:
         return CalendarClickAction::SelectDay;
-    case CalendarRegionDayNumber:
-    case CalendarRegionMoreLine:
+    case CalendarHitDayNumber:
+    case CalendarHitMoreEntries:
         return CalendarClickAction::OpenDay;
-    case CalendarRegionProjects:
+    case CalendarHitProjects:
         return CalendarClickAction::ShowProjectMenu;
-    case CalendarRegionCompact:
+    case CalendarHitCompact:
         return CalendarClickAction::ToggleCompact;
-    case CalendarRegionMoreButton:
+    case CalendarHitMore:
         return CalendarClickAction::ShowProjectMenuWithCompact;
     default:
         return CalendarClickAction::None;
@@ -35,16 +35,16 @@ CalendarClickAction ClickActionOf(int kind, int mode)
 
 CalendarClickAction DoubleClickActionOf(int kind, int mode)
 {
-    if (kind == CalendarRegionEntry)
+    if (kind == CalendarHitEntry)
         return CalendarClickAction::SelectAndMarkEntry;
-    if (kind == CalendarRegionDay)
+    if (kind == CalendarHitDay)
         return CalendarClickAction::UseDate;
     return ClickActionOf(kind, mode);
 }
 
 CalendarKeyAnswer KeyAnswerOf(CalendarKey key, int mode, bool recordSelected, int visibleHeight, int dpi)
 {
-    const bool list = mode == CalendarModeList;
+    const bool list = mode == CalendarListMode;
     const int page = visibleHeight - ScaleLength(40, dpi);
     const int line = ScaleLength(48, dpi);
     switch (key)
@@ -52,7 +52,7 @@ CalendarKeyAnswer KeyAnswerOf(CalendarKey key, int mode, bool recordSelected, in
     case CalendarKey::Enter:
         if (recordSelected)
             return {CalendarKeyAction::MarkSelectedRecord, 0};
-        if (list || mode == CalendarModeDay)
+        if (list || mode == CalendarDayMode)
             return {CalendarKeyAction::Nothing, 0};
         return {CalendarKeyAction::OpenDay, 0};
     case CalendarKey::PageUp:
@@ -71,9 +71,9 @@ CalendarKeyAnswer KeyAnswerOf(CalendarKey key, int mode, bool recordSelected, in
     case CalendarKey::Down:
     {
         const int sign = key == CalendarKey::Up ? -1 : 1;
-        if (list || mode == CalendarModeDay)
+        if (list || mode == CalendarDayMode)
             return {CalendarKeyAction::Scroll, sign * line};
-        return {CalendarKeyAction::MoveSelection, sign * (mode == CalendarModeMonth ? 7 : 1)};
+        return {CalendarKeyAction::MoveSelection, sign * (mode == CalendarMonthMode ? 7 : 1)};
     }
     case CalendarKey::Other:
         break;

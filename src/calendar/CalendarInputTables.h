@@ -3,30 +3,7 @@
 // and for a key in a view mode. The window side reads these tables and runs the step
 // on the view, so the tables run without a display.
 
-// The view modes as stored: 0 list, 1 day, 2 week, 3 month.
-enum CalendarModeNumber
-{
-    CalendarModeList = 0,
-    CalendarModeDay = 1,
-    CalendarModeWeek = 2,
-    CalendarModeMonth = 3,
-};
-
-// The kinds of hit regions.
-enum CalendarRegionKind
-{
-    CalendarRegionPrevious = 0,
-    CalendarRegionNext = 1,
-    CalendarRegionToday = 2,
-    CalendarRegionViewSwitch = 3,
-    CalendarRegionEntry = 4,
-    CalendarRegionDay = 5,
-    CalendarRegionDayNumber = 6,
-    CalendarRegionMoreLine = 7,
-    CalendarRegionProjects = 8,
-    CalendarRegionCompact = 9,
-    CalendarRegionMoreButton = 10,
-};
+#include "calendar/CalendarViewState.h"
 
 enum class CalendarClickAction
 {

@@ -1,5 +1,6 @@
 #include "calendar/CalendarListLayout.h"
 
+#include "calendar/CalendarDrawing.h"
 #include "calendar/CalendarGeometryBasics.h"
 
 #include <algorithm>
@@ -28,12 +29,9 @@ int EntriesOfDay(const CCalendarModel::EntryMap* pEntries, int day)
     return found == pEntries->end() ? 0 : static_cast<int>(found->second.size());
 }
 
-bool HasHoliday(const CCalendarModel::HolidayMap* pHolidays, int day)
+bool HasHoliday(const CalendarListInputs& inputs, int day)
 {
-    if (pHolidays == nullptr)
-        return false;
-    const auto found = pHolidays->find(day);
-    return found != pHolidays->end() && !found->second.IsEmpty();
+    return inputs.holidayName && !inputs.holidayName(day).IsEmpty();
 }
 } // namespace
 
@@ -55,7 +53,7 @@ std::vector<CalendarListRow> LayoutList(const CalendarListInputs& inputs)
     const int headerHeight = ScaleLength(inputs.compact ? 26 : 32, inputs.dpi);
     for (const int day : days)
     {
-        const int weekStart = day - WeekdayIndexOfDay(day);
+        const int weekStart = day - WeekdayOfDay(day);
         if (!haveWeek || weekStart != previousWeekStart)
         {
             rows.push_back({CalendarListRow::WeekHeader, weekStart, y, headerHeight});
@@ -64,7 +62,7 @@ std::vector<CalendarListRow> LayoutList(const CalendarListInputs& inputs)
             previousWeekStart = weekStart;
         }
         const int entries = EntriesOfDay(inputs.pEntries, day);
-        const bool holidayLine = entries > 0 && HasHoliday(inputs.pHolidays, day);
+        const bool holidayLine = entries > 0 && HasHoliday(inputs, day);
         const int height = DayRowHeight(entries, holidayLine, inputs.compact, inputs.dpi);
         rows.push_back({CalendarListRow::Day, day, y, height});
         y += height;

@@ -6,6 +6,7 @@
 
 #include "calendar/CalendarModel.h"
 
+#include <functional>
 #include <vector>
 
 struct CalendarListRow
@@ -27,7 +28,8 @@ struct CalendarListInputs
 {
     // The map the view shows (the filtered one while projects are hidden); may be null.
     const CCalendarModel::EntryMap* pEntries = nullptr;
-    const CCalendarModel::HolidayMap* pHolidays = nullptr;
+    // The holiday names of a day; none when not set.
+    std::function<CString(int day)> holidayName;
     int today = 0;
     bool compact = false;
     int dpi = 96;

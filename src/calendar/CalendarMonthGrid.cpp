@@ -1,5 +1,6 @@
 #include "calendar/CalendarMonthGrid.h"
 
+#include "calendar/CalendarDrawing.h"
 #include "calendar/CalendarGeometryBasics.h"
 
 #include <algorithm>

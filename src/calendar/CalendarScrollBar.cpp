@@ -1,14 +1,17 @@
 #include "calendar/CalendarScrollBar.h"
 
+#include "calendar/CalendarDrawing.h"
 #include "calendar/CalendarGeometryBasics.h"
 
 #include <algorithm>
 
-CalendarScrollBar LayoutScrollBar(const CanvasRect& area, const CalendarScrollState& scroll, int dpi)
+void LayoutScrollBar(CalendarScrollBar& bar, const CanvasRect& area, const CalendarScrollState& scroll,
+                     int dpi)
 {
-    CalendarScrollBar bar;
+    bar.track = {};
+    bar.thumb = {};
     if (scroll.maximum <= 0 || scroll.contentHeight <= 0)
-        return bar;
+        return;
     bar.track = {area.right - ScaleLength(14, dpi), area.top + ScaleLength(4, dpi),
                  area.right - ScaleLength(2, dpi), area.bottom - ScaleLength(4, dpi)};
     const int trackHeight = bar.track.Height();
@@ -18,15 +21,19 @@ CalendarScrollBar LayoutScrollBar(const CanvasRect& area, const CalendarScrollSt
     const int offset = freeRoom > 0 ? MulDivide(freeRoom, scroll.position, scroll.maximum) : 0;
     bar.thumb = {area.right - ScaleLength(10, dpi), bar.track.top + offset, area.right - ScaleLength(4, dpi),
                  bar.track.top + offset + thumbHeight};
-    return bar;
 }
 
-void DrawScrollBarThumb(IDrawingCanvas& canvas, const CalendarScrollBar& bar, bool dragged, int dpi)
+bool IsScrollBarShown(const CalendarScrollBar& bar)
 {
-    if (!bar.IsShown())
+    return bar.track.Width() > 0 && bar.track.Height() > 0;
+}
+
+void DrawScrollBarThumb(IDrawingCanvas& canvas, const CalendarScrollBar& bar, int dpi)
+{
+    if (!IsScrollBarShown(bar))
         return;
-    const CanvasColour colour = dragged ? CanvasColour{0x6E, 0x6E, 0x74} : CanvasColour{0xAA, 0xAB, 0xB1};
-    canvas.RoundedRectangle(bar.thumb, ScaleLength(3, dpi), colour, colour, 0);
+    FillRoundedRect(canvas, bar.thumb, ScaleLength(3, dpi),
+                    bar.thumbDrag ? RGB(0x6E, 0x6E, 0x74) : RGB(0xAA, 0xAB, 0xB1));
 }
 
 int ThumbDragPosition(const CalendarScrollBar& bar, int startPosition, int deltaY, int maximum)

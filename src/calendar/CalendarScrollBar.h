@@ -1,16 +1,9 @@
 #pragma once
 // The calendar's thin scroll bar: a track along the right edge of the scrolled area and
-// a thumb in it, both kept for the hit test of the next clicks. Only the thumb is drawn.
+// a thumb in it, both kept in the view for the hit test of the next clicks. Only the
+// thumb is drawn.
 
-#include "platform/DrawingCanvas.h"
-
-struct CalendarScrollBar
-{
-    // Both empty when no bar is shown.
-    CanvasRect track;
-    CanvasRect thumb;
-    bool IsShown() const { return track.Width() > 0 || track.Height() > 0; }
-};
+#include "calendar/CalendarViewState.h"
 
 struct CalendarScrollState
 {
@@ -20,10 +13,13 @@ struct CalendarScrollState
     int maximum = 0;
 };
 
-// Nothing when the view does not scroll or has no content; the thumb is at least 30 high.
-CalendarScrollBar LayoutScrollBar(const CanvasRect& area, const CalendarScrollState& scroll, int dpi);
+// Track and thumb empty when the view does not scroll or has no content; the thumb is
+// at least 30 high. The drag state is left alone.
+void LayoutScrollBar(CalendarScrollBar& bar, const CanvasRect& area, const CalendarScrollState& scroll,
+                     int dpi);
+bool IsScrollBarShown(const CalendarScrollBar& bar);
 // Draws the thumb, darker while it is dragged.
-void DrawScrollBarThumb(IDrawingCanvas& canvas, const CalendarScrollBar& bar, bool dragged, int dpi);
+void DrawScrollBarThumb(IDrawingCanvas& canvas, const CalendarScrollBar& bar, int dpi);
 // The position while the thumb is dragged by deltaY from where the drag began; the
 // start position when the track has no free room or nothing scrolls.
 int ThumbDragPosition(const CalendarScrollBar& bar, int startPosition, int deltaY, int maximum);

@@ -1,6 +1,6 @@
 #include "calendar/CalendarToolTipTexts.h"
 
-#include "calendar/CalendarGeometryBasics.h"
+#include "calendar/CalendarDates.h"
 #include "calendar/CalendarInputTables.h"
 #include "foundation/system/dates/DateTexts.h"
 
@@ -10,17 +10,17 @@ CString EntryToolTipText(const CCalendarEntry& entry)
     if (entry.minuteOfDay >= 0)
         text += L"  " + entry.timeText;
     const CString title = entry.displayName.IsEmpty() ? entry.text : entry.displayName;
-    text += L"\r\n" + CalendarSingleLine(title);
+    text += L"\r\n" + SingleLine(title);
     if (!entry.displayName.IsEmpty() && !entry.text.IsEmpty())
-        text += L"\r\n" + CalendarSingleLine(entry.text);
+        text += L"\r\n" + SingleLine(entry.text);
     if (!entry.project.IsEmpty())
     {
-        text += L"\r\n" + CalendarLangText(L"Projekt: ", L"Project: ") + entry.project;
+        text += L"\r\n" + LangText(L"Projekt: ", L"Project: ") + entry.project;
         if (!entry.group.IsEmpty())
             text += L"  (" + entry.group + L")";
     }
     if (!entry.pathText.IsEmpty())
-        text += L"\r\n" + CalendarSingleLine(entry.pathText);
+        text += L"\r\n" + SingleLine(entry.pathText);
     return text;
 }
 
@@ -28,14 +28,14 @@ CString HeaderButtonToolTipText(int kind)
 {
     switch (kind)
     {
-    case CalendarRegionProjects:
-        return CalendarLangText(L"Projekte ein- und ausblenden; die Farbe zeigt die Zugehörigkeit",
-                                L"Show or hide projects; the colour shows which project an entry belongs to");
-    case CalendarRegionCompact:
-        return CalendarLangText(L"Kompakte Liste: eine Zeile je Eintrag, überschaubar für größere Zeiträume",
-                                L"Compact list: one line per entry, easier to scan longer periods");
-    case CalendarRegionMoreButton:
-        return CalendarLangText(L"Kompakte Liste und Projektauswahl", L"Compact list and project selection");
+    case CalendarHitProjects:
+        return LangText(L"Projekte ein- und ausblenden; die Farbe zeigt die Zugehörigkeit",
+                        L"Show or hide projects; the colour shows which project an entry belongs to");
+    case CalendarHitCompact:
+        return LangText(L"Kompakte Liste: eine Zeile je Eintrag, überschaubar für größere Zeiträume",
+                        L"Compact list: one line per entry, easier to scan longer periods");
+    case CalendarHitMore:
+        return LangText(L"Kompakte Liste und Projektauswahl", L"Compact list and project selection");
     default:
         return CString();
     }
@@ -45,12 +45,12 @@ bool RegionHasToolTip(int kind, bool dayHasEntriesAndHoliday)
 {
     switch (kind)
     {
-    case CalendarRegionEntry:
-    case CalendarRegionProjects:
-    case CalendarRegionCompact:
-    case CalendarRegionMoreButton:
+    case CalendarHitEntry:
+    case CalendarHitProjects:
+    case CalendarHitCompact:
+    case CalendarHitMore:
         return true;
-    case CalendarRegionDay:
+    case CalendarHitDay:
         return dayHasEntriesAndHoliday;
     default:
         return false;

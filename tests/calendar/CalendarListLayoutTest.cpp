@@ -21,6 +21,15 @@ CCalendarModel::EntryMap EntriesOn(std::initializer_list<std::pair<int, int>> da
     return map;
 }
 
+std::function<CString(int)> HolidaysOf(const CCalendarModel::HolidayMap& holidays)
+{
+    return [&holidays](int day)
+    {
+        const auto found = holidays.find(day);
+        return found == holidays.end() ? CString() : found->second;
+    };
+}
+
 const CalendarListRow* RowOf(const std::vector<CalendarListRow>& rows, int day)
 {
     for (const CalendarListRow& row : rows)
@@ -34,7 +43,7 @@ TEST(CalendarListLayout, TodayWithoutEntriesIsTheOnlyRowOfItsWeek)
 {
     for (const bool compact : {false, true})
     {
-        const std::vector<CalendarListRow> rows = LayoutList({nullptr, nullptr, Today, compact, 96});
+        const std::vector<CalendarListRow> rows = LayoutList({nullptr, {}, Today, compact, 96});
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].type, CalendarListRow::WeekHeader);
         EXPECT_EQ(rows[0].day, DayNumber(2026, 6, 8));
@@ -64,8 +73,9 @@ TEST(CalendarListLayout, RowHeightsOfTheFullAndTheCompactList)
         int full;
         int compact;
     } cases[] = {{one, 84, 30}, {oneHoliday, 104, 52}, {three, 208, 74}, {threeHoliday, 232, 96}};
-    const std::vector<CalendarListRow> full = LayoutList({&entries, &holidays, Today, false, 96});
-    const std::vector<CalendarListRow> compact = LayoutList({&entries, &holidays, Today, true, 96});
+    const std::vector<CalendarListRow> full = LayoutList({&entries, HolidaysOf(holidays), Today, false, 96});
+    const std::vector<CalendarListRow> compact =
+        LayoutList({&entries, HolidaysOf(holidays), Today, true, 96});
     for (const auto& c : cases)
     {
         ASSERT_NE(RowOf(full, c.day), nullptr);
@@ -81,7 +91,7 @@ TEST(CalendarListLayout, EmptyDaysDisappearAndFarPastDaysAppearInWeeksByMonday)
     const int hiddenAll = DayNumber(2026, 6, 9);
     const int nextMonday = DayNumber(2026, 6, 15);
     const CCalendarModel::EntryMap entries = EntriesOn({{farPast, 1}, {hiddenAll, 0}, {nextMonday, 2}});
-    const std::vector<CalendarListRow> rows = LayoutList({&entries, nullptr, Today, false, 96});
+    const std::vector<CalendarListRow> rows = LayoutList({&entries, {}, Today, false, 96});
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].type, CalendarListRow::WeekHeader);
     EXPECT_EQ(rows[0].day, DayNumber(2025, 2, 24));
@@ -98,11 +108,11 @@ TEST(CalendarListLayout, ThePositionOfTodayIsItsRowOrTheNextAndIsScaled)
 {
     const int past = DayNumber(2026, 5, 1);
     const CCalendarModel::EntryMap entries = EntriesOn({{past, 2}});
-    const std::vector<CalendarListRow> rows = LayoutList({&entries, nullptr, Today, false, 96});
+    const std::vector<CalendarListRow> rows = LayoutList({&entries, {}, Today, false, 96});
     EXPECT_EQ(ListPositionOfToday(rows, Today, 96), RowOf(rows, Today)->y - 36);
     EXPECT_EQ(ListPositionOfToday(rows, Today + 1, 96), 0) << "no row at or after the day";
 
-    const std::vector<CalendarListRow> large = LayoutList({&entries, nullptr, Today, false, 144});
+    const std::vector<CalendarListRow> large = LayoutList({&entries, {}, Today, false, 144});
     EXPECT_EQ(large[0].y, 9);
     EXPECT_EQ(large[0].height, 48);
     EXPECT_EQ(RowOf(large, past)->height, 24 + 2 * 96);

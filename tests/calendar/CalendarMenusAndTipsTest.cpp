@@ -40,10 +40,10 @@ std::vector<CString> MenuTexts(const CMenu& menu)
     return texts;
 }
 
-std::vector<UINT> ItemIds(const std::vector<CalendarMenuItem>& items)
+std::vector<UINT> ItemIds(const std::vector<CalendarDayMenuItem>& items)
 {
     std::vector<UINT> ids;
-    for (const CalendarMenuItem& item : items)
+    for (const CalendarDayMenuItem& item : items)
         ids.push_back(item.id);
     return ids;
 }
@@ -68,8 +68,8 @@ TEST_F(CalendarTest, AnEntryWithProjectGetsTheTwoProjectItemsQuoted)
     ASSERT_NE(pMenu, nullptr);
     EXPECT_EQ(MenuTexts(*pMenu), (std::vector<CString>{L"Gehe zu...", L"-", L"Nur Projekt \"A\" anzeigen",
                                                        L"Projekt \"A\" ausblenden"}));
-    EXPECT_EQ(pMenu->GetMenuItemID(2), ID_KALENDER_NUR_PROJEKT);
-    EXPECT_EQ(pMenu->GetMenuItemID(3), ID_KALENDER_PROJEKT_AUSBLENDEN);
+    EXPECT_EQ(pMenu->GetMenuItemID(2), CalendarCommandOnlyContextProject);
+    EXPECT_EQ(pMenu->GetMenuItemID(3), CalendarCommandHideContextProject);
 
     ScopedStringTable english(std::make_shared<CEnglishTable>());
     CMenu englishHolder;
@@ -79,19 +79,19 @@ TEST_F(CalendarTest, AnEntryWithProjectGetsTheTwoProjectItemsQuoted)
 
 TEST_F(CalendarTest, TheDayMenuPerMode)
 {
-    EXPECT_EQ(ItemIds(DayContextMenuItems(CalendarModeDay, false)),
+    EXPECT_EQ(ItemIds(DayContextMenuItems(CalendarDayMode, false)),
               std::vector<UINT>{ID_KALENDER_DATUM_UEBERNEHMEN});
-    EXPECT_EQ(ItemIds(DayContextMenuItems(CalendarModeMonth, false)),
+    EXPECT_EQ(ItemIds(DayContextMenuItems(CalendarMonthMode, false)),
               (std::vector<UINT>{ID_KALENDER_TAGESANSICHT, ID_KALENDER_DATUM_UEBERNEHMEN}));
-    const std::vector<CalendarMenuItem> list = DayContextMenuItems(CalendarModeList, true);
+    const std::vector<CalendarDayMenuItem> list = DayContextMenuItems(CalendarListMode, true);
     EXPECT_EQ(ItemIds(list), (std::vector<UINT>{ID_KALENDER_TAGESANSICHT, ID_KALENDER_DATUM_UEBERNEHMEN, 0,
-                                                ID_KALENDER_KOMPAKT, ID_KALENDER_PROJEKTMENUE}));
+                                                CalendarCommandToggleCompact, CalendarCommandProjectMenu}));
     EXPECT_EQ(list[0].text, CString(L"Tagesansicht öffnen"));
     EXPECT_TRUE(list[3].checkable);
     EXPECT_TRUE(list[3].checked);
-    EXPECT_FALSE(DayContextMenuItems(CalendarModeList, false)[3].checked);
+    EXPECT_FALSE(DayContextMenuItems(CalendarListMode, false)[3].checked);
     ScopedStringTable english(std::make_shared<CEnglishTable>());
-    EXPECT_EQ(DayContextMenuItems(CalendarModeList, false)[4].text, CString(L"Show/hide projects..."));
+    EXPECT_EQ(DayContextMenuItems(CalendarListMode, false)[4].text, CString(L"Show/hide projects..."));
 }
 
 TEST_F(CalendarTest, TheEntryTipListsDateTimeTextsProjectAndPath)
@@ -116,18 +116,17 @@ TEST_F(CalendarTest, TheEntryTipListsDateTimeTextsProjectAndPath)
 
 TEST_F(CalendarTest, HeaderButtonTipsAndWhichRegionsHaveTools)
 {
-    EXPECT_EQ(HeaderButtonToolTipText(CalendarRegionMoreButton),
-              CString(L"Kompakte Liste und Projektauswahl"));
-    EXPECT_TRUE(HeaderButtonToolTipText(CalendarRegionToday).IsEmpty());
+    EXPECT_EQ(HeaderButtonToolTipText(CalendarHitMore), CString(L"Kompakte Liste und Projektauswahl"));
+    EXPECT_TRUE(HeaderButtonToolTipText(CalendarHitToday).IsEmpty());
     {
         ScopedStringTable english(std::make_shared<CEnglishTable>());
-        EXPECT_EQ(HeaderButtonToolTipText(CalendarRegionCompact),
+        EXPECT_EQ(HeaderButtonToolTipText(CalendarHitCompact),
                   CString(L"Compact list: one line per entry, easier to scan longer periods"));
     }
     for (const int kind : {4, 8, 9, 10})
         EXPECT_TRUE(RegionHasToolTip(kind, false)) << kind;
     for (const int kind : {0, 1, 2, 3, 6, 7})
         EXPECT_FALSE(RegionHasToolTip(kind, true)) << kind;
-    EXPECT_TRUE(RegionHasToolTip(CalendarRegionDay, true));
-    EXPECT_FALSE(RegionHasToolTip(CalendarRegionDay, false)) << "a holiday without entries gets no tip";
+    EXPECT_TRUE(RegionHasToolTip(CalendarHitDay, true));
+    EXPECT_FALSE(RegionHasToolTip(CalendarHitDay, false)) << "a holiday without entries gets no tip";
 }
