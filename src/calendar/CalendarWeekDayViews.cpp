@@ -43,7 +43,6 @@ CString TimeColumnText(const CCalendarEntry& entry)
 void DrawCalendarWeekBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
 {
     const COLORREF accent = view.GetThemeColours().accent;
-    const int dpi = view.GetDpi();
     const auto S = [&view](int length) { return view.Scale(length); };
     const int monday =
         CalendarDayNumber(view.GetAnchorDate()) - WeekdayOfDay(CalendarDayNumber(view.GetAnchorDate()));
@@ -118,7 +117,6 @@ void DrawCalendarWeekBody(CCalendarViewState& view, IDrawingCanvas& canvas, cons
 
 void DrawCalendarDayBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
 {
-    const int dpi = view.GetDpi();
     const auto S = [&view](int length) { return view.Scale(length); };
     const int day = CalendarDayNumber(view.GetAnchorDate());
     const COleDateTime date(static_cast<DATE>(day));
