@@ -40,7 +40,7 @@ CString NameOf(const TTable& german, const TTable& english, int index)
 }
 } // namespace
 
-COleDateTime GetToday()
+COleDateTime GetCalendarToday()
 {
     return DateOnly(CurrentClockDate());
 }

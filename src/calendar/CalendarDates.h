@@ -6,8 +6,8 @@
 #include "platform/CString.h"
 #include "platform/OleDateTime.h"
 
-// The program clock's date today.
-COleDateTime GetToday();
+// The program clock's date today (the same day as the date fields' GetToday).
+COleDateTime GetCalendarToday();
 COleDateTime DateOnly(const COleDateTime& date);
 COleDateTime AddDays(const COleDateTime& date, int n);
 // The program's month step (AddMonths: the day cut to the new month's length) at 00:00.

@@ -32,7 +32,7 @@ CalendarThemeColours GetCalendarThemeColours(int theme)
 }
 
 CCalendarViewState::CCalendarViewState()
-    : m_anchorDate(GetToday()), m_selectedDate(m_anchorDate), m_contextDate(m_anchorDate)
+    : m_anchorDate(GetCalendarToday()), m_selectedDate(m_anchorDate), m_contextDate(m_anchorDate)
 {
 }
 
@@ -62,7 +62,7 @@ CString CCalendarViewState::GetHolidayName(int day) const
     return found == m_pHolidays->end() ? CString() : found->second;
 }
 
-void CCalendarViewState::SetClientSize(int width, int height)
+void CCalendarViewState::SetViewSize(int width, int height)
 {
     m_clientWidth = width;
     m_clientHeight = height;
@@ -216,7 +216,7 @@ void CCalendarViewState::MovePeriod(int n)
 
 void CCalendarViewState::GoToToday()
 {
-    m_anchorDate = m_selectedDate = GetToday();
+    m_anchorDate = m_selectedDate = GetCalendarToday();
     m_scrollPosition = 0;
     if (!HasWindow())
         return;

@@ -126,7 +126,7 @@ public:
     const DayEntries* FindDayEntries(int day) const;
     CString GetHolidayName(int day) const;
 
-    void SetClientSize(int width, int height);
+    void SetViewSize(int width, int height);
     int GetClientWidth() const { return m_clientWidth; }
     int GetClientHeight() const { return m_clientHeight; }
     void SetDpi(int dpi) { m_dpi = dpi > 0 ? dpi : 96; }

@@ -108,7 +108,7 @@ TEST_F(CalendarBodiesTest, TheFullListDrawsTimesCardsAndTheHolidayLine)
     AddEntry(day, L"Besprechung", 9 * 60 + 30);
     CCalendarModel::HolidayMap holidays{{day, L"Fronleichnam"}};
     m_View.SetHolidayMap(&holidays);
-    m_View.SetClientSize(600, 800);
+    m_View.SetViewSize(600, 800);
     Show(CalendarListMode, Day(2026, 6, 10));
     DrawCalendarListBody(m_View, m_Canvas, {0, 48, 600, 800});
     // Today's row (84) follows the week header; the day's row starts below it.
@@ -130,7 +130,7 @@ TEST_F(CalendarBodiesTest, RowsOutsideTheBodyAreSkippedAndTheScrollBarFollowsThe
 {
     for (int d = 1; d <= 9; ++d)
         AddEntry(DayNumber(2026, 6, d), L"Eintrag");
-    m_View.SetClientSize(600, 500);
+    m_View.SetViewSize(600, 500);
     Show(CalendarListMode, Day(2026, 6, 10));
     ASSERT_GT(m_View.GetMaxScrollPosition(), 300);
     m_View.SetScrollPosition(300);
@@ -148,7 +148,7 @@ TEST_F(CalendarBodiesTest, AllEntriesBeforeTodayScrollToTodaysOwnRow)
 {
     for (int d = 1; d <= 9; ++d)
         AddEntry(DayNumber(2026, 5, d), L"Mai");
-    m_View.SetClientSize(600, 300);
+    m_View.SetViewSize(600, 300);
     Show(CalendarListMode, Day(2026, 6, 10));
     ScrollCalendarListToToday(m_View);
     EXPECT_EQ(m_View.GetScrollPosition(), m_View.GetMaxScrollPosition());
@@ -168,7 +168,7 @@ TEST_F(CalendarBodiesTest, TheCompactProjectColumnDependsOnTheRoom)
     } cases[] = {{700, 190}, {500, 130}, {390, 0}};
     for (const auto& c : cases)
     {
-        m_View.SetClientSize(c.width, 400);
+        m_View.SetViewSize(c.width, 400);
         Show(CalendarListMode, Day(2026, 6, 10));
         DrawCalendarListBody(m_View, m_Canvas, {0, 48, c.width, 400});
         const int limit = c.width - 12;
@@ -208,7 +208,7 @@ TEST_F(CalendarBodiesTest, ASundayAnchorShowsTheWeekEndingThatSundayAndCardsScro
         AddEntry(DayNumber(2026, 6, 9), L"Dienstag");
     AddEntry(DayNumber(2026, 6, 12), L"Freitag");
     AddEntry(DayNumber(2026, 6, 15), L"nächste Woche");
-    m_View.SetClientSize(700, 360);
+    m_View.SetViewSize(700, 360);
     Show(CalendarWeekMode, Day(2026, 6, 14));
     EXPECT_EQ(m_View.GetContentHeight(), 16 + 5 * 56);
     m_View.SetScrollPosition(40);
@@ -225,7 +225,7 @@ TEST_F(CalendarBodiesTest, ASundayAnchorShowsTheWeekEndingThatSundayAndCardsScro
 
 TEST_F(CalendarBodiesTest, TodaysWeekColumnIsTintedAndTheSelectionBarLiesInTheBand)
 {
-    m_View.SetClientSize(700, 400);
+    m_View.SetViewSize(700, 400);
     Show(CalendarWeekMode, Day(2026, 6, 12));
     DrawCalendarWeekBody(m_View, m_Canvas, {0, 48, 700, 400});
     const COLORREF accent = static_cast<COLORREF>(Accent());
@@ -253,7 +253,7 @@ TEST_F(CalendarBodiesTest, AWeekHolidayShowsOnlyWithAVisibleEntry)
                                         {DayNumber(2026, 6, 12), L"Festtag"}};
     m_View.SetHolidayMap(&holidays);
     AddEntry(DayNumber(2026, 6, 12), L"Feier");
-    m_View.SetClientSize(700, 400);
+    m_View.SetViewSize(700, 400);
     Show(CalendarWeekMode, Day(2026, 6, 10));
     DrawCalendarWeekBody(m_View, m_Canvas, {0, 48, 700, 400});
     EXPECT_EQ(FindText(L"Fronleichnam"), nullptr);
@@ -264,7 +264,7 @@ TEST_F(CalendarBodiesTest, AWeekHolidayShowsOnlyWithAVisibleEntry)
 
 TEST_F(CalendarBodiesTest, TheDayCountsItsEntriesAndSaysWhenThereAreNone)
 {
-    m_View.SetClientSize(700, 500);
+    m_View.SetViewSize(700, 500);
     Show(CalendarDayMode, Day(2026, 6, 10));
     DrawCalendarDayBody(m_View, m_Canvas, {0, 48, 700, 500});
     EXPECT_NE(FindText(L"0 Einträge"), nullptr);
@@ -284,7 +284,7 @@ TEST_F(CalendarBodiesTest, TheEnglishDayKeepsKwAndCardsMakeRoomForTheScrollBar)
 {
     ScopedStringTable english(std::make_shared<CEnglishCalendarTable>());
     AddEntry(m_Today, L"Call", 600);
-    m_View.SetClientSize(700, 500);
+    m_View.SetViewSize(700, 500);
     Show(CalendarDayMode, Day(2026, 6, 10));
     DrawCalendarDayBody(m_View, m_Canvas, {0, 48, 700, 500});
     EXPECT_NE(FindText(L"June 2026  \u00B7  KW 24"), nullptr);
@@ -308,7 +308,7 @@ TEST_F(CalendarBodiesTest, MonthRowsFollowTheMonthsFirstWeekdayAndLength)
         int month;
         int rows;
     } cases[] = {{2027, 2, 4}, {2026, 8, 6}, {2026, 3, 6}, {2026, 6, 5}};
-    m_View.SetClientSize(738, 600);
+    m_View.SetViewSize(738, 600);
     for (const auto& c : cases)
     {
         Show(CalendarMonthMode, Day(c.year, c.month, 1));
@@ -350,7 +350,7 @@ TEST_F(CalendarBodiesTest, AMonthCellShowsChipsAMoreLineOrDots)
 
 TEST_F(CalendarBodiesTest, TheFirstOfTheNextMonthCarriesItsMonthAndNeighbourDaysAreTinted)
 {
-    m_View.SetClientSize(738, 600);
+    m_View.SetViewSize(738, 600);
     Show(CalendarMonthMode, Day(2026, 6, 10));
     DrawCalendarMonthBody(m_View, m_Canvas, {0, 48, 738, 600});
     const CanvasCall* pFirst = FindText(L"1 Jul");
@@ -370,7 +370,7 @@ TEST_F(CalendarBodiesTest, AHolidayWithoutEntriesShowsNoNameInTheMonth)
 {
     CCalendarModel::HolidayMap holidays{{DayNumber(2026, 6, 4), L"Fronleichnam"}};
     m_View.SetHolidayMap(&holidays);
-    m_View.SetClientSize(738, 600);
+    m_View.SetViewSize(738, 600);
     Show(CalendarMonthMode, Day(2026, 6, 10));
     DrawCalendarMonthBody(m_View, m_Canvas, {0, 48, 738, 600});
     EXPECT_EQ(FindText(L"Fronleichnam"), nullptr);
@@ -387,7 +387,7 @@ TEST_F(CalendarBodiesTest, HoveringAChipHighlightsEveryChipAndCardOfItsRecord)
     CCalendarEntry& second = AddEntry(DayNumber(2026, 6, 12), L"zwei");
     second.record = first.record;
     AddEntry(DayNumber(2026, 6, 12), L"anderes");
-    m_View.SetClientSize(738, 600);
+    m_View.SetViewSize(738, 600);
     Show(CalendarMonthMode, Day(2026, 6, 10));
     m_View.SetHover({true, CalendarHitEntry, 0, 0, first.record});
     DrawCalendarMonthBody(m_View, m_Canvas, {0, 48, 738, 600});

@@ -31,7 +31,7 @@ protected:
     CRecordingCanvas Draw(int width, int mode, int reserve = 0)
     {
         m_View.SetViewMode(mode, false);
-        m_View.SetClientSize(width, 400);
+        m_View.SetViewSize(width, 400);
         m_View.SetRightReserve(reserve);
         m_View.ClearHitRegions();
         CRecordingCanvas canvas;

@@ -47,7 +47,7 @@ TEST(CalendarDatesTest, AddDaysCountsWholeDaysAlsoBefore1900)
 
 TEST_F(CalendarTest, TodayIsTheClocksDateAtMidnight)
 {
-    EXPECT_EQ(GetToday(), COleDateTime(2026, 6, 10, 0, 0, 0));
+    EXPECT_EQ(GetCalendarToday(), COleDateTime(2026, 6, 10, 0, 0, 0));
     // Monday 8 June 2026 .. Sunday 14 June 2026.
     EXPECT_EQ(GetWeekdayIndex(COleDateTime(2026, 6, 8, 0, 0, 0)), 0);
     EXPECT_EQ(GetWeekdayIndex(COleDateTime(2026, 6, 14, 0, 0, 0)), 6);

@@ -27,13 +27,13 @@ TEST_F(CalendarViewTest, LayoutQuantitiesFollowWidthAndMode)
     for (const LayoutCase& test : cases)
     {
         m_View.SetViewMode(test.mode, false);
-        m_View.SetClientSize(test.width, 100);
+        m_View.SetViewSize(test.width, 100);
         EXPECT_EQ(m_View.GetHeaderHeight(), test.header) << test.mode << " " << test.width;
         EXPECT_EQ(m_View.GetBandHeight(), test.band) << test.mode;
         EXPECT_EQ(m_View.GetVisibleHeight(), std::max(0, 100 - test.header - test.band));
     }
     m_View.SetViewMode(CalendarDayMode, false);
-    m_View.SetClientSize(600, 100);
+    m_View.SetViewSize(600, 100);
     EXPECT_EQ(m_View.GetVisibleHeight(), 0);
 }
 
@@ -43,7 +43,7 @@ TEST_F(CalendarViewTest, TheScrollRangeIsTheContentBeyondTheVisibleHeight)
         Add(ProjectEntry(Day(2026, 6, 10), L"Haus"));
     for (int i = 0; i < 3; ++i)
         Add(ProjectEntry(Day(2026, 6, 12), L"Haus"));
-    m_View.SetClientSize(600, 300);
+    m_View.SetViewSize(600, 300);
     m_View.SetViewMode(CalendarDayMode, false);
     // 16 + 68 x 5 = 356 against 300 - 48 - 92 = 160.
     EXPECT_EQ(m_View.GetContentHeight(), 356);
@@ -61,7 +61,7 @@ TEST_F(CalendarViewTest, TheScrollRangeIsTheContentBeyondTheVisibleHeight)
     m_View.SetViewMode(CalendarMonthMode, false);
     EXPECT_EQ(m_View.GetMaxScrollPosition(), 0);
     EXPECT_FALSE(m_View.ScrollByWheel(-120));
-    m_View.SetClientSize(600, 2000);
+    m_View.SetViewSize(600, 2000);
     m_View.SetViewMode(CalendarDayMode, false);
     EXPECT_EQ(m_View.GetMaxScrollPosition(), 0);
 }

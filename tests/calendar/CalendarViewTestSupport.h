@@ -54,7 +54,7 @@ protected:
         WriteProfileString(CalendarProfileSection, L"ProjekteAusgeblendet", L"");
         WriteProfileInt(CalendarProfileSection, L"ListeKompakt", 0);
         m_View.SetEntryMap(&m_Entries);
-        m_View.SetClientSize(600, 400);
+        m_View.SetViewSize(600, 400);
     }
 
     void Add(const CCalendarEntry& entry) { m_Entries[CalendarDayNumber(entry.date)].push_back(entry); }

@@ -4,6 +4,7 @@
 #include "ai/ui/AiRunsRegistration.h"
 #include "ai/ui/PromptTemplatesRegistration.h"
 #include "calendar/ui/CalendarFormsRegistration.h"
+#include "calendar/ui/CalendarPaneRegistration.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/ocr/OcrBatch.h"
 #include "documents/ocr/OcrRegistration.h"
@@ -70,6 +71,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterViewerPane();
     RegisterPanes();
     RegisterSearchPane();
+    RegisterCalendarPane();
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
     RegisterAiRuns();
