@@ -13,7 +13,7 @@ namespace
 std::vector<CalendarListRow> LayoutListOf(const CCalendarViewState& view)
 {
     return LayoutList({view.GetVisibleEntryMap(), [&view](int day) { return view.GetHolidayName(day); },
-                       CalendarDayNumber(GetToday()), view.IsCompact(), view.GetDpi()});
+                       CalendarDayNumber(GetCalendarToday()), view.IsCompact(), view.GetDpi()});
 }
 } // namespace
 
@@ -43,7 +43,7 @@ int GetCalendarListContentHeight(const CCalendarViewState& view)
 void ScrollCalendarListToToday(CCalendarViewState& view)
 {
     const int position =
-        ListPositionOfToday(LayoutListOf(view), CalendarDayNumber(GetToday()), view.GetDpi());
+        ListPositionOfToday(LayoutListOf(view), CalendarDayNumber(GetCalendarToday()), view.GetDpi());
     view.UpdateScrollRange();
     view.SetScrollPosition(position);
     view.Repaint();

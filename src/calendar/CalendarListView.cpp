@@ -27,7 +27,7 @@ template <class TDrawRow>
 void DrawListRows(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body, int inset,
                   TDrawRow drawRow)
 {
-    const int today = CalendarDayNumber(GetToday());
+    const int today = CalendarDayNumber(GetCalendarToday());
     const COLORREF accent = view.GetThemeColours().accent;
     const std::vector<CalendarListRow> rows =
         LayoutList({view.GetVisibleEntryMap(), [&view](int day) { return view.GetHolidayName(day); }, today,
@@ -99,7 +99,7 @@ CString CompactDateLabel(int day)
 void DrawList(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
 {
     const auto S = [&view](int length) { return view.Scale(length); };
-    const int today = CalendarDayNumber(GetToday());
+    const int today = CalendarDayNumber(GetCalendarToday());
     const COLORREF accent = view.GetThemeColours().accent;
     const int limit = RightLimit(view, body, 16);
     DrawListRows(view, canvas, body, S(16),
@@ -162,7 +162,7 @@ void DrawList(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect
 void DrawCompactList(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
 {
     const auto S = [&view](int length) { return view.Scale(length); };
-    const int today = CalendarDayNumber(GetToday());
+    const int today = CalendarDayNumber(GetCalendarToday());
     const COLORREF accent = view.GetThemeColours().accent;
     const int limit = RightLimit(view, body, 12);
     const int column = CompactProjectColumnWidth(limit - body.left, view.GetDpi());

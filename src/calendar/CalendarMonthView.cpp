@@ -36,7 +36,7 @@ void DrawCalendarMonthBody(CCalendarViewState& view, IDrawingCanvas& canvas, con
     const int gridHeight = body.bottom - body.top - band;
     if (body.right - body.left - weekColumn < 7 || gridHeight < rows)
         return;
-    const int today = CalendarDayNumber(GetToday());
+    const int today = CalendarDayNumber(GetCalendarToday());
 
     FillRoundedRect(canvas, {body.left, body.top, body.right, body.top + band}, 0, BandColour);
     DrawTextLine(canvas, CanvasFont::SemiBold8, CalendarSecondaryTextColour, L"KW",

@@ -24,7 +24,7 @@ void DrawDayNumber(CCalendarViewState& view, IDrawingCanvas& canvas, const Canva
 {
     const COLORREF accent = view.GetThemeColours().accent;
     const COleDateTime date(static_cast<DATE>(day));
-    if (day == CalendarDayNumber(GetToday()))
+    if (day == CalendarDayNumber(GetCalendarToday()))
     {
         FillEllipse(canvas, box, accent);
         DrawTextLine(canvas, font, CalendarWhite, NumberText(date.GetDay()), box, CanvasTextCentre);
@@ -46,7 +46,7 @@ void DrawCalendarWeekBody(CCalendarViewState& view, IDrawingCanvas& canvas, cons
     const auto S = [&view](int length) { return view.Scale(length); };
     const int monday =
         CalendarDayNumber(view.GetAnchorDate()) - WeekdayOfDay(CalendarDayNumber(view.GetAnchorDate()));
-    const int today = CalendarDayNumber(GetToday());
+    const int today = CalendarDayNumber(GetCalendarToday());
     const int band = S(72);
     const CanvasRect entriesArea{body.left, body.top + band, body.right, body.bottom};
     const int width = body.Width();
