@@ -1,6 +1,7 @@
 #include "calendar/ui/Terminkalender.h"
 
-#include "calendar/CalendarDrawing.h"
+#include "calendar/CalendarPaneLayout.h"
+#include "calendar/CalendarViewState.h"
 #include "calendar/CalendarWalks.h"
 #include "calendar/ui/KalenderAnsicht.h"
 #include "documents/CalendarEntrySink.h"
@@ -96,21 +97,18 @@ void CTerminkalender::LayoutChildren(int cx, int cy)
 {
     if (m_pView == nullptr || cx <= 0 || cy <= 0)
         return;
-    const int dpi = GetWindowDpi(this);
-    const int header = ScaleLength(48, m_pView->GetDpi());
-    const int width = ScaleLength(120, dpi);
-    const int height = ScaleLength(30, dpi);
-    const int margin = ScaleLength(10, dpi);
-    if (width + margin != m_pView->GetRightReserve())
+    const CalendarPaneLayout layout = LayoutCalendarPane(cx, GetWindowDpi(this), m_pView->GetDpi());
+    if (layout.rightReserve != m_pView->GetRightReserve())
     {
-        m_pView->SetRightReserve(width + margin);
+        m_pView->SetRightReserve(layout.rightReserve);
         m_pView->Refresh(false);
     }
     m_pView->SetSize(0, 0, cx, cy);
     m_pView->Refresh(false);
     if (m_pRefreshButton != nullptr)
     {
-        m_pRefreshButton->SetSize(cx - margin - width, (header - height) / 2, width, height);
+        m_pRefreshButton->SetSize(layout.button.left, layout.button.top, layout.button.Width(),
+                                  layout.button.Height());
         m_pRefreshButton->Show();
     }
     m_pView->Refresh(false);
