@@ -126,6 +126,28 @@ TEST_F(CalendarViewWindowTest, ADoubleClickOnAnEntryMarksItsRecordInTheProjectTr
     EXPECT_EQ(m_pTree->GetCurrentEntry(), m_pInvoice);
 }
 
+TEST_F(CalendarViewWindowTest, EnterMarksTheSelectedRecordAndWithoutOneOpensTheDay)
+{
+    ShowMode(CalendarMonthMode);
+    const CalendarHitRegion* pChip = RegionOf(CalendarHitEntry, m_pLetter);
+    ASSERT_NE(pChip, nullptr);
+    const CanvasRect chip = pChip->rect;
+    Click(wxEVT_LEFT_DOWN, chip);
+    Click(wxEVT_LEFT_UP, chip);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    enter.SetEventObject(View());
+    View()->GetEventHandler()->ProcessEvent(enter);
+    Pump(50);
+    EXPECT_EQ(m_pTree->GetCurrentEntry(), m_pLetter);
+    EXPECT_EQ(View()->GetViewMode(), CalendarMonthMode);
+
+    View()->SelectEntry(nullptr);
+    View()->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(View()->GetViewMode(), CalendarDayMode);
+    EXPECT_EQ(View()->GetAnchorDate(), COleDateTime(2026, 6, 12, 0, 0, 0));
+}
+
 TEST_F(CalendarViewWindowTest, ADoubleClickOnADayWritesItIntoTheOpenFollowUpsDate)
 {
     Select(m_pOpen);
