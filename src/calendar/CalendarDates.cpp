@@ -11,7 +11,7 @@ namespace
 using NameTable = std::array<const wchar_t*, 12>;
 using DayTable = std::array<const wchar_t*, 7>;
 
-const NameTable GermanMonths = {L"Januar", L"Februar", L"März",     L"April",   L"Mai",      L"Juni",
+const NameTable GermanMonths = {L"Januar", L"Februar", L"März",      L"April",   L"Mai",      L"Juni",
                                 L"Juli",   L"August",  L"September", L"Oktober", L"November", L"Dezember"};
 const NameTable EnglishMonths = {L"January", L"February", L"March",     L"April",   L"May",      L"June",
                                  L"July",    L"August",   L"September", L"October", L"November", L"December"};
@@ -19,8 +19,10 @@ const NameTable GermanShortMonths = {L"Jan", L"Feb", L"Mär", L"Apr", L"Mai", L"
                                      L"Jul", L"Aug", L"Sep", L"Okt", L"Nov", L"Dez"};
 const NameTable EnglishShortMonths = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
                                       L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
-const DayTable GermanDays = {L"Montag", L"Dienstag", L"Mittwoch", L"Donnerstag", L"Freitag", L"Samstag", L"Sonntag"};
-const DayTable EnglishDays = {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday", L"Sunday"};
+const DayTable GermanDays = {L"Montag",  L"Dienstag", L"Mittwoch", L"Donnerstag",
+                             L"Freitag", L"Samstag",  L"Sonntag"};
+const DayTable EnglishDays = {L"Monday", L"Tuesday",  L"Wednesday", L"Thursday",
+                              L"Friday", L"Saturday", L"Sunday"};
 const DayTable GermanShortDays = {L"Mo", L"Di", L"Mi", L"Do", L"Fr", L"Sa", L"So"};
 const DayTable EnglishShortDays = {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"};
 
@@ -31,8 +33,7 @@ COleDateTime InvalidDate()
     return date;
 }
 
-template <class TTable>
-CString NameOf(const TTable& german, const TTable& english, int index)
+template <class TTable> CString NameOf(const TTable& german, const TTable& english, int index)
 {
     if (index < 0 || index >= static_cast<int>(german.size()))
         return CString();

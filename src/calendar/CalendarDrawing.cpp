@@ -53,13 +53,16 @@ void FillRoundedRect(IDrawingCanvas& canvas, const CanvasRect& rect, int radius,
     canvas.FillRoundedRect(shape, RoundedCornerRadius(shape, radius), CanvasColourOf(colour));
 }
 
-void DrawRoundedRect(IDrawingCanvas& canvas, const CanvasRect& rect, int radius, COLORREF colour, double penWidth)
+void DrawRoundedRect(IDrawingCanvas& canvas, const CanvasRect& rect, int radius, COLORREF colour,
+                     double penWidth)
 {
     if (rect.Width() < 2 || rect.Height() < 2)
         return;
     const double half = penWidth / 2;
-    const CanvasRectF shape{rect.left + half, rect.top + half, rect.Width() - penWidth, rect.Height() - penWidth};
-    canvas.StrokeRoundedRect(shape, RoundedCornerRadius(shape, radius - half), CanvasColourOf(colour), penWidth);
+    const CanvasRectF shape{rect.left + half, rect.top + half, rect.Width() - penWidth,
+                            rect.Height() - penWidth};
+    canvas.StrokeRoundedRect(shape, RoundedCornerRadius(shape, radius - half), CanvasColourOf(colour),
+                             penWidth);
 }
 
 void FillEllipse(IDrawingCanvas& canvas, const CanvasRect& rect, COLORREF colour)

@@ -25,7 +25,8 @@ double RoundedCornerRadius(const CanvasRectF& rect, double radius);
 // Nothing for a rectangle without width or height.
 void FillRoundedRect(IDrawingCanvas& canvas, const CanvasRect& rect, int radius, COLORREF colour);
 // Nothing for a rectangle narrower or lower than 2; the pen lies inside the rectangle.
-void DrawRoundedRect(IDrawingCanvas& canvas, const CanvasRect& rect, int radius, COLORREF colour, double penWidth);
+void DrawRoundedRect(IDrawingCanvas& canvas, const CanvasRect& rect, int radius, COLORREF colour,
+                     double penWidth);
 void FillEllipse(IDrawingCanvas& canvas, const CanvasRect& rect, COLORREF colour);
 
 // One line, vertically centred, with an end ellipsis; flags add CanvasTextCentre or

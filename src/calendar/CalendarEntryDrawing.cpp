@@ -64,7 +64,8 @@ bool CCalendarViewState::IsEntrySelected(const CCalendarEntry& entry) const
     return entry.record != nullptr && entry.record == m_pSelectedRecord;
 }
 
-void CCalendarViewState::DrawMonthChip(IDrawingCanvas& canvas, const CanvasRect& rect, const CCalendarEntry& entry)
+void CCalendarViewState::DrawMonthChip(IDrawingCanvas& canvas, const CanvasRect& rect,
+                                       const CCalendarEntry& entry)
 {
     CalendarStateColours colours = GetEntryStateColours(entry);
     const COLORREF stripe = entry.project.IsEmpty() ? colours.foreground : GetEntryColour(entry);
@@ -72,7 +73,8 @@ void CCalendarViewState::DrawMonthChip(IDrawingCanvas& canvas, const CanvasRect&
     if (selected || IsEntryHovered(entry))
         colours.background = MixColour(colours.background, 39, colours.foreground, 11);
     FillRoundedRect(canvas, rect, Scale(4), colours.background);
-    FillRoundedRect(canvas, {rect.left + Scale(3), rect.top + Scale(3), rect.left + Scale(6), rect.bottom - Scale(3)},
+    FillRoundedRect(canvas,
+                    {rect.left + Scale(3), rect.top + Scale(3), rect.left + Scale(6), rect.bottom - Scale(3)},
                     Scale(2), stripe);
     if (selected)
         DrawRoundedRect(canvas, rect, Scale(4), colours.foreground, 1.5);
@@ -84,8 +86,8 @@ void CCalendarViewState::DrawMonthChip(IDrawingCanvas& canvas, const CanvasRect&
     AddHitRegion({rect, CalendarHitEntry, 0, CalendarDayNumber(entry.date), entry.record, &entry});
 }
 
-void CCalendarViewState::DrawEntryCard(IDrawingCanvas& canvas, const CanvasRect& rect, const CCalendarEntry& entry,
-                                       bool large)
+void CCalendarViewState::DrawEntryCard(IDrawingCanvas& canvas, const CanvasRect& rect,
+                                       const CCalendarEntry& entry, bool large)
 {
     CalendarStateColours colours = GetEntryStateColours(entry);
     const COLORREF stripe = entry.project.IsEmpty() ? colours.foreground : GetEntryColour(entry);
@@ -95,7 +97,8 @@ void CCalendarViewState::DrawEntryCard(IDrawingCanvas& canvas, const CanvasRect&
     const int radius = Scale(large ? 8 : 6);
     const int inset = Scale(large ? 10 : 8);
     FillRoundedRect(canvas, rect, radius, colours.background);
-    FillRoundedRect(canvas, {rect.left + Scale(6), rect.top + inset, rect.left + Scale(10), rect.bottom - inset},
+    FillRoundedRect(canvas,
+                    {rect.left + Scale(6), rect.top + inset, rect.left + Scale(10), rect.bottom - inset},
                     Scale(2), stripe);
     if (selected)
         DrawRoundedRect(canvas, rect, radius, colours.foreground, 1.5);
@@ -135,8 +138,8 @@ void CCalendarViewState::DrawEntryCard(IDrawingCanvas& canvas, const CanvasRect&
     AddHitRegion({rect, CalendarHitEntry, 0, CalendarDayNumber(entry.date), entry.record, &entry});
 }
 
-int CCalendarViewState::DrawProjectTag(IDrawingCanvas& canvas, const CanvasRect& rect, const CCalendarEntry& entry,
-                                       bool rightAligned)
+int CCalendarViewState::DrawProjectTag(IDrawingCanvas& canvas, const CanvasRect& rect,
+                                       const CCalendarEntry& entry, bool rightAligned)
 {
     if (entry.project.IsEmpty() || rect.Width() <= Scale(24))
         return 0;

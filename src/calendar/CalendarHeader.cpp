@@ -75,10 +75,11 @@ CString CCalendarViewState::GetPeriodTitle(bool shortTitle) const
         break;
     }
     case CalendarMonthMode:
-        title.Format(L"%s %d",
-                     (shortTitle ? GetMonthShortName(m_anchorDate.GetMonth()) : GetMonthName(m_anchorDate.GetMonth()))
-                         .GetString(),
-                     m_anchorDate.GetYear());
+        title.Format(
+            L"%s %d",
+            (shortTitle ? GetMonthShortName(m_anchorDate.GetMonth()) : GetMonthName(m_anchorDate.GetMonth()))
+                .GetString(),
+            m_anchorDate.GetYear());
         break;
     default:
         break;
@@ -91,8 +92,8 @@ int CCalendarViewState::MeasureHeaderButton(IDrawingCanvas& canvas, const CStrin
     return GetTextWidthInFont(canvas, CanvasFont::SemiBold9, text) + Scale(26) + (chevron ? Scale(14) : 0);
 }
 
-void CCalendarViewState::DrawHeaderButton(IDrawingCanvas& canvas, int& x, const CString& text, int kind, bool active,
-                                          bool chevron)
+void CCalendarViewState::DrawHeaderButton(IDrawingCanvas& canvas, int& x, const CString& text, int kind,
+                                          bool active, bool chevron)
 {
     const int top = (Scale(48) - Scale(30)) / 2;
     const CanvasRect button{x, top, x + MeasureHeaderButton(canvas, text, chevron), top + Scale(30)};
@@ -106,7 +107,8 @@ void CCalendarViewState::DrawHeaderButton(IDrawingCanvas& canvas, int& x, const 
     DrawRoundedRect(canvas, button, Scale(6), active ? accent : RGB(0xD0, 0xD2, 0xD8), 1);
     const COLORREF textColour = active ? accent : CalendarTextColour;
     DrawTextLine(canvas, CanvasFont::SemiBold9, textColour, text,
-                 {button.left, button.top, button.right - (chevron ? Scale(14) : 0), button.bottom}, CanvasTextCentre);
+                 {button.left, button.top, button.right - (chevron ? Scale(14) : 0), button.bottom},
+                 CanvasTextCentre);
     if (chevron)
     {
         const double cx = button.right - Scale(17);
@@ -167,7 +169,8 @@ void CCalendarViewState::DrawHeader(IDrawingCanvas& canvas, const CanvasRect& re
 {
     const CalendarThemeColours theme = GetThemeColours();
     FillRoundedRect(canvas, rect, 0, theme.header);
-    FillRoundedRect(canvas, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, 0, CalendarSeparatorColour);
+    FillRoundedRect(canvas, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, 0,
+                    CalendarSeparatorColour);
 
     const bool list = m_mode == CalendarListMode;
     const int top = (Scale(48) - Scale(30)) / 2;
@@ -225,7 +228,8 @@ void CCalendarViewState::DrawHeader(IDrawingCanvas& canvas, const CanvasRect& re
         const bool hidden = !m_hiddenProjects.empty();
         auto fits = [&](const CString& projects)
         {
-            return x + MeasureHeaderButton(canvas, projects, true) + Scale(8) + MeasureHeaderButton(canvas, compact, false) <=
+            return x + MeasureHeaderButton(canvas, projects, true) + Scale(8) +
+                       MeasureHeaderButton(canvas, compact, false) <=
                    limit;
         };
         CString projects = GetProjectsLabel(true);

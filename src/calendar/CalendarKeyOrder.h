@@ -11,7 +11,10 @@ bool IsBeforeInUtf16(const CString& first, const CString& second);
 
 struct CalendarKeyLess
 {
-    bool operator()(const CString& first, const CString& second) const { return IsBeforeInUtf16(first, second); }
+    bool operator()(const CString& first, const CString& second) const
+    {
+        return IsBeforeInUtf16(first, second);
+    }
 };
 
 using CalendarKeySet = std::set<CString, CalendarKeyLess>;

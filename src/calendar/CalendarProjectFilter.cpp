@@ -138,19 +138,20 @@ std::vector<CalendarMenuItem> CCalendarViewState::BuildProjectMenu(bool withComp
                 ProjectRow& row = rows[ProjectKey(entry)];
                 if (row.count++ > 0)
                     continue;
-                row.name = entry.project.IsEmpty() ? LangText(L"(ohne Projekt)", L"(no project)") : entry.project;
+                row.name =
+                    entry.project.IsEmpty() ? LangText(L"(ohne Projekt)", L"(no project)") : entry.project;
                 row.group = entry.group;
                 row.colour = entry.project.IsEmpty() ? RGB(0x96, 0x98, 0xA0) : GetEntryColour(entry);
             }
 
     std::vector<CalendarMenuItem> items;
     if (withCompactItem)
-        items.push_back({CalendarCommandToggleCompact, LangText(L"Kompakte Liste", L"Compact list"), m_compact});
-    items.push_back({CalendarCommandShowAllProjects, LangText(L"Alle Projekte anzeigen", L"Show all projects"),
-                     m_hiddenProjects.empty()});
-    items.push_back({0,
-                     LangText(L"Klick: nur dieses Projekt  \u00B7  Strg+Klick: dazu/weg",
-                              L"Click: only this project  \u00B7  Ctrl+click: add/remove")});
+        items.push_back(
+            {CalendarCommandToggleCompact, LangText(L"Kompakte Liste", L"Compact list"), m_compact});
+    items.push_back({CalendarCommandShowAllProjects,
+                     LangText(L"Alle Projekte anzeigen", L"Show all projects"), m_hiddenProjects.empty()});
+    items.push_back({0, LangText(L"Klick: nur dieses Projekt  \u00B7  Strg+Klick: dazu/weg",
+                                 L"Click: only this project  \u00B7  Ctrl+click: add/remove")});
     int position = 0;
     for (const auto& [key, row] : rows)
     {
@@ -161,8 +162,8 @@ std::vector<CalendarMenuItem> CCalendarViewState::BuildProjectMenu(bool withComp
             text += L"   (" + row.group + L")";
         CString count;
         count.Format(L"\t%d", row.count);
-        items.push_back({CalendarCommandFirstProject + position, text + count, m_hiddenProjects.count(key) == 0, true,
-                         row.colour});
+        items.push_back({CalendarCommandFirstProject + position, text + count,
+                         m_hiddenProjects.count(key) == 0, true, row.colour});
         ++position;
     }
     if (position == 0)

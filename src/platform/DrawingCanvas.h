@@ -97,7 +97,8 @@ public:
     // A radius of 0 gives a plain rectangle.
     virtual void FillRoundedRect(const CanvasRectF& rect, double radius, CanvasColour fill) = 0;
     // The pen is centred on the rectangle's edge.
-    virtual void StrokeRoundedRect(const CanvasRectF& rect, double radius, CanvasColour outline, double penWidth) = 0;
+    virtual void StrokeRoundedRect(const CanvasRectF& rect, double radius, CanvasColour outline,
+                                   double penWidth) = 0;
     // An open line through the points with round caps and joins.
     virtual void Polyline(const CanvasPointF* points, int count, CanvasColour colour, double penWidth) = 0;
     // Drawing stays inside the rectangle (and inside the clips pushed before) until PopClip.

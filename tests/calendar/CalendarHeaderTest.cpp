@@ -89,8 +89,10 @@ TEST_F(CalendarHeaderTest, TheListHasNoArrowsAndNoTitleAndTodayStartsAtTen)
     Add(ProjectEntry(Day(2026, 6, 10), L"B"));
     Add(ProjectEntry(Day(2026, 6, 10), L"C"));
     m_View.RefreshEntries();
-    m_View.HideProject(L"\x1F" L"A");
-    m_View.HideProject(L"\x1F" L"B");
+    m_View.HideProject(L"\x1F"
+                       L"A");
+    m_View.HideProject(L"\x1F"
+                       L"B");
     const CRecordingCanvas canvas = Draw(800, CalendarListMode);
     EXPECT_TRUE(HitsOf(m_View, CalendarHitPrevious).empty());
     EXPECT_TRUE(HitsOf(m_View, CalendarHitNext).empty());
@@ -113,7 +115,8 @@ TEST_F(CalendarHeaderTest, TheProjectsLabelFallsBackToTheShortLabelAndToThreeDot
     Add(ProjectEntry(Day(2026, 6, 10), L"A"));
     Add(ProjectEntry(Day(2026, 6, 10), L"B"));
     m_View.RefreshEntries();
-    m_View.HideProject(L"\x1F" L"A");
+    m_View.HideProject(L"\x1F"
+                       L"A");
     CRecordingCanvas canvas = Draw(800, CalendarListMode, 266);
     EXPECT_TRUE(HasText(canvas, L"Projekte"));
     EXPECT_EQ(HitsOf(m_View, CalendarHitCompact).size(), 1u);

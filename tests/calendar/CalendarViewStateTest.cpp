@@ -21,8 +21,8 @@ struct LayoutCase
 TEST_F(CalendarViewTest, LayoutQuantitiesFollowWidthAndMode)
 {
     const LayoutCase cases[] = {
-        {CalendarDayMode, 600, 48, 92},  {CalendarWeekMode, 600, 48, 72}, {CalendarMonthMode, 600, 48, 28},
-        {CalendarListMode, 600, 48, 0},  {CalendarDayMode, 469, 88, 92},  {CalendarMonthMode, 469, 88, 28},
+        {CalendarDayMode, 600, 48, 92}, {CalendarWeekMode, 600, 48, 72}, {CalendarMonthMode, 600, 48, 28},
+        {CalendarListMode, 600, 48, 0}, {CalendarDayMode, 469, 88, 92},  {CalendarMonthMode, 469, 88, 28},
     };
     for (const LayoutCase& test : cases)
     {
@@ -174,7 +174,8 @@ TEST_F(CalendarViewTest, TheFirstFourteenProjectsGetDifferentColours)
     EXPECT_EQ(colours[0], CalendarEntryColours[first]);
     EXPECT_EQ(colours[1], CalendarEntryColours[(first + 1) % 14]);
     EXPECT_EQ(std::set<COLORREF>(colours.begin(), colours.begin() + 14).size(), 14u);
-    EXPECT_EQ(colours[14], CalendarEntryColours[static_cast<size_t>(ProjectColourIndex(L"\x1F" + projects[14]))]);
+    EXPECT_EQ(colours[14],
+              CalendarEntryColours[static_cast<size_t>(ProjectColourIndex(L"\x1F" + projects[14]))]);
     // An entry without project keeps its own colour.
     CCalendarEntry loose = ProjectEntry(Day(2026, 6, 11), CString());
     loose.colour = RGB(1, 2, 3);
@@ -200,9 +201,12 @@ TEST_F(CalendarViewTest, ShowingOnlyOneProjectTogglesBetweenItAndAll)
     for (const wchar_t* project : {L"A", L"B", L"C"})
         Add(ProjectEntry(Day(2026, 6, 10), project));
     m_View.RefreshEntries();
-    const CString a = L"\x1F" L"A";
-    const CString b = L"\x1F" L"B";
-    const CString c = L"\x1F" L"C";
+    const CString a = L"\x1F"
+                      L"A";
+    const CString b = L"\x1F"
+                      L"B";
+    const CString c = L"\x1F"
+                      L"C";
     const int itemA = CalendarCommandFirstProject;
     const int itemB = CalendarCommandFirstProject + 1;
 
@@ -223,7 +227,9 @@ TEST_F(CalendarViewTest, ShowingOnlyOneProjectTogglesBetweenItAndAll)
     Add(ProjectEntry(Day(2026, 6, 11), L"D"));
     m_View.RefreshEntries();
     m_View.ShowOnlyProject(b);
-    EXPECT_EQ(m_View.GetHiddenProjects(), (CalendarKeySet{a, c, L"\x1F" L"D"}));
+    EXPECT_EQ(m_View.GetHiddenProjects(), (CalendarKeySet{a, c,
+                                                          L"\x1F"
+                                                          L"D"}));
 }
 
 TEST_F(CalendarViewTest, TheContextProjectCommandsAndShowAll)
@@ -233,13 +239,15 @@ TEST_F(CalendarViewTest, TheContextProjectCommandsAndShowAll)
     m_View.RefreshEntries();
     EXPECT_TRUE(m_View.OnCalendarCommand(CalendarCommandHideContextProject, false));
     EXPECT_TRUE(m_View.GetHiddenProjects().empty()) << "no context project yet";
-    m_View.SetContextProjectKey(L"\x1F" L"A");
+    m_View.SetContextProjectKey(L"\x1F"
+                                L"A");
     m_View.OnCalendarCommand(CalendarCommandHideContextProject, false);
     EXPECT_TRUE(m_View.AreEntriesHidden());
     m_View.OnCalendarCommand(CalendarCommandShowAllProjects, false);
     EXPECT_FALSE(m_View.AreEntriesHidden());
     m_View.OnCalendarCommand(CalendarCommandOnlyContextProject, false);
-    EXPECT_EQ(m_View.GetHiddenProjects(), (CalendarKeySet{L"\x1F" L"B"}));
+    EXPECT_EQ(m_View.GetHiddenProjects(), (CalendarKeySet{L"\x1F"
+                                                          L"B"}));
     m_View.OnCalendarCommand(CalendarCommandToggleCompact, false);
     EXPECT_TRUE(m_View.IsCompact());
     EXPECT_FALSE(m_View.OnCalendarCommand(19537, false));
@@ -281,7 +289,8 @@ TEST_F(CalendarViewTest, ARefreshForgetsASelectedRecordThatIsNoLongerShown)
     EXPECT_EQ(m_View.GetSelectedRecord(), entry.record);
     m_View.RefreshEntries();
     EXPECT_EQ(m_View.GetSelectedRecord(), entry.record);
-    m_View.HideProject(L"\x1F" L"Haus");
+    m_View.HideProject(L"\x1F"
+                       L"Haus");
     EXPECT_EQ(m_View.GetSelectedRecord(), nullptr);
     EXPECT_EQ(m_View.FindDayEntries(DayNumber(2026, 6, 10)), nullptr);
 }

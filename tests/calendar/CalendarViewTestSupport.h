@@ -34,8 +34,8 @@ public:
     }
 };
 
-inline CCalendarEntry ProjectEntry(const COleDateTime& date, const CString& project, const CString& group = CString(),
-                                   int kind = 1)
+inline CCalendarEntry ProjectEntry(const COleDateTime& date, const CString& project,
+                                   const CString& group = CString(), int kind = 1)
 {
     CCalendarEntry entry;
     entry.date = date;

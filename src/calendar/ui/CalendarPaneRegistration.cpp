@@ -19,6 +19,7 @@ void RegisterCalendarPane()
                                               LoadResString(CTerminkalender::refreshBelowMarkedId));
                              menu.AppendMenu(popup, LoadResString(CTerminkalender::refreshMenuId));
                          });
-    RegisterShellPaneOf<CTerminkalender>(CTerminkalender::paneId, [](CTerminkalender& pane, ShellPaneEntries& entries)
+    RegisterShellPaneOf<CTerminkalender>(CTerminkalender::paneId,
+                                         [](CTerminkalender& pane, ShellPaneEntries& entries)
                                          { entries.Calendar = &pane; });
 }

@@ -63,9 +63,7 @@ int GetWindowDpi(const wxWindow* pWnd)
     return dpi > 0 ? dpi : 96;
 }
 
-CKalenderAnsicht::CKalenderAnsicht() : m_timer(this, StatusTimerId)
-{
-}
+CKalenderAnsicht::CKalenderAnsicht() : m_timer(this, StatusTimerId) {}
 
 CKalenderAnsicht::~CKalenderAnsicht()
 {
@@ -88,7 +86,8 @@ bool CKalenderAnsicht::Create(wxWindow* pParent, wxWindowID nId)
     Bind(wxEVT_DPI_CHANGED, &CKalenderAnsicht::OnDpiChanged, this);
     Bind(wxEVT_MENU, &CKalenderAnsicht::OnCommand, this, CalendarCommandShowAllProjects,
          CalendarCommandHideContextProject);
-    Bind(wxEVT_MENU, &CKalenderAnsicht::OnCommand, this, CalendarCommandFirstProject, CalendarCommandLastProject);
+    Bind(wxEVT_MENU, &CKalenderAnsicht::OnCommand, this, CalendarCommandFirstProject,
+         CalendarCommandLastProject);
     BindCalendarViewInput(*this);
     m_timer.Start(500);
     return true;

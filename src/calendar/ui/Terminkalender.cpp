@@ -14,9 +14,7 @@
 
 #include <wx/dcclient.h>
 
-CTerminkalender::CTerminkalender() : m_pRefreshMenu(std::make_unique<CMenu>())
-{
-}
+CTerminkalender::CTerminkalender() : m_pRefreshMenu(std::make_unique<CMenu>()) {}
 
 CTerminkalender::~CTerminkalender()
 {
@@ -60,8 +58,8 @@ bool CTerminkalender::Create(wxWindow* pParent, wxWindowID nId)
     // A child of the view that it floats on, so that it stays above the painted header;
     // its clicks still reach the pane.
     auto* pButton = new CMFCMenuButton; // a child of the view once made
-    if (CreateMenuButton(*pButton, m_pRefreshMenu.get(), LoadResString(refreshTextId), m_pView, refreshButtonId,
-                         refreshMenuId))
+    if (CreateMenuButton(*pButton, m_pRefreshMenu.get(), LoadResString(refreshTextId), m_pView,
+                         refreshButtonId, refreshMenuId))
     {
         m_pRefreshButton = pButton;
         m_pRefreshButton->SetFont(GetScaledUiFont(false));

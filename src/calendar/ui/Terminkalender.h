@@ -1,8 +1,9 @@
 #pragma once
 // The docking pane "Terminkalender": it owns the calendar model and the view that fills
 // it, with the menu button "Aktualisieren" floating in the right end of the view's
-// header (the view's child; the view keeps that end of its header free). It hands the model's add step to the documents' calendar walk while it lives,
-// keeps the chosen mode in the profile and answers the shell's calendar entries.
+// header (the view's child; the view keeps that end of its header free). It hands the model's add step to the
+// documents' calendar walk while it lives, keeps the chosen mode in the profile and answers the shell's
+// calendar entries.
 
 #include "calendar/CalendarModel.h"
 #include "shell/ShellPanes.h"

@@ -163,8 +163,9 @@ TEST_F(CalendarPaneTest, TheHeaderIsPaintedInEveryModeAndAtNarrowWidths)
         EXPECT_EQ(image.GetRed(2, 47), 0xE4) << mode;
         EXPECT_EQ(image.GetRed(2, 200), 0xFF) << mode;
         const auto& hits = View().GetHitRegions();
-        const bool hasArrows = std::any_of(hits.begin(), hits.end(),
-                                           [](const CalendarHitRegion& hit) { return hit.kind == CalendarHitPrevious; });
+        const bool hasArrows =
+            std::any_of(hits.begin(), hits.end(),
+                        [](const CalendarHitRegion& hit) { return hit.kind == CalendarHitPrevious; });
         EXPECT_EQ(hasArrows, mode != CalendarListMode) << mode;
         // Nothing of the header lies under the pane's button; the body's regions run under it.
         for (const CalendarHitRegion& hit : hits)
@@ -235,6 +236,34 @@ TEST_F(CalendarPaneTest, TheFilterAndCompactCommandsReachTheView)
     EXPECT_EQ(View().GetHiddenProjects().size(), 1u);
     command(CalendarCommandShowAllProjects);
     EXPECT_TRUE(View().GetHiddenProjects().empty());
+}
+
+TEST_F(CalendarPaneTest, TheWheelScrollsTheDayAndTheTimerShowsTheNotice)
+{
+    CCalendarModel& model = pPane->GetModel();
+    model.ResetEntries();
+    for (int i = 0; i < 10; ++i)
+        model.AddCalendarEntry(COleDateTime(2026, 6, 10, 0, 0, 0), CString(), L"Termin", nullptr, 1);
+    model.CompleteEntries();
+    View().SetViewMode(CalendarDayMode, false);
+    // 16 + 68 x 10 against 420 - 48 - 92.
+    EXPECT_EQ(View().GetMaxScrollPosition(), 416);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelDelta = 120;
+    View().ProcessWindowEvent(wheel);
+    EXPECT_EQ(View().GetScrollPosition(), 144);
+
+    RemoveJobsQueuedByTheTest();
+    EXPECT_TRUE(View().GetStatusText().IsEmpty());
+    RequestCalendarUpdate();
+    for (int round = 0; round < 30 && View().GetStatusText().IsEmpty(); ++round)
+    {
+        wxMilliSleep(50);
+        Settle();
+    }
+    EXPECT_FALSE(View().GetStatusText().IsEmpty());
+    RemoveJobsQueuedByTheTest();
 }
 
 // The test display shows a frame's first picture only, so the narrow pane is opened
