@@ -142,6 +142,14 @@ TEST_F(CalendarViewWindowTest, EnterMarksTheSelectedRecordAndWithoutOneOpensTheD
     EXPECT_EQ(m_pTree->GetCurrentEntry(), m_pLetter);
     EXPECT_EQ(View()->GetViewMode(), CalendarMonthMode);
 
+    // "Gehe zu..." of the entry's context menu marks the selected record as well.
+    Select(m_pInvoice);
+    ASSERT_EQ(m_pTree->GetCurrentEntry(), m_pInvoice);
+    wxCommandEvent goTo(wxEVT_MENU, 19537);
+    View()->GetEventHandler()->ProcessEvent(goTo);
+    Pump(50);
+    EXPECT_EQ(m_pTree->GetCurrentEntry(), m_pLetter);
+
     View()->SelectEntry(nullptr);
     View()->GetEventHandler()->ProcessEvent(enter);
     EXPECT_EQ(View()->GetViewMode(), CalendarDayMode);
@@ -166,6 +174,12 @@ TEST_F(CalendarViewWindowTest, ADoubleClickOnADayWritesItIntoTheOpenFollowUpsDat
     DoubleClick(lower);
     EXPECT_EQ(View()->GetSelectedDate(), COleDateTime(2026, 6, 13, 0, 0, 0));
     EXPECT_EQ(pEdit->GetValue(), wxT("13.06.2026"));
+
+    // "Datum übernehmen" of a day's context menu.
+    View()->SetContextDate(COleDateTime(2026, 6, 14, 0, 0, 0));
+    wxCommandEvent useDate(wxEVT_MENU, 59809);
+    View()->GetEventHandler()->ProcessEvent(useDate);
+    EXPECT_EQ(pEdit->GetValue(), wxT("14.06.2026"));
     Select(m_pLetter);
-    EXPECT_EQ(m_pOpen->GetDatum(), COleDateTime(2026, 6, 13, 0, 0, 0));
+    EXPECT_EQ(m_pOpen->GetDatum(), COleDateTime(2026, 6, 14, 0, 0, 0));
 }
