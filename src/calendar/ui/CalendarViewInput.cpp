@@ -1,6 +1,7 @@
 #include "calendar/ui/CalendarViewInput.h"
 
 #include "calendar/CalendarContextMenus.h"
+#include "calendar/CalendarDrawing.h"
 #include "calendar/CalendarInput.h"
 #include "calendar/ui/CalendarUseDate.h"
 #include "calendar/ui/KalenderAnsicht.h"
@@ -8,6 +9,7 @@
 #include "platform/wx/WxMenu.h"
 
 #include <wx/menu.h>
+#include <wx/textwrapper.h>
 #include <wx/tooltip.h>
 
 #include <memory>
@@ -67,6 +69,25 @@ struct ToolTipState
     int region = -1;
 };
 
+// Long tips wrap at 460 pixels (scaled), measured in the window's font.
+class CToolTipWrapper : public wxTextWrapper
+{
+public:
+    wxString WrapText(wxWindow* pWindow, const wxString& text, int width)
+    {
+        m_text.clear();
+        Wrap(pWindow, text, width);
+        return m_text;
+    }
+
+protected:
+    void OnOutputLine(const wxString& line) override { m_text += line; }
+    void OnNewLine() override { m_text += wxT('\n'); }
+
+private:
+    wxString m_text;
+};
+
 void UpdateToolTip(CKalenderAnsicht& view, ToolTipState& state, int x, int y)
 {
     const int region = ToolTipRegionAt(view, x, y);
@@ -75,9 +96,14 @@ void UpdateToolTip(CKalenderAnsicht& view, ToolTipState& state, int x, int y)
     state.region = region;
     const CString text = region < 0 ? CString() : GetToolTipText(view, region);
     if (text.IsEmpty())
+    {
         view.UnsetToolTip();
-    else
-        view.SetToolTip(wxString(text.GetString()));
+        return;
+    }
+    wxString lines(text.GetString());
+    lines.Replace(wxT("\r\n"), wxT("\n"));
+    CToolTipWrapper wrapper;
+    view.SetToolTip(wrapper.WrapText(&view, lines, ScaleLength(460, view.GetDpi())));
 }
 
 void ShowContextMenu(CKalenderAnsicht& view, const wxPoint& clientPoint)

@@ -115,6 +115,21 @@ TEST_F(CalendarViewWindowTest, AllModesPaintTheProjectsEntriesAndAreRendered)
     EXPECT_TRUE(findings.empty()) << ListFindings(findings);
 }
 
+TEST_F(CalendarViewWindowTest, HoveringAnEntryShowsItsTipAndAButtonWithoutOneNone)
+{
+    ShowMode(CalendarWeekMode);
+    const CalendarHitRegion* pCard = RegionOf(CalendarHitEntry, m_pInvoice);
+    ASSERT_NE(pCard, nullptr);
+    const CanvasRect card = pCard->rect;
+    Click(wxEVT_MOTION, card);
+    EXPECT_TRUE(View()->GetToolTipText().StartsWith(wxT("10.06.2026  14:00\n"))) << View()->GetToolTipText();
+    EXPECT_TRUE(View()->GetToolTipText().Contains(wxT("Rechnung Dachdecker"))) << View()->GetToolTipText();
+    const CalendarHitRegion* pToday = RegionOf(CalendarHitToday, nullptr);
+    ASSERT_NE(pToday, nullptr);
+    Click(wxEVT_MOTION, pToday->rect);
+    EXPECT_TRUE(View()->GetToolTipText().empty());
+}
+
 TEST_F(CalendarViewWindowTest, ADoubleClickOnAnEntryMarksItsRecordInTheProjectTree)
 {
     ShowMode(CalendarWeekMode);
