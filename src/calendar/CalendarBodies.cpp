@@ -1,32 +1,50 @@
 #include "calendar/CalendarBodies.h"
 
-// A frame that draws no body: the header and the status strip only.
+#include "calendar/CalendarBodyDrawers.h"
+#include "calendar/CalendarDates.h"
+#include "calendar/CalendarListLayout.h"
+#include "calendar/CalendarScrollBar.h"
+#include "calendar/CalendarViewState.h"
 
-void DrawCalendarListBody(CCalendarViewState&, IDrawingCanvas&, const CanvasRect&)
+#include <algorithm>
+
+namespace
 {
+std::vector<CalendarListRow> LayoutListOf(const CCalendarViewState& view)
+{
+    return LayoutList({view.GetVisibleEntryMap(), [&view](int day) { return view.GetHolidayName(day); },
+                       CalendarDayNumber(GetCalendarToday()), view.IsCompact(), view.GetDpi()});
+}
+} // namespace
+
+void DrawCalendarListBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
+{
+    if (view.IsCompact())
+        DrawCompactList(view, canvas, body);
+    else
+        DrawList(view, canvas, body);
 }
 
-void DrawCalendarDayBody(CCalendarViewState&, IDrawingCanvas&, const CanvasRect&)
+void DrawCalendarScrollBar(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body,
+                           int visibleHeight, int contentHeight)
 {
+    CalendarScrollBar& bar = view.GetScrollBar();
+    LayoutScrollBar(bar, body,
+                    {visibleHeight, contentHeight, view.GetScrollPosition(), view.GetMaxScrollPosition()},
+                    view.GetDpi());
+    DrawScrollBarThumb(canvas, bar, view.GetDpi());
 }
 
-void DrawCalendarWeekBody(CCalendarViewState&, IDrawingCanvas&, const CanvasRect&)
+int GetCalendarListContentHeight(const CCalendarViewState& view)
 {
+    return ListContentHeight(LayoutListOf(view), view.GetDpi());
 }
 
-void DrawCalendarMonthBody(CCalendarViewState&, IDrawingCanvas&, const CanvasRect&)
+void ScrollCalendarListToToday(CCalendarViewState& view)
 {
-}
-
-void DrawCalendarScrollBar(CCalendarViewState&, IDrawingCanvas&, const CanvasRect&, int, int)
-{
-}
-
-int GetCalendarListContentHeight(const CCalendarViewState&)
-{
-    return 0;
-}
-
-void ScrollCalendarListToToday(CCalendarViewState&)
-{
+    const int position =
+        ListPositionOfToday(LayoutListOf(view), CalendarDayNumber(GetCalendarToday()), view.GetDpi());
+    view.UpdateScrollRange();
+    view.SetScrollPosition(position);
+    view.Repaint();
 }

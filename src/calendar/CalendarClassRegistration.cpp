@@ -1,5 +1,6 @@
 #include "calendar/CalendarClassRegistration.h"
 
+#include "calendar/CalendarContextMenus.h"
 #include "calendar/CalendarWalks.h"
 #include "calendar/Wiedervorlage.h"
 #include "documents/DocumentClassRegistration.h"
@@ -25,6 +26,7 @@ void EnsureCalendarClassesRegistered()
     EnsureDocumentClassesRegistered();
     EnsureClassesRegistered({RUNTIME_CLASS(CWiedervorlage)});
     RegisterMenuResource(WiedervorlageContextMenuId, BuildWiedervorlageContextMenu);
+    RegisterCalendarMenus();
     SetWiedervorlageFromDataObject([](COleDataObject* pDataObject, CTreeEntry* pParent) -> CTreeEntry*
                                    { return CWiedervorlage::FromDataObject(pDataObject, pParent); });
     InstallInfoReloadCalendarWalk();

@@ -167,9 +167,12 @@ TEST_F(CalendarPaneTest, TheHeaderIsPaintedInEveryModeAndAtNarrowWidths)
             std::any_of(hits.begin(), hits.end(),
                         [](const CalendarHitRegion& hit) { return hit.kind == CalendarHitPrevious; });
         EXPECT_EQ(hasArrows, mode != CalendarListMode) << mode;
-        // Nothing of the header lies under the pane's button.
+        // Nothing of the header lies under the pane's button; the body's regions run under it.
         for (const CalendarHitRegion& hit : hits)
-            EXPECT_LE(hit.rect.right, 600 - 130) << mode << " kind " << hit.kind;
+        {
+            const bool bodyKind = hit.kind >= CalendarHitEntry && hit.kind <= CalendarHitMoreEntries;
+            EXPECT_TRUE(bodyKind || hit.rect.right <= 600 - 130) << mode << " kind " << hit.kind;
+        }
     }
     View().SetViewMode(CalendarMonthMode, false);
     // What the screen shows, the pane's button over the painted header included.

@@ -134,7 +134,8 @@ TEST_F(FollowUpFormTest, SwitchingTabsTakesOverTheTypedRemarkFirst)
     ASSERT_NE(pForm, nullptr);
     Type(1007, wxT("Rückruf am Nachmittag"));
     pForm->GetFormTabs()->OnTabChanged(0);
-    EXPECT_EQ(m_pFollowUp->GetBemerkung(), CString(L"Bitte zurückrufen")) << "the tab already shown commits nothing";
+    EXPECT_EQ(m_pFollowUp->GetBemerkung(), CString(L"Bitte zurückrufen"))
+        << "the tab already shown commits nothing";
     pForm->GetTabs()->SetSelection(1);
     Pump(50);
     EXPECT_EQ(m_pFollowUp->GetBemerkung(), CString(L"Rückruf am Nachmittag"));
