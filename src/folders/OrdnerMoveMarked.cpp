@@ -4,13 +4,13 @@
 // overwrite. Whatever moved before a refusal stays moved, and the folders touched so
 // far get their caches and info files brought up to date all the same.
 
+#include "folders/DocumentFileMoves.h"
 #include "folders/FolderHelpers.h"
 #include "folders/FolderVisitors.h"
 #include "folders/Ordner.h"
 
 #include "foundation/system/files/FileOperation.h"
 #include "foundation/system/files/FolderCreation.h"
-#include "foundation/system/files/MoveOrCopyFile.h"
 #include "foundation/system/paths/PathContainment.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"
@@ -61,53 +61,38 @@ void ConfirmMove(int folderCount, int documentCount, const CString& names)
         Abort(LoadResString(IDS_VORGANG_ABGEBROCHEN));
 }
 
-// A file that can be neither moved nor copied keeps its record where it is.
-void MoveFileOrAbort(const CString& source, const CString& target)
+[[noreturn]] void AbortNotMoved(const CString& source, const CString& target)
 {
-    if (!MoveOrCopyFile(source, target))
-        Abort(L"Die Datei \"" + source + L"\" konnte nicht nach \"" + target + L"\" verschoben werden.");
+    Abort(L"Die Datei \"" + source + L"\" konnte nicht nach \"" + target + L"\" verschoben werden.");
 }
 
-void MoveIfPresent(const CString& source, const CString& target)
+void AbortIfStayed(const FileMoveOutcome& outcome)
 {
-    if (FileExists(source))
-        MoveFileOrAbort(source, target);
+    if (outcome)
+        AbortNotMoved(outcome->source, outcome->target);
 }
 
-CString WithoutExtension(const CString& path)
+// A document whose file is missing, or can be neither moved nor copied, keeps its record
+// where it is.
+void RequireFile(const CString& source, const CString& target)
 {
-    CString drive, folder, title, extension;
-    SplitPath(path, drive, folder, title, extension);
-    return drive + folder + title;
+    if (!FileExists(source))
+        AbortNotMoved(source, target);
 }
 
-// The file, then its recognised text, its word file and its analysis answer under the
-// target's base name.
-void MoveFileWithTextAndDoc(const CString& source, const CString& target)
+void MoveFileWithTextAndDocOrAbort(const CString& source, const CString& target)
 {
-    MoveFileOrAbort(source, target);
-    const CString sourceBase = WithoutExtension(source);
-    const CString targetBase = WithoutExtension(target);
-    for (const wchar_t* side : {L".txt", L".doc", L".ki"})
-        MoveIfPresent(sourceBase + side, targetBase + side);
+    RequireFile(source, target);
+    AbortIfStayed(MoveFileWithTextAndDoc(source, target, SideFileFailure::Stop));
 }
 
-// The file, its numbered companions _000 to _098, its analysis answer and its preview
-// into the preview directory.
-void MoveFileWithCompanions(const CString& source, const CString& target, const CString& previewDirectory)
+// The preview goes into the preview directory.
+void MoveFileWithCompanionsOrAbort(const CString& source, const CString& target,
+                                   const CString& previewDirectory)
 {
-    MoveFileOrAbort(source, target);
-    for (int i = 0; i <= 98; ++i)
-    {
-        CString suffix;
-        suffix.Format(L"_%03d", i);
-        MoveIfPresent(source + suffix, target + suffix);
-    }
-    MoveIfPresent(WithoutExtension(source) + L".ki", WithoutExtension(target) + L".ki");
-    CString drive, folder, title, extension;
-    SplitPath(source, drive, folder, title, extension);
-    const CString preview = L"Preview_" + title + L".pdf";
-    MoveIfPresent(drive + folder + preview, BuildFilename(previewDirectory, preview));
+    RequireFile(source, target);
+    AbortIfStayed(MoveFileAndNumberedCompanions(source, target, SideFileFailure::Stop));
+    AbortIfStayed(MoveAnswerAndPreview(source, target, previewDirectory, SideFileFailure::Stop));
 }
 
 void NotifyDeleted(CTreeEntry* pEntry)
@@ -337,7 +322,7 @@ void COrdner::MoveImageDocument(CTreeEntry* pDocument, const CString& sourcePath
     if (FileExists(target) || FileExists(targetWithA))
         NextNumberedName(title, target, targetWithA, extension, directory);
     WriteDir(directory, TRUE);
-    MoveFileWithTextAndDoc(sourcePath, target);
+    MoveFileWithTextAndDocOrAbort(sourcePath, target);
     if (reparent)
         AdoptDocument(pDocument, pContainer, ppTargetList);
     pDocument->SetFieldText(L"Dateiname", title + extension);
@@ -358,7 +343,7 @@ void COrdner::MoveOtherDocument(CTreeEntry* pDocument, const CString& sourcePath
         message.Format(LoadResString(IDS_DATEI_EXISTIERT_VERSCHIEBEN).GetString(), target.GetString());
         Abort(message);
     }
-    MoveFileWithCompanions(sourcePath, target, directory);
+    MoveFileWithCompanionsOrAbort(sourcePath, target, directory);
     if (reparent)
         AdoptDocument(pDocument, pContainer, ppTargetList);
     NotifyAdded(pDocument, pContainer);

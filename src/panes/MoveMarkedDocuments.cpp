@@ -1,9 +1,9 @@
 #include "panes/MoveMarkedDocuments.h"
 
 #include "documents/Dokumentendatei.h"
+#include "folders/DocumentFileMoves.h"
 #include "folders/Ordner.h"
 #include "foundation/system/files/FolderCreation.h"
-#include "foundation/system/files/MoveOrCopyFile.h"
 #include "foundation/system/jobs/JobDoDelete.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/paths/PathContainment.h"
@@ -60,19 +60,12 @@ CString PathOf(CTreeEntry* pEntry)
     return path.GetPath();
 }
 
-// A side file that is missing is simply not moved.
-void MoveIfPresent(const CString& source, const CString& target)
+// True when the record's own file moved or was missing; a side file that stays is passed over.
+bool OwnFileMoved(const FileMoveOutcome& outcome)
 {
-    if (FileExists(source))
-        MoveOrCopyFile(source, target);
-}
-
-// The record's own file; false when it is there and stays there.
-bool MoveOwnFile(const CString& source, const CString& target)
-{
-    if (!FileExists(source) || MoveOrCopyFile(source, target))
+    if (!outcome || !outcome->ownFile)
         return true;
-    ShowNotMovedMessage(source);
+    ShowNotMovedMessage(outcome->source);
     return false;
 }
 
@@ -269,13 +262,11 @@ bool MoveImageDocumentIntoFolder(const CString& drive, const CString& folderPart
     if (!StaysInside(targetDirectory, base + extension))
         return false;
     WriteDir(targetDirectory, TRUE);
-    if (!MoveOwnFile(oldPath, candidate))
+    if (!OwnFileMoved(MoveFileWithTextAndDoc(oldPath, candidate, SideFileFailure::PassOver)))
     {
         pDocument->SetMarked(1);
         return false;
     }
-    for (const wchar_t* side : {L"txt", L"doc", L"ki"})
-        MoveIfPresent(ReplaceExtension(oldPath, side), ReplaceExtension(candidate, side));
 
     CString newDrive, newFolderPart, newName, newExtension;
     SplitPath(candidate, newDrive, newFolderPart, newName, newExtension);
@@ -297,7 +288,7 @@ bool MoveImageDocumentIntoFolder(const CString& drive, const CString& folderPart
     return true;
 }
 
-bool MoveOtherDocumentIntoFolder(const CString& drive, const CString& folderPart, const CString& name,
+bool MoveOtherDocumentIntoFolder(const CString& /*drive*/, const CString& /*folderPart*/, const CString& name,
                                  const CString& extension, COrdner* pFolder, CDokumentendatei* pDocument,
                                  const CString& oldPath, CTreeDocument* pProjectDocument)
 {
@@ -311,9 +302,7 @@ bool MoveOtherDocumentIntoFolder(const CString& drive, const CString& folderPart
     }
     CString targetDrive, targetFolderPart, targetName, targetExtension;
     SplitPath(target, targetDrive, targetFolderPart, targetName, targetExtension);
-    MoveIfPresent(ReplaceExtension(oldPath, L"ki"), ReplaceExtension(target, L"ki"));
-    const CString preview = L"Preview_" + name + L".pdf";
-    MoveIfPresent(drive + folderPart + preview, targetDrive + targetFolderPart + preview);
+    MoveAnswerAndPreview(oldPath, target, targetDrive + targetFolderPart, SideFileFailure::PassOver);
     ReattachDocumentToFolder(pDocument, pFolder, pProjectDocument);
     return true;
 }
@@ -335,15 +324,7 @@ CString GetMoveTargetPath(COrdner* pFolder, const CString& name, const CString& 
 
 bool MoveFileWithNumberedCompanions(const CString& oldPath, const CString& newPath)
 {
-    if (!MoveOwnFile(oldPath, newPath))
-        return false;
-    for (int i = 0; i <= 98; ++i)
-    {
-        CString suffix;
-        suffix.Format(L"_%03d", i);
-        MoveIfPresent(oldPath + suffix, newPath + suffix);
-    }
-    return true;
+    return OwnFileMoved(MoveFileAndNumberedCompanions(oldPath, newPath, SideFileFailure::PassOver));
 }
 
 void ReattachDocumentToFolder(CDokumentendatei* pDocument, COrdner* pFolder, CTreeDocument* pProjectDocument)
