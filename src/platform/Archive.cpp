@@ -209,7 +209,7 @@ void CArchive::WriteBytes(const void* data, size_t count)
     }
     if (m_bDirect)
     {
-        // A window large enough for the whole piece: the file's memory grows in large steps.
+        // A window large enough for the whole block: the file's memory grows in large steps.
         if (count > std::numeric_limits<UINT>::max() - m_nBufWanted)
             AfxThrowMemoryException();
         FlushBuffer(count);
