@@ -1,9 +1,10 @@
 #include "platform/wx/WxDrawingCanvas.h"
 
+#include "platform/wx/TextWrapping.h"
+
 #include <wx/control.h>
 #include <wx/dc.h>
 #include <wx/graphics.h>
-#include <wx/tokenzr.h>
 
 #include <vector>
 
@@ -89,25 +90,8 @@ const wxFont& CWxDrawingCanvas::FontOf(CanvasFont font) const
 
 wxArrayString CWxDrawingCanvas::Wrap(const wxString& text, CanvasFont font, int width)
 {
-    wxArrayString lines;
-    wxString line;
     m_dc.SetFont(FontOf(font));
-    wxStringTokenizer words(text, wxT(" "));
-    while (words.HasMoreTokens())
-    {
-        const wxString word = words.GetNextToken();
-        const wxString longer = line.empty() ? word : line + wxT(" ") + word;
-        if (!line.empty() && m_dc.GetTextExtent(longer).x > width)
-        {
-            lines.Add(line);
-            line = word;
-        }
-        else
-            line = longer;
-    }
-    if (!line.empty())
-        lines.Add(line);
-    return lines;
+    return WrapWords(m_dc, text, width);
 }
 
 void CWxDrawingCanvas::Text(const CString& text, const CanvasRect& rect, CanvasFont font, CanvasColour colour,

@@ -5,6 +5,7 @@
 #include "model/RecordViewHints.h"
 #include "model/TreeEntry.h"
 #include "model/TreeDocument.h"
+#include "platform/wx/TextWrapping.h"
 #include "scanning/ScanStatusLayout.h"
 #include "scanning/ScanStatusMode.h"
 #include "scanning/ui/ScanStackPreview.h"
@@ -135,29 +136,11 @@ int CScanStatusDialog::WrappedHeight(const wxString& text, const wxFont& font, i
 {
     wxClientDC dc(const_cast<CScanStatusDialog*>(this));
     dc.SetFont(font);
-    const int lineHeight = dc.GetCharHeight();
     int lines = 0;
     wxStringTokenizer paragraphs(text, wxT("\n"), wxTOKEN_RET_EMPTY_ALL);
     while (paragraphs.HasMoreTokens())
-    {
-        const wxString paragraph = paragraphs.GetNextToken();
-        ++lines;
-        wxString line;
-        wxStringTokenizer words(paragraph, wxT(" "));
-        while (words.HasMoreTokens())
-        {
-            const wxString word = words.GetNextToken();
-            const wxString longer = line.empty() ? word : line + wxT(" ") + word;
-            if (!line.empty() && dc.GetTextExtent(longer).x > width)
-            {
-                ++lines;
-                line = word;
-            }
-            else
-                line = longer;
-        }
-    }
-    return lines * lineHeight;
+        lines += std::max<int>(1, WrapWords(dc, paragraphs.GetNextToken(), width).size());
+    return lines * dc.GetCharHeight();
 }
 
 void CScanStatusDialog::LayoutControls()
