@@ -82,36 +82,34 @@ bool CMainFrame::StartScan()
     }
     m_pReports->ShowScanStatus();
     const ScannerProfile profile = ReadScannerProfile();
-    CString failure;
+    // The bridge and the device choice run outside this window: the scan counts as running
+    // from before their start, and a start that fails names its reason.
+    auto startOutside = [this](const wchar_t* openedText, auto start)
+    {
+        m_pReports->SetScanRunning(true);
+        CString failure;
+        if (start(failure))
+            m_pReports->SetMessageText(openedText);
+        else
+        {
+            m_pReports->SetScanRunning(false);
+            if (!failure.IsEmpty())
+                AfxMessageBox(failure, MB_OK);
+        }
+        return m_pReports->IsScanRunning();
+    };
     switch (InterfaceOfDriverType(profile.DriverType))
     {
     case ScannerInterface::Twain32:
-    {
-        BridgeScanRecord& bridge = m_pReports->GetBridgeScan();
-        bridge.PagesStored = 0;
-        m_pReports->SetScanRunning(true);
-        if (StartTwainBridgeScan(static_cast<wxWindow*>(this), profile.Twain32SourceName,
-                                 bridge.WorkDirectory, failure))
-            m_pReports->SetMessageText(L"32-Bit-TWAIN-Scannerdialog geöffnet...");
-        else
-        {
-            m_pReports->SetScanRunning(false);
-            if (!failure.IsEmpty())
-                AfxMessageBox(failure, MB_OK);
-        }
-        return m_pReports->IsScanRunning();
-    }
+        m_pReports->GetBridgeScan().PagesStored = 0;
+        return startOutside(L"32-Bit-TWAIN-Scannerdialog geöffnet...", [&](CString& failure)
+                            {
+                                return StartTwainBridgeScan(static_cast<wxWindow*>(this), profile.Twain32SourceName,
+                                                            m_pReports->GetBridgeScan().WorkDirectory, failure);
+                            });
     case ScannerInterface::Wia:
-        m_pReports->SetScanRunning(true);
-        if (StartWiaScan(profile.WiaDeviceId, failure))
-            m_pReports->SetMessageText(L"WIA-Scannerdialog geöffnet...");
-        else
-        {
-            m_pReports->SetScanRunning(false);
-            if (!failure.IsEmpty())
-                AfxMessageBox(failure, MB_OK);
-        }
-        return m_pReports->IsScanRunning();
+        return startOutside(L"WIA-Scannerdialog geöffnet...",
+                            [&](CString& failure) { return StartWiaScan(profile.WiaDeviceId, failure); });
     default:
         return StartInProcessScan();
     }
