@@ -89,14 +89,11 @@ void CCopyParameter_Dialog::BrowseForDirectory()
 
 int RunDialog(CCopyParameter* pParameter)
 {
-    CCopyParameter_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-    {
-        pParameter->SetVerzeichnis(CDirectory(dialog.GetVerzeichnis()));
-        pParameter->SetCopyRelatedDocumentsCompletely(dialog.GetCopyCompletely());
-    }
-    return 1;
+    return RunParameterDialog<CCopyParameter_Dialog>(
+        pParameter,
+        [](const CCopyParameter_Dialog& dialog, CCopyParameter& parameter)
+        {
+            parameter.SetVerzeichnis(CDirectory(dialog.GetVerzeichnis()));
+            parameter.SetCopyRelatedDocumentsCompletely(dialog.GetCopyCompletely());
+        });
 }

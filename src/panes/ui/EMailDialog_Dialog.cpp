@@ -77,15 +77,12 @@ void CEMailDialog_Dialog::DoDataExchange(CDataExchange* pDX)
 
 int RunDialog(CEMailDialog* pParameter)
 {
-    CEMailDialog_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-    {
-        pParameter->SetAn(dialog.GetAn());
-        pParameter->SetBetreff(dialog.GetBetreff());
-        pParameter->SetText(dialog.GetText());
-    }
-    return 1;
+    return RunParameterDialog<CEMailDialog_Dialog>(
+        pParameter,
+        [](const CEMailDialog_Dialog& dialog, CEMailDialog& parameter)
+        {
+            parameter.SetAn(dialog.GetAn());
+            parameter.SetBetreff(dialog.GetBetreff());
+            parameter.SetText(dialog.GetText());
+        });
 }

@@ -55,11 +55,7 @@ void CEingabe_Dateiname_Dialog::DoDataExchange(CDataExchange* pDX)
 
 int RunDialog(CEingabe_Dateiname* pParameter)
 {
-    CEingabe_Dateiname_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-        pParameter->SetDateiname(dialog.GetDateiname());
-    return 1;
+    return RunParameterDialog<CEingabe_Dateiname_Dialog>(
+        pParameter, [](const CEingabe_Dateiname_Dialog& dialog, CEingabe_Dateiname& parameter)
+        { parameter.SetDateiname(dialog.GetDateiname()); });
 }

@@ -85,14 +85,11 @@ void CEingabe_Ordnername_Dialog::DerivePath()
 
 int RunDialog(CEingabe_Ordnername* pParameter)
 {
-    CEingabe_Ordnername_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-    {
-        pParameter->SetBezeichner(dialog.GetBezeichner());
-        pParameter->SetPfad(dialog.GetPfad());
-    }
-    return 1;
+    return RunParameterDialog<CEingabe_Ordnername_Dialog>(
+        pParameter,
+        [](const CEingabe_Ordnername_Dialog& dialog, CEingabe_Ordnername& parameter)
+        {
+            parameter.SetBezeichner(dialog.GetBezeichner());
+            parameter.SetPfad(dialog.GetPfad());
+        });
 }

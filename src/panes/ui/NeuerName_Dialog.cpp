@@ -67,11 +67,7 @@ void CNeuerName_Dialog::DoDataExchange(CDataExchange* pDX)
 
 int RunDialog(CNeuerName* pParameter)
 {
-    CNeuerName_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-        pParameter->SetName(dialog.GetNeuerName());
-    return 1;
+    return RunParameterDialog<CNeuerName_Dialog>(pParameter,
+                                                 [](const CNeuerName_Dialog& dialog, CNeuerName& parameter)
+                                                 { parameter.SetName(dialog.GetNeuerName()); });
 }

@@ -40,3 +40,17 @@ private:
     int m_nCancelId;
     CParameterDialogSizing m_Sizing;
 };
+
+// 1 after OK, with the dialog's values written into the parameter (when there is one);
+// 0 otherwise, the parameter untouched.
+template <class Dialog, class Parameter, class WriteBack>
+int RunParameterDialog(Parameter* pParameter, WriteBack writeBack)
+{
+    Dialog dialog;
+    dialog.SetParameter(pParameter);
+    if (dialog.DoModal() != 1)
+        return 0;
+    if (pParameter != nullptr)
+        writeBack(dialog, *pParameter);
+    return 1;
+}
