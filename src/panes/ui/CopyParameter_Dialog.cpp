@@ -1,7 +1,6 @@
 #include "panes/ui/CopyParameter_Dialog.h"
 
 #include "panes/ui/ParameterDialogControls.h"
-#include "platform/MessageBox.h"
 #include "platform/wx/FrameworkExchanges.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
@@ -11,7 +10,6 @@
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutSpace.h"
-#include "ui/layout/LayoutStretch.h"
 #include "ui/layout/LayoutWnd.h"
 
 namespace
@@ -23,10 +21,10 @@ constexpr UINT OkTooltipId = 11028;
 std::atomic<int> g_copyParameterSizing{0};
 } // namespace
 
-CCopyParameter_Dialog::CCopyParameter_Dialog() : CKDialogEx(TemplateId, nullptr), m_Sizing(g_copyParameterSizing)
+CCopyParameter_Dialog::CCopyParameter_Dialog()
+    : CParameterDialog(TemplateId, CString(L"Kopierparameter"), wxSize(TemplateWidth, TemplateHeight), OkId,
+                       CancelId, g_copyParameterSizing)
 {
-    SetTemplateFrame(CString(L"Kopierparameter"), wxSize(TemplateWidth, TemplateHeight), true);
-    Bind(wxEVT_SIZE, &CCopyParameter_Dialog::OnSize, this);
 }
 
 void CCopyParameter_Dialog::LoadFromParameter()
@@ -63,18 +61,9 @@ BOOL CCopyParameter_Dialog::OnInitDialog()
     pGrid->AddItem(new CLayoutWnd(FindWindow(CompletelyId), 140, 9999, 20, 20));
     m_Layout.AddItem(new CLayoutLayout(pGrid));
     m_Layout.AddItem(new CLayoutSpace(12));
-    auto* pButtons = new CHorizontalLayout; // owned by the layout item
-    pButtons->SetSpacing(0);
-    pButtons->AddItem(new CLayoutStretch);
-    pButtons->AddItem(new CLayoutWnd(FindWindow(CancelId), 80, 120, 24, 24));
-    pButtons->AddItem(new CLayoutWnd(FindWindow(OkId), 80, 120, 24, 24));
-    m_Layout.AddItem(new CLayoutLayout(pButtons));
+    AddButtonRow({CancelId, OkId}, 0);
     ApplyDialogFonts(this, {VerzeichnisId});
-
-    const BOOL bResult = CKDialogEx::OnInitDialog();
-    PlaceOverMainWindow(this);
-    m_Sizing.SetSetupDone();
-    return bResult;
+    return FinishInitDialog();
 }
 
 void CCopyParameter_Dialog::DoDataExchange(CDataExchange* pDX)
@@ -86,18 +75,10 @@ void CCopyParameter_Dialog::DoDataExchange(CDataExchange* pDX)
 
 BOOL CCopyParameter_Dialog::OnCommand(int nId)
 {
-    switch (nId)
-    {
-    case BrowseId:
-        BrowseForDirectory();
-        return TRUE;
-    case OkId:
-        return OnCommand(IDOK);
-    case CancelId:
-        return OnCommand(IDCANCEL);
-    default:
-        return CKDialogEx::OnCommand(nId);
-    }
+    if (nId != BrowseId)
+        return CParameterDialog::OnCommand(nId);
+    BrowseForDirectory();
+    return TRUE;
 }
 
 void CCopyParameter_Dialog::BrowseForDirectory()
@@ -106,21 +87,13 @@ void CCopyParameter_Dialog::BrowseForDirectory()
     selection.Browse();
 }
 
-void CCopyParameter_Dialog::OnSize(wxSizeEvent& event)
-{
-    m_Sizing.OnSize(this, m_Layout, event);
-}
-
 int RunDialog(CCopyParameter* pParameter)
 {
-    CCopyParameter_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-    {
-        pParameter->SetVerzeichnis(CDirectory(dialog.GetVerzeichnis()));
-        pParameter->SetCopyRelatedDocumentsCompletely(dialog.GetCopyCompletely());
-    }
-    return 1;
+    return RunParameterDialog<CCopyParameter_Dialog>(
+        pParameter,
+        [](const CCopyParameter_Dialog& dialog, CCopyParameter& parameter)
+        {
+            parameter.SetVerzeichnis(CDirectory(dialog.GetVerzeichnis()));
+            parameter.SetCopyRelatedDocumentsCompletely(dialog.GetCopyCompletely());
+        });
 }

@@ -3,11 +3,9 @@
 // folder picker beside it, and whether related documents are copied completely.
 
 #include "panes/CopyParameter.h"
-#include "panes/ui/ParameterDialogSizing.h"
-#include "ui/dialogs/KDialogEx.h"
-#include "ui/layout/VerticalLayout.h"
+#include "panes/ui/ParameterDialog.h"
 
-class CCopyParameter_Dialog : public CKDialogEx
+class CCopyParameter_Dialog : public CParameterDialog
 {
 public:
     // The template's frame, which the placement centres before the size rule sizes it.
@@ -40,15 +38,12 @@ protected:
     BOOL OnCommand(int nId) override;
 
 private:
-    void OnSize(wxSizeEvent& event);
     // The folder picker starts at the edit's text and writes a picked folder into it.
     void BrowseForDirectory();
 
     CString m_Verzeichnis;
     int m_nCopyCompletely = 0;
     CCopyParameter* m_pParameter = nullptr; // not owned
-    CVerticalLayout m_Layout;
-    CParameterDialogSizing m_Sizing;
 };
 
 // 1 after OK, with the directory and then the flag set in the parameter (when there is

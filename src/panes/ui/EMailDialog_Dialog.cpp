@@ -1,16 +1,12 @@
 #include "panes/ui/EMailDialog_Dialog.h"
 
 #include "panes/ui/ParameterDialogControls.h"
-#include "platform/MessageBox.h"
 #include "ui/controls/MemoEdit.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/WindowCommands.h"
 #include "ui/layout/GridLayout.h"
-#include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
-#include "ui/layout/LayoutStretch.h"
-#include "ui/layout/LayoutWnd.h"
 
 namespace
 {
@@ -20,10 +16,10 @@ constexpr UINT CancelTooltipId = 11502;
 std::atomic<int> g_eMailSizing{0};
 } // namespace
 
-CEMailDialog_Dialog::CEMailDialog_Dialog() : CKDialogEx(TemplateId, nullptr), m_Sizing(g_eMailSizing)
+CEMailDialog_Dialog::CEMailDialog_Dialog()
+    : CParameterDialog(TemplateId, CString(L"E-Mail"), wxSize(TemplateWidth, TemplateHeight), OkId, CancelId,
+                       g_eMailSizing)
 {
-    SetTemplateFrame(CString(L"E-Mail"), wxSize(TemplateWidth, TemplateHeight), true);
-    Bind(wxEVT_SIZE, &CEMailDialog_Dialog::OnSize, this);
 }
 
 void CEMailDialog_Dialog::LoadFromParameter()
@@ -62,23 +58,13 @@ BOOL CEMailDialog_Dialog::OnInitDialog()
     } rows[] = {{AnLabelId, AnId, 140, 20, 20}, {BetreffLabelId, BetreffId, 140, 20, 20}, {TextLabelId, TextId, 200, 40, 400}};
     for (const auto& row : rows)
     {
-        pGrid->AddItem(new CLayoutWnd(FindWindow(row.nLabel), 140, 140, 20, 20));
-        pGrid->AddItem(new CLayoutWnd(FindWindow(row.nEdit), row.nMinWidth, 9999, row.nMinHeight, row.nMaxHeight));
+        AddLabelledField(pGrid, row.nLabel, 140, row.nEdit, row.nMinWidth, row.nMinHeight, row.nMaxHeight);
         pGrid->NewRow();
     }
     m_Layout.AddItem(new CLayoutLayout(pGrid));
-    auto* pButtons = new CHorizontalLayout; // owned by the layout item
-    pButtons->SetSpacing(2);
-    pButtons->AddItem(new CLayoutStretch);
-    pButtons->AddItem(new CLayoutWnd(FindWindow(OkId), 80, 120, 24, 24));
-    pButtons->AddItem(new CLayoutWnd(FindWindow(CancelId), 80, 120, 24, 24));
-    m_Layout.AddItem(new CLayoutLayout(pButtons));
+    AddButtonRow({OkId, CancelId}, 2);
     ApplyDialogFonts(this, {AnId, BetreffId, TextId});
-
-    const BOOL bResult = CKDialogEx::OnInitDialog();
-    PlaceOverMainWindow(this);
-    m_Sizing.SetSetupDone();
-    return bResult;
+    return FinishInitDialog();
 }
 
 void CEMailDialog_Dialog::DoDataExchange(CDataExchange* pDX)
@@ -89,31 +75,14 @@ void CEMailDialog_Dialog::DoDataExchange(CDataExchange* pDX)
     DDX_TextIfEmpty(pDX, TextId, m_Text);
 }
 
-BOOL CEMailDialog_Dialog::OnCommand(int nId)
-{
-    if (nId == OkId)
-        return OnCommand(IDOK);
-    if (nId == CancelId)
-        return OnCommand(IDCANCEL);
-    return CKDialogEx::OnCommand(nId);
-}
-
-void CEMailDialog_Dialog::OnSize(wxSizeEvent& event)
-{
-    m_Sizing.OnSize(this, m_Layout, event);
-}
-
 int RunDialog(CEMailDialog* pParameter)
 {
-    CEMailDialog_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-    {
-        pParameter->SetAn(dialog.GetAn());
-        pParameter->SetBetreff(dialog.GetBetreff());
-        pParameter->SetText(dialog.GetText());
-    }
-    return 1;
+    return RunParameterDialog<CEMailDialog_Dialog>(
+        pParameter,
+        [](const CEMailDialog_Dialog& dialog, CEMailDialog& parameter)
+        {
+            parameter.SetAn(dialog.GetAn());
+            parameter.SetBetreff(dialog.GetBetreff());
+            parameter.SetText(dialog.GetText());
+        });
 }

@@ -4,11 +4,9 @@
 // new line. OK is the default button.
 
 #include "panes/EMailDialog.h"
-#include "panes/ui/ParameterDialogSizing.h"
-#include "ui/dialogs/KDialogEx.h"
-#include "ui/layout/VerticalLayout.h"
+#include "panes/ui/ParameterDialog.h"
 
-class CEMailDialog_Dialog : public CKDialogEx
+class CEMailDialog_Dialog : public CParameterDialog
 {
 public:
     // The template's frame, which the placement centres before the size rule sizes it.
@@ -42,17 +40,12 @@ protected:
     BOOL CreateTemplateControls() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(int nId) override;
 
 private:
-    void OnSize(wxSizeEvent& event);
-
     CString m_An;
     CString m_Betreff;
     CString m_Text;
     CEMailDialog* m_pParameter = nullptr; // not owned
-    CVerticalLayout m_Layout;
-    CParameterDialogSizing m_Sizing;
 };
 
 // 1 after OK, with to, subject and text set in the parameter in this order (when there

@@ -3,11 +3,9 @@
 // presets the parameter and reads it back after OK; nothing typed is checked.
 
 #include "panes/Eingabe_Dateiname.h"
-#include "panes/ui/ParameterDialogSizing.h"
-#include "ui/dialogs/KDialogEx.h"
-#include "ui/layout/VerticalLayout.h"
+#include "panes/ui/ParameterDialog.h"
 
-class CEingabe_Dateiname_Dialog : public CKDialogEx
+class CEingabe_Dateiname_Dialog : public CParameterDialog
 {
 public:
     // The template's frame, which the placement centres before the size rule sizes it.
@@ -33,15 +31,10 @@ protected:
     BOOL CreateTemplateControls() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(int nId) override;
 
 private:
-    void OnSize(wxSizeEvent& event);
-
     CString m_Dateiname;
     CEingabe_Dateiname* m_pParameter = nullptr; // not owned
-    CVerticalLayout m_Layout;
-    CParameterDialogSizing m_Sizing;
 };
 
 // 1 after OK, with the typed name set in the parameter (when there is one); 0 otherwise,

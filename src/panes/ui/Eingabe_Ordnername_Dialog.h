@@ -5,13 +5,11 @@
 // happens while the dialog opens when a designation is preset.
 
 #include "panes/Eingabe_Ordnername.h"
-#include "panes/ui/ParameterDialogSizing.h"
-#include "ui/dialogs/KDialogEx.h"
-#include "ui/layout/VerticalLayout.h"
+#include "panes/ui/ParameterDialog.h"
 
 class wxCommandEvent;
 
-class CEingabe_Ordnername_Dialog : public CKDialogEx
+class CEingabe_Ordnername_Dialog : public CParameterDialog
 {
 public:
     // The template's frame, which the placement centres before the size rule sizes it.
@@ -41,10 +39,8 @@ protected:
     BOOL CreateTemplateControls() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(int nId) override;
 
 private:
-    void OnSize(wxSizeEvent& event);
     void OnBezeichnerChanged(wxCommandEvent& event);
     // The path edit shows the plain-character form of the designation edit's text.
     void DerivePath();
@@ -52,8 +48,6 @@ private:
     CString m_Bezeichner;
     CString m_Pfad;
     CEingabe_Ordnername* m_pParameter = nullptr; // not owned
-    CVerticalLayout m_Layout;
-    CParameterDialogSizing m_Sizing;
 };
 
 // 1 after OK, with designation and then path set in the parameter (when there is

@@ -1,15 +1,11 @@
 #include "panes/ui/NeuerName_Dialog.h"
 
 #include "panes/ui/ParameterDialogControls.h"
-#include "platform/MessageBox.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/WindowCommands.h"
 #include "ui/layout/GridLayout.h"
-#include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
-#include "ui/layout/LayoutStretch.h"
-#include "ui/layout/LayoutWnd.h"
 
 namespace
 {
@@ -30,10 +26,10 @@ bool MakeImageButton(wxWindow* pDialog, int nId, const wchar_t* caption, UINT nT
 }
 } // namespace
 
-CNeuerName_Dialog::CNeuerName_Dialog() : CKDialogEx(TemplateId, nullptr), m_Sizing(g_neuerNameSizing)
+CNeuerName_Dialog::CNeuerName_Dialog()
+    : CParameterDialog(TemplateId, CString(L"Neuer Name"), wxSize(TemplateWidth, TemplateHeight), OkId,
+                       CancelId, g_neuerNameSizing)
 {
-    SetTemplateFrame(CString(L"Neuer Name"), wxSize(TemplateWidth, TemplateHeight), true);
-    Bind(wxEVT_SIZE, &CNeuerName_Dialog::OnSize, this);
 }
 
 void CNeuerName_Dialog::LoadFromParameter()
@@ -56,21 +52,11 @@ BOOL CNeuerName_Dialog::OnInitDialog()
     LoadFromParameter();
     m_Layout.SetMargins(8, 8, 8, 8);
     auto* pGrid = new CGridLayout; // owned by the layout item
-    pGrid->AddItem(new CLayoutWnd(FindWindow(NameLabelId), 140, 140, 20, 20));
-    pGrid->AddItem(new CLayoutWnd(FindWindow(NameId), 140, 9999, 20, 20));
+    AddLabelledField(pGrid, NameLabelId, 140, NameId);
     m_Layout.AddItem(new CLayoutLayout(pGrid));
-    auto* pButtons = new CHorizontalLayout; // owned by the layout item
-    pButtons->SetSpacing(2);
-    pButtons->AddItem(new CLayoutStretch);
-    pButtons->AddItem(new CLayoutWnd(FindWindow(CancelId), 80, 120, 24, 24));
-    pButtons->AddItem(new CLayoutWnd(FindWindow(OkId), 80, 120, 24, 24));
-    m_Layout.AddItem(new CLayoutLayout(pButtons));
+    AddButtonRow({CancelId, OkId}, 2);
     ApplyDialogFonts(this, {});
-
-    const BOOL bResult = CKDialogEx::OnInitDialog();
-    PlaceOverMainWindow(this);
-    m_Sizing.SetSetupDone();
-    return bResult;
+    return FinishInitDialog();
 }
 
 void CNeuerName_Dialog::DoDataExchange(CDataExchange* pDX)
@@ -79,27 +65,9 @@ void CNeuerName_Dialog::DoDataExchange(CDataExchange* pDX)
     DDX_TextIfEmpty(pDX, NameId, m_Name);
 }
 
-BOOL CNeuerName_Dialog::OnCommand(int nId)
-{
-    if (nId == OkId)
-        return OnCommand(IDOK);
-    if (nId == CancelId)
-        return OnCommand(IDCANCEL);
-    return CKDialogEx::OnCommand(nId);
-}
-
-void CNeuerName_Dialog::OnSize(wxSizeEvent& event)
-{
-    m_Sizing.OnSize(this, m_Layout, event);
-}
-
 int RunDialog(CNeuerName* pParameter)
 {
-    CNeuerName_Dialog dialog;
-    dialog.SetParameter(pParameter);
-    if (dialog.DoModal() != 1)
-        return 0;
-    if (pParameter != nullptr)
-        pParameter->SetName(dialog.GetNeuerName());
-    return 1;
+    return RunParameterDialog<CNeuerName_Dialog>(pParameter,
+                                                 [](const CNeuerName_Dialog& dialog, CNeuerName& parameter)
+                                                 { parameter.SetName(dialog.GetNeuerName()); });
 }

@@ -3,11 +3,9 @@
 // Its two buttons carry a red prohibition sign (cancel) and a green tick (OK) on white.
 
 #include "panes/NeuerName.h"
-#include "panes/ui/ParameterDialogSizing.h"
-#include "ui/dialogs/KDialogEx.h"
-#include "ui/layout/VerticalLayout.h"
+#include "panes/ui/ParameterDialog.h"
 
-class CNeuerName_Dialog : public CKDialogEx
+class CNeuerName_Dialog : public CParameterDialog
 {
 public:
     // The template's frame, which the placement centres before the size rule sizes it.
@@ -36,15 +34,10 @@ protected:
     BOOL CreateTemplateControls() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(int nId) override;
 
 private:
-    void OnSize(wxSizeEvent& event);
-
     CString m_Name;
     CNeuerName* m_pParameter = nullptr; // not owned
-    CVerticalLayout m_Layout;
-    CParameterDialogSizing m_Sizing;
 };
 
 // 1 after OK, with the typed name set in the parameter (when there is one); 0 otherwise,

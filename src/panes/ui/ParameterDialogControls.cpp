@@ -15,6 +15,18 @@
 namespace
 {
 constexpr COLORREF DialogGrey = RGB(240, 240, 240);
+
+template <class Edit> Edit* MakeBorderedEdit(wxWindow* pDialog, int nId, long nStyle)
+{
+    auto* pEdit = new Edit; // a child of the dialog once made
+    if (!pEdit->Create(pDialog, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                       nStyle | wxBORDER_THEME))
+    {
+        delete pEdit;
+        return nullptr;
+    }
+    return pEdit;
+}
 } // namespace
 
 void UseDialogFace(wxWindow* pDialog)
@@ -31,13 +43,9 @@ CTransparentStatic* MakeDialogLabel(wxWindow* pDialog, int nId, const wchar_t* t
 
 CEditEx* MakeDialogEdit(wxWindow* pDialog, int nId)
 {
-    auto* pEdit = new CEditEx; // a child of the dialog once made
-    if (!pEdit->Create(pDialog, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                       wxTE_PROCESS_ENTER | wxBORDER_THEME))
-    {
-        delete pEdit;
+    CEditEx* pEdit = MakeBorderedEdit<CEditEx>(pDialog, nId, wxTE_PROCESS_ENTER);
+    if (pEdit == nullptr)
         return nullptr;
-    }
     // The framework's dialogs close with OK on Enter in a one-line edit.
     pEdit->Bind(wxEVT_TEXT_ENTER,
                 [pDialog](wxCommandEvent&)
@@ -51,14 +59,7 @@ CEditEx* MakeDialogEdit(wxWindow* pDialog, int nId)
 
 CMemoEdit* MakeDialogMemo(wxWindow* pDialog, int nId)
 {
-    auto* pEdit = new CMemoEdit; // a child of the dialog once made
-    if (!pEdit->Create(pDialog, nId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                       wxTE_MULTILINE | wxBORDER_THEME))
-    {
-        delete pEdit;
-        return nullptr;
-    }
-    return pEdit;
+    return MakeBorderedEdit<CMemoEdit>(pDialog, nId, wxTE_MULTILINE);
 }
 
 CMFCButton* MakeDialogButton(wxWindow* pDialog, int nId, const wchar_t* caption, UINT nTooltipId)
