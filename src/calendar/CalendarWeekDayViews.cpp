@@ -17,8 +17,8 @@ CString NumberText(int number)
     text.Format(L"%d", number);
     return text;
 }
+} // namespace
 
-// Today in white on an accent circle, Sundays red, other days dark.
 void DrawDayNumber(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& box, int day,
                    CanvasFont font)
 {
@@ -38,7 +38,6 @@ CString TimeColumnText(const CCalendarEntry& entry)
 {
     return entry.minuteOfDay < 0 ? LangText(L"ganztägig", L"all day") : entry.timeText;
 }
-} // namespace
 
 void DrawCalendarWeekBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
 {
