@@ -195,19 +195,24 @@ void AppendOcrTextPath(std::vector<CString>& paths, CDokumentendatei& document)
     paths.push_back(candidate);
 }
 
+CString RecognizedTextForKi(CDokumentendatei& document)
+{
+    CString text = GetRecognizedText(&document);
+    text.Trim();
+    if (text.IsEmpty())
+        AfxMessageBox(L"Kein erkannter Text für die KI-Analyse vorhanden.\nBitte prüfen Sie, ob Tesseract "
+                      L"eingerichtet ist und Text erkannt wurde.",
+                      MB_OK | MB_ICONWARNING);
+    return text;
+}
+
 void StartKiAnalysis(CDokumentendatei& document)
 {
     if (document.GetWurdeMitTexterkennungBearbeitet() == 0)
         RunOcrForUnrecognizedDocuments(&document, true);
-    CString text = GetRecognizedText(&document);
-    text.Trim();
+    const CString text = RecognizedTextForKi(document);
     if (text.IsEmpty())
-    {
-        AfxMessageBox(L"Kein erkannter Text für die KI-Analyse vorhanden.\nBitte prüfen Sie, ob Tesseract "
-                      L"eingerichtet ist und Text erkannt wurde.",
-                      MB_OK | MB_ICONWARNING);
         return;
-    }
     auto pRequest = std::make_unique<CKiAnalysisRequest>();
     pRequest->Text = text;
     pRequest->DocumentPath = document.GetFilePath();

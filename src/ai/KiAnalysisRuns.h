@@ -88,6 +88,9 @@ void ObserveKiAnalysisResultsForTests(std::function<void(const CKiAnalysisResult
 // The result of a run, before the server is asked: a failure until it succeeds.
 std::unique_ptr<CKiAnalysisResult> NewKiAnalysisResult(const CString& documentPath);
 
+// The document's recognised text, trimmed, that a KI run or chat works on; when there is
+// none the user is warned and the text is empty.
+CString RecognizedTextForKi(CDokumentendatei& document);
 // Recognition first when the document never had it, then the run on its text; a
 // document without text only warns. Returns at once.
 void StartKiAnalysis(CDokumentendatei& document);

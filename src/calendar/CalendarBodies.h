@@ -7,6 +7,7 @@
 #include "platform/DrawingCanvas.h"
 
 class CCalendarViewState;
+struct CCalendarEntry;
 
 // The compact or the full list, by the view's compact flag.
 void DrawCalendarListBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body);
@@ -22,3 +23,10 @@ void DrawCalendarScrollBar(CCalendarViewState& view, IDrawingCanvas& canvas, con
 int GetCalendarListContentHeight(const CCalendarViewState& view);
 // Scrolls the list so that today's row (or the next day after it) is at the top.
 void ScrollCalendarListToToday(CCalendarViewState& view);
+
+// The day's number centred in the box, as the day, week and list bodies show it: today in
+// white on an accent circle, Sundays red, other days dark.
+void DrawDayNumber(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& box, int day,
+                   CanvasFont font);
+// The time column beside an entry in the day and the list: its time, or "ganztägig".
+CString TimeColumnText(const CCalendarEntry& entry);

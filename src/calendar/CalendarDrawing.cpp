@@ -1,17 +1,14 @@
 #include "calendar/CalendarDrawing.h"
 
 #include "calendar/CalendarDates.h"
+#include "calendar/CalendarGeometryBasics.h"
 #include "calendar/CalendarModel.h"
 
 #include <algorithm>
-#include <cstdint>
 
 int ScaleLength(int length, int dpi)
 {
-    // MulDiv rounds half away from zero.
-    const std::int64_t product = static_cast<std::int64_t>(length) * dpi;
-    const std::int64_t half = product >= 0 ? 48 : -48;
-    return static_cast<int>((product + half) / 96);
+    return MulDivide(length, dpi, 96);
 }
 
 CanvasColour CanvasColourOf(COLORREF colour)

@@ -13,13 +13,6 @@ namespace
 constexpr COLORREF WeekHeaderFill = RGB(0xF8, 0xF8, 0xFA);
 constexpr COLORREF HoveredLineFill = RGB(0xEE, 0xEF, 0xF3);
 
-CString DayNumberText(const COleDateTime& date)
-{
-    CString text;
-    text.Format(L"%d", date.GetDay());
-    return text;
-}
-
 // The frame both layouts share: clipping, skipped rows, week headers, today's tint,
 // the separator, the selected-date bar and the day's region; the row's own content is
 // drawRow's. Rows are drawn in order, so later regions lie above earlier ones.
@@ -116,16 +109,7 @@ void DrawList(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect
                                   isToday ? accent : CalendarSecondaryTextColour, weekdayName,
                                   {left + S(16), top + S(8), left + S(96), top + S(26)});
                      const CanvasRect box{left + S(14), top + S(28), left + S(50), top + S(64)};
-                     if (isToday)
-                     {
-                         FillEllipse(canvas, box, accent);
-                         DrawTextLine(canvas, CanvasFont::SemiBold13, CalendarWhite, DayNumberText(date), box,
-                                      CanvasTextCentre);
-                     }
-                     else
-                         DrawTextLine(canvas, CanvasFont::SemiBold13,
-                                      weekday == 6 ? CalendarSundayColour : CalendarTextColour,
-                                      DayNumberText(date), box, CanvasTextCentre);
+                     DrawDayNumber(view, canvas, box, row.day, CanvasFont::SemiBold13);
                      DrawTextLine(canvas, CanvasFont::Regular8, CalendarSecondaryTextColour,
                                   GetMonthShortName(date.GetMonth()),
                                   {left + S(54), top + S(28), left + S(104), top + S(64)});
@@ -149,10 +133,8 @@ void DrawList(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect
                      }
                      for (const CCalendarEntry& entry : *pEntries)
                      {
-                         const CString time =
-                             entry.minuteOfDay < 0 ? LangText(L"ganztägig", L"all day") : entry.timeText;
-                         DrawTextLine(canvas, CanvasFont::Regular9, CalendarSecondaryTextColour, time,
-                                      {x, y, x + S(68), y + S(58)}, CanvasTextRight);
+                         DrawTextLine(canvas, CanvasFont::Regular9, CalendarSecondaryTextColour,
+                                      TimeColumnText(entry), {x, y, x + S(68), y + S(58)}, CanvasTextRight);
                          view.DrawEntryCard(canvas, {x + S(76), y, limit, y + S(58)}, entry, true);
                          y += S(64);
                      }

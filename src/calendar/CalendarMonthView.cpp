@@ -5,6 +5,7 @@
 #include "calendar/CalendarMonthGrid.h"
 #include "calendar/CalendarViewState.h"
 #include "foundation/system/dates/CalendarDays.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 namespace
 {
@@ -55,8 +56,7 @@ void DrawCalendarMonthBody(CCalendarViewState& view, IDrawingCanvas& canvas, con
         const int rowTop = GridEdge(body.top + band, gridHeight, r, rows);
         const int rowBottom = GridEdge(body.top + band, gridHeight, r + 1, rows);
         const int weekStart = gridStart + 7 * r;
-        CString weekNumber;
-        weekNumber.Format(L"%d", GetWeekOfYear(COleDateTime(static_cast<DATE>(weekStart))));
+        const CString weekNumber = IntToStr(GetWeekOfYear(COleDateTime(static_cast<DATE>(weekStart))));
         DrawTextLine(canvas, CanvasFont::Regular8, CalendarSecondaryTextColour, weekNumber,
                      {body.left, rowTop + S(6), gx, rowTop + S(28)}, CanvasTextCentre);
         for (int c = 0; c < 7; ++c)

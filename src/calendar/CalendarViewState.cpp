@@ -172,6 +172,17 @@ void CCalendarViewState::ScrollListToTodayInList()
         ScrollCalendarListToToday(*this);
 }
 
+bool CCalendarViewState::ShowRearrangedContent()
+{
+    ForgetShownState();
+    if (!HasWindow())
+        return false;
+    UpdateScrollRange();
+    ScrollListToTodayInList();
+    Repaint();
+    return true;
+}
+
 void CCalendarViewState::SetViewMode(int mode, bool notify)
 {
     if (mode == m_mode)
@@ -181,13 +192,7 @@ void CCalendarViewState::SetViewMode(int mode, bool notify)
     m_anchorDate = m_selectedDate;
     m_mode = mode;
     m_scrollPosition = 0;
-    ForgetShownState();
-    if (!HasWindow())
-        return;
-    UpdateScrollRange();
-    ScrollListToTodayInList();
-    Repaint();
-    if (notify)
+    if (ShowRearrangedContent() && notify)
         NotifyViewChanged(mode);
 }
 
@@ -268,12 +273,7 @@ void CCalendarViewState::SetCompact(bool compact)
         m_restorePending = false;
         WriteProfileInt(CalendarProfileSection, L"ListeKompakt", compact ? 1 : 0);
     }
-    ForgetShownState();
-    if (!HasWindow())
-        return;
-    UpdateScrollRange();
-    ScrollListToTodayInList();
-    Repaint();
+    ShowRearrangedContent();
 }
 
 void CCalendarViewState::AdaptToWidth(int width)
@@ -384,12 +384,7 @@ void CCalendarViewState::RefreshEntries()
         if (!shown)
             m_pSelectedRecord = nullptr;
     }
-    ForgetShownState();
-    if (!HasWindow())
-        return;
-    UpdateScrollRange();
-    ScrollListToTodayInList();
-    Repaint();
+    ShowRearrangedContent();
 }
 
 void CCalendarViewState::ForgetRecord(CTreeEntry* pRecord)

@@ -236,6 +236,10 @@ private:
     void AfterProjectFilterChange();
     void ForgetShownState();
     void ScrollListToTodayInList();
+    // After a change of mode, density or entries: the old hit regions and hover are
+    // dropped; with a window the scroll range is redone and the view repainted. Returns
+    // whether there is a window.
+    bool ShowRearrangedContent();
     void DrawArrow(IDrawingCanvas& canvas, int x, int y, int kind);
     void DrawViewSwitch(IDrawingCanvas& canvas, int gx, int gy, int padding);
 

@@ -5,20 +5,15 @@
 #include "calendar/CalendarMonthGrid.h"
 #include "calendar/CalendarViewState.h"
 #include "foundation/system/dates/CalendarDays.h"
+#include "foundation/text/numbers/NumberTexts.h"
 
 namespace
 {
 constexpr COLORREF WeekendColour = RGB(0xF9, 0xF9, 0xFB);
 constexpr COLORREF BandColour = RGB(0xFA, 0xFA, 0xFC);
 
-CString NumberText(int number)
-{
-    CString text;
-    text.Format(L"%d", number);
-    return text;
-}
+} // namespace
 
-// Today in white on an accent circle, Sundays red, other days dark.
 void DrawDayNumber(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& box, int day,
                    CanvasFont font)
 {
@@ -27,18 +22,17 @@ void DrawDayNumber(CCalendarViewState& view, IDrawingCanvas& canvas, const Canva
     if (day == CalendarDayNumber(GetCalendarToday()))
     {
         FillEllipse(canvas, box, accent);
-        DrawTextLine(canvas, font, CalendarWhite, NumberText(date.GetDay()), box, CanvasTextCentre);
+        DrawTextLine(canvas, font, CalendarWhite, IntToStr(date.GetDay()), box, CanvasTextCentre);
         return;
     }
     const COLORREF colour = WeekdayOfDay(day) == 6 ? CalendarSundayColour : CalendarTextColour;
-    DrawTextLine(canvas, font, colour, NumberText(date.GetDay()), box, CanvasTextCentre);
+    DrawTextLine(canvas, font, colour, IntToStr(date.GetDay()), box, CanvasTextCentre);
 }
 
 CString TimeColumnText(const CCalendarEntry& entry)
 {
     return entry.minuteOfDay < 0 ? LangText(L"ganztägig", L"all day") : entry.timeText;
 }
-} // namespace
 
 void DrawCalendarWeekBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
 {

@@ -21,20 +21,21 @@ struct CanvasCall
         PushClip,
         PopClip,
     };
+    // Each member starts empty, so a call names only what it records.
     Kind kind = RoundedRectangle;
-    CanvasRect rect;
+    CanvasRect rect{};
     int radius = 0;
-    CanvasColour fill;
-    CanvasColour outline;
+    CanvasColour fill{};
+    CanvasColour outline{};
     int penWidth = 0;
-    std::vector<CanvasPoint> points;
-    CString text;
+    std::vector<CanvasPoint> points{};
+    CString text{};
     CanvasFont font = CanvasFont::Dialog;
     unsigned flags = 0;
-    CanvasRectF rectF;
+    CanvasRectF rectF{};
     double radiusF = 0;
     double penWidthF = 0;
-    std::vector<CanvasPointF> pointsF;
+    std::vector<CanvasPointF> pointsF{};
 };
 
 class CRecordingCanvas : public IDrawingCanvas
@@ -45,55 +46,43 @@ public:
     void RoundedRectangle(const CanvasRect& rect, int radius, CanvasColour fill, CanvasColour outline,
                           int penWidth) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::RoundedRectangle;
-        call.rect = rect;
-        call.radius = radius;
-        call.fill = fill;
-        call.outline = outline;
-        call.penWidth = penWidth;
-        calls.push_back(call);
+        calls.push_back({.kind = CanvasCall::RoundedRectangle,
+                         .rect = rect,
+                         .radius = radius,
+                         .fill = fill,
+                         .outline = outline,
+                         .penWidth = penWidth});
     }
     void Ellipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::Ellipse;
-        call.rect = rect;
-        call.fill = fill;
-        call.outline = outline;
-        call.penWidth = penWidth;
-        calls.push_back(call);
+        calls.push_back({.kind = CanvasCall::Ellipse,
+                         .rect = rect,
+                         .fill = fill,
+                         .outline = outline,
+                         .penWidth = penWidth});
     }
     void Line(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::Line;
-        call.points = {from, to};
-        call.outline = colour;
-        call.penWidth = penWidth;
-        calls.push_back(call);
+        calls.push_back(
+            {.kind = CanvasCall::Line, .outline = colour, .penWidth = penWidth, .points = {from, to}});
     }
     void Polygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline, int penWidth) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::Polygon;
-        call.points.assign(points, points + count);
-        call.fill = fill;
-        call.outline = outline;
-        call.penWidth = penWidth;
-        calls.push_back(call);
+        calls.push_back({.kind = CanvasCall::Polygon,
+                         .fill = fill,
+                         .outline = outline,
+                         .penWidth = penWidth,
+                         .points = std::vector<CanvasPoint>(points, points + count)});
     }
     void Text(const CString& text, const CanvasRect& rect, CanvasFont font, CanvasColour colour,
               unsigned flags) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::Text;
-        call.rect = rect;
-        call.text = text;
-        call.font = font;
-        call.outline = colour;
-        call.flags = flags;
-        calls.push_back(call);
+        calls.push_back({.kind = CanvasCall::Text,
+                         .rect = rect,
+                         .outline = colour,
+                         .text = text,
+                         .font = font,
+                         .flags = flags});
     }
     int TextWidth(const CString& text, CanvasFont) override { return 7 * text.GetLength(); }
     int TextHeight(const CString& text, CanvasFont, int width) override
@@ -104,45 +93,29 @@ public:
 
     void FillRoundedRect(const CanvasRectF& rect, double radius, CanvasColour fill) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::FillRoundedRect;
-        call.rectF = rect;
-        call.radiusF = radius;
-        call.fill = fill;
-        calls.push_back(call);
+        calls.push_back(
+            {.kind = CanvasCall::FillRoundedRect, .fill = fill, .rectF = rect, .radiusF = radius});
     }
     void StrokeRoundedRect(const CanvasRectF& rect, double radius, CanvasColour outline, double penWidth) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::StrokeRoundedRect;
-        call.rectF = rect;
-        call.radiusF = radius;
-        call.outline = outline;
-        call.penWidthF = penWidth;
-        calls.push_back(call);
+        calls.push_back({.kind = CanvasCall::StrokeRoundedRect,
+                         .outline = outline,
+                         .rectF = rect,
+                         .radiusF = radius,
+                         .penWidthF = penWidth});
     }
     void Polyline(const CanvasPointF* points, int count, CanvasColour colour, double penWidth) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::Polyline;
-        call.pointsF.assign(points, points + count);
-        call.outline = colour;
-        call.penWidthF = penWidth;
-        calls.push_back(call);
+        calls.push_back({.kind = CanvasCall::Polyline,
+                         .outline = colour,
+                         .penWidthF = penWidth,
+                         .pointsF = std::vector<CanvasPointF>(points, points + count)});
     }
     void PushClip(const CanvasRect& rect) override
     {
-        CanvasCall call;
-        call.kind = CanvasCall::PushClip;
-        call.rect = rect;
-        calls.push_back(call);
+        calls.push_back({.kind = CanvasCall::PushClip, .rect = rect});
     }
-    void PopClip() override
-    {
-        CanvasCall call;
-        call.kind = CanvasCall::PopClip;
-        calls.push_back(call);
-    }
+    void PopClip() override { calls.push_back({.kind = CanvasCall::PopClip}); }
 
     std::vector<CanvasCall> Of(CanvasCall::Kind kind) const
     {

@@ -1,5 +1,6 @@
 #include "ai/ui/KiAnswerPreview.h"
 
+#include "ai/KiAnalysisRuns.h"
 #include "ai/KiAnswer.h"
 #include "ai/KiDataApply.h"
 #include "ai/KiPrompts.h"
@@ -7,7 +8,6 @@
 #include "ai/ui/KiChatDialog.h"
 #include "ai/ui/KiPreviewDialog.h"
 #include "documents/Dokumentendatei.h"
-#include "documents/RecognizedText.h"
 #include "foundation/system/desktop/Clipboard.h"
 #include "platform/MessageBox.h"
 
@@ -32,15 +32,9 @@ void ApplyKiAnswerWithPreview(CDokumentendatei& document, const CString& answer)
 
 void NameDocumentWithKiChat(CDokumentendatei& document)
 {
-    CString text = GetRecognizedText(&document);
-    text.Trim();
+    const CString text = RecognizedTextForKi(document);
     if (text.IsEmpty())
-    {
-        AfxMessageBox(L"Kein erkannter Text für die KI-Analyse vorhanden.\nBitte prüfen Sie, ob Tesseract "
-                      L"eingerichtet ist und Text erkannt wurde.",
-                      MB_OK | MB_ICONWARNING);
         return;
-    }
     const CString prompt = BuildKiChatPrompt(text, CollectSiblingDocumentNames(&document, &document));
     if (!GetClipboard().PlaceText(prompt))
     {
