@@ -5,6 +5,7 @@
 #include "documents/RecognizedText.h"
 #include "foundation/system/files/Filename.h"
 #include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/splitting/LineEnds.h"
 #include "platform/FileFind.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
@@ -48,13 +49,6 @@ bool NeedsRecognition(CDokumentendatei* pDocument)
                                return false;
                            });
     return bMissing;
-}
-
-CString LfOnly(CString text)
-{
-    text.Replace(L"\r\n", L"\n");
-    text.Replace(L"\r", L"\n");
-    return text;
 }
 } // namespace
 
@@ -144,9 +138,8 @@ bool BuildPromptFromTemplate(CTreeEntry* pMarked, const CString& folder, const C
 
 CString NormalizeKiPromptLineEnds(const CString& text)
 {
-    CString normalized = LfOnly(text);
-    normalized.Replace(L"\n", L"\r\n");
-    return normalized;
+    CString normalized = text;
+    return ToCrLf(normalized);
 }
 
 CString DefaultKiPromptText()
@@ -201,7 +194,8 @@ KiPromptSaveOutcome SaveKiPromptTemplate(const KiPromptSaveRequest& request, CSt
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return KiPromptSaveOutcome::OverwriteDeclined;
     }
-    if (!CFilename(path).WriteText(LfOnly(prompt)))
+    CString stored = prompt;
+    if (!CFilename(path).WriteText(ToLf(stored)))
     {
         AfxMessageBox(L"Die Vorlage konnte nicht gespeichert werden.", MB_OK | MB_ICONERROR);
         return KiPromptSaveOutcome::WriteFailed;

@@ -2,6 +2,7 @@
 
 #include "ai/MarkdownToHtml.h"
 #include "foundation/system/desktop/Clipboard.h"
+#include "foundation/text/splitting/LineEnds.h"
 #include "platform/FileSystemCalls.h"
 #include "viewer/ui/AlternateBrowser.h"
 
@@ -28,14 +29,6 @@ bool LiesOnMonitor(const ResultWindowRect& rect)
         if (wxDisplay(i).GetGeometry().Intersects(window))
             return true;
     return false;
-}
-
-// CR LF and lone CR become LF; the text control shows each LF as one line break.
-CString LineFeedsOnly(CString text)
-{
-    text.Replace(L"\r\n", L"\n");
-    text.Replace(L"\r", L"\n");
-    return text;
 }
 } // namespace
 
@@ -95,7 +88,9 @@ void COllamaResultFrame::CreateContent()
     }
     if (!m_bMarkdownMode)
     {
-        m_pEdit = new wxTextCtrl(this, ContentId, LineFeedsOnly(m_Answer).GetString(), wxPoint(0, 0), wxSize(10, 10),
+        // The text control shows each LF as one line break.
+        CString shown = m_Answer;
+        m_pEdit = new wxTextCtrl(this, ContentId, ToLf(shown).GetString(), wxPoint(0, 0), wxSize(10, 10),
                                  wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL | wxBORDER_SIMPLE);
         m_pEdit->SetBackgroundColour(*wxWHITE);
         m_pEdit->SetFont(m_Font);
