@@ -1,5 +1,7 @@
 #include "ai/KiMapDrawing.h"
 
+#include "platform/MulDivide.h"
+
 namespace
 {
 constexpr CanvasColour Background{243, 247, 252};
@@ -20,9 +22,7 @@ const wchar_t* const Fields[] = {L"Bezeichnung", L"(nur Vorschlag, Dateiname ble
 
 int ScaleToDpi(int length, int dpi)
 {
-    // Rounded like MulDiv.
-    const long long product = static_cast<long long>(length) * dpi;
-    return static_cast<int>(product >= 0 ? (product + 48) / 96 : (product - 48) / 96);
+    return MulDivide(length, dpi, 96);
 }
 
 void DrawKiMap(IDrawingCanvas& canvas, int width, int height, int dpi)
