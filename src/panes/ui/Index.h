@@ -67,7 +67,6 @@ public:
 
 private:
     wxSize DoGetBestClientSize() const override;
-    bool MakeImageButton(CMFCButton*& pButton, int nId, UINT nImageId, UINT nTooltipId);
     void ShowPane();
     void Rebuild(CTreeEntry* pRoot, int sortColumn);
     void OnButton(wxCommandEvent& event);
