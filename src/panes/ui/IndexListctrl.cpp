@@ -2,9 +2,9 @@
 
 #include "documents/Dokumentendatei.h"
 #include "documents/ui/Dokumentendatei_Dialog.h"
-#include "foundation/text/stringtables/StringTable.h"
 #include "panes/KeywordIndex.h"
 #include "panes/ui/Index.h"
+#include "panes/ui/ListColumnSetup.h"
 #include "panes/ui/ListColumnTitle.h"
 #include "platform/Menu.h"
 #include "platform/wx/WxMenu.h"
@@ -15,16 +15,7 @@
 
 namespace
 {
-struct Column
-{
-    UINT nTitleId;
-    int nWidth;
-    int nFormat;
-    BYTE nSortType;
-};
-
-// Sort types: 2 integer, 1 text without regard to case.
-constexpr Column Columns[] = {
+constexpr ListColumn Columns[] = {
     {11074, 32, wxLIST_FORMAT_RIGHT, 2},
     {11075, 656, wxLIST_FORMAT_LEFT, 1},
 };
@@ -56,17 +47,7 @@ bool CIndexListctrl::Create(wxWindow* pParent, wxWindowID id)
 
 void CIndexListctrl::SetupColumns()
 {
-    DeleteAllItems();
-    DeleteAllColumns();
-    BYTE types[std::size(Columns)];
-    for (size_t i = 0; i < std::size(Columns); ++i)
-    {
-        InsertColumn(static_cast<long>(i), wxString(LoadResString(Columns[i].nTitleId).GetString()),
-                     Columns[i].nFormat, Columns[i].nWidth);
-        types[i] = Columns[i].nSortType;
-    }
-    SetColumnTypes(types, static_cast<unsigned int>(std::size(Columns)));
-    m_bSortEnabled = true;
+    SetupListColumns(*this, Columns, std::size(Columns));
 }
 
 void CIndexListctrl::UpdateColumnTitles()
