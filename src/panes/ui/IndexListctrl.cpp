@@ -3,11 +3,11 @@
 #include "documents/Dokumentendatei.h"
 #include "documents/ui/Dokumentendatei_Dialog.h"
 #include "panes/KeywordIndex.h"
+#include "panes/ui/ContextMenuPopup.h"
 #include "panes/ui/Index.h"
 #include "panes/ui/ListColumnSetup.h"
 #include "panes/ui/ListColumnTitle.h"
 #include "platform/Menu.h"
-#include "platform/wx/WxMenu.h"
 #include "shell/MarkedRecord.h"
 #include "ui/controls/NotifyChangeEdit.h"
 
@@ -127,15 +127,11 @@ void CIndexListctrl::OnContextMenu(wxContextMenuEvent& event)
     CMenu menu;
     if (!LoadContextMenu(menu))
         return;
-    CMenu* pPopup = menu.GetSubMenu(0);
-    if (pPopup == nullptr)
-        return;
-    std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
     // A request from the keyboard carries no point; the menu then opens at the cursor.
     const wxPoint screen = event.GetPosition();
     const wxPoint at =
         screen == wxDefaultPosition ? ScreenToClient(wxGetMousePosition()) : ScreenToClient(screen);
-    PopupMenu(pShown.get(), at);
+    PopUpFirstSubMenu(*this, menu, at);
 }
 
 void CIndexListctrl::OnMenu(wxCommandEvent& event)

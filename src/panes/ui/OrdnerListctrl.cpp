@@ -3,13 +3,10 @@
 #include "folders/Ordner.h"
 #include "panes/FolderListGoTo.h"
 #include "panes/MoveMarkedDocuments.h"
+#include "panes/ui/ContextMenuPopup.h"
 #include "panes/ui/ListColumnSetup.h"
 #include "panes/ui/ListColumnTitle.h"
-#include "platform/Menu.h"
-#include "platform/wx/WxMenu.h"
 #include "ui/controls/TreeImageList.h"
-
-#include <wx/menu.h>
 
 namespace
 {
@@ -82,14 +79,7 @@ void COrdnerListctrl::OnMoveMarkedDocumentsHere()
 
 void COrdnerListctrl::OnContextMenu(wxContextMenuEvent&)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(ContextMenuId))
-        return;
-    if (CMenu* pPopup = menu.GetSubMenu(0))
-    {
-        std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
-        PopupMenu(pShown.get());
-    }
+    PopUpMenuResource(*this, ContextMenuId);
 }
 
 void COrdnerListctrl::OnMenu(wxCommandEvent& event)

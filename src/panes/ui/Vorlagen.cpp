@@ -6,19 +6,16 @@
 #include "options/Options.h"
 #include "panes/NeuerName.h"
 #include "panes/TemplateFolder.h"
+#include "panes/ui/ContextMenuPopup.h"
 #include "panes/ui/NeuerName_Dialog.h"
 #include "panes/ui/PaneControls.h"
 #include "panes/ui/VorlagenListctrl.h"
-#include "platform/Menu.h"
-#include "platform/wx/WxMenu.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
 #include "viewer/ShowFileInViewer.h"
-
-#include <wx/menu.h>
 
 namespace
 {
@@ -181,14 +178,7 @@ void CVorlagen::OnMenu(wxCommandEvent& event)
 
 void CVorlagen::OnContextMenu(wxContextMenuEvent&)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(ContextMenuId))
-        return;
-    if (CMenu* pPopup = menu.GetSubMenu(0))
-    {
-        std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
-        m_pList->PopupMenu(pShown.get());
-    }
+    PopUpMenuResource(*m_pList, ContextMenuId);
 }
 
 wxSize CVorlagen::DoGetBestClientSize() const
