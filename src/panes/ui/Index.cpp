@@ -5,9 +5,8 @@
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/TreeEntry.h"
 #include "model/UpWalkVisitors.h"
-#include "panes/CopyParameter.h"
 #include "panes/KeywordIndexRoots.h"
-#include "panes/ui/CopyParameter_Dialog.h"
+#include "panes/ui/CopyListedDocuments.h"
 #include "panes/ui/IndexListctrl.h"
 #include "panes/ui/PaneControls.h"
 #include "panes/ui/SuchListctrl.h"
@@ -221,13 +220,7 @@ void CIndex::OnRefreshButton()
 
 void CIndex::OnCopyToDirectory()
 {
-    CCopyParameter parameter;
-    parameter.LoadFromProfile();
-    if (RunDialog(&parameter) != 1)
-        return;
-    parameter.SaveToProfile();
-    m_pDocuments->CopyDocumentsToDirectory(parameter.GetVerzeichnis(),
-                                           parameter.GetCopyRelatedDocumentsCompletely());
+    AskAndCopyListedDocuments(*m_pDocuments);
 }
 
 void CIndex::OnCopyToClipboard()

@@ -3,8 +3,7 @@
 #include "folders/SearchResultRows.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/TreeEntry.h"
-#include "panes/CopyParameter.h"
-#include "panes/ui/CopyParameter_Dialog.h"
+#include "panes/ui/CopyListedDocuments.h"
 #include "panes/ui/PaneControls.h"
 #include "panes/ui/SuchListctrl.h"
 #include "ui/controls/NotifyChangeEdit.h"
@@ -188,13 +187,7 @@ void CSuchfenster::OnClearAndSearch()
 
 void CSuchfenster::OnCopyToDirectory()
 {
-    CCopyParameter parameter;
-    parameter.LoadFromProfile();
-    if (RunDialog(&parameter) != 1)
-        return;
-    parameter.SaveToProfile();
-    m_pList->CopyDocumentsToDirectory(parameter.GetVerzeichnis(),
-                                      parameter.GetCopyRelatedDocumentsCompletely());
+    AskAndCopyListedDocuments(*m_pList);
 }
 
 void CSuchfenster::OnCopyToClipboard()
