@@ -4,7 +4,6 @@
 #include "model/ActiveTreeLookups.h"
 #include "model/DocumentVisitors.h"
 #include "model/TreeDocument.h"
-#include "panes/PaneSearchJob.h"
 
 namespace
 {

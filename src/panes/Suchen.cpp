@@ -6,7 +6,6 @@
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 #include "model/TreeModelShell.h"
-#include "panes/PaneSearchJob.h"
 #include "panes/SearchWords.h"
 #include "shell/MarkedRecord.h"
 
