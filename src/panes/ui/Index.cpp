@@ -185,22 +185,23 @@ void CIndex::ShowPane()
     Update();
 }
 
-void CIndex::OnRebuildWhole()
+void CIndex::ShowAndRebuild(CTreeEntry* (*findRoot)())
 {
     ShowPane();
     m_pKeywords->DeleteAllItems();
-    if (CTreeEntry* pRoot = KeywordIndexRootOfActiveProject())
+    if (CTreeEntry* pRoot = findRoot())
         Rebuild(pRoot, CIndexListctrl::CountColumn);
     SortByKeyword();
 }
 
+void CIndex::OnRebuildWhole()
+{
+    ShowAndRebuild(KeywordIndexRootOfActiveProject);
+}
+
 void CIndex::OnRebuildBelowMarked()
 {
-    ShowPane();
-    m_pKeywords->DeleteAllItems();
-    if (CTreeEntry* pRoot = KeywordIndexRootBelowMarked())
-        Rebuild(pRoot, CIndexListctrl::CountColumn);
-    SortByKeyword();
+    ShowAndRebuild(KeywordIndexRootBelowMarked);
 }
 
 void CIndex::OnRefreshButton()

@@ -68,6 +68,9 @@ public:
 private:
     wxSize DoGetBestClientSize() const override;
     void ShowPane();
+    // Shown, emptied, rebuilt below the root the function finds (none: left empty),
+    // then listed in keyword order.
+    void ShowAndRebuild(CTreeEntry* (*findRoot)());
     void Rebuild(CTreeEntry* pRoot, int sortColumn);
     void OnButton(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
