@@ -74,11 +74,11 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
         return false;
     }
     SetWindowUiFont(this, m_pRefresh, false);
-    m_pCopyToDirectory = MakePaneButton(this, CopyToDirectoryId, CString(), CopyToDirectoryImage,
+    m_pCopyToDirectory = MakePaneButton(this, CopyToDirectoryId, 0, CopyToDirectoryImage,
                                         LoadResString(IDS_COPY_TO_DIRECTORY_TIP));
     if (m_pCopyToDirectory == nullptr)
         return false;
-    m_pCopyToClipboard = MakePaneButton(this, CopyToClipboardId, CString(), CopyToClipboardImage,
+    m_pCopyToClipboard = MakePaneButton(this, CopyToClipboardId, 0, CopyToClipboardImage,
                                         LoadResString(IDS_COPY_TO_CLIPBOARD_TIP));
     if (m_pCopyToClipboard == nullptr)
         return false;

@@ -56,7 +56,7 @@ bool COrdnerliste::Create(wxWindow* pParent, wxWindowID nId)
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        m_pButtons[i] = MakePaneButton(this, row.nId, CString(), row.nImageId,
+        m_pButtons[i] = MakePaneButton(this, row.nId, 0, row.nImageId,
                                        JoinTooltipTexts(row.nTooltipId, row.nSecondTooltipId));
         if (m_pButtons[i] == nullptr)
             return false;
@@ -98,7 +98,7 @@ void COrdnerliste::DeleteAllRows()
 void COrdnerliste::UpdateLanguageTexts()
 {
     for (CMFCButton* pButton : m_pButtons)
-        pButton->SetLabel(wxString());
+        SetPaneButtonText(*pButton, 0);
     m_pList->UpdateColumnTitle();
 }
 

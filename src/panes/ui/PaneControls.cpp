@@ -15,6 +15,11 @@ namespace
 const wxColour PaneBackground(240, 240, 240);
 
 constexpr UINT IDS_FILTER = 11054;
+
+CString ButtonText(UINT nTextId)
+{
+    return nTextId != 0 ? LoadResString(nTextId) : CString();
+}
 } // namespace
 
 bool CreatePaneWindow(wxPanel& pane, wxWindow* pParent, wxWindowID nId)
@@ -25,11 +30,10 @@ bool CreatePaneWindow(wxPanel& pane, wxWindow* pParent, wxWindowID nId)
     return true;
 }
 
-CMFCButton* MakePaneButton(wxWindow* pPane, int nId, const CString& text, UINT nImageId,
-                           const CString& tooltip)
+CMFCButton* MakePaneButton(wxWindow* pPane, int nId, UINT nTextId, UINT nImageId, const CString& tooltip)
 {
     auto* pButton = new CMFCButton; // a child of the pane once made
-    if (!CreateImageButton(*pButton, text, pPane, nId, nImageId))
+    if (!CreateImageButton(*pButton, ButtonText(nTextId), pPane, nId, nImageId))
     {
         delete pButton;
         return nullptr;
@@ -37,6 +41,11 @@ CMFCButton* MakePaneButton(wxWindow* pPane, int nId, const CString& text, UINT n
     SetWindowUiFont(pPane, pButton, false);
     pButton->SetTooltip(tooltip);
     return pButton;
+}
+
+void SetPaneButtonText(CMFCButton& button, UINT nTextId)
+{
+    button.SetLabel(wxString(ButtonText(nTextId).GetString()));
 }
 
 CString JoinTooltipTexts(UINT nFirstId, UINT nSecondId)

@@ -32,10 +32,11 @@ template <class List> List* MakePaneList(wxWindow* pPane, int nId)
     return pList;
 }
 
-// A flat button with the text (empty for an image button), the PNG resource (0 for
-// none) and the tooltip, in the pane's font.
-CMFCButton* MakePaneButton(wxWindow* pPane, int nId, const CString& text, UINT nImageId,
-                           const CString& tooltip);
+// A flat button with the text of the string id (none for 0: an image button), the PNG
+// resource (0 for none) and the tooltip, in the pane's font.
+CMFCButton* MakePaneButton(wxWindow* pPane, int nId, UINT nTextId, UINT nImageId, const CString& tooltip);
+// The button's text anew from the string table after a change of language; none for 0.
+void SetPaneButtonText(CMFCButton& button, UINT nTextId);
 // The first tooltip text with the second below it after a line break; the first alone
 // when the second id is 0.
 CString JoinTooltipTexts(UINT nFirstId, UINT nSecondId);

@@ -91,9 +91,8 @@ bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        m_pButtons[i] =
-            MakePaneButton(this, row.nId, row.nTextId != 0 ? LoadResString(row.nTextId) : CString(),
-                           row.nImageId, JoinTooltipTexts(row.nTooltipId, row.nSecondTooltipId));
+        m_pButtons[i] = MakePaneButton(this, row.nId, row.nTextId, row.nImageId,
+                                       JoinTooltipTexts(row.nTooltipId, row.nSecondTooltipId));
         if (m_pButtons[i] == nullptr)
             return false;
     }
@@ -167,10 +166,7 @@ void CSuchfenster::UpdateLanguageTexts()
     FillModeCombo();
     m_pMode->SetSelection(0);
     for (size_t i = 0; i < std::size(Buttons); ++i)
-    {
-        const UINT nTextId = Buttons[i].nTextId;
-        m_pButtons[i]->SetLabel(nTextId != 0 ? wxString(LoadResString(nTextId).GetString()) : wxString());
-    }
+        SetPaneButtonText(*m_pButtons[i], Buttons[i].nTextId);
     m_pList->UpdateColumnTitles();
 }
 

@@ -60,8 +60,8 @@ bool CVorlagen::Create(wxWindow* pParent, wxWindowID nId)
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        CMFCButton* pButton = MakePaneButton(this, row.nId, LoadResString(row.nCaptionId), row.nImageId,
-                                             LoadResString(row.nTooltipId));
+        CMFCButton* pButton =
+            MakePaneButton(this, row.nId, row.nCaptionId, row.nImageId, LoadResString(row.nTooltipId));
         if (pButton == nullptr)
             return false;
         m_pButtons[i] = pButton;
@@ -95,7 +95,7 @@ void CVorlagen::UpdateLanguageTexts()
 {
     for (size_t i = 0; i < std::size(Buttons); ++i)
         if (m_pButtons[i] != nullptr)
-            m_pButtons[i]->SetLabel(wxString(LoadResString(Buttons[i].nCaptionId).GetString()));
+            SetPaneButtonText(*m_pButtons[i], Buttons[i].nCaptionId);
     m_pList->UpdateColumnTitle();
 }
 
