@@ -1,7 +1,6 @@
 #include "panes/FolderSearch.h"
 
 #include "foundation/system/desktop/WaitCursor.h"
-#include "foundation/system/jobs/JobList.h"
 #include "model/ActiveTreeLookups.h"
 #include "model/DocumentVisitors.h"
 #include "model/TreeDocument.h"
@@ -42,14 +41,10 @@ void CjbOrdnerSuchen::Run()
 
 void RunFolderSearchNow()
 {
-    CjbOrdnerSuchen job;
-    job.SetAutoDelete(FALSE);
-    job.Run();
-    RemoveJobByName(CjbOrdnerSuchen::JobName);
+    RunPaneSearchNow<CjbOrdnerSuchen>();
 }
 
 void ScheduleFolderSearchAfterChange()
 {
-    RemoveJobByName(CjbOrdnerSuchen::JobName);
-    AddOrMergeJob(new CjbOrdnerSuchen); // the job list deletes it after its run
+    SchedulePaneSearchAfterChange<CjbOrdnerSuchen>();
 }

@@ -5,7 +5,7 @@
 // at once from the pane's buttons, and from the main window's refresh. The filter is
 // read only when the search runs.
 
-#include "foundation/system/jobs/Job.h"
+#include "panes/PaneSearchJob.h"
 #include "platform/CString.h"
 
 // What the search reads of the pane and does to its list; the pane installs itself.
@@ -22,23 +22,13 @@ public:
 // with an empty filter and empties nothing.
 void SetFolderListValues(IFolderListValues* pPane);
 
-class CjbOrdnerSuchen : public CvgJob
+class CjbOrdnerSuchen : public CPaneSearchJob<CjbOrdnerSuchen>
 {
 public:
     static constexpr const wchar_t* JobName = L"jbOrdnerSuchen";
     static constexpr int DelayMs = 1500;
 
     void Run() override;
-    CString GetName() const override { return JobName; }
-    int GetDelay() const override { return DelayMs; }
-
-    BOOL GetDone() const { return m_bDone; }
-
-protected:
-    BOOL IsDone() const override { return m_bDone; }
-
-private:
-    BOOL m_bDone = FALSE;
 };
 
 // The search at once; a search still waiting in the job list is dropped.

@@ -1,6 +1,5 @@
 #include "panes/Suchen.h"
 
-#include "foundation/system/jobs/JobList.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/DocumentVisitors.h"
 #include "model/IProgressWindow.h"
@@ -23,8 +22,7 @@ ISearchPaneValues*& Pane()
 }
 
 // Walks the counting visitor and then the search visitor; the bar gets its range between.
-template <class Walk>
-void CountThenSearch(Walk walk, CspUpdateSearchInfo& search, IProgressWindow* pProgress)
+template <class Walk> void CountThenSearch(Walk walk, CspUpdateSearchInfo& search, IProgressWindow* pProgress)
 {
     CspCountDocuments count;
     walk(&count);
@@ -78,14 +76,10 @@ void CjbSuchen::Run()
 
 void RunSearchNow()
 {
-    CjbSuchen job;
-    job.SetAutoDelete(FALSE);
-    job.Run();
-    RemoveJobByName(CjbSuchen::JobName);
+    RunPaneSearchNow<CjbSuchen>();
 }
 
 void ScheduleSearchAfterChange()
 {
-    RemoveJobByName(CjbSuchen::JobName);
-    AddOrMergeJob(new CjbSuchen); // the job list deletes it after its run
+    SchedulePaneSearchAfterChange<CjbSuchen>();
 }

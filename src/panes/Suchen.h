@@ -6,7 +6,7 @@
 // reads the pane's text, scope and mode only when it runs, so a change of the mode
 // after typing still counts for the search that is waiting.
 
-#include "foundation/system/jobs/Job.h"
+#include "panes/PaneSearchJob.h"
 #include "platform/CString.h"
 
 // What the search reads of the pane and does to its list; the pane installs itself.
@@ -26,7 +26,7 @@ public:
 // searches an empty text in scope and mode -1 and clears nothing.
 void SetSearchPaneValues(ISearchPaneValues* pPane);
 
-class CjbSuchen : public CvgJob
+class CjbSuchen : public CPaneSearchJob<CjbSuchen>
 {
 public:
     static constexpr const wchar_t* JobName = L"jbSuchen";
@@ -34,18 +34,11 @@ public:
 
     // A job runs its search once; a second run only sets the done flag.
     void Run() override;
-    CString GetName() const override { return JobName; }
-    int GetDelay() const override { return DelayMs; }
 
     BOOL GetStarted() const { return m_bStarted; }
-    BOOL GetDone() const { return m_bDone; }
-
-protected:
-    BOOL IsDone() const override { return m_bDone; }
 
 private:
     BOOL m_bStarted = FALSE;
-    BOOL m_bDone = FALSE;
 };
 
 // The search at once; a search still waiting in the job list is dropped.

@@ -2,7 +2,7 @@
 
 #include "panes/ui/OrdnerListctrl.h"
 #include "panes/ui/Ordnerliste.h"
-#include "platform/Menu.h"
+#include "panes/ui/PopupMenuResource.h"
 #include "platform/MenuResources.h"
 #include "shell/ShellPaneRegistry.h"
 
@@ -10,12 +10,10 @@ namespace
 {
 void BuildFolderListContextMenu(CMenu& menu)
 {
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, COrdnerListctrl::GoToId, L"Gehe zu...");
-    popup.AppendMenu(MF_STRING, COrdnerListctrl::MoveMarkedDocumentsHereId,
-                     L"Markierte Dokumente in diesen Ordner verschieben");
-    menu.AppendMenu(popup, L"&Popupmenü");
+    AppendPopupMenu(
+        menu, L"&Popupmenü",
+        {{COrdnerListctrl::GoToId, L"Gehe zu..."},
+         {COrdnerListctrl::MoveMarkedDocumentsHereId, L"Markierte Dokumente in diesen Ordner verschieben"}});
 }
 } // namespace
 

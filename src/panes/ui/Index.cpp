@@ -5,10 +5,10 @@
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/TreeEntry.h"
 #include "model/UpWalkVisitors.h"
-#include "panes/CopyParameter.h"
 #include "panes/KeywordIndexRoots.h"
-#include "panes/ui/CopyParameter_Dialog.h"
+#include "panes/ui/CopyListedDocuments.h"
 #include "panes/ui/IndexListctrl.h"
+#include "panes/ui/PaneControls.h"
 #include "panes/ui/SuchListctrl.h"
 #include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/MFCButton.h"
@@ -25,8 +25,6 @@
 
 namespace
 {
-const wxColour PaneBackground(240, 240, 240);
-
 constexpr UINT IDS_AKTUALISIEREN = 11066;
 constexpr UINT IDS_COPY_TO_DIRECTORY_TIP = 11070;
 constexpr UINT IDS_COPY_TO_CLIPBOARD_TIP = 11071;
@@ -55,42 +53,17 @@ CIndex::~CIndex()
     m_pDocuments = nullptr;
 }
 
-bool CIndex::MakeImageButton(CMFCButton*& pButton, int nId, UINT nImageId, UINT nTooltipId)
-{
-    pButton = new CMFCButton; // a child of the pane once made
-    if (!CreateImageButton(*pButton, CString(), this, nId, nImageId))
-    {
-        delete pButton;
-        pButton = nullptr;
-        return false;
-    }
-    SetWindowUiFont(this, pButton, false);
-    pButton->SetTooltip(LoadResString(nTooltipId));
-    return true;
-}
-
 bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
 {
-    if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
+    if (!CreatePaneWindow(*this, pParent, nId))
         return false;
-    SetBackgroundColour(PaneBackground);
 
-    m_pDocuments = new CIndexDocumentList; // a child of the pane once made
-    if (!m_pDocuments->Create(this, DocumentListId))
-    {
-        delete m_pDocuments;
-        m_pDocuments = nullptr;
+    m_pDocuments = MakePaneList<CIndexDocumentList>(this, DocumentListId);
+    if (m_pDocuments == nullptr)
         return false;
-    }
-    SetWindowUiFont(this, m_pDocuments, false);
-    m_pKeywords = new CIndexListctrl; // a child of the pane once made
-    if (!m_pKeywords->Create(this, KeywordListId))
-    {
-        delete m_pKeywords;
-        m_pKeywords = nullptr;
+    m_pKeywords = MakePaneList<CIndexListctrl>(this, KeywordListId);
+    if (m_pKeywords == nullptr)
         return false;
-    }
-    SetWindowUiFont(this, m_pKeywords, false);
 
     m_pRefresh = new CMFCMenuButton; // a child of the pane once made
     if (!CreateMenuButton(*m_pRefresh, &m_Menu, LoadResString(IDS_AKTUALISIEREN), this, RefreshButtonId,
@@ -101,10 +74,13 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
         return false;
     }
     SetWindowUiFont(this, m_pRefresh, false);
-    if (!MakeImageButton(m_pCopyToDirectory, CopyToDirectoryId, CopyToDirectoryImage,
-                         IDS_COPY_TO_DIRECTORY_TIP) ||
-        !MakeImageButton(m_pCopyToClipboard, CopyToClipboardId, CopyToClipboardImage,
-                         IDS_COPY_TO_CLIPBOARD_TIP))
+    m_pCopyToDirectory = MakePaneButton(this, CopyToDirectoryId, 0, CopyToDirectoryImage,
+                                        LoadResString(IDS_COPY_TO_DIRECTORY_TIP));
+    if (m_pCopyToDirectory == nullptr)
+        return false;
+    m_pCopyToClipboard = MakePaneButton(this, CopyToClipboardId, 0, CopyToClipboardImage,
+                                        LoadResString(IDS_COPY_TO_CLIPBOARD_TIP));
+    if (m_pCopyToClipboard == nullptr)
         return false;
 
     auto* pButtons = new CHorizontalLayout; // owned by the layout item
@@ -209,22 +185,23 @@ void CIndex::ShowPane()
     Update();
 }
 
-void CIndex::OnRebuildWhole()
+void CIndex::ShowAndRebuild(CTreeEntry* (*findRoot)())
 {
     ShowPane();
     m_pKeywords->DeleteAllItems();
-    if (CTreeEntry* pRoot = KeywordIndexRootOfActiveProject())
+    if (CTreeEntry* pRoot = findRoot())
         Rebuild(pRoot, CIndexListctrl::CountColumn);
     SortByKeyword();
 }
 
+void CIndex::OnRebuildWhole()
+{
+    ShowAndRebuild(KeywordIndexRootOfActiveProject);
+}
+
 void CIndex::OnRebuildBelowMarked()
 {
-    ShowPane();
-    m_pKeywords->DeleteAllItems();
-    if (CTreeEntry* pRoot = KeywordIndexRootBelowMarked())
-        Rebuild(pRoot, CIndexListctrl::CountColumn);
-    SortByKeyword();
+    ShowAndRebuild(KeywordIndexRootBelowMarked);
 }
 
 void CIndex::OnRefreshButton()
@@ -244,13 +221,7 @@ void CIndex::OnRefreshButton()
 
 void CIndex::OnCopyToDirectory()
 {
-    CCopyParameter parameter;
-    parameter.LoadFromProfile();
-    if (RunDialog(&parameter) != 1)
-        return;
-    parameter.SaveToProfile();
-    m_pDocuments->CopyDocumentsToDirectory(parameter.GetVerzeichnis(),
-                                           parameter.GetCopyRelatedDocumentsCompletely());
+    AskAndCopyListedDocuments(*m_pDocuments);
 }
 
 void CIndex::OnCopyToClipboard()
@@ -290,7 +261,5 @@ void CIndex::RecalcLayout()
 void CIndex::OnSize(wxSizeEvent&)
 {
     RecalcLayout();
-    Refresh();
-    for (wxWindow* pChild : GetChildren())
-        pChild->Refresh();
+    RefreshPaneAndChildren(this);
 }

@@ -67,8 +67,10 @@ public:
 
 private:
     wxSize DoGetBestClientSize() const override;
-    bool MakeImageButton(CMFCButton*& pButton, int nId, UINT nImageId, UINT nTooltipId);
     void ShowPane();
+    // Shown, emptied, rebuilt below the root the function finds (none: left empty),
+    // then listed in keyword order.
+    void ShowAndRebuild(CTreeEntry* (*findRoot)());
     void Rebuild(CTreeEntry* pRoot, int sortColumn);
     void OnButton(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -2,12 +2,12 @@
 
 #include "documents/Dokumentendatei.h"
 #include "documents/ui/Dokumentendatei_Dialog.h"
-#include "foundation/text/stringtables/StringTable.h"
 #include "panes/KeywordIndex.h"
+#include "panes/ui/ContextMenuPopup.h"
 #include "panes/ui/Index.h"
+#include "panes/ui/ListColumnSetup.h"
 #include "panes/ui/ListColumnTitle.h"
 #include "platform/Menu.h"
-#include "platform/wx/WxMenu.h"
 #include "shell/MarkedRecord.h"
 #include "ui/controls/NotifyChangeEdit.h"
 
@@ -15,16 +15,7 @@
 
 namespace
 {
-struct Column
-{
-    UINT nTitleId;
-    int nWidth;
-    int nFormat;
-    BYTE nSortType;
-};
-
-// Sort types: 2 integer, 1 text without regard to case.
-constexpr Column Columns[] = {
+constexpr ListColumn Columns[] = {
     {11074, 32, wxLIST_FORMAT_RIGHT, 2},
     {11075, 656, wxLIST_FORMAT_LEFT, 1},
 };
@@ -56,17 +47,7 @@ bool CIndexListctrl::Create(wxWindow* pParent, wxWindowID id)
 
 void CIndexListctrl::SetupColumns()
 {
-    DeleteAllItems();
-    DeleteAllColumns();
-    BYTE types[std::size(Columns)];
-    for (size_t i = 0; i < std::size(Columns); ++i)
-    {
-        InsertColumn(static_cast<long>(i), wxString(LoadResString(Columns[i].nTitleId).GetString()),
-                     Columns[i].nFormat, Columns[i].nWidth);
-        types[i] = Columns[i].nSortType;
-    }
-    SetColumnTypes(types, static_cast<unsigned int>(std::size(Columns)));
-    m_bSortEnabled = true;
+    SetupListColumns(*this, Columns, std::size(Columns));
 }
 
 void CIndexListctrl::UpdateColumnTitles()
@@ -146,15 +127,11 @@ void CIndexListctrl::OnContextMenu(wxContextMenuEvent& event)
     CMenu menu;
     if (!LoadContextMenu(menu))
         return;
-    CMenu* pPopup = menu.GetSubMenu(0);
-    if (pPopup == nullptr)
-        return;
-    std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
     // A request from the keyboard carries no point; the menu then opens at the cursor.
     const wxPoint screen = event.GetPosition();
     const wxPoint at =
         screen == wxDefaultPosition ? ScreenToClient(wxGetMousePosition()) : ScreenToClient(screen);
-    PopupMenu(pShown.get(), at);
+    PopUpFirstSubMenu(*this, menu, at);
 }
 
 void CIndexListctrl::OnMenu(wxCommandEvent& event)

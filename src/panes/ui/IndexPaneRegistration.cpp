@@ -2,7 +2,7 @@
 
 #include "panes/ui/Index.h"
 #include "panes/ui/IndexListctrl.h"
-#include "platform/Menu.h"
+#include "panes/ui/PopupMenuResource.h"
 #include "platform/MenuResources.h"
 #include "shell/ShellPaneRegistry.h"
 
@@ -10,21 +10,16 @@ namespace
 {
 void BuildRefreshMenu(CMenu& menu)
 {
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, CIndex::RebuildWholeId, L"für den gesamten Bereich");
-    popup.AppendMenu(MF_STRING, CIndex::RebuildBelowMarkedId,
-                     L"für Bereich unterhalb des markierten Projektbaumeintrags");
-    menu.AppendMenu(popup, L"&AktualisierenIndex");
+    AppendPopupMenu(
+        menu, L"&AktualisierenIndex",
+        {{CIndex::RebuildWholeId, L"für den gesamten Bereich"},
+         {CIndex::RebuildBelowMarkedId, L"für Bereich unterhalb des markierten Projektbaumeintrags"}});
 }
 
 void BuildKeywordListMenu(CMenu& menu)
 {
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, CIndexListctrl::AssignKeywordId,
-                     L"Schlüsselwort dem markierten Dokument zuordnen");
-    menu.AppendMenu(popup, L"&Popupmenü");
+    AppendPopupMenu(menu, L"&Popupmenü",
+                    {{CIndexListctrl::AssignKeywordId, L"Schlüsselwort dem markierten Dokument zuordnen"}});
 }
 } // namespace
 

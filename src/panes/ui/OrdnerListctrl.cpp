@@ -1,19 +1,20 @@
 #include "panes/ui/OrdnerListctrl.h"
 
 #include "folders/Ordner.h"
-#include "foundation/text/stringtables/StringTable.h"
 #include "panes/FolderListGoTo.h"
 #include "panes/MoveMarkedDocuments.h"
+#include "panes/ui/ContextMenuPopup.h"
+#include "panes/ui/ListColumnSetup.h"
 #include "panes/ui/ListColumnTitle.h"
-#include "platform/Menu.h"
-#include "platform/wx/WxMenu.h"
 #include "ui/controls/TreeImageList.h"
-
-#include <wx/menu.h>
 
 namespace
 {
 constexpr BYTE TextWithoutCase = 1;
+constexpr ListColumn Columns[] = {
+    {COrdnerListctrl::NameColumnTitleId, COrdnerListctrl::NameColumnWidth, wxLIST_FORMAT_LEFT,
+     TextWithoutCase},
+};
 } // namespace
 
 COrdnerListctrl::~COrdnerListctrl()
@@ -23,14 +24,10 @@ COrdnerListctrl::~COrdnerListctrl()
 
 bool COrdnerListctrl::Create(wxWindow* pParent, wxWindowID id)
 {
-    if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
+    if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize,
+                                    wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
         return false;
-    DeleteAllItems();
-    DeleteAllColumns();
-    InsertColumn(0, wxString(LoadResString(NameColumnTitleId).GetString()), wxLIST_FORMAT_LEFT, NameColumnWidth);
-    const BYTE types[] = {TextWithoutCase};
-    SetColumnTypes(types, 1);
-    m_bSortEnabled = true;
+    SetupListColumns(*this, Columns, std::size(Columns));
     Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnDoubleClick(); });
     Bind(wxEVT_CONTEXT_MENU, &COrdnerListctrl::OnContextMenu, this);
     Bind(wxEVT_MENU, &COrdnerListctrl::OnMenu, this);
@@ -82,14 +79,7 @@ void COrdnerListctrl::OnMoveMarkedDocumentsHere()
 
 void COrdnerListctrl::OnContextMenu(wxContextMenuEvent&)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(ContextMenuId))
-        return;
-    if (CMenu* pPopup = menu.GetSubMenu(0))
-    {
-        std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
-        PopupMenu(pShown.get());
-    }
+    PopUpMenuResource(*this, ContextMenuId);
 }
 
 void COrdnerListctrl::OnMenu(wxCommandEvent& event)

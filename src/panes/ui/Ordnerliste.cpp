@@ -1,14 +1,11 @@
 #include "panes/ui/Ordnerliste.h"
 
-#include "foundation/text/stringtables/StringTable.h"
 #include "panes/ui/OrdnerListctrl.h"
+#include "panes/ui/PaneControls.h"
 #include "project/FolderListRows.h"
-#include "ui/controls/CreateEditEx.h"
 #include "ui/controls/NotifyChangeEdit.h"
-#include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/TransparentStatic.h"
-#include "ui/fonts/UiFonts.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutWhatFits.h"
@@ -16,10 +13,6 @@
 
 namespace
 {
-const wxColour PaneBackground(240, 240, 240);
-
-constexpr UINT IDS_FILTER = 11054;
-
 struct ButtonRow
 {
     int nId;
@@ -42,62 +35,30 @@ COrdnerliste::~COrdnerliste()
     m_pList = nullptr;
 }
 
-bool COrdnerliste::MakeButton(int index, int nId, UINT nImageId, const CString& tooltip)
-{
-    auto* pButton = new CMFCButton; // a child of the pane once made
-    if (!CreateImageButton(*pButton, CString(), this, nId, nImageId))
-    {
-        delete pButton;
-        return false;
-    }
-    SetWindowUiFont(this, pButton, false);
-    pButton->SetTooltip(tooltip);
-    m_pButtons[index] = pButton;
-    return true;
-}
-
 bool COrdnerliste::Create(wxWindow* pParent, wxWindowID nId)
 {
-    if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
+    if (!CreatePaneWindow(*this, pParent, nId))
         return false;
-    SetBackgroundColour(PaneBackground);
     m_Layout.SetMargins(8, 8, 8, 8);
     m_Layout.SetSpacing(4);
 
-    m_pList = new COrdnerListctrl; // a child of the pane once made
-    if (!m_pList->Create(this, ListId))
-    {
-        delete m_pList;
-        m_pList = nullptr;
+    m_pList = MakePaneList<COrdnerListctrl>(this, ListId);
+    if (m_pList == nullptr)
         return false;
-    }
-    SetWindowUiFont(this, m_pList, false);
 
-    m_pLabel = new CTransparentStatic; // a child of the pane once made
-    if (!CreateOwnerDrawStatic(*m_pLabel, LoadResString(IDS_FILTER), this, LabelId))
-    {
-        delete m_pLabel;
-        m_pLabel = nullptr;
+    m_pLabel = MakeFilterLabel(this, LabelId);
+    if (m_pLabel == nullptr)
         return false;
-    }
-    m_pLabel->m_crBackground = RGB(240, 240, 240);
-    SetWindowUiFont(this, m_pLabel, false);
-    m_pEdit = new CNotifyChangeEdit; // a child of the pane once made
-    if (!CreateEditEx(*m_pEdit, CString(), this, FilterId))
-        return false;
-    SetWindowUiFont(this, m_pEdit, false);
     // Every change of the filter, typed or set, puts the waiting folder search off again.
-    m_pEdit->Bind(wxEVT_TEXT,
-                  [](wxCommandEvent& event)
-                  {
-                      ScheduleFolderSearchAfterChange();
-                      event.Skip();
-                  });
+    m_pEdit = MakeFilterEdit(this, FilterId, ScheduleFolderSearchAfterChange);
+    if (m_pEdit == nullptr)
+        return false;
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        if (!MakeButton(static_cast<int>(i), row.nId, row.nImageId,
-                        LoadResString(row.nTooltipId) + L"\n" + LoadResString(row.nSecondTooltipId)))
+        m_pButtons[i] = MakePaneButton(this, row.nId, 0, row.nImageId,
+                                       JoinTooltipTexts(row.nTooltipId, row.nSecondTooltipId));
+        if (m_pButtons[i] == nullptr)
             return false;
     }
 
@@ -113,7 +74,8 @@ bool COrdnerliste::Create(wxWindow* pParent, wxWindowID nId)
     Bind(wxEVT_BUTTON, &COrdnerliste::OnButton, this);
     Bind(wxEVT_SIZE, &COrdnerliste::OnSize, this);
     SetFolderListValues(this);
-    SetFolderListRowReceiver([this](CTreeEntry* pRecord, const CString& text) { m_pList->AddRow(pRecord, text); });
+    SetFolderListRowReceiver([this](CTreeEntry* pRecord, const CString& text)
+                             { m_pList->AddRow(pRecord, text); });
     return true;
 }
 
@@ -136,7 +98,7 @@ void COrdnerliste::DeleteAllRows()
 void COrdnerliste::UpdateLanguageTexts()
 {
     for (CMFCButton* pButton : m_pButtons)
-        pButton->SetLabel(wxString());
+        SetPaneButtonText(*pButton, 0);
     m_pList->UpdateColumnTitle();
 }
 
@@ -180,7 +142,5 @@ void COrdnerliste::RecalcLayout()
 void COrdnerliste::OnSize(wxSizeEvent&)
 {
     RecalcLayout();
-    Refresh();
-    for (wxWindow* pChild : GetChildren())
-        pChild->Refresh();
+    RefreshPaneAndChildren(this);
 }

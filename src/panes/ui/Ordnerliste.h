@@ -55,7 +55,6 @@ public:
 
 private:
     wxSize DoGetBestClientSize() const override;
-    bool MakeButton(int index, int nId, UINT nImageId, const CString& tooltip);
     void OnButton(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
 

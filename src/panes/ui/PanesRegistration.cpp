@@ -8,8 +8,8 @@
 #include "panes/ui/Eingabe_Dateiname_Dialog.h"
 #include "panes/ui/Eingabe_Ordnername_Dialog.h"
 #include "panes/ui/NeuerName_Dialog.h"
+#include "panes/ui/PopupMenuResource.h"
 #include "panes/ui/Vorlagen.h"
-#include "platform/Menu.h"
 #include "platform/MenuResources.h"
 #include "project/NewDocumentFiles.h"
 #include "shell/ShellPaneRegistry.h"
@@ -64,13 +64,11 @@ BOOL AskMail(CString& an, CString& betreff, CString& text)
 
 void BuildTemplatesContextMenu(CMenu& menu)
 {
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, CVorlagen::MenuTakeOverId, L"Dokument übernehmen");
-    popup.AppendMenu(MF_STRING, CVorlagen::MenuEditId, L"Vorlage bearbeiten");
-    popup.AppendMenu(MF_STRING, CVorlagen::MenuOpenFolderId, L"Vorlagenordner öffnen");
-    popup.AppendMenu(MF_STRING, CVorlagen::MenuRefreshId, L"Aktualisieren");
-    menu.AppendMenu(popup, L"&Vorlagen");
+    AppendPopupMenu(menu, L"&Vorlagen",
+                    {{CVorlagen::MenuTakeOverId, L"Dokument übernehmen"},
+                     {CVorlagen::MenuEditId, L"Vorlage bearbeiten"},
+                     {CVorlagen::MenuOpenFolderId, L"Vorlagenordner öffnen"},
+                     {CVorlagen::MenuRefreshId, L"Aktualisieren"}});
 }
 } // namespace
 

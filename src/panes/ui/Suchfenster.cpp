@@ -2,11 +2,10 @@
 
 #include "folders/SearchResultRows.h"
 #include "foundation/text/stringtables/StringTable.h"
-#include "panes/CopyParameter.h"
-#include "panes/ui/CopyParameter_Dialog.h"
 #include "model/TreeEntry.h"
+#include "panes/ui/CopyListedDocuments.h"
+#include "panes/ui/PaneControls.h"
 #include "panes/ui/SuchListctrl.h"
-#include "ui/controls/CreateEditEx.h"
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/MFCButton.h"
@@ -22,9 +21,6 @@
 
 namespace
 {
-const wxColour PaneBackground(240, 240, 240);
-
-constexpr UINT IDS_FILTER = 11054;
 constexpr UINT ScopeTexts[] = {11047, 11046, 11043};
 constexpr UINT ModeTexts[] = {11044, 11045, 11048, 11049, 11050, 11051, 11052, 11023};
 
@@ -55,14 +51,6 @@ void Fill(wxChoice& combo, const UINT* texts, size_t count)
     for (size_t i = 0; i < count; ++i)
         combo.Append(wxString(LoadResString(texts[i]).GetString()));
 }
-
-CString TooltipOf(const ButtonRow& row)
-{
-    CString text = LoadResString(row.nTooltipId);
-    if (row.nSecondTooltipId != 0)
-        text += L"\n" + LoadResString(row.nSecondTooltipId);
-    return text;
-}
 } // namespace
 
 CSuchfenster::~CSuchfenster()
@@ -73,46 +61,20 @@ CSuchfenster::~CSuchfenster()
     m_pList = nullptr;
 }
 
-bool CSuchfenster::MakeButton(int index, const CString& text, UINT nImageId, const CString& tooltip)
-{
-    auto* pButton = new CMFCButton; // a child of the pane once made
-    if (!CreateImageButton(*pButton, text, this, Buttons[index].nId, nImageId))
-    {
-        delete pButton;
-        return false;
-    }
-    SetWindowUiFont(this, pButton, false);
-    pButton->SetTooltip(tooltip);
-    m_pButtons[index] = pButton;
-    return true;
-}
-
 bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
 {
-    if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
+    if (!CreatePaneWindow(*this, pParent, nId))
         return false;
-    SetBackgroundColour(PaneBackground);
     m_Layout.SetMargins(8, 8, 8, 8);
     m_Layout.SetSpacing(4);
 
-    m_pList = new CSuchListctrl; // a child of the pane once made
-    if (!m_pList->Create(this, ListId))
-    {
-        delete m_pList;
-        m_pList = nullptr;
+    m_pList = MakePaneList<CSuchListctrl>(this, ListId);
+    if (m_pList == nullptr)
         return false;
-    }
-    SetWindowUiFont(this, m_pList, false);
 
-    m_pLabel = new CTransparentStatic; // a child of the pane once made
-    if (!CreateOwnerDrawStatic(*m_pLabel, LoadResString(IDS_FILTER), this, LabelId))
-    {
-        delete m_pLabel;
-        m_pLabel = nullptr;
+    m_pLabel = MakeFilterLabel(this, LabelId);
+    if (m_pLabel == nullptr)
         return false;
-    }
-    m_pLabel->m_crBackground = RGB(240, 240, 240);
-    SetWindowUiFont(this, m_pLabel, false);
     m_pScope = new wxChoice; // a child of the pane once made
     m_pMode = new wxChoice;  // a child of the pane once made
     if (!CreateDropDownList(*m_pScope, this, ScopeId) || !CreateDropDownList(*m_pMode, this, ModeId))
@@ -121,23 +83,17 @@ bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
     SetWindowUiFont(this, m_pMode, false);
     FillScopeCombo();
     FillModeCombo();
-    m_pEdit = new CNotifyChangeEdit; // a child of the pane once made
-    if (!CreateEditEx(*m_pEdit, CString(), this, SearchTextId))
-        return false;
-    SetWindowUiFont(this, m_pEdit, false);
     // Every change of the text, typed or pasted, puts the waiting search off again.
-    m_pEdit->Bind(wxEVT_TEXT,
-                  [](wxCommandEvent& event)
-                  {
-                      ScheduleSearchAfterChange();
-                      event.Skip();
-                  });
+    m_pEdit = MakeFilterEdit(this, SearchTextId, ScheduleSearchAfterChange);
+    if (m_pEdit == nullptr)
+        return false;
 
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        if (!MakeButton(static_cast<int>(i), row.nTextId != 0 ? LoadResString(row.nTextId) : CString(), row.nImageId,
-                        TooltipOf(row)))
+        m_pButtons[i] = MakePaneButton(this, row.nId, row.nTextId, row.nImageId,
+                                       JoinTooltipTexts(row.nTooltipId, row.nSecondTooltipId));
+        if (m_pButtons[i] == nullptr)
             return false;
     }
 
@@ -161,9 +117,9 @@ bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
     Bind(wxEVT_BUTTON, &CSuchfenster::OnButton, this);
     Bind(wxEVT_SIZE, &CSuchfenster::OnSize, this);
     SetSearchPaneValues(this);
-    SetSearchResultRowReceiver(
-        [this](const CString& date, const CString& name, const CString& folder, const CString& file,
-               CTreeEntry* pRecord) { m_pList->AddRow(date, name, folder, file, pRecord); });
+    SetSearchResultRowReceiver([this](const CString& date, const CString& name, const CString& folder,
+                                      const CString& file, CTreeEntry* pRecord)
+                               { m_pList->AddRow(date, name, folder, file, pRecord); });
     return true;
 }
 
@@ -210,10 +166,7 @@ void CSuchfenster::UpdateLanguageTexts()
     FillModeCombo();
     m_pMode->SetSelection(0);
     for (size_t i = 0; i < std::size(Buttons); ++i)
-    {
-        const UINT nTextId = Buttons[i].nTextId;
-        m_pButtons[i]->SetLabel(nTextId != 0 ? wxString(LoadResString(nTextId).GetString()) : wxString());
-    }
+        SetPaneButtonText(*m_pButtons[i], Buttons[i].nTextId);
     m_pList->UpdateColumnTitles();
 }
 
@@ -230,12 +183,7 @@ void CSuchfenster::OnClearAndSearch()
 
 void CSuchfenster::OnCopyToDirectory()
 {
-    CCopyParameter parameter;
-    parameter.LoadFromProfile();
-    if (RunDialog(&parameter) != 1)
-        return;
-    parameter.SaveToProfile();
-    m_pList->CopyDocumentsToDirectory(parameter.GetVerzeichnis(), parameter.GetCopyRelatedDocumentsCompletely());
+    AskAndCopyListedDocuments(*m_pList);
 }
 
 void CSuchfenster::OnCopyToClipboard()
@@ -293,7 +241,5 @@ void CSuchfenster::OnSize(wxSizeEvent&)
         m_pMode->SetSelection(0);
         m_bCombosInitialised = 1;
     }
-    Refresh();
-    for (wxWindow* pChild : GetChildren())
-        pChild->Refresh();
+    RefreshPaneAndChildren(this);
 }

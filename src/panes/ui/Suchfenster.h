@@ -71,7 +71,6 @@ public:
 
 private:
     wxSize DoGetBestClientSize() const override;
-    bool MakeButton(int index, const CString& text, UINT nImageId, const CString& tooltip);
     void OnButton(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
 

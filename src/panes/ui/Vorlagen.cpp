@@ -6,25 +6,19 @@
 #include "options/Options.h"
 #include "panes/NeuerName.h"
 #include "panes/TemplateFolder.h"
+#include "panes/ui/ContextMenuPopup.h"
 #include "panes/ui/NeuerName_Dialog.h"
+#include "panes/ui/PaneControls.h"
 #include "panes/ui/VorlagenListctrl.h"
-#include "platform/Menu.h"
-#include "platform/wx/WxMenu.h"
-#include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/MFCButton.h"
-#include "ui/fonts/UiFonts.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
 #include "viewer/ShowFileInViewer.h"
 
-#include <wx/menu.h>
-
 namespace
 {
-const wxColour PaneBackground(240, 240, 240);
-
 struct ButtonRow
 {
     int nId;
@@ -52,34 +46,24 @@ CVorlagen::~CVorlagen()
 
 bool CVorlagen::Create(wxWindow* pParent, wxWindowID nId)
 {
-    if (!wxPanel::Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
+    if (!CreatePaneWindow(*this, pParent, nId))
         return false;
-    SetBackgroundColour(PaneBackground);
     m_Layout.SetMargins(8, 8, 8, 8);
     m_Layout.SetSpacing(4);
 
-    m_pList = new CVorlagenListctrl; // a child of the pane once made
-    if (!m_pList->Create(this, ListId))
-    {
-        delete m_pList;
-        m_pList = nullptr;
+    m_pList = MakePaneList<CVorlagenListctrl>(this, ListId);
+    if (m_pList == nullptr)
         return false;
-    }
-    SetWindowUiFont(this, m_pList, false);
 
     auto* pButtonRow = new CHorizontalLayout; // owned by the layout item
     pButtonRow->SetSpacing(4);
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        auto* pButton = new CMFCButton; // a child of the pane once made
-        if (!CreateImageButton(*pButton, LoadResString(row.nCaptionId), this, row.nId, row.nImageId))
-        {
-            delete pButton;
+        CMFCButton* pButton =
+            MakePaneButton(this, row.nId, row.nCaptionId, row.nImageId, LoadResString(row.nTooltipId));
+        if (pButton == nullptr)
             return false;
-        }
-        SetWindowUiFont(this, pButton, false);
-        pButton->SetTooltip(LoadResString(row.nTooltipId));
         m_pButtons[i] = pButton;
         pButtonRow->AddItem(new CLayoutWnd(pButton, 80, 120, 24, 24));
     }
@@ -111,7 +95,7 @@ void CVorlagen::UpdateLanguageTexts()
 {
     for (size_t i = 0; i < std::size(Buttons); ++i)
         if (m_pButtons[i] != nullptr)
-            m_pButtons[i]->SetLabel(wxString(LoadResString(Buttons[i].nCaptionId).GetString()));
+            SetPaneButtonText(*m_pButtons[i], Buttons[i].nCaptionId);
     m_pList->UpdateColumnTitle();
 }
 
@@ -194,14 +178,7 @@ void CVorlagen::OnMenu(wxCommandEvent& event)
 
 void CVorlagen::OnContextMenu(wxContextMenuEvent&)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(ContextMenuId))
-        return;
-    if (CMenu* pPopup = menu.GetSubMenu(0))
-    {
-        std::unique_ptr<wxMenu> pShown = MakeWxMenu(*pPopup);
-        m_pList->PopupMenu(pShown.get());
-    }
+    PopUpMenuResource(*m_pList, ContextMenuId);
 }
 
 wxSize CVorlagen::DoGetBestClientSize() const
@@ -218,7 +195,5 @@ void CVorlagen::RecalcLayout()
 void CVorlagen::OnSize(wxSizeEvent&)
 {
     RecalcLayout();
-    Refresh();
-    for (wxWindow* pChild : GetChildren())
-        pChild->Refresh();
+    RefreshPaneAndChildren(this);
 }

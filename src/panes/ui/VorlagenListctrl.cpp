@@ -1,11 +1,15 @@
 #include "panes/ui/VorlagenListctrl.h"
 
-#include "foundation/text/stringtables/StringTable.h"
+#include "panes/ui/ListColumnSetup.h"
+#include "panes/ui/ListColumnTitle.h"
 
 namespace
 {
 constexpr UINT NameColumnTitleId = 11089;
 constexpr BYTE TextWithoutCase = 1;
+constexpr ListColumn Columns[] = {
+    {NameColumnTitleId, CVorlagenListctrl::NameColumnWidth, wxLIST_FORMAT_LEFT, TextWithoutCase},
+};
 } // namespace
 
 CVorlagenListctrl::~CVorlagenListctrl()
@@ -15,14 +19,10 @@ CVorlagenListctrl::~CVorlagenListctrl()
 
 bool CVorlagenListctrl::Create(wxWindow* pParent, wxWindowID id)
 {
-    if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
+    if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize,
+                                    wxLC_SINGLE_SEL | wxTAB_TRAVERSAL))
         return false;
-    DeleteAllItems();
-    DeleteAllColumns();
-    InsertColumn(0, wxString(LoadResString(NameColumnTitleId).GetString()), wxLIST_FORMAT_LEFT, NameColumnWidth);
-    const BYTE types[] = {TextWithoutCase};
-    SetColumnTypes(types, 1);
-    m_bSortEnabled = true;
+    SetupListColumns(*this, Columns, std::size(Columns));
     return true;
 }
 
@@ -34,11 +34,5 @@ CString CVorlagenListctrl::GetFirstSelectedText() const
 
 void CVorlagenListctrl::UpdateColumnTitle()
 {
-    const CString title = LoadResString(NameColumnTitleId);
-    if (GetColumnCount() < 1 || title.IsEmpty())
-        return;
-    wxListItem column;
-    column.SetMask(wxLIST_MASK_TEXT);
-    column.SetText(wxString(title.GetString()));
-    SetColumn(0, column);
+    SetColumnTitle(*this, 0, NameColumnTitleId);
 }
