@@ -133,7 +133,8 @@ public:
     // A body text with its own style class; indent 20, space after 20.
     virtual void AddStyledText(const CString& styleClass, const CString& text);
     // A body text at a fixed position in centimetres, without a style class.
-    virtual void AddTextAt(const CString& text, double x, double y, int extraValue, int indent, int spaceAfter);
+    virtual void AddTextAt(const CString& text, double x, double y, int extraValue, int indent,
+                           int spaceAfter);
 
     // Copied into text and heading entries when they are added; their HTML class.
     virtual CString GetStyleClass() const { return m_StyleClass; }
@@ -203,8 +204,10 @@ private:
     // since an entry may add to the report. False when an entry's framework exception
     // ended the walk; the exception is dropped, as the output carries on after the walk.
     bool ForEachEntry(const std::function<void(CBerichteintrag&)>& operation) const;
-    // The walk for the line outputs: an entry that fails leaves the lines of those before it.
+    // The walks of the line and text outputs: an entry that fails leaves what the
+    // entries before it gave, nothing of its own.
     void AppendEntryLines(CStringArray* pLines, const std::function<void(CBerichteintrag&)>& append) const;
+    void AppendEntryText(CString& text, const std::function<void(CBerichteintrag&)>& append) const;
 
     CObArray m_Objects;
     std::unique_ptr<CObArray> m_pEntries;

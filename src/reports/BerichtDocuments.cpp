@@ -26,19 +26,35 @@ bool CBericht::ForEachEntry(const std::function<void(CBerichteintrag&)>& operati
     return true;
 }
 
-void CBericht::AppendEntryLines(CStringArray* pLines, const std::function<void(CBerichteintrag&)>& append) const
+void CBericht::AppendEntryLines(CStringArray* pLines,
+                                const std::function<void(CBerichteintrag&)>& append) const
 {
     INT_PTR done = pLines ? pLines->GetSize() : 0;
-    if (!ForEachEntry([&](CBerichteintrag& entry) {
-            append(entry);
-            done = pLines ? pLines->GetSize() : 0;
-        }) && pLines)
+    const auto appendWhole = [&](CBerichteintrag& entry)
+    {
+        append(entry);
+        done = pLines ? pLines->GetSize() : 0;
+    };
+    if (!ForEachEntry(appendWhole) && pLines)
         pLines->SetSize(done);
+}
+
+void CBericht::AppendEntryText(CString& text, const std::function<void(CBerichteintrag&)>& append) const
+{
+    int done = text.GetLength();
+    const auto appendWhole = [&](CBerichteintrag& entry)
+    {
+        append(entry);
+        done = text.GetLength();
+    };
+    if (!ForEachEntry(appendWhole))
+        text.Truncate(done);
 }
 
 void CBericht::OutputLines(CStringArray* pLines, int flag)
 {
-    AppendEntryLines(pLines, [&](CBerichteintrag& entry) { entry.AppendLines(pLines, static_cast<BYTE>(flag)); });
+    AppendEntryLines(pLines,
+                     [&](CBerichteintrag& entry) { entry.AppendLines(pLines, static_cast<BYTE>(flag)); });
 }
 
 void CBericht::WriteHtmlBlocks(IHtmlSink* pSink)
@@ -48,12 +64,7 @@ void CBericht::WriteHtmlBlocks(IHtmlSink* pSink)
 
 void CBericht::AppendHtmlParagraphs(CString& html)
 {
-    int done = html.GetLength();
-    if (!ForEachEntry([&](CBerichteintrag& entry) {
-            entry.AppendHtmlParagraph(html);
-            done = html.GetLength();
-        }))
-        html.Truncate(done);
+    AppendEntryText(html, [&](CBerichteintrag& entry) { entry.AppendHtmlParagraph(html); });
 }
 
 void CBericht::WriteHtmlCell(IHtmlSink* pSink)
@@ -68,12 +79,7 @@ void CBericht::WriteHtmlCell(IHtmlSink* pSink)
 void CBericht::GetRtf(CString& rtf)
 {
     rtf = ReportRtfHeader;
-    int done = rtf.GetLength();
-    if (!ForEachEntry([&](CBerichteintrag& entry) {
-            entry.AppendRtf(rtf);
-            done = rtf.GetLength();
-        }))
-        rtf.Truncate(done);
+    AppendEntryText(rtf, [&](CBerichteintrag& entry) { entry.AppendRtf(rtf); });
     rtf += L"}";
 }
 

@@ -22,7 +22,8 @@ CString OpenDivision(const CBericht_Textdef& entry)
 
 // Without a style class the text between its tags; with one the text alone in the
 // class's division.
-void WriteTextOrDivision(const CBericht_Textdef& entry, IHtmlSink* pSink, const wchar_t* before, const wchar_t* after)
+void WriteTextOrDivision(const CBericht_Textdef& entry, IHtmlSink* pSink, const wchar_t* before,
+                         const wchar_t* after)
 {
     if (!pSink)
         return;

@@ -7,8 +7,8 @@
 // Every kind answers the run-time class of CBerichteintrag, which is how a report tells
 // its entries from other objects in its list.
 
-#include "platform/Object.h"
 #include "platform/CString.h"
+#include "platform/Object.h"
 
 class CBericht;
 class CDC;
@@ -73,8 +73,8 @@ public:
     // Pairs the marks of the text from the left: the first of each pair becomes the
     // opening, the second the closing; an unpaired last mark becomes the replacement.
     // After maxQuotedPairs pairs the rest of the text stays as it is.
-    virtual void WrapQuoted(CString& text, const CString& mark, const CString& opening, const CString& closing,
-                            const CString& replacement) const;
+    virtual void WrapQuoted(CString& text, const CString& mark, const CString& opening,
+                            const CString& closing, const CString& replacement) const;
 
 private:
     CBericht* m_pReport = nullptr; // not owned

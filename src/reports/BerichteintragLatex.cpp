@@ -51,7 +51,8 @@ constexpr LatexReplacement kGermanLetters[] = {
 };
 
 constexpr LatexReplacement kMarkup[] = {
-    {L"<i>", L"{\\it{}"}, {L"</i>", L"}"}, {L"<b>", L"{\\bfseries{}"}, {L"</b>", L"}"}, {L"...", L"\\ldots{}"},
+    {L"<i>", L"{\\it{}"}, {L"</i>", L"}"},        {L"<b>", L"{\\bfseries{}"},
+    {L"</b>", L"}"},      {L"...", L"\\ldots{}"},
 };
 } // namespace
 
@@ -77,8 +78,8 @@ void CBerichteintrag::EscapeLatex(CString& text) const
         text.Replace(markup.text, markup.latex);
 }
 
-void CBerichteintrag::WrapQuoted(CString& text, const CString& mark, const CString& opening, const CString& closing,
-                                 const CString& replacement) const
+void CBerichteintrag::WrapQuoted(CString& text, const CString& mark, const CString& opening,
+                                 const CString& closing, const CString& replacement) const
 {
     if (text.IsEmpty() || mark.IsEmpty())
         return;

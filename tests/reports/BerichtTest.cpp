@@ -1,9 +1,9 @@
+#include "reports/Bericht.h"
 #include "CStringPrinting.h"
 #include "RecordingHtmlSink.h"
 #include "foundation/system/jobs/FakeTime.h"
 #include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/Arrays.h"
-#include "reports/Bericht.h"
 #include "reports/BerichtTextKinds.h"
 #include "reports/HeaderFooterOverride.h"
 
@@ -37,20 +37,30 @@ TEST(Bericht, ANewReportHasThePageSetUpOfItsFields)
         int value;
         int expected;
     } numbers[] = {
-        {"logo x", report.GetLogoX(), 0},          {"logo y", report.GetLogoY(), 0},
-        {"text indent", report.GetTextIndent(), 0}, {"gap above footer", report.GetGapAboveFooter(), 40},
+        {"logo x", report.GetLogoX(), 0},
+        {"logo y", report.GetLogoY(), 0},
+        {"text indent", report.GetTextIndent(), 0},
+        {"gap above footer", report.GetGapAboveFooter(), 40},
         {"gap below header", report.GetGapBelowHeader(), 40},
         {"footer height", report.GetFooterHeight(), 40},
         {"header height", report.GetHeaderHeight(), 140},
         {"header on first page", report.GetHeaderOnFirstPage(), 1},
-        {"footer rule", report.GetFooterRule(), 1}, {"header rule", report.GetHeaderRule(), 1},
-        {"page width", report.GetPageWidth(), 600}, {"page height", report.GetPageHeight(), 0},
-        {"left margin", report.GetLeftMargin(), 40}, {"top margin", report.GetTopMargin(), 120},
-        {"right margin", report.GetRightMargin(), 40}, {"bottom margin", report.GetBottomMargin(), 40},
-        {"header font size", report.GetHeaderFontSize(), 9}, {"more pages", report.GetMorePages(), 0},
-        {"page counter", report.GetPageCounter(), 0}, {"page to draw", report.GetPageToDraw(), 0},
-        {"total pages", report.GetTotalPages(), 1}, {"preview flag", report.GetPreviewFlag(), 0},
-        {"x", report.GetPosX(), 0}, {"y", report.GetPosY(), 0},
+        {"footer rule", report.GetFooterRule(), 1},
+        {"header rule", report.GetHeaderRule(), 1},
+        {"page width", report.GetPageWidth(), 600},
+        {"page height", report.GetPageHeight(), 0},
+        {"left margin", report.GetLeftMargin(), 40},
+        {"top margin", report.GetTopMargin(), 120},
+        {"right margin", report.GetRightMargin(), 40},
+        {"bottom margin", report.GetBottomMargin(), 40},
+        {"header font size", report.GetHeaderFontSize(), 9},
+        {"more pages", report.GetMorePages(), 0},
+        {"page counter", report.GetPageCounter(), 0},
+        {"page to draw", report.GetPageToDraw(), 0},
+        {"total pages", report.GetTotalPages(), 1},
+        {"preview flag", report.GetPreviewFlag(), 0},
+        {"x", report.GetPosX(), 0},
+        {"y", report.GetPosY(), 0},
     };
     for (const auto& number : numbers)
         EXPECT_EQ(number.value, number.expected) << number.field;

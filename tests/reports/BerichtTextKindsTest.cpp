@@ -1,8 +1,8 @@
+#include "reports/BerichtTextKinds.h"
 #include "CStringPrinting.h"
 #include "RecordingHtmlSink.h"
 #include "platform/Arrays.h"
 #include "reports/Bericht.h"
-#include "reports/BerichtTextKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,8 @@ TEST(BerichtTextKinds, ASizeMarkScalesTheFontAndLeavesTheShownText)
         SCOPED_TRACE(ToUTF8(c.text));
         CBericht_Text text;
         CBericht_Ueberschrift heading;
-        for (CBericht_Textdef* pEntry : {static_cast<CBericht_Textdef*>(&text), static_cast<CBericht_Textdef*>(&heading)})
+        for (CBericht_Textdef* pEntry :
+             {static_cast<CBericht_Textdef*>(&text), static_cast<CBericht_Textdef*>(&heading)})
         {
             pEntry->SetReport(&report);
             pEntry->SetText(c.text);
@@ -137,9 +138,10 @@ TEST(BerichtTextKinds, RecordTextCannotBringMarkupIntoHtmlBlocksOrCells)
     bold.WriteHtml(&styled);
     bold.WriteHtmlCellText(&styled);
     EXPECT_EQ(styled.Calls(),
-              (std::vector<CString>{L"block:<div class=\"a&quot; onclick=&quot;b\">&lt;script&gt;&quot;x&quot; &amp; "
-                                    L"y&lt;/script&gt;</div>",
-                                    L"text:<b>&lt;script&gt;&quot;x&quot; &amp; y&lt;/script&gt;</b>"}));
+              (std::vector<CString>{
+                  L"block:<div class=\"a&quot; onclick=&quot;b\">&lt;script&gt;&quot;x&quot; &amp; "
+                  L"y&lt;/script&gt;</div>",
+                  L"text:<b>&lt;script&gt;&quot;x&quot; &amp; y&lt;/script&gt;</b>"}));
 }
 
 TEST(BerichtTextKinds, ParagraphsTurnLineBreaksAndUmlautsIntoHtml)

@@ -40,11 +40,7 @@ TEST(BerichteintragLatex, EscapeLatexMakesRecordTextPlainLatexText)
 TEST(BerichteintragLatex, WrapQuotedPairsFromTheLeftAndReplacesAnUnpairedLastMark)
 {
     const LatexCase cases[] = {
-        {L"|a| |b| |c", L"<a> <b> _c"},
-        {L"|a|", L"<a>"},
-        {L"|", L"_"},
-        {L"ohne", L"ohne"},
-        {L"||", L"<>"},
+        {L"|a| |b| |c", L"<a> <b> _c"}, {L"|a|", L"<a>"}, {L"|", L"_"}, {L"ohne", L"ohne"}, {L"||", L"<>"},
     };
     CBerichteintrag entry;
     for (const LatexCase& c : cases)
@@ -88,8 +84,9 @@ TEST(BerichteintragLatex, ToLatexMakesItemizeAndEnumerateLists)
 TEST(BerichteintragLatex, LatexListOpensAndClosesTheEnvironmentAroundMarkedLines)
 {
     const LatexCase cases[] = {
-        {L"x\n-a\n-b\ny\n-c", L"x\r\n\\begin{L}\r\n{\\item a}\r\n{\\item b}\r\n\\end{L}\r\ny\r\n\\begin{L}\r\n{\\item "
-                              L"c}\r\n\\end{L}"},
+        {L"x\n-a\n-b\ny\n-c",
+         L"x\r\n\\begin{L}\r\n{\\item a}\r\n{\\item b}\r\n\\end{L}\r\ny\r\n\\begin{L}\r\n{\\item "
+         L"c}\r\n\\end{L}"},
         {L"-", L"\\begin{L}\r\n{\\item }\r\n\\end{L}"},
         {L"a-\nb", L"a-\r\nb"},
         // A line that begins with a quote stays whole and does not take in the lines after it.

@@ -53,12 +53,14 @@ TEST(ReportDocuments, TheRtfDocumentIsOneLineOfHeaderParagraphsAndEnd)
     report.AddText(L"Hallo", 0, 5, 20);
     CString rtf;
     report.GetRtf(rtf);
-    EXPECT_EQ(rtf, L"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Times New "
-                   L"Roman;}}\\viewkind4\\uc1\\pard\\f0\\fs20\\tx3408\\pard\\li0 Hallo\\par }");
+    EXPECT_EQ(rtf,
+              L"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Times New "
+              L"Roman;}}\\viewkind4\\uc1\\pard\\f0\\fs20\\tx3408\\pard\\li0 Hallo\\par }");
     report.AddHeading(L"Kopf");
     report.SetTextIndent(3);
     report.GetRtf(rtf);
-    EXPECT_EQ(rtf, CString(ReportRtfHeader) + L"\\pard\\li3 Hallo\\par \\pard\\b\\f0\\fs28 \\li3 Kopf\\b0\\fs20\\par }");
+    EXPECT_EQ(rtf, CString(ReportRtfHeader) +
+                       L"\\pard\\li3 Hallo\\par \\pard\\b\\f0\\fs28 \\li3 Kopf\\b0\\fs20\\par }");
 }
 
 TEST(ReportDocuments, TheTextLinesOfAHeadingAndABodyText)

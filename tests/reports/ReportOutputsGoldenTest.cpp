@@ -59,7 +59,8 @@ struct Kind
 template <typename T> Kind MakeKind(const char* name)
 {
     return {name, [] { return std::make_unique<T>(); },
-            [](const CBericht_Textdef& entry, CString& html) { static_cast<const T&>(entry).AppendHtmlInline(html); }};
+            [](const CBericht_Textdef& entry, CString& html)
+            { static_cast<const T&>(entry).AppendHtmlInline(html); }};
 }
 
 std::vector<Kind> Kinds()

@@ -1,6 +1,6 @@
+#include "reports/RtfText.h"
 #include "foundation/system/processes/ChildProcess.h"
 #include "reports/Bericht.h"
-#include "reports/RtfText.h"
 
 #include <gtest/gtest.h>
 
@@ -74,10 +74,14 @@ TEST(RtfText, LibreOfficeReadsTheEscapedCharactersBack)
 
     ChildProcess soffice;
     // A profile of its own, so that no running LibreOffice takes the job.
-    const std::vector<CString> arguments = {
-        L"--headless", L"-env:UserInstallation=file://" + FromUTF8((folder / "profile").string()), L"--convert-to",
-        L"txt:Text (encoded):UTF8", L"--outdir", FromUTF8((folder / "out").string()),
-        FromUTF8((folder / "escaping.rtf").string())};
+    const std::vector<CString> arguments = {L"--headless",
+                                            L"-env:UserInstallation=file://" +
+                                                FromUTF8((folder / "profile").string()),
+                                            L"--convert-to",
+                                            L"txt:Text (encoded):UTF8",
+                                            L"--outdir",
+                                            FromUTF8((folder / "out").string()),
+                                            FromUTF8((folder / "escaping.rtf").string())};
     ASSERT_TRUE(soffice.Start(L"soffice", arguments, CString()));
     int exitCode = -1;
     ASSERT_TRUE(soffice.Wait(120000, exitCode));
