@@ -63,16 +63,6 @@ bool HasVisibleCharacter(const CString& name)
     return false;
 }
 
-// The name as the record keeps it: control characters become "_" as in the file's
-// title, so the designation never holds what the file name cannot.
-CString WithoutControlCharacters(CString name)
-{
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (IsControlCharacter(name[i]))
-            name.SetAt(i, L'_');
-    return name;
-}
-
 void ShowNameTaken(const CFilename& newPath)
 {
     AfxMessageBox(L"Das Dokument wurde nicht umbenannt.\nIm Ordner existiert bereits ein Dokument mit dem Namen \"" +
@@ -91,7 +81,9 @@ void CDokumentendatei::Rename(CFilename& filePath, const CString& newName)
         filePath = oldPath;
         return;
     }
-    const CString name = WithoutControlCharacters(newName);
+    // Control characters become "_" in the designation as in the file's title, so the
+    // record never holds what the file name cannot.
+    const CString name = ReplaceControlCharacters(newName);
     const CString newTitle = BezeichnerStr(name);
     const CFilename newPath = WithTitle(oldPath, newTitle);
     // A change of letter case only renames the file itself.

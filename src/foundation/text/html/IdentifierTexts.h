@@ -19,6 +19,8 @@ std::span<const UmlautReplacement> UmlautTable();
 
 // The characters below U+0020 and U+007F.
 bool IsControlCharacter(wchar_t ch);
+// The text with each of those as "_".
+CString ReplaceControlCharacters(CString text);
 // The text with the separator characters and the control characters as "_" and
 // umlauts folded to ASCII.
 CString BezeichnerStr(CString text);
