@@ -54,7 +54,8 @@ CString ResolvedFilePath(const CString& path)
     return resolved.Right(1) == L"/" ? resolved + name : resolved + L"/" + name;
 }
 
-std::vector<CString> FilesOutsideDocumentDirectory(CDokumentendatei& document, const std::vector<CString>& paths)
+std::vector<CString> FilesOutsideDocumentDirectory(CDokumentendatei& document,
+                                                   const std::vector<CString>& paths)
 {
     CttPfadstring walk;
     document.AcceptToTop(&walk);
@@ -76,12 +77,14 @@ bool ConfirmFilesOutside(const std::vector<CString>& resolvedPaths, const CStrin
 {
     if (resolvedPaths.empty())
         return true;
-    CString text = resolvedPaths.size() == 1 ? CString(L"Diese Datei liegt nicht im Ordner ihres Dokuments:\n")
-                                             : CString(L"Diese Dateien liegen nicht im Ordner ihres Dokuments:\n");
+    CString text = resolvedPaths.size() == 1
+                       ? CString(L"Diese Datei liegt nicht im Ordner ihres Dokuments:\n")
+                       : CString(L"Diese Dateien liegen nicht im Ordner ihres Dokuments:\n");
     for (size_t i = 0; i < resolvedPaths.size() && i < ListedFiles; ++i)
         text += L"\n" + resolvedPaths[i];
     if (resolvedPaths.size() > ListedFiles)
-        text += L"\n… und " + CString(std::to_wstring(resolvedPaths.size() - ListedFiles).c_str()) + L" weitere";
+        text +=
+            L"\n… und " + CString(std::to_wstring(resolvedPaths.size() - ListedFiles).c_str()) + L" weitere";
     text += resolvedPaths.size() == 1 ? L"\n\nSoll sie trotzdem " + action + L" werden?"
                                       : L"\n\nSollen sie trotzdem " + action + L" werden?";
     return AfxMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;

@@ -18,7 +18,8 @@ CString ResolvedFilePath(const CString& path);
 
 // The ones of these paths that exist (files, folders or links) that resolve outside the document's directory,
 // each as ResolvedFilePath gives it, in the order given.
-std::vector<CString> FilesOutsideDocumentDirectory(CDokumentendatei& document, const std::vector<CString>& paths);
+std::vector<CString> FilesOutsideDocumentDirectory(CDokumentendatei& document,
+                                                   const std::vector<CString>& paths);
 
 // TRUE when the list is empty or the user answers Yes to the question that names every
 // file and the action ("gelöscht", "umbenannt", "verschoben"). No is the default

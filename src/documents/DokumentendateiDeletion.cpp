@@ -83,14 +83,16 @@ std::vector<CString> OwnFiles(CDokumentendatei& document)
 std::vector<CString> OutsideFilesToDelete(CDokumentendatei& document, bool withPages)
 {
     std::vector<CString> outside = FilesOutsideDocumentDirectory(document, OwnFiles(document));
-    if (withPages)
-        ForEachDokumentendatei(&document,
-                               [&](CDokumentendatei* pPage)
-                               {
-                                   const std::vector<CString> more = FilesOutsideDocumentDirectory(*pPage, OwnFiles(*pPage));
-                                   outside.insert(outside.end(), more.begin(), more.end());
-                                   return true;
-                               });
+    if (!withPages)
+        return outside;
+    ForEachDokumentendatei(&document,
+                           [&](CDokumentendatei* pPage)
+                           {
+                               const std::vector<CString> page =
+                                   FilesOutsideDocumentDirectory(*pPage, OwnFiles(*pPage));
+                               outside.insert(outside.end(), page.begin(), page.end());
+                               return true;
+                           });
     return outside;
 }
 

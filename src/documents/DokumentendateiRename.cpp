@@ -93,9 +93,9 @@ void CDokumentendatei::Rename(CFilename& filePath, const CString& newName)
         filePath = oldPath;
         return;
     }
-    const std::vector<CString> outside = FilesOutsideDocumentDirectory(
-        *this, {oldPath, PreviewCopyBeside(oldPath), PathWithExtension(oldPath, L"txt"), PathWithExtension(oldPath, L"ki")});
-    if (!ConfirmFilesOutside(outside, L"umbenannt"))
+    const std::vector<CString> moving{oldPath, PreviewCopyBeside(oldPath), PathWithExtension(oldPath, L"txt"),
+                                      PathWithExtension(oldPath, L"ki")};
+    if (!ConfirmFilesOutside(FilesOutsideDocumentDirectory(*this, moving), L"umbenannt"))
     {
         filePath = oldPath;
         return;

@@ -170,7 +170,8 @@ TEST_F(DocumentFilesOutsideTest, AFollowPageOutsideIsAskedAboutWithItsDocument)
     ScopedMessageBoxScript script({IDYES, IDYES, IDNO});
     pRecord->DeleteWithImageFiles();
     ASSERT_EQ(script.Shown().size(), 3u);
-    EXPECT_GE(script.Shown()[2].Find(Canonical(m_Folder / "outside/Seite.tif")), 0) << ToUTF8(script.Shown()[2]);
+    EXPECT_GE(script.Shown()[2].Find(Canonical(m_Folder / "outside/Seite.tif")), 0)
+        << ToUTF8(script.Shown()[2]);
     EXPECT_GE(script.Shown()[2].Find(Canonical(m_Folder / "outside/Seite.txt")), 0);
     EXPECT_TRUE(Untouched(m_Folder / "outside/Seite.tif"));
     EXPECT_TRUE(FileThere("Rechnung.pdf"));
