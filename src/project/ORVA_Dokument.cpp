@@ -10,6 +10,7 @@
 #include "model/ViewHints.h"
 #include "options/Options.h"
 #include "platform/Archive.h"
+#include "platform/MessageBox.h"
 #include "project/ProjectVisitors.h"
 #include "project/Projekt.h"
 #include "shell/JbAktualisieren.h"
@@ -80,7 +81,15 @@ BOOL CORVA_Dokument::OnSaveDocument(LPCTSTR lpszPathName)
         return FALSE;
     CspWriteInf writeInf;
     m_pProjekt->Accept(&writeInf);
-    return TRUE;
+    // A folder whose info file holds its documents loses them unless the user hears of
+    // it, and the project asks again at close.
+    if (writeInf.Failed.empty())
+        return TRUE;
+    SetModifiedFlag(TRUE);
+    AfxMessageBox(InfoFileFailuresText(writeInf.Failed, L"Das Projekt bleibt als geändert markiert; beim nächsten "
+                                                        L"Speichern werden diese Info-Dateien erneut geschrieben."),
+                  MB_OK | MB_ICONERROR);
+    return FALSE;
 }
 
 void CORVA_Dokument::OnCloseDocument()
