@@ -3,7 +3,7 @@
 // that folder's "Ordner.inf" (Ordner_full.inf and project_full_folder.orp, made by
 // make_folder_golden.py). Each read either succeeds or fails with the archive's
 // exception; an object the archive still knows is never freed behind its back; a
-// damaged info file met while a project opens is told once and leaves its folder empty.
+// damaged info file met while a project opens is told once, leaves its folder empty and stays on disk as it was.
 #include "ReconcileTestSupport.h"
 
 #include "documents/Dokumentendatei.h"
@@ -311,5 +311,8 @@ TEST_F(DamagedInfoFileOnOpenTest, ACutInfoFileIsToldOnceAndTheProjectOpensWithIt
         ASSERT_EQ(m_Reports.size(), 1u);
         EXPECT_GE(m_Reports[0].Find(FromUTF8(infPath)), 0) << ToUTF8(m_Reports[0]);
         EXPECT_GE(m_Reports[0].Find(L"über das Ende"), 0) << ToUTF8(m_Reports[0]);
+        // Saving the project leaves the damaged file as it lies.
+        ASSERT_TRUE(opened->OnSaveDocument(projectFile));
+        EXPECT_EQ(CScratchFolder::Read(infPath), image.substr(0, cut));
     }
 }
