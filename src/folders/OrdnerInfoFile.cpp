@@ -48,7 +48,8 @@ CString Quoted(const CString& prefix, const CString& path, const CString& rest)
 // there without what the file held. The folder is left as it was.
 void ReportDamagedInfoFile(const CString& path, const CString& reason)
 {
-    ShowErrorWindow(L"Die Info-Datei \"" + path + L"\" ist beschädigt und wurde nicht gelesen.\n" + reason, CString());
+    ShowErrorWindow(L"Die Info-Datei \"" + path + L"\" ist beschädigt und wurde nicht gelesen.\n" + reason,
+                    CString());
 }
 
 // FALSE after a failure of the read, which the log tells; the folder was not touched.

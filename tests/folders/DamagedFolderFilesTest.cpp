@@ -3,7 +3,8 @@
 // that folder's "Ordner.inf" (Ordner_full.inf and project_full_folder.orp, made by
 // make_folder_golden.py). Each read either succeeds or fails with the archive's
 // exception; an object the archive still knows is never freed behind its back; a
-// damaged info file met while a project opens is told once, leaves its folder empty and stays on disk as it was.
+// damaged info file met while a project opens is told once, leaves its folder empty
+// and stays on disk as it was.
 #include "ReconcileTestSupport.h"
 
 #include "documents/Dokumentendatei.h"
@@ -30,9 +31,12 @@ const char* NameOf(Outcome outcome)
 {
     switch (outcome)
     {
-    case Outcome::read: return "read";
-    case Outcome::archiveError: return "archive error";
-    case Outcome::otherError: return "other error";
+    case Outcome::read:
+        return "read";
+    case Outcome::archiveError:
+        return "archive error";
+    case Outcome::otherError:
+        return "other error";
     }
     return "?";
 }
