@@ -1,0 +1,23 @@
+#include "look/frame/ui/OrvaRibbonApplicationButton.h"
+
+#include "look/RibbonMenus.h"
+#include "look/frame/ui/OrvaRibbonBar.h"
+#include "platform/Menu.h"
+#include "platform/wx/WxMenu.h"
+
+#include <wx/menu.h>
+
+COrvaRibbonApplicationButton::COrvaRibbonApplicationButton(COrvaRibbonBar* pBar)
+    : CRibbonTabRowButton(pBar, wxID_ANY, Face::Accent)
+{
+    SetAction([this] { ShowApplicationMenu(); });
+}
+
+void COrvaRibbonApplicationButton::ShowApplicationMenu()
+{
+    auto* pBar = static_cast<COrvaRibbonBar*>(GetParent());
+    CMenu menu;
+    BuildApplicationMenu(menu, pBar->GetModel(), pBar->GetRecentFiles());
+    const std::unique_ptr<wxMenu> pMenu = MakeWxMenu(menu);
+    PopupMenu(pMenu.get(), 0, GetSize().y);
+}
