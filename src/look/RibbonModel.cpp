@@ -59,13 +59,6 @@ RibbonElement BottomButton(UINT id, int image, RibbonText label)
     return Element(Kind::MenuBottomButton, id, image, NoRibbonImage, label);
 }
 
-RibbonElement RecentFiles(RibbonText label, int width)
-{
-    RibbonElement element = Element(Kind::RecentFiles, 0, NoRibbonImage, NoRibbonImage, label);
-    element.Width = width;
-    return element;
-}
-
 std::vector<RibbonElement> ApplicationMenu()
 {
     return {
@@ -79,7 +72,9 @@ std::vector<RibbonElement> ApplicationMenu()
                    {SubItem(6023, 28, {L"Scanner auswählen...", L"Select Scanner...", L"Sélectionner le scanner..."})}),
         MenuButton(6042, 4, 4, {L"Drucken...", L"Print...", L"Imprimer..."},
                    {SubItem(6034, 29, {L"Druckereinstellungen...", L"Printer Setup...", L"Configuration imprimante..."})}),
-        RecentFiles({L"Zuletzt geöffnete Projekte", L"Recent Projects", L"Projets récents"}, 300),
+        // A sub-menu here, so the list needs no width of its own.
+        Element(Kind::RecentFiles, 0, NoRibbonImage, NoRibbonImage,
+                {L"Zuletzt geöffnete Projekte", L"Recent Projects", L"Projets récents"}),
         BottomButton(6002, 30, {L"Parameter...", L"Parameters...", L"Paramètres..."}),
         BottomButton(FrameworkExitCommandId, 31, {L"Beenden", L"Exit", L"Quitter"}),
     };

@@ -52,8 +52,6 @@ struct RibbonElement
     std::vector<RibbonElement> SubItems;
     // The drop-down is the pane-arrangement menu (FillPaneLayoutMenu), filled when it opens.
     bool PaneLayoutMenu = false;
-    // The recent-files list's width at 96 dpi.
-    int Width = 0;
 
     // A button whose click opens a menu instead of sending its command.
     bool HasDropDown() const { return !SubItems.empty() || PaneLayoutMenu; }

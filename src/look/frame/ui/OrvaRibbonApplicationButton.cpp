@@ -15,9 +15,8 @@ COrvaRibbonApplicationButton::COrvaRibbonApplicationButton(COrvaRibbonBar* pBar)
 
 void COrvaRibbonApplicationButton::ShowApplicationMenu()
 {
-    auto* pBar = static_cast<COrvaRibbonBar*>(GetParent());
     CMenu menu;
-    BuildApplicationMenu(menu, pBar->GetModel(), pBar->GetRecentFiles());
+    BuildApplicationMenu(menu, GetBar()->GetModel(), GetBar()->GetRecentFiles());
     const std::unique_ptr<wxMenu> pMenu = MakeWxMenu(menu);
     PopupMenu(pMenu.get(), 0, GetSize().y);
 }

@@ -36,7 +36,6 @@ public:
     std::vector<RecentFileEntry> GetRecentFiles() const;
 
     // The resolution the ribbon was built for, and a length at 96 dpi scaled to it.
-    int GetDpi() const { return m_nDpi; }
     void SetDpi(int dpi) { m_nDpi = dpi; }
     int Scale(int size96) const;
     int GetTabRowHeight() const { return m_tab_height; }

@@ -3,7 +3,6 @@
 #include "look/frame/ui/OrvaRibbonBar.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dcclient.h>
 
 namespace
 {
@@ -44,9 +43,7 @@ void CRibbonTabRowButton::Click()
 
 int CRibbonTabRowButton::TextWidth(int padding) const
 {
-    wxClientDC dc(const_cast<CRibbonTabRowButton*>(this));
-    dc.SetFont(GetFont());
-    return dc.GetTextExtent(m_text).x + 2 * padding;
+    return GetTextExtent(m_text).x + 2 * padding;
 }
 
 void CRibbonTabRowButton::OnPaint(wxPaintEvent&)

@@ -25,6 +25,8 @@ public:
 
     CRibbonTabRowButton(COrvaRibbonBar* pBar, wxWindowID id, Face face);
 
+    COrvaRibbonBar* GetBar() const { return m_pBar; }
+
     void SetText(const wxString& text);
     const wxString& GetText() const { return m_text; }
     void SetBitmap(const wxBitmap& bitmap);

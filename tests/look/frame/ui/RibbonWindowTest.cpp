@@ -12,6 +12,7 @@
 #include "look/frame/ui/OrvaRibbonApplicationButton.h"
 #include "look/frame/ui/OrvaRibbonBar.h"
 #include "look/frame/ui/OrvaRibbonCategory.h"
+#include "look/frame/ui/RibbonBuild.h"
 #include "look/frame/ui/RibbonTabRowButton.h"
 #include "platform/Resources.h"
 #include "shell/MainWindowLook.h"
@@ -220,6 +221,23 @@ TEST_F(RibbonWindow, At144DpiTheIconsAndTheApplicationButtonGrow)
             EXPECT_EQ(bitmap.GetSize(), wxSize(48, 48));
     }
     EXPECT_EQ(pBar->GetQuickAccessButtons().front()->GetBitmap().GetWidth(), 24);
+}
+
+TEST_F(RibbonWindow, TheMainModelIsTheBuiltRibbonsAndGoesWithIt)
+{
+    ScopedLanguage german(0);
+    COrvaRibbonBar* pBar = Open(96);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(GetMainRibbonModel().Categories.size(), 7u);
+    EXPECT_EQ(GetMainRibbonModel().Categories[2].Name.Pick(), CString(L"② Erfassen"));
+    // Without windows a rebuild does nothing.
+    EXPECT_FALSE(RebuildRibbon(pBar, pBar->GetApplicationButton(), nullptr));
+    EXPECT_FALSE(RebuildRibbon(nullptr, nullptr, pFrame));
+    EXPECT_EQ(PageNames(), GermanPages);
+    pFrame->Destroy();
+    pFrame = nullptr;
+    Settle();
+    EXPECT_TRUE(GetMainRibbonModel().Categories.empty());
 }
 
 // Icons are looked up in the current resource module; one that lacks some leaves the
