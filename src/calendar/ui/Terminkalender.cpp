@@ -6,6 +6,7 @@
 #include "calendar/ui/KalenderAnsicht.h"
 #include "documents/CalendarEntrySink.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "look/ui/WindowDpi.h"
 #include "platform/AppProfile.h"
 #include "platform/Menu.h"
 #include "ui/dialogs/ControlCreation.h"
