@@ -2,12 +2,12 @@
 
 #include "ai/OllamaText.h"
 #include "foundation/system/jobs/ScopeGuard.h"
+#include "foundation/text/numbers/DurationTexts.h"
 #include "shell/ConfigJsonWriter.h"
 #include "shell/MainWindowReports.h"
 
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -128,14 +128,6 @@ CString ConnectionFailure()
     return CString(L"Keine Verbindung zu Ollama (") + OllamaBaseAddress + L"). Läuft der Ollama-Dienst?";
 }
 
-CString WaitedText(unsigned timeoutMs)
-{
-    const unsigned seconds = std::max(1u, (timeoutMs + 500) / 1000);
-    CString text;
-    text.Format(seconds == 1 ? L" Es wurde %u Sekunde gewartet." : L" Es wurde %u Sekunden gewartet.", seconds);
-    return text;
-}
-
 // The message for an exchange that did not end in a whole response.
 CString TransferFailure(OllamaTransfer transfer, unsigned timeoutMs)
 {
@@ -146,7 +138,8 @@ CString TransferFailure(OllamaTransfer transfer, unsigned timeoutMs)
     case OllamaTransfer::TooLarge:
         return L"Die Antwort des KI-Servers ist zu groß.";
     case OllamaTransfer::TimedOut:
-        return L"Der KI-Server antwortet nicht (Zeitüberschreitung)." + WaitedText(EffectiveTimeout(timeoutMs));
+        return L"Der KI-Server antwortet nicht (Zeitüberschreitung). Es wurde " +
+               SecondsText(EffectiveTimeout(timeoutMs)) + L" gewartet.";
     case OllamaTransfer::NoResponse:
     case OllamaTransfer::Complete:
         break;
