@@ -10,6 +10,7 @@
 #include "ai/ui/AiRunsRegistration.h"
 #include "ai/ui/KiPreviewDialog.h"
 #include "foundation/system/files/Filename.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/MessageBox.h"
 #include "shell/AiCommands.h"
 #include "shell/MarkedRecord.h"
@@ -163,6 +164,25 @@ TEST_F(KiAnalysisEndToEndTest, AGroupRunKeepsItsAnswerFileWhenThePreviewIsCancel
     // Written with CR LF line ends, read back line by line.
     EXPECT_EQ(written, L"Neu\r\nNeu_Name\r\n01.01.2020\r\nText");
     EXPECT_EQ(m_Results.Made(), 1);
+}
+
+TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmericanLocaleToo)
+{
+    ScopedLocaleOverride american(L"en-US");
+    m_Server.Script(JsonReply(200, R"({"response":"Beschreibung: Miete\nDateiname: Miete\nDatum: 01.02.2024\n)"
+                                   R"(Zusammenfassung: Miete Februar"})"));
+    CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
+    pDocument->SetWurdeMitTexterkennungBearbeitet(1);
+    CScratchFolder::Write(PathInFolder("B000001.txt"), "Mietvertrag");
+    ScopedReportingFrame frame;
+    SetMarkedRecord(pDocument);
+    ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 1); });
+    const auto started = std::chrono::steady_clock::now();
+    GetAiCommands().AnalyseDocument(pDocument);
+    ASSERT_TRUE(PumpUntilHandled(started));
+    EXPECT_EQ(m_nPreviews, 1);
+    EXPECT_EQ(pDocument->GetDatum(), COleDateTime(2024, 2, 1, 0, 0, 0));
+    EXPECT_EQ(pDocument->GetDatumsangabe(), 1);
 }
 
 // A reply that breaks off or is too large reaches the main window as a failure: its
