@@ -154,7 +154,6 @@ CString StatusText(const wchar_t* before, unsigned status, const wchar_t* after)
     return CString(before) + number + after;
 }
 
-
 // Reasoning models put "<think>…</think>" before the answer; only such a leading
 // block with its closing tag goes.
 void RemoveLeadingThinkBlock(CString& answer)
@@ -253,7 +252,8 @@ bool OllamaListModels(CStringArray& names, CString& error)
     error.Empty();
     unsigned status = 0;
     std::string body;
-    const OllamaTransfer transfer = OllamaHttpRequest(L"GET", L"/api/tags", nullptr, OllamaListTimeoutMs, status, body);
+    const OllamaTransfer transfer =
+        OllamaHttpRequest(L"GET", L"/api/tags", nullptr, OllamaListTimeoutMs, status, body);
     if (transfer != OllamaTransfer::Complete)
     {
         error = TransferFailure(transfer, OllamaListTimeoutMs);

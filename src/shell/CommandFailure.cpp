@@ -4,5 +4,6 @@
 
 void ReportCommandFailure(const std::system_error& error)
 {
-    AfxMessageBox(L"Der Befehl konnte nicht ausgeführt werden:\n" + FromUTF8(error.what()), MB_OK | MB_ICONERROR);
+    AfxMessageBox(L"Der Befehl konnte nicht ausgeführt werden:\n" + FromUTF8(error.what()),
+                  MB_OK | MB_ICONERROR);
 }

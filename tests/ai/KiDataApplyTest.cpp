@@ -174,7 +174,8 @@ TEST_F(KiDataApplyTest, AnAnswersDateIsReadDayFirstInEveryLocale)
         EXPECT_TRUE(m_Boxes.Shown().empty());
     }
     ScopedLocaleOverride american(L"en-US");
-    EXPECT_EQ(ParseDate(L"01.02.2024"), COleDateTime(2024, 1, 2, 0, 0, 0)) << "other dates keep the locale's order";
+    EXPECT_EQ(ParseDate(L"01.02.2024"), COleDateTime(2024, 1, 2, 0, 0, 0))
+        << "other dates keep the locale's order";
 }
 
 TEST_F(KiDataApplyTest, QuickApplyWithAnInvalidThirdLineWarnsAndChangesNothing)

@@ -284,7 +284,8 @@ FakeReply ChunkedReply(FakeReply reply, size_t chunkBytes = 7)
 // kind; none gives a part of its text as the answer.
 TEST_F(OllamaClientTest, RepliesCutOffFloodedOrStalledAreFailuresWithinTheBound)
 {
-    const std::string whole = R"({"model":"m","response":"Beschreibung: Arztrechnung\nDateiname: Arzt","done":true})";
+    const std::string whole =
+        R"({"model":"m","response":"Beschreibung: Arztrechnung\nDateiname: Arzt","done":true})";
     const std::string flood = R"({"response":")" + std::string(OllamaMaxBodyBytes, 'z') + "\"}";
     struct Case
     {
@@ -328,7 +329,8 @@ TEST_F(OllamaClientTest, TheWaitInTheTimeOutMessageIsTheExchangesBound)
     const auto start = std::chrono::steady_clock::now();
     const Outcome outcome = Generate();
     EXPECT_GE(SecondsSince(start), 1.9);
-    EXPECT_EQ(outcome.error, L"Der KI-Server antwortet nicht (Zeitüberschreitung). Es wurde 2 Sekunden gewartet.");
+    EXPECT_EQ(outcome.error,
+              L"Der KI-Server antwortet nicht (Zeitüberschreitung). Es wurde 2 Sekunden gewartet.");
 }
 
 TEST_F(OllamaClientTest, ALargeBodyIsReadWhole)
@@ -345,7 +347,8 @@ TEST_F(OllamaClientTest, ABodyBeyondTheLimitIsDroppedWhole)
     m_Server.Script(JsonReply(200, std::string(OllamaMaxBodyBytes + 4096, 'z')));
     unsigned status = 0;
     std::string body;
-    EXPECT_EQ(OllamaHttpRequest(L"GET", L"/api/tags", nullptr, TestTimeoutMs, status, body), OllamaTransfer::TooLarge);
+    EXPECT_EQ(OllamaHttpRequest(L"GET", L"/api/tags", nullptr, TestTimeoutMs, status, body),
+              OllamaTransfer::TooLarge);
     EXPECT_EQ(status, 0u);
     EXPECT_TRUE(body.empty());
 }

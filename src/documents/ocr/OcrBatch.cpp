@@ -72,7 +72,8 @@ CString RecognitionFailure(const CString& image, DWORD exitCode, bool timedOut, 
     if (exitCode == 0 && CFilename(textFile).Exists())
         return CString();
     CString errors;
-    const CString lastLine = CFilename(errorFile).ReadText(errors, Utf8CodePage) ? LastLineOf(errors) : CString();
+    const CString lastLine =
+        CFilename(errorFile).ReadText(errors, Utf8CodePage) ? LastLineOf(errors) : CString();
     return L"Die Texterkennung von „" + image + L"“ ist fehlgeschlagen.\n\n" +
            (lastLine.IsEmpty() ? CString(kNoTextFileText) : L"Tesseract: " + lastLine);
 }
@@ -221,8 +222,8 @@ CString OcrTimeOutText(const std::vector<OcrScriptDocument>& documents, DWORD ti
     size_t hung = 0;
     while (hung + 1 < documents.size() && CFilename(documents[hung].TextFile).Exists())
         ++hung;
-    CString text = L"Die Texterkennung von „" + documents[hung].Image + L"“ wurde nach " + SecondsText(timeoutMs) +
-                   L" ohne Ende abgebrochen.";
+    CString text = L"Die Texterkennung von „" + documents[hung].Image + L"“ wurde nach " +
+                   SecondsText(timeoutMs) + L" ohne Ende abgebrochen.";
     const size_t notReached = documents.size() - hung - 1;
     if (notReached == 1)
         text += L"\n1 weiteres Dokument dieses Laufs blieb ohne Text.";
@@ -312,9 +313,10 @@ void StartOcrBatchFile(OcrBatchRun& run, bool wait)
                            [&run, &documentsOfScript, timeoutMs]
                            { run.TimeOutText = OcrTimeOutText(documentsOfScript, timeoutMs); });
         else
-            StartOcrScript(run.ScriptPath, false, timeoutMs,
-                           [documentsOfScript, timeoutMs]
-                           { AfxMessageBox(OcrTimeOutText(documentsOfScript, timeoutMs), MB_OK | MB_ICONERROR); });
+            StartOcrScript(
+                run.ScriptPath, false, timeoutMs,
+                [documentsOfScript, timeoutMs]
+                { AfxMessageBox(OcrTimeOutText(documentsOfScript, timeoutMs), MB_OK | MB_ICONERROR); });
     }
     run.ScriptText.Empty();
     run.ScriptDocuments.clear();

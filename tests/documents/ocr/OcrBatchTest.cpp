@@ -204,8 +204,9 @@ TEST_F(OcrTest, AScriptThatHangsPastItsTimeOutIsEndedAndReportedWithItsDocument)
 {
     const std::string stub = m_Folder / "bin/tesseract";
     std::filesystem::create_directories(m_Folder / "bin");
-    CScratchFolder::Write(stub, "#!/bin/sh\ncase \"$1\" in *haengt*) echo $$ > \"$2.pid\"; exec sleep 60;; esac\n"
-                                "echo Text > \"$2.txt\"\n");
+    CScratchFolder::Write(stub,
+                          "#!/bin/sh\ncase \"$1\" in *haengt*) echo $$ > \"$2.pid\"; exec sleep 60;; esac\n"
+                          "echo Text > \"$2.txt\"\n");
     std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
     SetOcrSettingsSource([stub] { return OcrSettings{CString(stub.c_str()), CString(), CString()}; });
     SetOcrScriptStarter({});
@@ -217,7 +218,8 @@ TEST_F(OcrTest, AScriptThatHangsPastItsTimeOutIsEndedAndReportedWithItsDocument)
         const wchar_t* message;
     };
     const Case cases[] = {
-        {true, L"“ wurde nach 2 Sekunden ohne Ende abgebrochen.\n1 weiteres Dokument dieses Laufs blieb ohne Text."},
+        {true, L"“ wurde nach 2 Sekunden ohne Ende abgebrochen.\n1 weiteres Dokument dieses Laufs blieb ohne "
+               L"Text."},
         {false, L"“ wurde nach 1 Sekunde ohne Ende abgebrochen."},
     };
     for (const Case& c : cases)
@@ -245,7 +247,8 @@ TEST_F(OcrTest, AScriptThatHangsPastItsTimeOutIsEndedAndReportedWithItsDocument)
         }
 
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.all;
-        EXPECT_EQ(boxes.Shown()[0], L"Die Texterkennung von „" + FromUTF8(folder + "/haengt.tif") + c.message);
+        EXPECT_EQ(boxes.Shown()[0],
+                  L"Die Texterkennung von „" + FromUTF8(folder + "/haengt.tif") + c.message);
         EXPECT_EQ(boxes.ShownTypes()[0] & MB_ICONMASK, UINT(MB_ICONERROR));
         EXPECT_TRUE(HasEnded(std::stoi(CScratchFolder::Read(folder + "/haengt.pid")))) << c.all;
         EXPECT_TRUE(std::filesystem::exists(folder + "/a.txt")) << c.all;

@@ -60,7 +60,8 @@ TEST_F(RecognizeTextTest, ASuccessfulRunWritesTheTextBesideTheImageAndSaysNothin
 // Tesseract tells what it estimated on its error output also when all went well.
 TEST_F(RecognizeTextTest, MessagesOfASuccessfulRunAreNoFailure)
 {
-    UseStub("echo 'Estimating resolution as 459' >&2; echo 'Detected 3 diacritics' >&2; echo Text > \"$2.txt\"");
+    UseStub(
+        "echo 'Estimating resolution as 459' >&2; echo 'Detected 3 diacritics' >&2; echo Text > \"$2.txt\"");
     m_Root.SetDateiname(CString((m_Folder / "Brief.png").c_str()));
 
     RecognizeText(m_Root);
@@ -93,8 +94,8 @@ TEST_F(RecognizeTextTest, AFailureNamesTheDocumentAndTesseractsLastLine)
         m_Root.SetWurdeMitTexterkennungBearbeitet(0);
         RecognizeText(m_Root);
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.body;
-        EXPECT_EQ(boxes.Shown()[0], L"Die Texterkennung von „" + FromUTF8(image) + L"“ ist fehlgeschlagen.\n\n" +
-                                        CString(c.reason.c_str()))
+        EXPECT_EQ(boxes.Shown()[0], L"Die Texterkennung von „" + FromUTF8(image) +
+                                        L"“ ist fehlgeschlagen.\n\n" + CString(c.reason.c_str()))
             << c.body;
         EXPECT_EQ(boxes.ShownTypes()[0] & MB_ICONMASK, UINT(MB_ICONERROR));
         EXPECT_EQ(m_Root.GetWurdeMitTexterkennungBearbeitet(), 1);
@@ -131,8 +132,8 @@ TEST_F(RecognizeTextTest, ARunThatHangsIsEndedAtItsTimeOutAndToldWithItsDocument
     ReplaceOcrTimeoutPerDocumentForTests(0);
 
     ASSERT_EQ(m_Boxes.Shown().size(), 1u);
-    EXPECT_EQ(m_Boxes.Shown()[0],
-              L"Die Texterkennung von „" + FromUTF8(image) + L"“ wurde nach 1 Sekunde ohne Ende abgebrochen.");
+    EXPECT_EQ(m_Boxes.Shown()[0], L"Die Texterkennung von „" + FromUTF8(image) +
+                                      L"“ wurde nach 1 Sekunde ohne Ende abgebrochen.");
     EXPECT_TRUE(HasEnded(std::stoi(CScratchFolder::Read(m_Folder / "Brief.pid"))));
 }
 

@@ -251,7 +251,8 @@ TEST_F(AiBatchAnalysisTest, AWorkerThatCannotBeMadeIsToldAndTheCommandEnds)
         EXPECT_EQ(m_pFolder->OnCommand(ID_ORDNER_KI_ANALYSE), 0);
     }
     ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_EQ(script.Shown()[0].Find(L"Der Befehl konnte nicht ausgeführt werden:\n"), 0) << script.Shown()[0].GetString();
+    EXPECT_EQ(script.Shown()[0].Find(L"Der Befehl konnte nicht ausgeführt werden:\n"), 0)
+        << script.Shown()[0].GetString();
     EXPECT_GT(script.Shown()[0].GetLength(), 45);
     EXPECT_EQ(script.ShownTypes()[0] & MB_ICONMASK, MB_ICONERROR);
     EXPECT_TRUE(m_Analyser.Calls().empty());

@@ -33,7 +33,8 @@ TEST_F(ProgramStart, AnAiAnalysisOfAFolderWithoutRoomForItsWorkerIsToldAndThePro
     ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
                            [&](CDokumentendatei* pDocument)
                            {
-                               for (CTreeEntry* p = pDocument; p != nullptr && pArchive == nullptr; p = p->GetParent())
+                               for (CTreeEntry* p = pDocument; p != nullptr && pArchive == nullptr;
+                                    p = p->GetParent())
                                    pArchive = dynamic_cast<CVerzeichnis*>(p);
                                return pArchive == nullptr;
                            });
@@ -64,7 +65,8 @@ TEST_F(ProgramStart, AnAiAnalysisOfAFolderWithoutRoomForItsWorkerIsToldAndThePro
         Frame()->GetEventHandler()->ProcessEvent(command);
     }
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Find(L"Der Befehl konnte nicht ausgeführt werden:\n"), 0) << ToUTF8(boxes.Shown()[0]);
+    EXPECT_EQ(boxes.Shown()[0].Find(L"Der Befehl konnte nicht ausgeführt werden:\n"), 0)
+        << ToUTF8(boxes.Shown()[0]);
     EXPECT_EQ(boxes.ShownTypes()[0] & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
     EXPECT_FALSE(std::filesystem::exists(directory + "/Akte/Brief.ki"));
 

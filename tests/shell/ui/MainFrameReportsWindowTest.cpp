@@ -1,12 +1,12 @@
 #include "shell/ui/MainFrameReports.h"
 
 #include "foundation/system/paths/ShellFolders.h"
+#include "options/ui/render/ScreenCapture.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "shell/ScannedPageStoring.h"
 #include "shell/ShellPanes.h"
 #include "shell/ui/OllamaStatusPopup.h"
-#include "options/ui/render/ScreenCapture.h"
 #include "support/ControlLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -315,7 +315,8 @@ TEST_F(MainFrameReports, NoReportReachesAMainWindowThatHasBegunToClose)
          [folder](CMainFrameReports&)
          {
              WritePage(folder + L"/3.bmp");
-             PostWiaDone(std::make_unique<WiaScanResult>(WiaScanResult{{folder + L"/3.bmp"}, L"", L"Fehler", 0}));
+             PostWiaDone(
+                 std::make_unique<WiaScanResult>(WiaScanResult{{folder + L"/3.bmp"}, L"", L"Fehler", 0}));
          }},
         {"status popup", [](CMainFrameReports&) { PostAiStatus(1, std::make_unique<CString>(L"läuft")); }},
         {"prompt result",
@@ -327,7 +328,8 @@ TEST_F(MainFrameReports, NoReportReachesAMainWindowThatHasBegunToClose)
         CRecordingPromptPane pane;
         int textsSet = 0;
         auto* pFrame = new wxFrame(nullptr, wxID_ANY, wxT("KELMO-ORVA")); // deleted through Destroy
-        auto reports = std::make_unique<CMainFrameReports>(pFrame, [&textsSet](const CString&) { ++textsSet; });
+        auto reports =
+            std::make_unique<CMainFrameReports>(pFrame, [&textsSet](const CString&) { ++textsSet; });
         SetMainWindowReports(reports.get());
         const int storedBefore = m_nStored;
         c.post(*reports);

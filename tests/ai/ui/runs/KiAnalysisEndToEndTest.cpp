@@ -169,8 +169,9 @@ TEST_F(KiAnalysisEndToEndTest, AGroupRunKeepsItsAnswerFileWhenThePreviewIsCancel
 TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmericanLocaleToo)
 {
     ScopedLocaleOverride american(L"en-US");
-    m_Server.Script(JsonReply(200, R"({"response":"Beschreibung: Miete\nDateiname: Miete\nDatum: 01.02.2024\n)"
-                                   R"(Zusammenfassung: Miete Februar"})"));
+    m_Server.Script(JsonReply(200,
+                              R"({"response":"Beschreibung: Miete\nDateiname: Miete\nDatum: 01.02.2024\n)"
+                              R"(Zusammenfassung: Miete Februar"})"));
     CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
     pDocument->SetWurdeMitTexterkennungBearbeitet(1);
     CScratchFolder::Write(PathInFolder("B000001.txt"), "Mietvertrag");
@@ -189,7 +190,8 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmerican
 // message in the error box and nothing of it in the record.
 TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
 {
-    const std::string whole = R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024"})";
+    const std::string whole =
+        R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024"})";
     FakeReply cut = JsonReply(200, whole);
     cut.cutAfter = 30;
     FakeReply flood = JsonReply(200, R"({"response":")" + std::string(OllamaMaxBodyBytes, 'A') + "\"}");
@@ -213,7 +215,8 @@ TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
         const int freedBefore = m_Results.Freed();
         const auto started = std::chrono::steady_clock::now();
         GetAiCommands().AnalyseDocument(pDocument);
-        while (m_Results.Freed() == freedBefore && std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
+        while (m_Results.Freed() == freedBefore &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
         {
             wxTheApp->Yield(true);
             wxMilliSleep(5);

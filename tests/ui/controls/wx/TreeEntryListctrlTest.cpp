@@ -274,8 +274,9 @@ void CountIfGone(const void* pObject, wxEvent& event)
     event.Skip();
 }
 
-const wxEventTypeTag<wxListEvent> RowReports[] = {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED,
-                                                wxEVT_LIST_DELETE_ITEM, wxEVT_LIST_DELETE_ALL_ITEMS};
+const wxEventTypeTag<wxListEvent> RowReports[] = {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED,
+                                                  wxEVT_LIST_ITEM_FOCUSED, wxEVT_LIST_DELETE_ITEM,
+                                                  wxEVT_LIST_DELETE_ALL_ITEMS};
 
 // A list derived as the panes derive theirs, with a handler of its own for its rows.
 class CListWithItsOwnHandler : public CTreeEntryListctrl
