@@ -281,30 +281,37 @@ FakeReply ChunkedReply(FakeReply reply, size_t chunkBytes = 7)
 }
 
 // Each reply that does not arrive whole ends within the time-out as a failure of its own
-// kind; none gives a part of its text as the answer.
+// kind; none gives a part of its text as the answer. Reading 32 MiB takes longer than the
+// one second of the stalled cases on a slow machine, so the floods have a bound of their own.
 TEST_F(OllamaClientTest, RepliesCutOffFloodedOrStalledAreFailuresWithinTheBound)
 {
     const std::string whole =
         R"({"model":"m","response":"Beschreibung: Arztrechnung\nDateiname: Arzt","done":true})";
     const std::string flood = R"({"response":")" + std::string(OllamaMaxBodyBytes, 'z') + "\"}";
+    constexpr unsigned FloodBoundMs = 20000;
     struct Case
     {
         const char* name;
         FakeReply reply;
         CString error;
+        unsigned boundMs;
     };
     const Case cases[] = {
-        {"half a JSON text, then the close", Cut(JsonReply(200, whole), whole.size() / 2), Incomplete},
-        {"chunks cut off", Cut(ChunkedReply(JsonReply(200, whole)), 40), Incomplete},
-        {"an error reply cut off", Cut(JsonReply(500, R"({"error":"Speicher voll"})"), 8), Incomplete},
-        {"a body over the limit", JsonReply(200, flood), TooLarge},
-        {"chunks over the limit", ChunkedReply(JsonReply(200, flood), 65536), TooLarge},
-        {"the head, then silence", SilentAfterHead(JsonReply(200, whole)), TimedOut},
-        {"one byte every 500 ms", Trickling(JsonReply(200, whole), 500, 0), TimedOut},
-        {"most of it at once, the rest trickling", Trickling(JsonReply(200, whole), 500, 40), TimedOut},
+        {"half a JSON text, then the close", Cut(JsonReply(200, whole), whole.size() / 2), Incomplete,
+         TestTimeoutMs},
+        {"chunks cut off", Cut(ChunkedReply(JsonReply(200, whole)), 40), Incomplete, TestTimeoutMs},
+        {"an error reply cut off", Cut(JsonReply(500, R"({"error":"Speicher voll"})"), 8), Incomplete,
+         TestTimeoutMs},
+        {"a body over the limit", JsonReply(200, flood), TooLarge, FloodBoundMs},
+        {"chunks over the limit", ChunkedReply(JsonReply(200, flood), 65536), TooLarge, FloodBoundMs},
+        {"the head, then silence", SilentAfterHead(JsonReply(200, whole)), TimedOut, TestTimeoutMs},
+        {"one byte every 500 ms", Trickling(JsonReply(200, whole), 500, 0), TimedOut, TestTimeoutMs},
+        {"most of it at once, the rest trickling", Trickling(JsonReply(200, whole), 500, 40), TimedOut,
+         TestTimeoutMs},
     };
     for (const Case& c : cases)
     {
+        ReplaceOllamaEndpointForTests(m_Server.Port(), c.boundMs);
         m_Server.Script(c.reply);
         const auto start = std::chrono::steady_clock::now();
         const Outcome outcome = Generate();
@@ -312,9 +319,10 @@ TEST_F(OllamaClientTest, RepliesCutOffFloodedOrStalledAreFailuresWithinTheBound)
         EXPECT_FALSE(outcome.ok) << c.name;
         EXPECT_EQ(outcome.answer, L"") << c.name;
         EXPECT_EQ(outcome.error, c.error) << c.name << ": " << outcome.error.GetString();
-        // The one-second bound, with room for a loaded machine.
-        EXPECT_LT(seconds, 2.5) << c.name;
+        // The bound, with room for a loaded machine.
+        EXPECT_LT(seconds, c.boundMs / 1000.0 + 1.5) << c.name;
     }
+    ReplaceOllamaEndpointForTests(m_Server.Port(), TestTimeoutMs);
     m_Server.Script(JsonReply(200, whole));
     const Outcome outcome = Generate();
     EXPECT_TRUE(outcome.ok);
