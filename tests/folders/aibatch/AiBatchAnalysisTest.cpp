@@ -149,7 +149,7 @@ TEST_F(AiBatchAnalysisTest, AFolderWhoseDocumentsAllHaveAnswersOffersNothingAndS
     EXPECT_EQ(m_pFolder->OnCommand(ID_ORDNER_KI_ANALYSE), 0);
     EXPECT_EQ(script.Shown(), (std::vector<CString>{kNothingToDo}));
     EXPECT_EQ(script.ShownTypes()[0] & MB_ICONMASK, MB_ICONINFORMATION);
-    // The start text comes just before the worker starts.
+    // The start text comes with the worker.
     EXPECT_TRUE(m_Sink.Texts().empty());
     EXPECT_EQ(Read("a.ki"), "alt");
 }
@@ -256,5 +256,6 @@ TEST_F(AiBatchAnalysisTest, AWorkerThatCannotBeMadeIsToldAndTheCommandEnds)
     EXPECT_GT(script.Shown()[0].GetLength(), 45);
     EXPECT_EQ(script.ShownTypes()[0] & MB_ICONMASK, MB_ICONERROR);
     EXPECT_TRUE(m_Analyser.Calls().empty());
+    EXPECT_TRUE(m_Sink.Texts().empty()) << "nothing was started";
     EXPECT_FALSE(Exists("a.ki"));
 }
