@@ -17,6 +17,7 @@
 #include "platform/MenuResources.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTempFolder.h"
+#include "shell/CommandFailure.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/stringtables/StringTable.h"
@@ -129,6 +130,10 @@ int COrdner::OnCommand(UINT commandId)
     {
         // The command's failure was shown already.
         pException->Delete();
+    }
+    catch (const std::system_error& error)
+    {
+        ReportCommandFailure(error);
     }
     return 0;
 }
