@@ -22,7 +22,6 @@
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
 
-#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -89,6 +88,16 @@ protected:
                 return pDocument;
         return nullptr;
     }
+    // What the tree shows for the folder's documents, in their order.
+    static std::vector<wxString> ShownNames(COrdner* pFolder)
+    {
+        std::vector<wxString> names;
+        for (INT_PTR i = 0; i < pFolder->GetDokumente()->GetSize(); ++i)
+            names.emplace_back(static_cast<CDokumentendatei*>(pFolder->GetDokumente()->GetAt(i))
+                                   ->GetDisplayName()
+                                   .GetString());
+        return names;
+    }
     static std::vector<CString> FollowPageNames(CDokumentendatei* pDocument)
     {
         std::vector<CString> names;
@@ -153,14 +162,13 @@ TEST_F(ScanningIntoAFolder,
     ASSERT_EQ(pMain->GetFolgeseiten()->GetSize(), 1);
     auto* pPage = static_cast<CDokumentendatei*>(pMain->GetFolgeseiten()->GetAt(0));
 
-    // The folder made in the open project shows its document at once.
+    // The folder made in the open project shows its documents at once: the pages and
+    // the older page it took in.
     CProjectTree* pTree = Tree();
     ASSERT_NE(pTree, nullptr);
     const wxTreeItemId post = ItemOf(pTree, pPost);
     ASSERT_TRUE(post.IsOk());
-    const std::vector<wxString> shown = ChildTexts(pTree, post);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), wxString(pMain->GetDisplayName().GetString())),
-              shown.end());
+    EXPECT_EQ(ChildTexts(pTree, post), ShownNames(pPost));
 
     // Each page shown by the viewer is an image, not the page for a missing file.
     CFoto_1* pViewer = GetViewerPane();
@@ -193,4 +201,36 @@ TEST_F(ScanningIntoAFolder,
     EXPECT_EQ(FollowPageNames(pMain), std::vector<CString>{L"Bild0001003.jpg"});
     EXPECT_EQ(PageFiles(), (std::set<std::string>{"Bild0001.jpg", "Bild0001002.JPG", "Bild0001003.jpg"}));
     GetActiveProjectDocument()->SetModifiedFlag(FALSE);
+}
+
+TEST_F(ScanningIntoAFolder, AFolderMadeOverADirectoryWithPagesShowsThemAtOnce)
+{
+    std::filesystem::create_directories(m_Folder / "Ablage/Post");
+    for (const char* name : {"Brief.tif", "Rechnung.pdf"})
+        std::ofstream(m_Folder / "Ablage/Post" / name) << name;
+    Start({});
+    ASSERT_TRUE(Frame()->RunCommand(6001));
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CORVA_Dokument* pDocument = GetActiveProjectDocument();
+    CProjekt* pProjekt = pDocument->GetProjekt();
+    auto* pArchive = Attach(new CVerzeichnis, *pProjekt->GetVerzeichnisseMember(), pProjekt, pDocument);
+    pArchive->SetBezeichnung(L"Ablage");
+    pArchive->Set_Verzeichnis(At("Ablage"));
+    pDocument->UpdateAllViews(nullptr, 6, nullptr);
+    SetFolderNamePrompt(
+        [](CString& bezeichner, CString& pfad)
+        {
+            bezeichner = L"Post";
+            pfad = L"Post";
+            return TRUE;
+        });
+    pArchive->CreateFolder();
+    ASSERT_EQ(pArchive->GetOrdnerList()->GetSize(), 1);
+    auto* pPost = static_cast<COrdner*>(pArchive->GetOrdnerList()->GetAt(0));
+    CProjectTree* pTree = Tree();
+    ASSERT_NE(pTree, nullptr);
+    const wxTreeItemId post = ItemOf(pTree, pPost);
+    ASSERT_TRUE(post.IsOk());
+    EXPECT_EQ(ChildTexts(pTree, post), (std::vector<wxString>{wxT("Brief"), wxT("Rechnung")}));
+    EXPECT_TRUE(pTree->IsExpanded(post));
 }
