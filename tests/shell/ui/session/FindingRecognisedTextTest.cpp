@@ -38,14 +38,9 @@ protected:
 TEST_F(FindingRecognisedText, TheSearchPaneFindsARecognisedPngByItsWordsAndThePreviewShowsTheText)
 {
     // The preview on the simple HTML window, whose text can be read back.
-    Start({L"/NOWEBVIEWER"});
-    ASSERT_TRUE(Frame()->RunCommand(6001));
-    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
-    CORVA_Dokument* pDocument = GetActiveProjectDocument();
-    CProjekt* pProjekt = pDocument->GetProjekt();
-    auto* pArchive = Attach(new CVerzeichnis, *pProjekt->GetVerzeichnisseMember(), pProjekt, pDocument);
-    pArchive->SetBezeichnung(L"Ablage");
-    pArchive->Set_Verzeichnis(At("Ablage"));
+    CORVA_Dokument* pDocument = StartWithNewProject({L"/NOWEBVIEWER"});
+    ASSERT_NE(pDocument, nullptr);
+    CVerzeichnis* pArchive = AddArchive(pDocument);
     auto* pPost = Attach(new COrdner, pArchive->GetOrdnerList(), pArchive, pDocument);
     pPost->SetPfad(L"Post");
     pPost->SetBezeichner(L"Post");
@@ -57,7 +52,7 @@ TEST_F(FindingRecognisedText, TheSearchPaneFindsARecognisedPngByItsWordsAndThePr
         pRecord->SetDateiname(file);
         Attach(pRecord, pPost->GetDokumente(), pPost, pDocument);
     }
-    pDocument->UpdateAllViews(nullptr, 6, nullptr);
+    pDocument->UpdateAllViews(nullptr, RebuildTreeHint, nullptr);
 
     auto* pSearch = dynamic_cast<CSuchfenster*>(Frame()->GetPaneWindow(CSuchfenster::paneId));
     ASSERT_NE(pSearch, nullptr);

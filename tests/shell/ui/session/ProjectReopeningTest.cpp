@@ -40,14 +40,8 @@ protected:
     // second with a follow page; saved under the project file, the program then closed.
     CString SaveProjectWithArchive()
     {
-        Start({});
-        EXPECT_TRUE(Frame()->RunCommand(6001));
-        EXPECT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
-        CORVA_Dokument* pDocument = GetActiveProjectDocument();
-        CProjekt* pProjekt = pDocument->GetProjekt();
-        auto* pArchive = Attach(new CVerzeichnis, *pProjekt->GetVerzeichnisseMember(), pProjekt, pDocument);
-        pArchive->SetBezeichnung(L"Ablage");
-        pArchive->Set_Verzeichnis(At("Ablage"));
+        CORVA_Dokument* pDocument = StartWithNewProject();
+        CVerzeichnis* pArchive = AddArchive(pDocument);
         auto* pPost = Attach(new COrdner, pArchive->GetOrdnerList(), pArchive, pDocument);
         pPost->SetPfad(L"Post");
         pPost->SetBezeichner(L"Post");

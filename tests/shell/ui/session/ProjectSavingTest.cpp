@@ -2,7 +2,7 @@
 // "Speichern unter..." ask for the file in the save dialog, and the close question names
 // the project.
 
-#include "../../start/StartFixture.h"
+#include "SessionSupport.h"
 
 #include "options/Options.h"
 #include "platform/MessageBox.h"
@@ -37,41 +37,29 @@ public:
     std::vector<CString> Proposed;
 };
 
-class ProjectSaving : public ProgramStart
+class ProjectSaving : public SessionTest
 {
 protected:
-    ProjectSaving()
-        : m_Folder(std::filesystem::temp_directory_path() / ("orva_saving_" + std::to_string(getpid()))),
-          m_Projects(g_Options.GetVerzeichnis_Projekte())
+    ProjectSaving() : SessionTest("saving"), m_Projects(g_Options.GetVerzeichnis_Projekte())
     {
         std::filesystem::create_directories(m_Folder / "Projekte");
         std::filesystem::create_directories(m_Folder / "Anderswo");
     }
-    ~ProjectSaving() override
-    {
-        if (!m_bClosed)
-            Close();
-        g_Options.SetVerzeichnis_Projekte(m_Projects);
-        std::filesystem::remove_all(m_Folder);
-    }
+    ~ProjectSaving() override { g_Options.SetVerzeichnis_Projekte(m_Projects); }
 
-    // The program started without a project, then "Neu".
-    CORVA_Dokument* StartWithNewProject()
+    // "Neu" in the started program, with the scratch folder's "Projekte" as the project folder.
+    CORVA_Dokument* StartWithNewProjectInProjekte()
     {
-        Start({});
+        CORVA_Dokument* pDocument = StartWithNewProject();
         g_Options.SetVerzeichnis_Projekte(CDirectory(At("Projekte")));
-        EXPECT_TRUE(Frame()->RunCommand(6001));
-        EXPECT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
-        return GetActiveProjectDocument();
+        return pDocument;
     }
-    CString At(const std::string& relative) const { return FromUTF8((m_Folder / relative).string()); }
     wxString ProjectWindowTitle() const
     {
         CMDIChildProjectTreeWithFormular* pChild = Frame()->GetActiveProjectChild();
         return pChild != nullptr ? pChild->GetTitle() : wxString();
     }
 
-    std::filesystem::path m_Folder;
     CDirectory m_Projects;
 };
 } // namespace
@@ -81,7 +69,7 @@ TEST_F(ProjectSaving, SaveAndSaveAsOfANewProjectWriteTheFileChosenInTheSaveDialo
     for (UINT command : {6011u, 6015u})
     {
         SCOPED_TRACE(command);
-        CORVA_Dokument* pDocument = StartWithNewProject();
+        CORVA_Dokument* pDocument = StartWithNewProjectInProjekte();
         ASSERT_NE(pDocument, nullptr);
         pDocument->GetProjekt()->SetBezeichnung(L"Haushalt");
         pDocument->SetModifiedFlag(TRUE);
@@ -109,7 +97,7 @@ TEST_F(ProjectSaving, TheNextNewProjectIsProposedInTheFolderOfTheLastProject)
 {
     CScriptedSavePicker picker;
     picker.Answer = At("Anderswo/Erstes.orp");
-    StartWithNewProject();
+    StartWithNewProjectInProjekte();
     EXPECT_TRUE(Frame()->RunCommand(6015));
     EXPECT_TRUE(std::filesystem::is_regular_file(m_Folder / "Anderswo/Erstes.orp"));
     EXPECT_TRUE(Frame()->RunCommand(6001));
@@ -128,7 +116,7 @@ TEST_F(ProjectSaving, TheNextNewProjectIsProposedInTheFolderOfTheLastProject)
 
 TEST_F(ProjectSaving, TheCloseQuestionOfANewProjectNamesItAndYesAsksForTheFile)
 {
-    CORVA_Dokument* pDocument = StartWithNewProject();
+    CORVA_Dokument* pDocument = StartWithNewProjectInProjekte();
     ASSERT_NE(pDocument, nullptr);
     pDocument->GetProjekt()->SetBezeichnung(L"Haushalt");
     pDocument->SetModifiedFlag(TRUE);

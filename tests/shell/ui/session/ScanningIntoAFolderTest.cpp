@@ -45,6 +45,21 @@ protected:
         g_Options.SetKiAutoNachScan(m_Ki);
     }
 
+    // "Neuer Ordner" of the archive, named "Post" in the folder-name dialog.
+    static COrdner* MakeFolderPost(CVerzeichnis* pArchive)
+    {
+        SetFolderNamePrompt(
+            [](CString& bezeichner, CString& pfad)
+            {
+                bezeichner = L"Post";
+                pfad = L"Post";
+                return TRUE;
+            });
+        pArchive->CreateFolder();
+        return pArchive->GetOrdnerList()->GetSize() == 1
+                   ? static_cast<COrdner*>(pArchive->GetOrdnerList()->GetAt(0))
+                   : nullptr;
+    }
     static CSaneScanDialog* ScanDialog()
     {
         for (wxWindow* pWindow : wxTopLevelWindows)
@@ -114,31 +129,15 @@ protected:
 TEST_F(ScanningIntoAFolder,
        TwoConnectedPagesAreTwoFilesUnderTheirRecordsNamesAndStayAfterTheProjectIsOpenedAgain)
 {
-    Start({});
+    CORVA_Dokument* pDocument = StartWithNewProject();
+    ASSERT_NE(pDocument, nullptr);
     // The start reads the options; the pages go as JPEG, without recognition.
     g_Options.SetFarbe_Speichern_als(0);
     g_Options.SetOcrAutoNachScan(0);
     g_Options.SetKiAutoNachScan(0);
-    ASSERT_TRUE(Frame()->RunCommand(6001));
-    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
-    CORVA_Dokument* pDocument = GetActiveProjectDocument();
-    CProjekt* pProjekt = pDocument->GetProjekt();
-    auto* pArchive = Attach(new CVerzeichnis, *pProjekt->GetVerzeichnisseMember(), pProjekt, pDocument);
-    pArchive->SetBezeichnung(L"Ablage");
-    pArchive->Set_Verzeichnis(At("Ablage"));
-    pDocument->UpdateAllViews(nullptr, 6, nullptr);
-
-    // "Neuer Ordner" of the archive, named "Post" in the folder-name dialog.
-    SetFolderNamePrompt(
-        [](CString& bezeichner, CString& pfad)
-        {
-            bezeichner = L"Post";
-            pfad = L"Post";
-            return TRUE;
-        });
-    pArchive->CreateFolder();
-    ASSERT_EQ(pArchive->GetOrdnerList()->GetSize(), 1);
-    auto* pPost = static_cast<COrdner*>(pArchive->GetOrdnerList()->GetAt(0));
+    CVerzeichnis* pArchive = AddArchive(pDocument);
+    COrdner* pPost = MakeFolderPost(pArchive);
+    ASSERT_NE(pPost, nullptr);
     ASSERT_EQ(GetMarkedRecord(), pPost);
     // A page of an older program, named as the next follow page would be in another case.
     std::ofstream(m_Folder / "Ablage/Post/Bild0001002.JPG") << "alt";
@@ -208,25 +207,10 @@ TEST_F(ScanningIntoAFolder, AFolderMadeOverADirectoryWithPagesShowsThemAtOnce)
     std::filesystem::create_directories(m_Folder / "Ablage/Post");
     for (const char* name : {"Brief.tif", "Rechnung.pdf"})
         std::ofstream(m_Folder / "Ablage/Post" / name) << name;
-    Start({});
-    ASSERT_TRUE(Frame()->RunCommand(6001));
-    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
-    CORVA_Dokument* pDocument = GetActiveProjectDocument();
-    CProjekt* pProjekt = pDocument->GetProjekt();
-    auto* pArchive = Attach(new CVerzeichnis, *pProjekt->GetVerzeichnisseMember(), pProjekt, pDocument);
-    pArchive->SetBezeichnung(L"Ablage");
-    pArchive->Set_Verzeichnis(At("Ablage"));
-    pDocument->UpdateAllViews(nullptr, 6, nullptr);
-    SetFolderNamePrompt(
-        [](CString& bezeichner, CString& pfad)
-        {
-            bezeichner = L"Post";
-            pfad = L"Post";
-            return TRUE;
-        });
-    pArchive->CreateFolder();
-    ASSERT_EQ(pArchive->GetOrdnerList()->GetSize(), 1);
-    auto* pPost = static_cast<COrdner*>(pArchive->GetOrdnerList()->GetAt(0));
+    CORVA_Dokument* pDocument = StartWithNewProject();
+    ASSERT_NE(pDocument, nullptr);
+    COrdner* pPost = MakeFolderPost(AddArchive(pDocument));
+    ASSERT_NE(pPost, nullptr);
     CProjectTree* pTree = Tree();
     ASSERT_NE(pTree, nullptr);
     const wxTreeItemId post = ItemOf(pTree, pPost);

@@ -7,6 +7,8 @@
 
 #include "model/TreeEntry.h"
 #include "project/ORVA_Dokument.h"
+#include "project/Projekt.h"
+#include "project/Verzeichnis.h"
 #include "project/ui/ProjectTree.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
@@ -23,6 +25,9 @@
 class SessionTest : public ProgramStart
 {
 protected:
+    // The tree view builds its whole tree anew.
+    static constexpr LPARAM RebuildTreeHint = 6;
+
     explicit SessionTest(const std::string& name)
         : m_Folder(std::filesystem::temp_directory_path() / ("orva_" + name + "_" + std::to_string(getpid())))
     {
@@ -49,6 +54,26 @@ protected:
         CTreeEntry::AttachAsChild(pRecord, pList, pParent, 0);
         pRecord->SetDocument(pDocument);
         return pRecord;
+    }
+
+    // The program started with the arguments, then "Neu"; null when no project came.
+    CORVA_Dokument* StartWithNewProject(const std::vector<CString>& arguments = {})
+    {
+        Start(arguments);
+        EXPECT_TRUE(Frame()->RunCommand(6001));
+        EXPECT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+        return GetActiveProjectDocument();
+    }
+    // The archive "Ablage" at the scratch folder's "Ablage", the last of the project's,
+    // shown in the tree.
+    CVerzeichnis* AddArchive(CORVA_Dokument* pDocument)
+    {
+        CProjekt* pProjekt = pDocument->GetProjekt();
+        auto* pArchive = Attach(new CVerzeichnis, *pProjekt->GetVerzeichnisseMember(), pProjekt, pDocument);
+        pArchive->SetBezeichnung(L"Ablage");
+        pArchive->Set_Verzeichnis(At("Ablage"));
+        pDocument->UpdateAllViews(nullptr, RebuildTreeHint, nullptr);
+        return pArchive;
     }
 
     static CProjectTree* Tree()
