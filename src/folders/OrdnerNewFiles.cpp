@@ -5,10 +5,10 @@
 #include "folders/NewDocumentNames.h"
 #include "folders/Ordner.h"
 
+#include "foundation/system/dates/DateTexts.h"
 #include "foundation/system/files/AsciiName.h"
 #include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/jobs/ScopeGuard.h"
-#include "foundation/system/dates/DateTexts.h"
 #include "foundation/system/paths/PathContainment.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"

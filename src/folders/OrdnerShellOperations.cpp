@@ -10,8 +10,8 @@
 
 #include "foundation/system/dates/DateTexts.h"
 #include "foundation/system/desktop/Clipboard.h"
-#include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/files/Filename.h"
+#include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/paths/PathContainment.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"

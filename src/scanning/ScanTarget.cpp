@@ -32,7 +32,8 @@ ScanTarget DetermineScanTarget(int bitsPerPixel, bool grayscale)
         }
     }
     target.InInputFolder = true;
-    target.Path = NextFreeScanFileName(g_Options.GetEingangsverzeichnis(), ScanPageExtension(bitsPerPixel, grayscale));
+    target.Path =
+        NextFreeScanFileName(g_Options.GetEingangsverzeichnis(), ScanPageExtension(bitsPerPixel, grayscale));
     if (target.Path.IsEmpty())
         AfxMessageBox(L"Im Scaneingangsverzeichnis sind keine freien Dateinamen mehr verfügbar.", MB_OK);
     return target;

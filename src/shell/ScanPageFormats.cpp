@@ -18,10 +18,14 @@ ScanPageFormat WrittenScanFormat(int value, bool blackAndWhite)
         return value == 1 ? ScanPageFormat::PdfFromTiff : ScanPageFormat::Tiff;
     switch (value)
     {
-    case 0: return ScanPageFormat::Jpeg;
-    case 1: return ScanPageFormat::Tiff;
-    case 2: return ScanPageFormat::PdfFromJpeg;
-    default: return ScanPageFormat::Png;
+    case 0:
+        return ScanPageFormat::Jpeg;
+    case 1:
+        return ScanPageFormat::Tiff;
+    case 2:
+        return ScanPageFormat::PdfFromJpeg;
+    default:
+        return ScanPageFormat::Png;
     }
 }
 
@@ -29,11 +33,15 @@ CString ScanFormatFileExtension(ScanPageFormat format)
 {
     switch (format)
     {
-    case ScanPageFormat::Tiff: return L"tif";
-    case ScanPageFormat::Jpeg: return L"jpg";
-    case ScanPageFormat::Png: return L"png";
+    case ScanPageFormat::Tiff:
+        return L"tif";
+    case ScanPageFormat::Jpeg:
+        return L"jpg";
+    case ScanPageFormat::Png:
+        return L"png";
     case ScanPageFormat::PdfFromTiff:
-    case ScanPageFormat::PdfFromJpeg: return L"pdf";
+    case ScanPageFormat::PdfFromJpeg:
+        return L"pdf";
     }
     return L"png";
 }

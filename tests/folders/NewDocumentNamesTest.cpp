@@ -129,7 +129,8 @@ TEST_F(NewDocumentTest, FolderAndArchiveNameAPageWithTheExtensionItIsWrittenWith
         visitor.SetMode(c.bitsPerPixel);
         visitor.SetFlag(c.grey);
         EXPECT_EQ(ChooseScanExtension(visitor), c.extension) << c.bitsPerPixel << " " << c.option;
-        EXPECT_EQ(CVerzeichnis::ChooseScanExtension(visitor), c.extension) << c.bitsPerPixel << " " << c.option;
+        EXPECT_EQ(CVerzeichnis::ChooseScanExtension(visitor), c.extension)
+            << c.bitsPerPixel << " " << c.option;
     }
 }
 

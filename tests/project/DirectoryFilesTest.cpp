@@ -47,7 +47,7 @@ TEST(DirectoryFilesTest, ANameIsTakenInAnyCaseOfLetters)
     CScratchFolder::Write(folder / "brief.pdf", "x");
     std::filesystem::create_directories(folder / "Post");
     const std::pair<const char*, bool> cases[] = {
-        {"Bild0001.JPG", true}, {"Bild0001.jpg", true}, {"BILD0001.jpg", true}, {"Brief.PDF", true},
+        {"Bild0001.JPG", true}, {"Bild0001.jpg", true},  {"BILD0001.jpg", true},   {"Brief.PDF", true},
         {"post", true},         {"Bild0002.jpg", false}, {"Bild0001.jpeg", false},
     };
     for (const auto& [name, taken] : cases)

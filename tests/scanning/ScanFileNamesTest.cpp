@@ -88,9 +88,9 @@ TEST(ScanFormats, ANewPageIsNamedWithTheExtensionItIsWrittenWith)
         const wchar_t* extension;
     };
     const Case cases[] = {
-        {1, false, 1, 0, 0, L".pdf"},  {1, false, -1, 0, 0, L".tif"}, {8, true, 0, 0, 1, L".jpg"},
-        {8, true, 0, 9, 0, L".png"},   {24, false, 1, 0, 2, L".pdf"}, {24, false, 0, 0, 3, L".png"},
-        {2, true, 1, 1, 0, L".tif"},   {24, false, 0, 1, 1, L".tif"},
+        {1, false, 1, 0, 0, L".pdf"}, {1, false, -1, 0, 0, L".tif"}, {8, true, 0, 0, 1, L".jpg"},
+        {8, true, 0, 9, 0, L".png"},  {24, false, 1, 0, 2, L".pdf"}, {24, false, 0, 0, 3, L".png"},
+        {2, true, 1, 1, 0, L".tif"},  {24, false, 0, 1, 1, L".tif"},
     };
     const int saved[] = {g_Options.GetSpeichern_als(), g_Options.GetGraustufen_Speichern_als(),
                          g_Options.GetFarbe_Speichern_als()};
@@ -109,8 +109,8 @@ TEST(ScanFormats, ANewPageIsNamedWithTheExtensionItIsWrittenWith)
 TEST(ScanFileNames, TheNextNumberRaisesTheNumberThatEndsTheTitle)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"/a/Bild0001.jpg", L"/a/Bild0002.jpg"},   {L"/a/Bild0009.jpg", L"/a/Bild0010.jpg"},
-        {L"/a/B999999.tif", L"/a/B1000000.tif"},    {L"/a/Bild0005002.tif", L"/a/Bild0005003.tif"},
+        {L"/a/Bild0001.jpg", L"/a/Bild0002.jpg"},    {L"/a/Bild0009.jpg", L"/a/Bild0010.jpg"},
+        {L"/a/B999999.tif", L"/a/B1000000.tif"},     {L"/a/Bild0005002.tif", L"/a/Bild0005003.tif"},
         {L"/a/Rechnung.pdf", L"/a/Rechnung002.pdf"}, {L"/a/2.b/Brief", L"/a/2.b/Brief002"},
     };
     for (const auto& [path, next] : cases)

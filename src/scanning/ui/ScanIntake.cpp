@@ -3,9 +3,9 @@
 #include "documents/Dokumentendatei.h"
 #include "documents/pdf/ImagesToPdf.h"
 #include "foundation/system/files/TempFileNames.h"
-#include "foundation/text/program/LiveObjectRegistry.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/RecordViewHints.h"
 #include "model/TreeEntry.h"
@@ -182,17 +182,18 @@ void WriteScannedImage(ScanStore& store, int value, bool blackAndWhite)
         return;
     case ScanPageFormat::Tiff:
         SetScanFormatExtension(store, L"tif");
-        store.Success =
-            WriteNewPageFile(store, [&](const CString& path) { return SaveAs(*store.pBitmap, path, L"image/tiff"); });
+        store.Success = WriteNewPageFile(store, [&](const CString& path)
+                                         { return SaveAs(*store.pBitmap, path, L"image/tiff"); });
         break;
     case ScanPageFormat::Jpeg:
         SetScanFormatExtension(store, L"jpg");
-        store.Success = WriteNewPageFile(store, [&](const CString& path) { return SaveJpeg(*store.pBitmap, path); });
+        store.Success =
+            WriteNewPageFile(store, [&](const CString& path) { return SaveJpeg(*store.pBitmap, path); });
         break;
     case ScanPageFormat::Png:
         SetScanFormatExtension(store, L"png");
-        store.Success =
-            WriteNewPageFile(store, [&](const CString& path) { return SaveAs(*store.pBitmap, path, L"image/png"); });
+        store.Success = WriteNewPageFile(store, [&](const CString& path)
+                                         { return SaveAs(*store.pBitmap, path, L"image/png"); });
         break;
     }
     store.RecognitionImage = store.Target;
