@@ -10,6 +10,7 @@
 #include "options/Options.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
+#include "project/Verzeichnis.h"
 #include "shell/ShellPanes.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
@@ -74,9 +75,15 @@ TEST_F(ViewerAtStart, ClosingTheProjectOfTheShownDocumentEmptiesViewerAndPreview
                                return pBrief == nullptr;
                            });
     ASSERT_NE(pBrief, nullptr);
-    // The document's file, so that the viewer shows its page.
+    // The archive's folder in the test's own temporary folder, with the document's file in
+    // it, so that the viewer shows its page.
+    auto* pArchive = DYNAMIC_DOWNCAST(CVerzeichnis, pBrief->GetParent());
+    ASSERT_NE(pArchive, nullptr);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "viewer-at-start";
+    std::filesystem::create_directories(folder);
+    pArchive->Set_Verzeichnis(FromUTF8(folder.string()));
     const std::filesystem::path file(ToUTF8(pBrief->GetFilePath()));
-    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(file.parent_path(), folder) << "nothing is written outside the test's folder";
     std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/image/three_pages_300dpi.tif", file,
                                std::filesystem::copy_options::overwrite_existing);
 

@@ -16,6 +16,7 @@
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 #include <wx/webview.h>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,8 @@ TEST_F(PreviewPaneTest, NoRecordAndAnEmptyTextShowTheEmptyPage)
 // ("home/:1 benutzer/:1 ..."), and how many lines the whole path takes.
 std::string LinesOfThePathPieces(wxWebView* pView)
 {
+    // A page not loaded yet answers with an error, which is no failure here.
+    wxLogNull quiet;
     wxString result;
     const bool ran = pView->RunScript(
         wxT("(function () {"
