@@ -24,6 +24,7 @@
 #include "shell/ScanBackend.h"
 #include "shell/ScanGroup.h"
 #include "shell/ui/MainApp.h"
+#include "shell/ui/PaneTabArt.h"
 #include "shell/ui/ProjectChildFrame.h"
 #include "ui/dialogs/ProgressWnd.h"
 #include "ui/image/CImage.h"
@@ -309,6 +310,7 @@ bool CMainFrame::CreatePanes()
         m_Manager.AddPane(pWindow, wxAuiPaneInfo()
                                        .Name(PaneName(pane.Id))
                                        .Caption(wxString(caption.GetString()))
+                                       .Bottom()
                                        .BestSize(80, 80)
                                        .FloatingSize(240, 200)
                                        .Gripper(false)
@@ -321,15 +323,26 @@ bool CMainFrame::CreatePanes()
 
 void CMainFrame::DockPanesAndBars()
 {
+    m_Manager.SetArtProvider(new CPaneTabArt( // owned by the docking manager
+        [this](const wxAuiPaneInfo& pane, int& nShown) { return PaneTabTexts(pane, nShown); }));
+    m_Manager.Bind(wxEVT_LEFT_DOWN, &CMainFrame::OnDockingLeftDown, this);
+    m_Manager.Bind(wxEVT_AUI_RENDER, &CMainFrame::OnDockingRender, this);
     m_Manager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxT("Client")).CenterPane().PaneBorder(false));
-    int position = 0;
     for (const MainFramePane& pane : MainFramePanes)
-        m_Manager.GetPane(PaneName(pane.Id)).Bottom().LeftDockable().RightDockable().BottomDockable().Position(position++);
-    // The docking manager's stored state places the panes afterwards.
+        m_Manager.GetPane(PaneName(pane.Id)).LeftDockable().RightDockable().BottomDockable();
+    // The docking manager's stored state places the panes, when there is one; the panes
+    // it hides that were open wait as tabs.
     const CString perspective = GetProfileString(L"Settings", L"Perspective");
-    if (!perspective.IsEmpty())
+    if (perspective.IsEmpty())
+        PlacePanesForFirstStart();
+    else
+    {
         m_Manager.LoadPerspective(wxString(perspective.GetString()), false);
+        TakeOpenHiddenPanesAsTabs();
+        m_PaneGroups = GroupsOfSharedPlaces(PaneTabStates());
+    }
     m_Manager.GetPane(wxT("CaptionBar")).Show();
+    TidyPaneGroups();
     m_Manager.Update();
 }
 

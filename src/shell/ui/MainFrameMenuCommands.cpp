@@ -123,29 +123,17 @@ void CMainFrame::EnterPaneCommands()
 
 void CMainFrame::TogglePane(int nPaneId)
 {
-    wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), nPaneId));
-    if (!info.IsOk())
+    if (GetPaneWindow(nPaneId) == nullptr)
         return;
-    const bool bWasHidden = !info.IsShown();
-    info.Show(bWasHidden);
-    m_Manager.Update();
+    // A pane waiting as a tab counts as shown: the toggle closes it.
+    const bool bWasHidden = !IsPaneOpen(nPaneId);
+    if (bWasHidden)
+        ShowPaneInFront(nPaneId);
+    else
+        ClosePane(nPaneId);
     Refresh();
     Update();
-    wxWindow* pPane = GetPaneWindow(nPaneId);
-    if (nPaneId == 1591)
-    {
-        // Its size first, then its list, shown or hidden.
-        if (pPane != nullptr)
-            pPane->SendSizeEvent();
-        if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
-            pPrompts->RefreshKiPromptTemplateList();
-        return;
-    }
-    if (bWasHidden)
-        RunPaneShownWork(nPaneId);
-    // The pane lays out its controls again.
-    if (pPane != nullptr)
-        pPane->SendSizeEvent();
+    RunPaneBroughtForwardWork(nPaneId, bWasHidden);
 }
 
 void CMainFrame::RunPaneShownWork(int nPaneId)

@@ -309,10 +309,13 @@ TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne
 TEST_F(MainMenuCommands, APaneToggleShowsAHiddenPaneAndHidesAShownOneAndItsRuleFollows)
 {
     Start({});
-    const bool shownAtStart = Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown();
-    for (bool expected : {!shownAtStart, shownAtStart})
+    // Open at the first start, as a tab behind the viewer.
+    const bool openAtStart = Frame()->IsPaneOpen(1546);
+    for (bool expected : {!openAtStart, openAtStart})
     {
         SendMenu(6029);
+        EXPECT_EQ(Frame()->IsPaneOpen(1546), expected);
+        // A pane the toggle opens comes to the front of its group.
         EXPECT_EQ(Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown(), expected);
         const CommandState state = Frame()->GetCommandState();
         EXPECT_EQ(EvaluateCommandRule(*FindMainCommand(6029), state).Checked, expected);
