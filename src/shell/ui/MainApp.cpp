@@ -16,6 +16,7 @@
 #include "project/ProjectClassRegistration.h"
 #include "shell/AppStartup.h"
 #include "shell/DefaultPrinter.h"
+#include "shell/MainWindowPlacement.h"
 #include "shell/SharedContextMenus.h"
 #include "shell/ShellFileType.h"
 #include "shell/ui/ApplicationImageList.h"
@@ -159,7 +160,9 @@ BOOL CmainApp::InitInstance()
     // 15., 16. Only the program's own switches are read; the file is opened after the start.
     WriteLog(L"Command line parsed");
     WriteLog(L"COM-Server initialized");
-    // 17.
+    // 17. The first start opens maximised; later ones as the window was closed.
+    if (MainWindowOpensMaximized())
+        pFrame->Maximize();
     pFrame->Show();
     pFrame->Update();
     WriteLog(L"Main windows displayed");

@@ -20,6 +20,7 @@
 #include "shell/InfoLine.h"
 #include "shell/LanguageModule.h"
 #include "shell/MainWindowLook.h"
+#include "shell/MainWindowPlacement.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScanBackend.h"
 #include "shell/ScanGroup.h"
@@ -513,6 +514,7 @@ bool CMainFrame::Destroy()
     if (!m_bReset)
     {
         WriteProfileInt(L"MainFrame", L"ProjektTreeSizeX", GetProjectTreeWidth());
+        StoreMainWindowMaximized(IsMaximized());
         if (GetMainWindowLook().SaveToolbarDocking)
             GetMainWindowLook().SaveToolbarDocking(this);
         SavePaneVisibility();

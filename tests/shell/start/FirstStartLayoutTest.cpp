@@ -5,6 +5,7 @@
 
 #include "options/ui/render/ScreenCapture.h"
 #include "panes/ui/Suchfenster.h"
+#include "platform/AppProfile.h"
 #include "project/ORVA_Dokument.h"
 #include "shell/ShellPaneRegistry.h"
 #include "shell/ui/MainApp.h"
@@ -250,5 +251,24 @@ TEST_F(FirstStartLayout, EveryPaneShowsItsControlsIn280x200)
     EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(wxT("panes_least_size.png"), wxBITMAP_TYPE_PNG));
     for (wxFrame* pHost : hosts)
         pHost->Destroy();
+}
+} // namespace
+
+namespace
+{
+TEST_F(FirstStartLayout, TheMainWindowOpensMaximisedAtFirstAndLaterAsItWasClosed)
+{
+    Start({});
+    EXPECT_TRUE(Frame()->IsMaximized());
+    Close();
+    EXPECT_EQ(GetProfileInt(L"Settings\\WindowPlacement", L"ShowCmd", 0), 3u);
+
+    Start({});
+    EXPECT_TRUE(Frame()->IsMaximized());
+    Close();
+    // Closed as a normal window, as the user left it.
+    WriteProfileInt(L"Settings\\WindowPlacement", L"ShowCmd", 1);
+    Start({});
+    EXPECT_FALSE(Frame()->IsMaximized());
 }
 } // namespace
