@@ -23,6 +23,7 @@
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ProgramRegistrations.h"
 #include "shell/ui/ProjectChildFrame.h"
+#include "shell/ui/ToolkitLanguage.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "ui/dialogs/FilePicker.h"
 #include "ui/dialogs/InstallErrorWindow.h"
@@ -122,6 +123,7 @@ int CmainApp::OnRun()
 
 BOOL CmainApp::InitInstance()
 {
+    UseTheUsersLanguageForTheToolkit();
     InstallWxAdapters();
     InstallErrorWindow();
     InstallOptionsDialog();

@@ -2,6 +2,8 @@
 
 #include "documents/DocumentMenuSeams.h"
 #include "folders/AiBatchProgress.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/system/jobs/Clock.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/jobs/UiThread.h"
@@ -24,6 +26,7 @@
 #include "shell/RegisteredMessages.h"
 #include "shell/ScanBackend.h"
 #include "shell/ScanGroup.h"
+#include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/PaneTabArt.h"
 #include "shell/ui/ProjectChildFrame.h"
@@ -31,7 +34,6 @@
 #include "ui/image/CImage.h"
 #include "ui/image/ImageHelpers.h"
 
-#include <wx/datetime.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -54,8 +56,8 @@ wxString PaneName(int nPaneId)
 // Today's date in the user's form; "ää.ää.ääää" when the clock gives no valid time.
 wxString TodayText()
 {
-    const wxDateTime now = wxDateTime::Now();
-    return now.IsValid() ? now.FormatDate() : wxString::FromUTF8("ää.ää.ääää");
+    const CLocalTime now = GetClock().GetLocalNow();
+    return wxString(FormatDate(COleDateTime(now.year, now.month, now.day, 0, 0, 0)).GetString());
 }
 
 // A menu bar built from a menu resource: each top-level popup is one menu of the bar.
@@ -69,7 +71,14 @@ wxMenuBar* MakeMenuBar(const CMenu& menu)
             continue;
         CString text;
         menu.GetMenuString(i, text, MF_BYPOSITION);
-        pBar->Append(MakeWxMenu(*pPopup).release(), wxString(text.GetString()));
+        pBar->Append(MakeWxMenu(*pPopup,
+                                [](UINT nId)
+                                {
+                                    const MainCommand* pCommand = FindMainCommand(nId);
+                                    return pCommand != nullptr && RuleChecks(pCommand->Rule);
+                                })
+                         .release(),
+                     wxString(text.GetString()));
     }
     return pBar;
 }
@@ -144,7 +153,9 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::OnCreate()
 {
     // 1.
-    if (!wxAuiMDIParentFrame::Create(nullptr, wxID_ANY, wxT("KELMO-ORVA"), wxDefaultPosition, wxSize(1280, 900)))
+    // Without the MDI frame's own window menu: the program's "Fenster" menu is the one.
+    if (!wxAuiMDIParentFrame::Create(nullptr, wxID_ANY, wxT("KELMO-ORVA"), wxDefaultPosition, wxSize(1280, 900),
+                                     wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL | wxFRAME_NO_WINDOW_MENU))
         return false;
     g_pMainFrame = this;
     m_Manager.SetManagedWindow(this);
