@@ -433,7 +433,8 @@ CMDIChildProjectTreeWithFormular* CMainFrame::GetActiveProjectChild() const
 void CMainFrame::UpdateTitle()
 {
     wxString title = wxT("KELMO-ORVA");
-    if (CMDIChildProjectTreeWithFormular* pChild = GetActiveProjectChild())
+    CMDIChildProjectTreeWithFormular* pChild = GetActiveProjectChild();
+    if (pChild != nullptr && !pChild->GetTitle().empty())
         title += wxT(" - ") + pChild->GetTitle();
     if (GetTitle() != title)
         SetTitle(title);
@@ -466,10 +467,11 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
     case Timer4Id:
         if (m_nMarginCountdown > 0)
             --m_nMarginCountdown;
+        // The title follows the active project's name also when that changes.
+        UpdateTitle();
         if (GetActiveChild() != m_pLastActiveChild)
         {
             m_pLastActiveChild = GetActiveChild();
-            UpdateTitle();
             if (m_bClassicLayout && IsShown())
             {
                 Layout();

@@ -272,3 +272,21 @@ TEST_F(FirstStartLayout, TheMainWindowOpensMaximisedAtFirstAndLaterAsItWasClosed
     EXPECT_FALSE(Frame()->IsMaximized());
 }
 } // namespace
+
+namespace
+{
+TEST_F(ProgramStart, TheTitleNamesTheActiveProjectAndEndsWithTheProgramsNameWithoutOne)
+{
+    Start({CopyFixtureProject(L"project_two_documents.orp")});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    EXPECT_TRUE(PumpUntil([this] { return Frame()->GetTitle() == wxT("KELMO-ORVA - project_two_documents.orp"); }));
+    // "Schließen"
+    Frame()->RunCommand(6008);
+    EXPECT_TRUE(PumpUntil([this] { return Frame()->GetTitle() == wxT("KELMO-ORVA"); }));
+    // "Neu": a project without a file has no name to show.
+    Frame()->RunCommand(6001);
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    PumpFor(200);
+    EXPECT_EQ(Frame()->GetTitle(), wxT("KELMO-ORVA"));
+}
+} // namespace

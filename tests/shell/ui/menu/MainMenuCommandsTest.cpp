@@ -306,6 +306,39 @@ TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne
     EXPECT_EQ(manager.GetPane(wxT("Pane-1564")).dock_direction, wxAUI_DOCK_LEFT);
 }
 
+// The state a command's rule checks reaches its item of the menu bar: the pane toggles,
+// the scan modes, the designs and "nur aktuelle Ordner anzeigen" show check marks.
+TEST_F(MainMenuCommands, TheMenuItemsShowTheChecksOfTheirRules)
+{
+    Start({});
+    wxMenuBar* pBar = Frame()->GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    auto checked = [&](int id)
+    {
+        for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+            pBar->GetMenu(i)->UpdateUI(Frame());
+        wxMenuItem* pItem = pBar->FindItem(id);
+        EXPECT_TRUE(pItem != nullptr && pItem->IsCheckable()) << id;
+        return pItem != nullptr && pItem->IsChecked();
+    };
+    // The preview waits as a tab behind the viewer at the first start: open, so checked.
+    EXPECT_TRUE(checked(6029));
+    SendMenu(6029);
+    EXPECT_FALSE(checked(6029));
+    SendMenu(6029);
+    EXPECT_TRUE(checked(6029));
+    EXPECT_TRUE(checked(6036)) << "the light design is the first start's look";
+    EXPECT_FALSE(checked(6065));
+    SendMenu(6065);
+    EXPECT_TRUE(checked(6065));
+    EXPECT_FALSE(checked(6036));
+    const bool connected = checked(6000);
+    EXPECT_NE(checked(6007), connected) << "one of the two scan modes";
+    EXPECT_EQ(checked(6053), g_Options.Getnur_aktuelle_Ordner_anzeigen() != 0);
+    // An item whose rule checks nothing has no check mark to show.
+    EXPECT_FALSE(pBar->FindItem(6038)->IsCheckable());
+}
+
 TEST_F(MainMenuCommands, APaneToggleShowsAHiddenPaneAndHidesAShownOneAndItsRuleFollows)
 {
     Start({});
