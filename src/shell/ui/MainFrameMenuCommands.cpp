@@ -12,6 +12,7 @@
 #include "project/ORVA_Dokument.h"
 #include "shell/AiCommands.h"
 #include "shell/Aboutbox.h"
+#include "shell/HelpTopic.h"
 #include "shell/JbAktualisieren.h"
 #include "shell/LanguageModule.h"
 #include "shell/ScanGroup.h"
@@ -205,13 +206,14 @@ void CMainFrame::ChangeOptions()
 void CMainFrame::ShowHelp()
 {
     const CString helpFile = g_Options.GetHelpFilePath();
-    const CString path = ResolveHelpFile(helpFile);
-    if (path.IsEmpty())
+    // Without a help file the desktop's browser is given the form's help address.
+    const CString address = HelpAddressToOpen(helpFile, GetHelpTopic());
+    if (address.IsEmpty())
     {
         AfxMessageBox(MissingHelpFileText(helpFile), MB_OK);
         return;
     }
-    Exec(L"xdg-open", {path}, FALSE);
+    Exec(L"xdg-open", {address}, FALSE);
 }
 
 void CMainFrame::SetUpPrinter()

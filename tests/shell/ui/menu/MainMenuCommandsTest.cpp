@@ -5,6 +5,7 @@
 #include "../../../folders/ui/DialogTestSupport.h"
 
 #include "documents/DocumentServices.h"
+#include "foundation/system/paths/ShellFolders.h"
 #include "documents/Dokumentendatei.h"
 #include "folders/Ordner.h"
 #include "folders/ui/NameDesOrdners_Dialog.h"
@@ -13,6 +14,7 @@
 #include "project/ORVA_Dokument.h"
 #include "project/Verzeichnis.h"
 #include "shell/AiCommands.h"
+#include "shell/HelpTopic.h"
 #include "shell/MainOp.h"
 #include "shell/MarkedRecord.h"
 #include "shell/commands/MainCommandTable.h"
@@ -277,6 +279,32 @@ TEST_F(MainMenuCommands, NextKeywordWithoutASearchListSaysSoAndLeavesReconciling
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{L"Keine Dokumente in der Liste des Suchfensters. Bitte zunächst "
                                                   L"eine Suche im Suchfenster durchführen."});
     EXPECT_TRUE(g_MainOp.RefillReconcileSwitch);
+}
+
+// F1 where no help file is installed: the desktop's browser gets the help address of
+// the form activated last, through a recording "xdg-open" first on PATH.
+TEST_F(MainMenuCommands, HelpWithoutAHelpFileOpensTheHelpAddressInTheBrowser)
+{
+    const std::filesystem::path bin = std::filesystem::path(GetAppDataFolder().GetString()).parent_path() / "bin";
+    const std::filesystem::path calls = bin.parent_path() / "xdg-open-calls.txt";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << calls.string() << ".tmp\"\n"
+                                    << "mv \"" << calls.string() << ".tmp\" \"" << calls.string() << "\"\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    Start({});
+    ASSERT_FALSE(std::filesystem::exists(ToUTF8(g_Options.GetHelpFilePath())));
+    SetHelpTopic(L"FormCOrdner.htm");
+    ScopedMessageBoxScript boxes;
+    SendMenu(6013);
+    EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(calls); }));
+    std::ifstream recorded(calls);
+    std::string argument;
+    std::getline(recorded, argument);
+    EXPECT_EQ(argument, ToUTF8(g_Options.GetHelpFilePath() + L"::/FormCOrdner.htm"));
+    EXPECT_TRUE(boxes.Shown().empty());
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(MainMenuCommands, PrinterSetUpWithoutPrinterSaysSo)
