@@ -113,7 +113,8 @@ public:
 
     // Renaming (DokumentendateiRename.cpp). The file takes BezeichnerStr of the new name
     // as its title; the side files and follow pages follow. filePath is the record's
-    // path afterwards: the old one when the name is taken or the file could not move.
+    // path afterwards: the old one when the name is taken or empty, the file could not
+    // move or lies outside the document's directory and the user said No.
     void Rename(CFilename& filePath, const CString& newName);
     // Each moves the side file beside the old path to its name beside the new path,
     // when it exists.

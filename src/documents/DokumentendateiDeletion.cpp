@@ -5,6 +5,7 @@
 #include "documents/Dokumentendatei.h"
 
 #include "documents/DocumentDeletion.h"
+#include "documents/DocumentFileContainment.h"
 #include "documents/DocumentServices.h"
 #include "folders/FolderVisitors.h"
 #include "foundation/system/paths/PathParts.h"
@@ -20,6 +21,9 @@
 #include "platform/MessageBox.h"
 #include "shell/ShellPanes.h"
 
+#include <algorithm>
+#include <vector>
+
 bool DeleteWithoutAsking = false;
 
 namespace
@@ -34,6 +38,72 @@ constexpr const wchar_t* FollowPagesQuestion =
 bool AskReallyDelete()
 {
     return AfxMessageBox(LoadResString(IDS_REALLY_DELETE), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The files outside their documents' directories that the user agreed to delete, while
+// a deletion runs. A batch asks once for all its documents; after that none of them asks.
+std::vector<CString> g_ApprovedOutside;
+bool g_BatchAsked = false;
+
+// Adds to the approved files for its lifetime; a batch's scope also marks it as asked.
+class CApprovedOutsideScope
+{
+public:
+    CApprovedOutsideScope(const std::vector<CString>& approved, bool batch)
+        : m_size(g_ApprovedOutside.size()), m_batchAsked(g_BatchAsked)
+    {
+        g_ApprovedOutside.insert(g_ApprovedOutside.end(), approved.begin(), approved.end());
+        g_BatchAsked = g_BatchAsked || batch;
+    }
+    ~CApprovedOutsideScope()
+    {
+        g_ApprovedOutside.resize(m_size);
+        g_BatchAsked = m_batchAsked;
+    }
+    CApprovedOutsideScope(const CApprovedOutsideScope&) = delete;
+    CApprovedOutsideScope& operator=(const CApprovedOutsideScope&) = delete;
+
+private:
+    size_t m_size;
+    bool m_batchAsked;
+};
+
+bool IsApproved(const CString& resolvedPath)
+{
+    return std::find(g_ApprovedOutside.begin(), g_ApprovedOutside.end(), resolvedPath) != g_ApprovedOutside.end();
+}
+
+std::vector<CString> OwnFiles(CDokumentendatei& document)
+{
+    const CFilename path = document.GetFilePath();
+    return {path, PathWithExtension(path, L"txt")};
+}
+
+// The files outside that deleting the document would remove, its pages' with them.
+std::vector<CString> OutsideFilesToDelete(CDokumentendatei& document, bool withPages)
+{
+    std::vector<CString> outside = FilesOutsideDocumentDirectory(document, OwnFiles(document));
+    if (!withPages)
+        return outside;
+    ForEachDokumentendatei(&document,
+                           [&](CDokumentendatei* pPage)
+                           {
+                               const std::vector<CString> page =
+                                   FilesOutsideDocumentDirectory(*pPage, OwnFiles(*pPage));
+                               outside.insert(outside.end(), page.begin(), page.end());
+                               return true;
+                           });
+    return outside;
+}
+
+// In a batch that has asked, its answer holds; alone, the document asks.
+bool MayDeleteOutside(const std::vector<CString>& outside)
+{
+    if (std::all_of(outside.begin(), outside.end(), IsApproved))
+        return true;
+    if (g_BatchAsked)
+        return false;
+    return ConfirmFilesOutside(outside, L"gelöscht");
 }
 
 // A file that cannot go is reported with the framework's message; the caller goes on.
@@ -91,6 +161,10 @@ void CDokumentendatei::DeleteWithImageFiles()
         if (pagesAnswer == IDCANCEL)
             return;
     }
+    const std::vector<CString> outside = OutsideFilesToDelete(*this, pagesAnswer == IDYES);
+    if (!MayDeleteOutside(outside))
+        return;
+    CApprovedOutsideScope approved(outside, false);
     // The viewer must not hold a file that is about to go.
     if (IViewerPane* pViewer = GetShellPanes().GetViewer())
         pViewer->ReleaseImage();
@@ -127,9 +201,13 @@ void CDokumentendatei::DeleteWithImageFiles()
 
 void CDokumentendatei::DeleteFiles()
 {
-    const CFilename path = GetFilePath();
-    RemoveFileReporting(path);
-    RemoveFileReporting(PathWithExtension(path, L"txt"));
+    for (const CString& path : OwnFiles(*this))
+    {
+        // Outside its directory only what the user agreed to.
+        const std::vector<CString> outside = FilesOutsideDocumentDirectory(*this, {path});
+        if (outside.empty() || IsApproved(outside.front()))
+            RemoveFileReporting(path);
+    }
 }
 
 void CDokumentendatei::RemoveEntryAfterFileDeletion()
@@ -170,6 +248,14 @@ void CDokumentendatei::RemoveEntryAfterFileDeletion()
 void DeleteWithImageFilesAll(const CObArray& documents, const std::function<void(int index, int count)>& step)
 {
     const int count = static_cast<int>(documents.GetSize());
+    std::vector<CString> outside;
+    for (int i = 0; i < count; ++i)
+        if (auto* pDocument = DYNAMIC_DOWNCAST(CDokumentendatei, documents.GetAt(i)))
+            for (const CString& path : OutsideFilesToDelete(*pDocument, true))
+                if (std::find(outside.begin(), outside.end(), path) == outside.end())
+                    outside.push_back(path);
+    const bool approve = MayDeleteOutside(outside);
+    CApprovedOutsideScope approved(approve ? outside : std::vector<CString>{}, true);
     for (int i = 0; i < count; ++i)
     {
         if (step)

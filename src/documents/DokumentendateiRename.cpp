@@ -1,10 +1,12 @@
 // A document takes a new name: its file gets BezeichnerStr of the name as its title, the
 // preview copy, the recognised text and the AI answer follow, the follow pages are named
 // after it and the folder writes its info file. The file moves first: when it cannot,
-// the record and every file stay as they were.
+// the record and every file stay as they were. A name without a visible character is
+// refused, and files outside the document's directory move only when the user agrees.
 
 #include "documents/Dokumentendatei.h"
 
+#include "documents/DocumentFileContainment.h"
 #include "documents/DocumentServices.h"
 #include "folders/FolderHelpers.h"
 #include "folders/Ordner.h"
@@ -16,6 +18,8 @@
 #include "foundation/text/numbers/NumberTexts.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "platform/MessageBox.h"
+
+#include <cwctype>
 
 namespace
 {
@@ -51,6 +55,14 @@ void MoveSideFile(CFilename from, const CFilename& to)
         from.MoveTo(to);
 }
 
+bool HasVisibleCharacter(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (!IsControlCharacter(name[i]) && !std::iswspace(static_cast<wint_t>(name[i])))
+            return true;
+    return false;
+}
+
 void ShowNameTaken(const CFilename& newPath)
 {
     AfxMessageBox(L"Das Dokument wurde nicht umbenannt.\nIm Ordner existiert bereits ein Dokument mit dem Namen \"" +
@@ -62,12 +74,29 @@ void ShowNameTaken(const CFilename& newPath)
 void CDokumentendatei::Rename(CFilename& filePath, const CString& newName)
 {
     const CFilename oldPath = GetFilePath();
-    const CString newTitle = BezeichnerStr(newName);
+    // An empty title would leave a hidden ".pdf" and a record without a name.
+    if (!HasVisibleCharacter(newName))
+    {
+        AfxMessageBox(L"Fehler beim Umbenennen.\nDie Bezeichnung ist leer.", MB_OK | MB_ICONERROR);
+        filePath = oldPath;
+        return;
+    }
+    // Control characters become "_" in the designation as in the file's title, so the
+    // record never holds what the file name cannot.
+    const CString name = ReplaceControlCharacters(newName);
+    const CString newTitle = BezeichnerStr(name);
     const CFilename newPath = WithTitle(oldPath, newTitle);
     // A change of letter case only renames the file itself.
     if (newPath.CompareNoCase(oldPath) != 0 && FileExists(newPath))
     {
         ShowNameTaken(newPath);
+        filePath = oldPath;
+        return;
+    }
+    const std::vector<CString> moving{oldPath, PreviewCopyBeside(oldPath), PathWithExtension(oldPath, L"txt"),
+                                      PathWithExtension(oldPath, L"ki")};
+    if (!ConfirmFilesOutside(FilesOutsideDocumentDirectory(*this, moving), L"umbenannt"))
+    {
         filePath = oldPath;
         return;
     }
@@ -84,7 +113,7 @@ void CDokumentendatei::Rename(CFilename& filePath, const CString& newName)
     // A Bezeichnung of its own, different from the file's title, stays.
     if (Split(oldPath).title == m_Bezeichnung)
     {
-        m_Bezeichnung = newName;
+        m_Bezeichnung = name;
         RunOnUiThread(
             [this]
             {
@@ -95,8 +124,9 @@ void CDokumentendatei::Rename(CFilename& filePath, const CString& newName)
     RenamePreviewFile(oldPath, newPath);
     RenameTextFile(oldPath, newPath);
     RenameKiFile(oldPath, newPath);
-    // A full path stays a full path.
-    m_Dateiname = m_Dateiname.Left(1) == L"/" ? CString(newPath) : newPath.GetFileName();
+    // A full path stays a full path, and a name with folders keeps them, so the record
+    // names the file where it now is.
+    m_Dateiname = WithTitle(m_Dateiname, newTitle);
     RenameFollowPages(newTitle);
     if (COrdner* pFolder = ForEachParentOrdner(this))
         pFolder->EnsureDirectoryAndSaveInf();

@@ -1,8 +1,10 @@
 // A follow page's files moving into another folder's directory under the next name of
-// that folder's numbering rule, its ".txt", ".ki" and ".doc" files with it.
+// that folder's numbering rule, its ".txt", ".ki" and ".doc" files with it. Files outside
+// the page's own directory move only when the user agrees.
 
 #include "documents/Dokumentendatei.h"
 
+#include "documents/DocumentFileContainment.h"
 #include "folders/Ordner.h"
 #include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/files/MoveOrCopyFile.h"
@@ -20,6 +22,11 @@ int CDokumentendatei::MoveFilesToFolder(CSpider& visitor, int& next)
     CttPfadstring destination;
     pFolder->AcceptToTop(&destination);
     const CString source = GetFilePath();
+    std::vector<CString> files{source};
+    for (const wchar_t* side : {L"txt", L"ki", L"doc"})
+        files.push_back(ReplaceExtension(source, side));
+    if (!ConfirmFilesOutside(FilesOutsideDocumentDirectory(*this, files), L"verschoben"))
+        return 1;
     CString drive, folder, title, extension;
     SplitPath(source, drive, folder, title, extension);
     CString base, newPath, newPathWithA;

@@ -1,7 +1,8 @@
 #pragma once
 // The job that writes a folder's info file two seconds after its last change, then
 // every other changed folder of its project. It does not own the folder: a folder
-// deleted meanwhile makes it do nothing.
+// deleted meanwhile makes it do nothing. A file that cannot be written leaves its folder
+// and the project modified and is reported once, until it is written again.
 
 #include "foundation/system/jobs/Job.h"
 

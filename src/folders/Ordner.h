@@ -176,8 +176,9 @@ public:
     BOOL IsShown();
     int IsVisible() override { return IsShown(); }
     // Creates the directory when missing and writes the info file; modified stays 1
-    // when that fails, so that the next CspWriteInf tries again.
-    void EnsureDirectoryAndSaveInf();
+    // when that fails, so that the next CspWriteInf tries again. FALSE only after a
+    // failure, whose system text reason then holds; nothing to write is no failure.
+    BOOL EnsureDirectoryAndSaveInf(CString* pReason = nullptr);
     // LoadInfData, then the registered calendar walk over the documents when it read.
     void ReloadInfData(const CString& directoryName);
 

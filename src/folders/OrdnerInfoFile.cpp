@@ -10,6 +10,7 @@
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/system/program/Log.h"
 #include "foundation/system/jobs/JobDoDelete.h"
+#include "model/ErrorWindow.h"
 #include "model/TreeDocument.h"
 #include "model/ViewHints.h"
 #include "project/ReconcileDocuments.h"
@@ -17,7 +18,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/File.h"
 #include "platform/MemFile.h"
+#include "platform/SystemError.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -43,6 +46,14 @@ CString Quoted(const CString& prefix, const CString& path, const CString& rest)
     return prefix + path + rest;
 }
 
+// A damaged file is told to the user as well: otherwise the folder would just stand
+// there without what the file held. The folder is left as it was.
+void ReportDamagedInfoFile(const CString& path, const CString& reason)
+{
+    ShowErrorWindow(L"Die Info-Datei \"" + path + L"\" ist beschädigt und wurde nicht gelesen.\n" + reason,
+                    CString());
+}
+
 // FALSE after a failure of the read, which the log tells; the folder was not touched.
 bool ReadLogged(const CString& path, const std::function<void()>& read)
 {
@@ -54,6 +65,7 @@ bool ReadLogged(const CString& path, const std::function<void()>& read)
     catch (CArchiveException* e)
     {
         WriteLog(Quoted(L"LoadInfData: Archiv-Fehler beim Lesen von '", path, L"'. Fehler: ") + ErrorText(e));
+        ReportDamagedInfoFile(path, ErrorText(e));
         e->Delete();
     }
     catch (CFileException* e)
@@ -81,6 +93,13 @@ bool ReadLogged(const CString& path, const std::function<void()>& read)
     }
     return false;
 }
+// Why the directory is not there: the system's answer to one more attempt.
+CString DirectoryFailure(const CString& directory)
+{
+    const int error = ::mkdir(ToUTF8(directory).c_str(), 0777) == 0 ? 0 : errno;
+    return L"Das Verzeichnis '" + directory + L"' konnte nicht angelegt werden: " +
+           SystemErrorText(WindowsErrorFromErrno(error));
+}
 } // namespace
 
 void SetInfoReloadCalendarWalk(InfoReloadCalendarWalk walk)
@@ -104,8 +123,9 @@ COleDateTime GetInfoFileTime(const CString& path)
     return time;
 }
 
-bool WriteInfData(COrdner* pFolder, const CString& fileName)
+bool WriteInfData(COrdner* pFolder, const CString& fileName, CString* pReason)
 {
+    CString reason;
     try
     {
         CMemFile image;
@@ -122,36 +142,44 @@ bool WriteInfData(COrdner* pFolder, const CString& fileName)
     }
     catch (CFileException* e)
     {
+        reason = e->m_lOsError != 0 ? SystemErrorText(WindowsErrorFromErrno(e->m_lOsError)) : ErrorText(e);
         WriteLog(L"WriteInfData: Datei-Fehler beim Schreiben von '" + fileName + L"'.\nFehler: " + ErrorText(e) +
                  L" (Code: " + CString(std::to_wstring(e->m_cause).c_str()) + L")");
         e->Delete();
     }
     catch (CArchiveException* e)
     {
+        reason = ErrorText(e);
         WriteLog(L"WriteInfData: Archiv-Fehler beim Schreiben von '" + fileName + L"'.\nFehler: " + ErrorText(e) +
                  L" (Code: " + CString(std::to_wstring(e->m_cause).c_str()) + L")");
         e->Delete();
     }
     catch (CMemoryException* e)
     {
+        reason = ErrorText(e);
         WriteLog(L"WriteInfData: Speicherfehler beim Schreiben von '" + fileName + L"'.\nFehler: " + ErrorText(e));
         e->Delete();
     }
     catch (CException* e)
     {
+        reason = ErrorText(e);
         WriteLog(L"WriteInfData: Allgemeiner MFC-Fehler beim Schreiben von '" + fileName + L"'.\nFehler: " +
                  ErrorText(e));
         e->Delete();
     }
     catch (const std::bad_alloc& e)
     {
+        reason = L"Nicht genügend Arbeitsspeicher.";
         WriteLog(L"WriteInfData: std::bad_alloc beim Schreiben von '" + fileName + L"'.\nFehler: " +
                  FromUTF8(e.what()));
     }
     catch (...)
     {
+        reason = L"Unbekannter Fehler.";
         WriteLog(L"WriteInfData: Unbekannter Fehler beim Schreiben von '" + fileName + L"'.");
     }
+    if (pReason != nullptr)
+        *pReason = reason;
     return false;
 }
 
@@ -236,25 +264,29 @@ void COrdner::ReloadInfData(const CString& directoryName)
         CalendarWalk()(*this);
 }
 
-void COrdner::EnsureDirectoryAndSaveInf()
+BOOL COrdner::EnsureDirectoryAndSaveInf(CString* pReason)
 {
     if (!HasPfad())
-        return;
+        return TRUE;
     const CString path = GetInfFilePath();
     if (path.IsEmpty())
     {
         WriteLog(L"WriteInfData: Konnte keinen gültigen Info-Dateinamen ermitteln.");
-        return;
+        return TRUE;
     }
+    // A failure leaves modified set, so the next CspWriteInf tries again.
     const CDirectory directory(CFilename(path).GetFolder());
     if (!directory.Create())
-        return;
-    // A failed write leaves modified set, so the next CspWriteInf tries again.
-    if (WriteInfData(this, path))
     {
-        m_modified = 0;
-        SetInfoReadTimeStamp(CFilename(path));
+        if (pReason != nullptr)
+            *pReason = DirectoryFailure(directory.GetPathWithoutBackslash());
+        return FALSE;
     }
+    if (!WriteInfData(this, path, pReason))
+        return FALSE;
+    m_modified = 0;
+    SetInfoReadTimeStamp(CFilename(path));
+    return TRUE;
 }
 
 void COrdner::SetInfoReadTimeStamp(const CFilename& file)

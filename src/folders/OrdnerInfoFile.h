@@ -1,7 +1,9 @@
 #pragma once
 // The folder's info file "Ordner.inf": one folder image, written some two seconds
 // after a change and read again only when its modification time moved. Every failure
-// goes to the diagnostic log, each line beginning "LoadInfData: " or "WriteInfData: ".
+// goes to the diagnostic log, each line beginning "LoadInfData: " or "WriteInfData: ";
+// a failed write also reaches its caller, which tells the user; a damaged file is also
+// shown in the error window, with its name and the archive's text.
 
 #include "platform/CString.h"
 #include "platform/OleDateTime.h"
@@ -18,8 +20,9 @@ inline constexpr double InfoFileTimeTolerance = 5.787037037037037e-6;
 // is missing or has not changed since the folder last read or wrote it.
 bool LoadInfData(COrdner* pFolder, const CString& directoryName);
 // Writes the folder's image into the file through a memory archive, replacing the old
-// file only once the new one is whole.
-bool WriteInfData(COrdner* pFolder, const CString& fileName);
+// file only once the new one is whole. After a failure reason, when given, holds the
+// system's text of it.
+bool WriteInfData(COrdner* pFolder, const CString& fileName, CString* pReason = nullptr);
 
 // The modification time with its fraction of a second; null when the file cannot be
 // examined.

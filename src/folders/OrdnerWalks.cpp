@@ -52,9 +52,15 @@ int COrdner::Accept(CSpider* pVisitor)
         if (!AddToFolderList(*pFolderSearch))
             return 0;
     }
-    // A failed write leaves modified set for the next walk.
-    else if (EnabledVisitorOfKind<CspWriteInf>(pVisitor) != nullptr && m_modified)
-        EnsureDirectoryAndSaveInf();
+    // A failed write leaves modified set for the next walk, and the walk names it.
+    else if (auto* pWrite = EnabledVisitorOfKind<CspWriteInf>(pVisitor); pWrite != nullptr && m_modified)
+    {
+        CString reason;
+        if (EnsureDirectoryAndSaveInf(&reason))
+            pWrite->Written.push_back(GetInfFilePath());
+        else
+            pWrite->Failed.push_back({GetInfFilePath(), reason});
+    }
     AcceptChildren(pVisitor);
     return CTreeEntry::Accept(pVisitor);
 }

@@ -1,8 +1,9 @@
 #include "project/ORVA_Dokument.h"
 
+#include "foundation/system/jobs/JobList.h"
 #include "foundation/system/objects/ArchiveImages.h"
 #include "foundation/system/objects/ArchiveVersion.h"
-#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/paths/PathParts.h"
 #include "foundation/system/program/StartFlags.h"
 #include "model/ObserverRegistries.h"
 #include "model/RecordViewHints.h"
@@ -10,6 +11,7 @@
 #include "model/ViewHints.h"
 #include "options/Options.h"
 #include "platform/Archive.h"
+#include "platform/MessageBox.h"
 #include "project/ProjectVisitors.h"
 #include "project/Projekt.h"
 #include "shell/JbAktualisieren.h"
@@ -52,6 +54,12 @@ void CORVA_Dokument::StartProjectChecks()
     g_ProjectLoaded = TRUE;
 }
 
+CString CORVA_Dokument::GetProjectName() const
+{
+    const CString fileName = GetFileNamePart(GetPathName());
+    return fileName.IsEmpty() ? m_pProjekt->GetBezeichnung() : fileName;
+}
+
 BOOL CORVA_Dokument::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
@@ -80,7 +88,15 @@ BOOL CORVA_Dokument::OnSaveDocument(LPCTSTR lpszPathName)
         return FALSE;
     CspWriteInf writeInf;
     m_pProjekt->Accept(&writeInf);
-    return TRUE;
+    // A folder whose info file holds its documents loses them unless the user hears of
+    // it, and the project asks again at close.
+    if (writeInf.Failed.empty())
+        return TRUE;
+    SetModifiedFlag(TRUE);
+    AfxMessageBox(InfoFileFailuresText(writeInf.Failed, L"Das Projekt bleibt als geändert markiert; beim nächsten "
+                                                        L"Speichern werden diese Info-Dateien erneut geschrieben."),
+                  MB_OK | MB_ICONERROR);
+    return FALSE;
 }
 
 void CORVA_Dokument::OnCloseDocument()

@@ -1,7 +1,9 @@
 // Renaming a document moves its file, preview copy, recognised text and AI answer to
-// the new title and names the follow pages after it; a name that is taken, or a file
-// that cannot move, changes nothing.
+// the new title and names the follow pages after it; a name that is taken or empty, or
+// a file that cannot move, changes nothing.
 #include "DocumentFolderFixture.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -120,4 +122,47 @@ TEST_F(DocumentRenameTest, AMissingFileIsReportedAndChangesNothing)
     EXPECT_EQ(script.Shown()[0].Left(24), L"Fehler beim Umbenennen.\n");
     EXPECT_EQ(pRecord->GetDateiname(), L"Weg.pdf");
     EXPECT_EQ(pRecord->GetBezeichnung(), L"Weg");
+}
+
+TEST_F(DocumentRenameTest, RecordAndFileKeepOneNameWhateverCharactersTheNameHolds)
+{
+    const CString refused = L"Fehler beim Umbenennen.\nDie Bezeichnung ist leer.";
+    const struct
+    {
+        CString name;
+        const char* file; // null: refused
+        CString bezeichnung;
+    } cases[] = {
+        {CString(L"vor\0nach", 8), "vor_nach.pdf", L"vor_nach"},
+        {L"\x1b[31m", "__31m.pdf", L"_[31m"},
+        {L"a\x7f" L"b", "a_b.pdf", L"a_b"},
+        {L"Juni 2024", "Juni_2024.pdf", L"Juni 2024"},
+        {L"", nullptr, L"Akte"},
+        {L"   ", nullptr, L"Akte"},
+        {L" \t\r\n", nullptr, L"Akte"},
+        {CString(L"\0\x1b", 2), nullptr, L"Akte"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(ToUTF8(c.bezeichnung) + (c.file != nullptr ? c.file : " refused"));
+        CDokumentendatei* pRecord = AddDocument(L"Akte", L"Akte.pdf");
+        CFilename path;
+        ScopedMessageBoxScript script;
+        pRecord->Rename(path, c.name);
+        const std::string expected = c.file != nullptr ? c.file : "Akte.pdf";
+        EXPECT_EQ(FilesInFolder(), (std::set<std::string>{expected}));
+        EXPECT_EQ(pRecord->GetDateiname(), FromUTF8(expected));
+        EXPECT_EQ(path, FromUTF8(PathInFolder(expected)));
+        EXPECT_EQ(pRecord->GetBezeichnung(), c.bezeichnung);
+        if (c.file == nullptr)
+        {
+            ASSERT_EQ(script.Shown().size(), 1u);
+            EXPECT_EQ(script.Shown()[0], refused);
+            EXPECT_EQ(script.ShownTypes()[0], MB_OK | MB_ICONERROR);
+        }
+        else
+            EXPECT_TRUE(script.Shown().empty());
+        std::filesystem::remove(PathInFolder(expected));
+        ASSERT_EQ(pRecord->Delete(), 1);
+    }
 }

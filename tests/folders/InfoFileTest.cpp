@@ -1,13 +1,16 @@
 // The info file "Ordner.inf": written two seconds after the last change, read only
-// when it changed, left whole by a failed write, and a damaged file leaves the folder
-// as it was.
+// when it changed, left whole by a failed write, which the save and the delayed write
+// report, and a damaged file leaves the folder as it was.
 #include "FolderTestSupport.h"
 
 #include "folders/JbSaveOrdner.h"
 #include "folders/OrdnerInfoFile.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/program/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/SystemError.h"
 #include "project/ProjectVisitors.h"
+#include "support/core/ReadOnlyDirectory.h"
 
 #include <filesystem>
 #include <fcntl.h>
@@ -224,4 +227,115 @@ TEST_F(InfoFileTest, DeletingAFolderTakesOutOnlyItsOwnJobsAndAJobForAGoneFolderD
     EXPECT_FALSE(GetJobList().HasJob(L"SAVE spaet"));
     EXPECT_FALSE(std::filesystem::exists(InfPath("Weg")));
     EXPECT_TRUE(std::filesystem::exists(InfPath("Bleibt")));
+}
+
+TEST_F(InfoFileTest, ASaveIntoAReadOnlyArchiveFailsNamesEachInfoFileAndKeepsTheProjectModified)
+{
+    COrdner* pPost = AddFolder(L"Post");
+    COrdner* pAkte = AddFolder(L"Akte");
+    pPost->SetModifiedFlag(1);
+    pAkte->SetModifiedFlag(1);
+    CScratchFolder projectFolder;
+    const std::string projectFile = projectFolder / "Akten.orp";
+    ASSERT_TRUE(m_Document->OnSaveDocument(FromUTF8(projectFile)));
+    const std::string oldPost = CScratchFolder::Read(InfPath("Post"));
+    ASSERT_FALSE(oldPost.empty());
+    std::filesystem::remove(projectFile);
+    for (COrdner* pFolder : {pPost, pAkte})
+    {
+        pFolder->SetMemo(L"nach dem ersten Speichern");
+        pFolder->SetModifiedFlag(1);
+    }
+    m_Document->SetModifiedFlag(TRUE);
+
+    CReadOnlyDirectory readOnly(m_Folder.Path());
+    ASSERT_TRUE(readOnly.Stops()) << "the archive's directory still takes files";
+    ScopedMessageBoxScript script;
+    EXPECT_FALSE(m_Document->OnSaveDocument(FromUTF8(projectFile)));
+    readOnly.Release();
+
+    ASSERT_EQ(script.Shown().size(), 1u);
+    const CString& message = script.Shown()[0];
+    const CString reason = SystemErrorText(WindowsErrorFromErrno(readOnly.ProbeError()));
+    for (const char* folder : {"Post", "Akte"})
+        EXPECT_GE(message.Find(FromUTF8(InfPath(folder)) + L"\n    " + reason), 0) << ToUTF8(message);
+    EXPECT_TRUE(m_Document->IsModified());
+    EXPECT_EQ(pPost->GetModified(), 1);
+    EXPECT_EQ(pAkte->GetModified(), 1);
+    EXPECT_EQ(CScratchFolder::Read(InfPath("Post")), oldPost);
+    // The project file itself does not depend on the archive's directory.
+    EXPECT_TRUE(std::filesystem::exists(projectFile));
+
+    // With the directory writable again the next save writes what was kept.
+    EXPECT_TRUE(m_Document->OnSaveDocument(FromUTF8(projectFile)));
+    EXPECT_EQ(script.Shown().size(), 1u);
+    EXPECT_FALSE(m_Document->IsModified());
+    COrdner read;
+    ReadImage(read, CScratchFolder::Read(InfPath("Post")));
+    EXPECT_EQ(read.GetMemo(), CString(L"nach dem ersten Speichern"));
+}
+
+TEST_F(InfoFileTest, AFolderWhoseDirectoryCannotBeMadeFailsTheSaveWithTheSystemsReason)
+{
+    // A file where the folder's directory belongs: no user, not even root, makes it.
+    CScratchFolder::Write(m_Folder / "Akte", "kein Verzeichnis");
+    COrdner* pFolder = AddFolder(L"Akte");
+    pFolder->SetModifiedFlag(1);
+    COrdner* pFine = AddFolder(L"Post");
+    pFine->SetModifiedFlag(1);
+    CScratchFolder projectFolder;
+    ScopedMessageBoxScript script;
+    EXPECT_FALSE(m_Document->OnSaveDocument(FromUTF8(projectFolder / "Akten.orp")));
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.ShownTypes()[0], MB_OK | MB_ICONERROR);
+    const CString& message = script.Shown()[0];
+    EXPECT_GE(message.Find(FromUTF8(InfPath("Akte"))), 0) << ToUTF8(message);
+    EXPECT_GE(message.Find(L"Das Verzeichnis '" + FromUTF8(m_Folder / "Akte") + L"' konnte nicht angelegt werden: " +
+                           SystemErrorText(WindowsErrorFromErrno(EEXIST))),
+              0)
+        << ToUTF8(message);
+    EXPECT_LT(message.Find(FromUTF8(InfPath("Post"))), 0) << "a folder that was written is not named";
+    EXPECT_TRUE(std::filesystem::exists(InfPath("Post")));
+    EXPECT_EQ(pFolder->GetModified(), 1);
+    EXPECT_EQ(pFine->GetModified(), 0);
+    EXPECT_TRUE(m_Document->IsModified());
+}
+
+TEST_F(InfoFileTest, ADelayedWriteThatFailsKeepsFolderAndProjectModifiedAndSaysSoOnceUntilItWritesAgain)
+{
+    COrdner* pFolder = AddFolder(L"Post");
+    pFolder->EnsureDirectoryAndSaveInf();
+    const std::string old = CScratchFolder::Read(InfPath("Post"));
+    m_Document->SetModifiedFlag(FALSE);
+    auto changeAndWait = [&](const wchar_t* memo)
+    {
+        pFolder->SetMemo(memo);
+        pFolder->NotifyChanged(nullptr);
+        ASSERT_EQ(CountJobs(L"SAVE "), 1);
+        m_Clock.Advance(2000);
+        RunDueJobs();
+        ASSERT_EQ(CountJobs(L"SAVE "), 0);
+    };
+    ScopedMessageBoxScript script;
+    {
+        CReadOnlyDirectory readOnly(m_Folder / "Post");
+        ASSERT_TRUE(readOnly.Stops());
+        changeAndWait(L"erste");
+        changeAndWait(L"zweite");
+    }
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_GE(script.Shown()[0].Find(FromUTF8(InfPath("Post"))), 0) << ToUTF8(script.Shown()[0]);
+    EXPECT_EQ(pFolder->GetModified(), 1);
+    EXPECT_TRUE(m_Document->IsModified()) << "closing the project must ask";
+    EXPECT_EQ(CScratchFolder::Read(InfPath("Post")), old);
+
+    changeAndWait(L"dritte");
+    EXPECT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(pFolder->GetModified(), 0);
+    {
+        CReadOnlyDirectory readOnly(m_Folder / "Post");
+        ASSERT_TRUE(readOnly.Stops());
+        changeAndWait(L"vierte");
+    }
+    EXPECT_EQ(script.Shown().size(), 2u) << "a file written in between is named again";
 }

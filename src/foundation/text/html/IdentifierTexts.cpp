@@ -29,11 +29,26 @@ std::span<const UmlautReplacement> UmlautTable()
     return kUmlauts;
 }
 
+bool IsControlCharacter(wchar_t ch)
+{
+    return ch < 0x20 || ch == 0x7F;
+}
+
+CString ReplaceControlCharacters(CString text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (IsControlCharacter(text[i]))
+            text.SetAt(i, L'_');
+    return text;
+}
+
 CString BezeichnerStr(CString text)
 {
     for (const wchar_t* separator = kSeparatorCharacters; *separator != 0; ++separator)
         text.Replace(*separator, L'_');
-    return ReplaceUmlauts(text);
+    // A NUL would cut the file name where the system reads it; escapes and bells have
+    // no place in a name either.
+    return ReplaceUmlauts(ReplaceControlCharacters(text));
 }
 
 CString BezeichnerStrLen(CString text, int length)

@@ -17,7 +17,12 @@ const wchar_t* IdentifierSeparatorCharacters();
 // The foldings, tried in this order for each character.
 std::span<const UmlautReplacement> UmlautTable();
 
-// The text with the separator characters as "_" and umlauts folded to ASCII.
+// The characters below U+0020 and U+007F.
+bool IsControlCharacter(wchar_t ch);
+// The text with each of those as "_".
+CString ReplaceControlCharacters(CString text);
+// The text with the separator characters and the control characters as "_" and
+// umlauts folded to ASCII.
 CString BezeichnerStr(CString text);
 // BezeichnerStr in upper case, cut or filled with blanks to exactly length characters.
 CString BezeichnerStrLen(CString text, int length);

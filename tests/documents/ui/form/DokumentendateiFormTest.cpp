@@ -14,6 +14,7 @@
 #include "model/RecordViewHints.h"
 #include "model/TreeModelShell.h"
 #include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/NotifyChangeEdit.h"
 
@@ -263,6 +264,24 @@ TEST_F(DokumentendateiFormTest, TheRenameButtonRenamesTheFileAfterTheTypedDesign
     EXPECT_FALSE(std::filesystem::exists(post / "Rechnung.pdf"));
     EXPECT_EQ(Text(1002), wxT("Strom.pdf"));
     EXPECT_EQ(m_pRecord->GetDateiname(), CString(L"Strom.pdf"));
+}
+
+TEST_F(DokumentendateiFormTest, TheRenameButtonRefusesABlankDesignationAndKeepsTheFileName)
+{
+    Select(m_pRecord);
+    Type(1000, wxT("   "));
+    ScopedMessageBoxScript script;
+    wxCommandEvent click(wxEVT_BUTTON, 1005);
+    click.SetEventObject(Control(1005));
+    Control(1005)->GetEventHandler()->ProcessEvent(click);
+    Pump(50);
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0], CString(L"Fehler beim Umbenennen.\nDie Bezeichnung ist leer."));
+    const std::filesystem::path post = std::filesystem::path(m_Folder.Path()) / "Archiv" / "Post";
+    EXPECT_TRUE(std::filesystem::exists(post / "Rechnung.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(post / ".pdf"));
+    EXPECT_EQ(Text(1002), wxT("Rechnung.pdf"));
+    EXPECT_EQ(m_pRecord->GetDateiname(), CString(L"Rechnung.pdf"));
 }
 
 TEST_F(DokumentendateiFormTest, AReloadShowsAFileNameChangedElsewhereAndKeepsTypedText)

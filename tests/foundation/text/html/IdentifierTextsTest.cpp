@@ -53,6 +53,28 @@ TEST(IdentifierTexts, BezeichnerStrReplacesEverySeparatorCharacter)
     EXPECT_EQ(BezeichnerStr(L"a_b;c#d"), CString(L"a_b;c#d"));
 }
 
+TEST(IdentifierTexts, BezeichnerStrReplacesControlCharactersSoNoNameIsCutOrHidesEscapes)
+{
+    const struct
+    {
+        CString input;
+        CString expected;
+    } cases[] = {
+        {CString(L"vor\0nach", 8), L"vor_nach"},
+        {L"\x1b[31m", L"__31m"},
+        {L"a\x7f" L"b", L"a_b"},
+        {L"Klingel\a", L"Klingel_"},
+        {L"Zeile\r\nzwei", L"Zeile__zwei"},
+        {CString(L'\x1f', 1), L"_"},
+        {L"~#;\x80", L"~#;\x80"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(BezeichnerStr(c.input), c.expected) << ToUTF8(c.expected);
+        EXPECT_EQ(BezeichnerStr(c.input).GetLength(), c.expected.GetLength()) << ToUTF8(c.expected);
+    }
+}
+
 TEST(IdentifierTexts, BezeichnerStrLenUpperCasesAndFitsTheLength)
 {
     EXPECT_EQ(BezeichnerStrLen(L"Größe", 8), CString(L"GROESSE "));

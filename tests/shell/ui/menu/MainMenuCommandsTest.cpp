@@ -7,9 +7,11 @@
 #include "documents/DocumentServices.h"
 #include "foundation/system/paths/ShellFolders.h"
 #include "documents/Dokumentendatei.h"
+#include "foundation/system/paths/ShellFolders.h"
 #include "folders/Ordner.h"
 #include "folders/ui/NameDesOrdners_Dialog.h"
 #include "options/Options.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
 #include "project/Verzeichnis.h"
@@ -157,6 +159,10 @@ TEST_F(MainMenuCommands, F2WithTheNamePromptCancelledMakesANumberedParallelFolde
     ASSERT_FALSE(documents.empty());
     auto* pArchive = dynamic_cast<CVerzeichnis*>(documents[0]->GetParent());
     ASSERT_NE(pArchive, nullptr);
+    // The fixture's archive names a folder of the machine; the new folders go to one of the test's own.
+    const CString archiveFolder = GetAppDataFolder() + L"/archiv";
+    std::filesystem::create_directories(NativePath(archiveFolder));
+    pArchive->Set_Verzeichnis(archiveFolder);
     auto* pFolder = new COrdner; // owned by the archive's list
     pFolder->SetPfad(L"Post");
     CObArray* pSiblings = pArchive->GetOrdnerList();
