@@ -60,4 +60,5 @@ private:
     CMFCButton* m_pButtons[3] = {};
     CVorlagenListctrl* m_pList = nullptr;
     CVerticalLayout m_Layout;
+    CVerticalLayout m_TwoRowLayout;
 };

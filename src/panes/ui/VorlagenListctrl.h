@@ -18,4 +18,8 @@ public:
     CString GetFirstSelectedText() const;
     // The column's title anew from the string table, when it can be loaded.
     void UpdateColumnTitle();
+
+private:
+    // The list takes the room its pane gives it; its column scrolls.
+    wxSize DoGetBestClientSize() const override { return wxSize(80, 80); }
 };

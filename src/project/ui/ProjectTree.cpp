@@ -134,7 +134,33 @@ void CProjectTree::OnInitialUpdate()
     m_Updates.SetPreCommandBlock(0);
     m_DragScrollDirection = 0;
     m_DragAllowed = 0;
+    SelectFirstEntry();
     m_Timer.Start(kRefreshTimerMs);
+}
+
+void CProjectTree::SelectFirstEntry()
+{
+    // The desktop's tree control selects its first entry by itself once it is filled,
+    // and that selection is the one the first-selection step takes, so the user's first
+    // click already shows its entry's form. This control selects nothing, or selects
+    // without telling; the step is taken here.
+    if (!GetSelection().IsOk())
+    {
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId first = GetFirstChild(TopLevelParent(*this), cookie);
+        if (first.IsOk())
+            SelectItem(first);
+    }
+    if (!m_FirstSelectionDone && GetSelection().IsOk())
+        TakeFirstSelection(HandleOf(GetSelection()));
+}
+
+void CProjectTree::TakeFirstSelection(HTREEITEM hItem)
+{
+    m_Updates.SelectEntry(m_Updates.GetEntryOfItem(hItem), 1);
+    m_DragAllowed = 1;
+    m_Updates.SetLastSelectedItem(hItem);
+    m_FirstSelectionDone = 1;
 }
 
 void CProjectTree::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -323,10 +349,7 @@ void CProjectTree::OnSelectionChanged(wxTreeEvent& event)
     const HTREEITEM hNew = HandleOf(event.GetItem());
     if (!m_FirstSelectionDone)
     {
-        m_Updates.SelectEntry(m_Updates.GetEntryOfItem(hNew), 1);
-        m_DragAllowed = 1;
-        m_Updates.SetLastSelectedItem(hNew);
-        m_FirstSelectionDone = 1;
+        TakeFirstSelection(hNew);
         return;
     }
     wxBusyCursor wait;

@@ -129,6 +129,10 @@ protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
 private:
+    // The first entry selected when nothing is, as the first selection.
+    void SelectFirstEntry();
+    // The first selection only marks its entry; the form already shows the project.
+    void TakeFirstSelection(HTREEITEM hItem);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnItemExpanding(wxTreeEvent& event);
     void OnItemCollapsing(wxTreeEvent& event);

@@ -20,12 +20,14 @@
 #include "project/ProjectClassRegistration.h"
 #include "shell/AppStartup.h"
 #include "shell/DefaultPrinter.h"
+#include "shell/MainWindowPlacement.h"
 #include "shell/SharedContextMenus.h"
 #include "shell/ShellFileType.h"
 #include "shell/ui/ApplicationImageList.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ProgramRegistrations.h"
 #include "shell/ui/ProjectChildFrame.h"
+#include "shell/ui/ToolkitLanguage.h"
 #include "ui/dialogs/FilePicker.h"
 #include "ui/dialogs/InstallErrorWindow.h"
 #include "ui/fonts/UiFonts.h"
@@ -127,6 +129,7 @@ int CmainApp::OnRun()
 
 BOOL CmainApp::InitInstance()
 {
+    UseTheUsersLanguageForTheToolkit();
     InstallWxAdapters();
     InstallErrorWindow();
     InstallOptionsDialog();
@@ -165,7 +168,9 @@ BOOL CmainApp::InitInstance()
     // 15., 16. Only the program's own switches are read; the file is opened after the start.
     WriteLog(L"Command line parsed");
     WriteLog(L"COM-Server initialized");
-    // 17.
+    // 17. The first start opens maximised; later ones as the window was closed.
+    if (MainWindowOpensMaximized())
+        pFrame->Maximize();
     pFrame->Show();
     pFrame->Update();
     WriteLog(L"Main windows displayed");

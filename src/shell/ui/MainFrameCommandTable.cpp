@@ -49,11 +49,8 @@ CommandState CMainFrame::GetCommandState()
         state.ViewerPageCount = pViewer->GetShownPageCount();
     }
     for (const MainFramePane& pane : MainFramePanes)
-    {
-        wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id));
-        if (info.IsOk() && info.IsShown() && m_Panes.size() > 0 && GetPaneWindow(pane.Id) != nullptr)
+        if (IsPaneOpen(pane.Id) && GetPaneWindow(pane.Id) != nullptr)
             state.VisiblePanes.push_back(pane.Id);
-    }
     return state;
 }
 
