@@ -31,9 +31,12 @@
 #include "project/ProjectClassRegistration.h"
 #include "project/ui/ProjectFormsRegistration.h"
 #include "project/ui/ProjectTreeRegistration.h"
+#include "reports/ReportClassRegistration.h"
+#include "reports/ui/ReportFormsRegistration.h"
 #include "scanning/ui/SaneScanRegistration.h"
 #include "shell/commands/MainCommandTable.h"
 #include "scanning/ui/ScanningRegistration.h"
+#include "shell/ui/MainApp.h"
 #include "ui/controls/ControlSelfTestRegistration.h"
 #include "ui/dialogs/FilePicker.h"
 #include "viewer/ui/PreviewPaneRegistration.h"
@@ -79,6 +82,13 @@ void RegisterProgramClassesAndSelfTests()
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
     RegisterAiRuns();
+    EnsureReportClassesRegistered();
+    RegisterReportForms(
+        []() -> const wxPrintData*
+        {
+            const CmainApp* pApp = GetMainApp();
+            return pApp != nullptr ? pApp->GetPrintData() : nullptr;
+        });
 }
 
 void InstallNewDocumentDialogs()
