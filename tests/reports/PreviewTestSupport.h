@@ -8,13 +8,13 @@
 #include "../foundation/system/jobs/FakeTime.h"
 #include "../model/RecordingView.h"
 #include "../platform/ArchiveBytes.h"
+#include "LinesEntry.h"
 
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/DataNote.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 #include "reports/Bericht.h"
-#include "reports/Berichteintrag.h"
 #include "reports/Bericht_Vorschau.h"
 #include "reports/ReportClassRegistration.h"
 #include "reports/ReportMessages.h"
@@ -33,21 +33,6 @@ inline Bytes ReportGolden(const std::string& name)
     std::ifstream in(std::string(ORVA_TEST_DATA) + "/reports/" + name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// An entry whose plain-text lines are the given ones.
-class CLinesEntry : public CBerichteintrag
-{
-public:
-    explicit CLinesEntry(std::vector<CString> lines) : m_Lines(std::move(lines)) {}
-    void AppendTextLines(CStringArray* pLines, int /*flag*/) const override
-    {
-        for (const CString& line : m_Lines)
-            pLines->Add(line);
-    }
-
-private:
-    std::vector<CString> m_Lines;
-};
 
 // The root of the test tree: it keeps its children in one list and answers the
 // preview's two up-walks.

@@ -117,6 +117,10 @@ void CBericht_Vorschau_Dialog::OnInitialUpdate()
         pButton->SetImage(TemplateButtons[i].bitmap);
         pButton->SetFaceColor(ButtonFace, TRUE);
         pButton->InvalidateBestSize();
+        // The template's place, grown where the toolkit draws the image with more room.
+        wxSize size = pButton->GetSize();
+        size.IncTo(pButton->GetBestSize());
+        pButton->SetSize(size);
     }
     m_pMemo->SetOwnerText(L"CBericht_Vorschau_PREVIEW");
     m_pMemo->SetFont(GetScaledUiFont(false));

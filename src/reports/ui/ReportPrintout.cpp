@@ -5,7 +5,16 @@
 #include "reports/Bericht.h"
 #include "reports/ReportPasses.h"
 
-CReportPrintout::CReportPrintout(CBericht& report) : wxPrintout(wxT("Bericht")), m_Report(report) {}
+namespace
+{
+// The greatest page number of a print job.
+constexpr int LastPossiblePage = 0x7FFF;
+} // namespace
+
+CReportPrintout::CReportPrintout(CBericht& report)
+    : wxPrintout(wxT("Bericht")), m_Report(report), m_LastPage(LastPossiblePage)
+{
+}
 
 CanvasDeviceFacts CReportPrintout::UsePrinterUnits()
 {

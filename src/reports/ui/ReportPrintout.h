@@ -19,7 +19,9 @@ public:
 
     // The entries' hooks, then the counting pass.
     void OnPreparePrinting() override;
-    // Pages 1 to the last one known: the counted pages, then what each pass found.
+    // Pages 1 to the last one known: before the count (the toolkit asks that early too,
+    // and keeps to the range) every page a job can hold, then the counted pages, then
+    // what each pass found.
     void GetPageInfo(int* pMinPage, int* pMaxPage, int* pPageFrom, int* pPageTo) override;
     bool HasPage(int nPage) override;
     bool OnPrintPage(int nPage) override;
@@ -33,5 +35,5 @@ private:
     CanvasDeviceFacts UsePrinterUnits();
 
     CBericht& m_Report;
-    int m_LastPage = 1;
+    int m_LastPage;
 };
