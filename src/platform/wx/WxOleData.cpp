@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -15,38 +14,17 @@ wchar_t AnsiCharacter(BYTE byte)
     return byte >= 0x80 && byte <= 0x9F ? static_cast<wchar_t>(windows1252High[byte - 0x80]) : byte;
 }
 
-// The text of CF_UNICODETEXT or CF_TEXT bytes, up to the first zero; false for other formats.
-bool PlainTextOf(CLIPFORMAT format, const std::vector<BYTE>& bytes, wxString& text)
+// The text of bytes in the ANSI code page, up to the first zero.
+wxString AnsiText(const std::vector<BYTE>& bytes)
 {
     std::wstring wide;
-    if (format == CF_TEXT)
+    for (BYTE byte : bytes)
     {
-        for (BYTE byte : bytes)
-        {
-            if (byte == 0)
-                break;
-            wide += AnsiCharacter(byte);
-        }
+        if (byte == 0)
+            break;
+        wide += AnsiCharacter(byte);
     }
-    else if (format == CF_UNICODETEXT)
-    {
-        std::u16string units;
-        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        {
-            const char16_t unit = static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
-            if (unit == 0)
-                break;
-            units += unit;
-        }
-        text = wxString(reinterpret_cast<const char*>(units.data()), wxMBConvUTF16LE(), units.size() * 2);
-        return true;
-    }
-    else
-    {
-        return false;
-    }
-    text = wxString(wide);
-    return true;
+    return wxString(wide);
 }
 } // namespace
 
@@ -63,16 +41,12 @@ wxDataObject* MakeWxDataObject(const COleDataSource& source)
 {
     auto composite = std::make_unique<wxDataObjectComposite>();
     bool any = false;
-    wxString plainText;
-    bool hasText = false;
     for (CLIPFORMAT format : source.GetFormats())
     {
-        wxString text;
-        if (PlainTextOf(format, *source.GetCachedData(format), text))
+        if (format == CF_TEXT)
         {
-            if (!hasText || format == CF_UNICODETEXT)
-                plainText = text;
-            hasText = true;
+            composite->Add(new wxTextDataObject(AnsiText(*source.GetCachedData(format)))); // owned by the composite
+            any = true;
             continue;
         }
         wxDataFormat wxFormat;
@@ -82,11 +56,6 @@ wxDataObject* MakeWxDataObject(const COleDataSource& source)
         auto* pCustom = new wxCustomDataObject(wxFormat); // owned by the composite
         pCustom->SetData(bytes.size(), bytes.data());
         composite->Add(pCustom);
-        any = true;
-    }
-    if (hasText)
-    {
-        composite->Add(new wxTextDataObject(plainText)); // owned by the composite
         any = true;
     }
     return any ? composite.release() : nullptr;
