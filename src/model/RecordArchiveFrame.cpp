@@ -23,8 +23,8 @@ RecordArchiveFrame::RecordArchiveFrame(int newestVersion, int currentVersion)
 }
 
 RecordArchiveFrame::RecordArchiveFrame(int newestVersion, int currentVersion, int firstLayoutWithNote)
-    : m_NewestVersion(newestVersion), m_FirstLayoutWithNote(firstLayoutWithNote), m_CurrentVersion(currentVersion),
-      m_StoreVersion(newestVersion)
+    : m_NewestVersion(newestVersion), m_FirstLayoutWithNote(firstLayoutWithNote),
+      m_CurrentVersion(currentVersion), m_StoreVersion(newestVersion)
 {
 }
 

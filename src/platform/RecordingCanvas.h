@@ -137,7 +137,8 @@ public:
             return {7 * text.GetLength(), 16};
         return {(height > 1 ? height / 2 : 1) * text.GetLength(), height};
     }
-    void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font, CanvasColour colour) override
+    void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font,
+                    CanvasColour colour) override
     {
         calls.push_back({.kind = CanvasCall::DeviceText,
                          .outline = colour,

@@ -92,8 +92,8 @@ void CBericht::DrawLogo(CDC* pDC)
         return;
     const int width = MulDivide(pDC->GetDeviceCaps(LOGPIXELSX), PictureHimetric(picture.width, picture.dpiX),
                                 himetricPerInch);
-    const int height = MulDivide(pDC->GetDeviceCaps(LOGPIXELSY), PictureHimetric(picture.height, picture.dpiY),
-                                 himetricPerInch);
+    const int height = MulDivide(pDC->GetDeviceCaps(LOGPIXELSY),
+                                 PictureHimetric(picture.height, picture.dpiY), himetricPerInch);
     pDC->StretchBlt(m_LogoX, m_LogoY, width, height, m_LogoFile);
 }
 

@@ -21,8 +21,8 @@ IMPLEMENT_SERIAL(CBericht_Vorschau, CTreeEntry, 1)
 namespace
 {
 // The form comes with the window side; the record names its class only.
-CRuntimeClass Bericht_Vorschau_DialogClass{"CBericht_Vorschau_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr,
-                                           nullptr};
+CRuntimeClass Bericht_Vorschau_DialogClass{
+    "CBericht_Vorschau_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 const TreeObjectTypeRegistration<CBericht_Vorschau> registration(L"Bericht_Vorschau");
 constexpr UINT NameStringId = 10543;
 constexpr UINT ClassImageBitmap = 1095;
@@ -41,7 +41,8 @@ void CBericht_Vorschau::CheckDataNote() {}
 
 void CBericht_Vorschau::Serialize(CArchive& ar)
 {
-    m_Frame.Serialize(*this, ar, [this](CArchive& archive, int version) { SerializeFields(archive, version); });
+    m_Frame.Serialize(*this, ar,
+                      [this](CArchive& archive, int version) { SerializeFields(archive, version); });
 }
 
 void CBericht_Vorschau::SerializeFields(CArchive& ar, int version)

@@ -45,7 +45,8 @@ void CBericht_Vorschau::CopyToClipboard()
         if (!rtf.IsEmpty())
         {
             const std::vector<BYTE> bytes = AnsiBytes(rtf);
-            pSource->CacheGlobalData(static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"Rich Text Format")), bytes);
+            pSource->CacheGlobalData(static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"Rich Text Format")),
+                                     bytes);
             // The name under which the desktop's programs look for RTF.
             pSource->CacheGlobalData(static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"text/rtf")), bytes);
         }
@@ -73,7 +74,8 @@ bool CBericht_Vorschau::PasteBehind(COleDataObject* pDataObject)
     if (pDataObject == nullptr || !ReadDataObjectText(pDataObject, g_cfBericht_Vorschau, text))
         return false;
     CTreeEntry* pParent = GetParent();
-    std::unique_ptr<CBericht_Vorschau> pRead(ReadRecordFromXmlText<CBericht_Vorschau>(text, "Bericht_Vorschau", pParent));
+    std::unique_ptr<CBericht_Vorschau> pRead(
+        ReadRecordFromXmlText<CBericht_Vorschau>(text, "Bericht_Vorschau", pParent));
     if (!pRead)
         return false;
     CObArray* pList = GetParentArray();

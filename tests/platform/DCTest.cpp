@@ -116,11 +116,8 @@ TEST(DeviceContext, HimetricBecomesDeviceUnitsRoundedAsMulDiv)
         CSize himetric;
         CSize device;
     } cases[] = {
-        {{2540, 2540}, {600, 300}},
-        {{2500, 4000}, {591, 472}},
-        {{-2500, 0}, {-591, 0}},
-        {{1, 4}, {0, 0}},
-        {{3, 5}, {1, 1}},
+        {{2540, 2540}, {600, 300}}, {{2500, 4000}, {591, 472}}, {{-2500, 0}, {-591, 0}},
+        {{1, 4}, {0, 0}},           {{3, 5}, {1, 1}},
     };
     for (const auto& c : cases)
     {

@@ -116,14 +116,16 @@ TEST(ReportFont, TheHeightFollowsTheDeviceAndItsMapMode)
     for (const auto& c : cases)
     {
         CRecordingCanvas canvas;
-        canvas.deviceFacts = {.dpiX = c.dpi, .dpiY = c.dpi, .width = 100, .height = 100, .printing = c.printing};
+        canvas.deviceFacts = {
+            .dpiX = c.dpi, .dpiY = c.dpi, .width = 100, .height = 100, .printing = c.printing};
         CDC dc(&canvas);
         dc.SetMapMode(c.mapMode);
         const LOGFONTW logFont = ReportLogFont(dc, c.points, FW_BOLD);
         EXPECT_EQ(logFont.lfHeight, c.height) << c.device;
         EXPECT_EQ(CString(logFont.lfFaceName), CString(L"Helvetica")) << c.device;
         EXPECT_EQ(logFont.lfWeight, FW_BOLD) << c.device;
-        EXPECT_EQ(logFont.lfWidth + logFont.lfItalic + logFont.lfUnderline + logFont.lfCharSet, 0) << c.device;
+        EXPECT_EQ(logFont.lfWidth + logFont.lfItalic + logFont.lfUnderline + logFont.lfCharSet, 0)
+            << c.device;
     }
 }
 
@@ -356,7 +358,8 @@ TEST(ReportLayout, TheFirstTextOfEveryPageLeavesOutItsSpaceBefore)
         canvas.calls.clear();
         RunPagePass(report, dc, page, 0);
         const std::vector<Written> texts = TextsOf(canvas);
-        const auto first = std::find_if(texts.begin(), texts.end(), [](const Written& w) { return w.text.Left(1) == L"w"; });
+        const auto first =
+            std::find_if(texts.begin(), texts.end(), [](const Written& w) { return w.text.Left(1) == L"w"; });
         ASSERT_NE(first, texts.end()) << page;
         EXPECT_EQ(first->y, report.GetBodyStart()) << page;
         EXPECT_EQ(first->y, 120 + headerLine + 40) << page;

@@ -123,7 +123,8 @@ TEST_F(PreviewTest, Layouts2And3ReadTheNoteAndDropTheName)
     NoUpdateModeScope keep(TRUE);
     CBericht_Vorschau kept;
     ReadInto(kept, ReportGolden("bericht_vorschau_v2.bin"));
-    EXPECT_EQ(Image(kept), ReportGolden("bericht_vorschau_v2_written.bin")) << "layout 2 with the name it has";
+    EXPECT_EQ(Image(kept), ReportGolden("bericht_vorschau_v2_written.bin"))
+        << "layout 2 with the name it has";
 }
 
 TEST_F(PreviewTest, ReadingAFileStartsANewPreviewAndACopyKeepsItsState)
@@ -191,7 +192,10 @@ class CRecordingXmlWriter : public IXmlExportWriter
 {
 public:
     void BeginElement(const CString& name) override { calls.push_back(L"Begin " + name); }
-    void WriteField(const CString& name, const CString& value) override { calls.push_back(name + L"=" + value); }
+    void WriteField(const CString& name, const CString& value) override
+    {
+        calls.push_back(name + L"=" + value);
+    }
     void EndElement(const CString& name) override { calls.push_back(L"End " + name); }
     std::vector<CString> calls;
 };
@@ -210,8 +214,8 @@ TEST_F(PreviewTest, TheXmlExportWritesTheFieldsAndEndsTheVisit)
     CCountingExport request;
     request.SetWriter(&writer);
     EXPECT_EQ(preview.Accept(&request), 1);
-    EXPECT_EQ(writer.calls, (std::vector<CString>{L"Begin Bericht_Vorschau", L"Seite=0", L"Seiten=1", L"DataNoteId=-",
-                                                  L"End Bericht_Vorschau"}));
+    EXPECT_EQ(writer.calls, (std::vector<CString>{L"Begin Bericht_Vorschau", L"Seite=0", L"Seiten=1",
+                                                  L"DataNoteId=-", L"End Bericht_Vorschau"}));
     EXPECT_EQ(request.entries, 1) << "the base's acceptance does not run";
 }
 

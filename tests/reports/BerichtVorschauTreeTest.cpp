@@ -8,8 +8,8 @@
 #include "../platform/MemoryOleClipboard.h"
 
 #include "foundation/text/encodings/Windows1252.h"
-#include "model/ErrorWindow.h"
 #include "foundation/text/html/IdentifierTexts.h"
+#include "model/ErrorWindow.h"
 #include "model/ObserverRegistries.h"
 #include "model/RecordRequests.h"
 #include "platform/Exceptions.h"
@@ -174,7 +174,8 @@ TEST_F(PreviewTreeTest, TheCopiedTextEndsEveryLineWithALineFeedInTheAnsiCodePage
     m_pPreview->GetReport()->Clear();
     m_pPreview->GetReport()->AddEntry(new CLinesEntry({L"Größe €"}));
     m_pPreview->OnCommand(ID_BERICHT_KOPIEREN);
-    EXPECT_EQ(Ansi(clipboard.m_source->GetCachedData(CF_TEXT)), "Gr\xF6\xDF" "e \x80\n");
+    EXPECT_EQ(Ansi(clipboard.m_source->GetCachedData(CF_TEXT)), "Gr\xF6\xDF"
+                                                                "e \x80\n");
 }
 
 TEST_F(PreviewTreeTest, TheContextMenuIsTheSharedMenuLoadedAnew)
@@ -218,8 +219,9 @@ TEST_F(PreviewTreeTest, APreviewPastedBehindComesRightAfterItAndIsMarked)
 {
     CBericht_Vorschau* pLast = AddPreview();
     pLast->SetDocument(&m_Document);
-    CTextOnClipboard data(g_cfBericht_Vorschau,
-                          L"<?xml version=\"1.0\" ?><Root><Bericht_Vorschau TypeOf=\"Bericht_Vorschau\" iID=\"7\" /></Root>");
+    CTextOnClipboard data(
+        g_cfBericht_Vorschau,
+        L"<?xml version=\"1.0\" ?><Root><Bericht_Vorschau TypeOf=\"Bericht_Vorschau\" iID=\"7\" /></Root>");
     m_View.hints.clear();
     EXPECT_TRUE(m_pPreview->PasteBehind(data.Get()));
     ASSERT_EQ(m_Root.m_pChildren->GetSize(), 3);
@@ -299,7 +301,9 @@ TEST_F(PreviewTreeTest, ASaveRequestWritesTheLinesWithCrLf)
     CSave_Bericht save;
     save.SetFileName(CString((folder / "bericht.txt").c_str()));
     m_pPreview->Accept(&save);
-    EXPECT_EQ(CScratchFolder::Read(folder / "bericht.txt"), "\xEF\xBB\xBF" "a\r\nGr\xC3\xB6\xC3\x9F" "e\r\n");
+    EXPECT_EQ(CScratchFolder::Read(folder / "bericht.txt"), "\xEF\xBB\xBF"
+                                                            "a\r\nGr\xC3\xB6\xC3\x9F"
+                                                            "e\r\n");
     EXPECT_EQ(GetMarkedRecord(), m_pPreview);
 }
 

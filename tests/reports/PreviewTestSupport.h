@@ -39,7 +39,11 @@ inline Bytes ReportGolden(const std::string& name)
 class CReportFillingRoot : public CTreeEntry
 {
 public:
-    ~CReportFillingRoot() override { DeleteChildEntries(m_pChildren); delete m_pChildren; }
+    ~CReportFillingRoot() override
+    {
+        DeleteChildEntries(m_pChildren);
+        delete m_pChildren;
+    }
 
     int AcceptToTop(CToTop* pVisitor) override
     {

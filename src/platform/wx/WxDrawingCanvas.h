@@ -45,7 +45,8 @@ public:
     // Without given facts: the device context's resolution and size, not printing.
     CanvasDeviceFacts GetDeviceFacts() override;
     CanvasSize DeviceTextExtent(const CString& text, const CanvasDeviceFont& font) override;
-    void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font, CanvasColour colour) override;
+    void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font,
+                    CanvasColour colour) override;
     void DeviceLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override;
     bool GetPictureFacts(const CString& path, CanvasPicture& picture) override;
     void StretchPicture(const CString& path, const CanvasRect& rect) override;

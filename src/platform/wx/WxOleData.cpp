@@ -45,7 +45,8 @@ wxDataObject* MakeWxDataObject(const COleDataSource& source)
     {
         if (format == CF_TEXT)
         {
-            composite->Add(new wxTextDataObject(AnsiText(*source.GetCachedData(format)))); // owned by the composite
+            composite->Add(
+                new wxTextDataObject(AnsiText(*source.GetCachedData(format)))); // owned by the composite
             any = true;
             continue;
         }

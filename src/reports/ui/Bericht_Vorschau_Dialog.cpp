@@ -66,9 +66,12 @@ CBericht_Vorschau_Dialog::CBericht_Vorschau_Dialog() : CBericht_Form(TemplateId)
 {
     Bind(wxEVT_SIZE, &CBericht_Vorschau_Dialog::OnSize, this);
     Bind(wxEVT_CHILD_FOCUS, &CBericht_Vorschau_Dialog::OnChildFocus, this);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFontBigger(); }, BiggerButtonId);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFontSmaller(); }, SmallerButtonId);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); }, CopyButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnFontBigger(); }, BiggerButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnFontSmaller(); }, SmallerButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); }, CopyButtonId);
 }
 
 bool CBericht_Vorschau_Dialog::Create(wxWindow* pParent, wxWindowID id)
@@ -87,7 +90,8 @@ bool CBericht_Vorschau_Dialog::Create(wxWindow* pParent, wxWindowID id)
             return false;
         }
         pButton->SetWindowStyleFlag(pButton->GetWindowStyleFlag() | wxBU_EXACTFIT);
-        pButton->SetSize(wxRect(ConvertDialogToPixels(wxPoint(place.x, ButtonTop)), ConvertDialogToPixels(ButtonSize)));
+        pButton->SetSize(
+            wxRect(ConvertDialogToPixels(wxPoint(place.x, ButtonTop)), ConvertDialogToPixels(ButtonSize)));
         m_Buttons[i] = pButton;
     }
     m_pMemo = new CMemoEdit; // a child of the form once made

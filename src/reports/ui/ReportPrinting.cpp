@@ -52,7 +52,8 @@ void PreviewReport(wxWindow* pParent, CBericht& report)
         AfxMessageBox(LoadResString(NoPrinterStringId));
         return;
     }
-    auto* pFrame = new wxPreviewFrame(pPreview, pParent, wxT("Bericht")); // a top-level window; owns the preview
+    auto* pFrame =
+        new wxPreviewFrame(pPreview, pParent, wxT("Bericht")); // a top-level window; owns the preview
     pFrame->Initialize();
     pFrame->Show();
 }

@@ -18,7 +18,7 @@ protected:
     BerichtForm()
     {
         m_pFrame = new wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxT("Bericht")); // the top window's
-        m_pForm = new CBericht_Form; // the frame's once made
+        m_pForm = new CBericht_Form;                                                // the frame's once made
         EXPECT_TRUE(m_pForm->Create(m_pFrame));
         m_Report.AddText(L"Zeile", 0, 5, 20);
         m_pForm->SetReport(&m_Report);
