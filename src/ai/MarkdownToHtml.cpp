@@ -58,6 +58,43 @@ std::vector<CString> SplitLines(const CString& text)
     return lines;
 }
 
+// Whether the text between at and end begins with the prefix, read in place.
+bool StartsWithAt(const CString& text, int at, int end, const wchar_t* prefix)
+{
+    for (int k = 0; prefix[k] != L'\0'; ++k)
+    {
+        if (at + k >= end || text[at + k] != prefix[k])
+            return false;
+    }
+    return true;
+}
+
+// The first place of a text in a line at or after a start that never goes back: each
+// search goes on from the place the one before it found, so all of them together read
+// the line once.
+class ForwardSearch
+{
+public:
+    ForwardSearch(const CString& line, const wchar_t* what) : m_Line(line), m_What(what) {}
+
+    int From(int start)
+    {
+        if (m_None)
+            return -1;
+        if (m_Found >= start)
+            return m_Found;
+        m_Found = m_Line.Find(m_What, start);
+        m_None = m_Found < 0;
+        return m_Found;
+    }
+
+private:
+    const CString& m_Line;
+    const wchar_t* m_What;
+    int m_Found = -1;
+    bool m_None = false;
+};
+
 bool IsTableRow(const CString& trimmed)
 {
     return trimmed.GetLength() > 2 && trimmed[0] == L'|' && trimmed[trimmed.GetLength() - 1] == L'|';
@@ -91,6 +128,13 @@ CString MarkdownInlineToHtml(const CString& line)
     r.Replace(L"&lt;br /&gt;", L"<br>");
     r.Replace(L"&lt;BR&gt;", L"<br>");
 
+    // The searches for the end of each span go forward only, so the line is read once
+    // for each kind of span however many openers it holds.
+    ForwardSearch backtick(r, L"`");
+    ForwardSearch doubleStar(r, L"**");
+    ForwardSearch star(r, L"*");
+    ForwardSearch linkMiddle(r, L"](");
+    ForwardSearch linkEnd(r, L")");
     CString out;
     const int length = r.GetLength();
     int i = 0;
@@ -99,7 +143,7 @@ CString MarkdownInlineToHtml(const CString& line)
         const wchar_t ch = r[i];
         if (ch == L'`' && i + 1 < length)
         {
-            const int j = r.Find(L'`', i + 1);
+            const int j = backtick.From(i + 1);
             if (j >= 0)
             {
                 out += L"<code>" + r.Mid(i + 1, j - i - 1) + L"</code>";
@@ -109,7 +153,7 @@ CString MarkdownInlineToHtml(const CString& line)
         }
         if (ch == L'*' && i + 1 < length && r[i + 1] == L'*')
         {
-            const int j = r.Find(L"**", i + 2);
+            const int j = doubleStar.From(i + 2);
             if (j >= 0)
             {
                 out += L"<strong>" + r.Mid(i + 2, j - i - 2) + L"</strong>";
@@ -119,7 +163,7 @@ CString MarkdownInlineToHtml(const CString& line)
         }
         if (ch == L'*' && i + 1 < length && r[i + 1] != L'*')
         {
-            const int j = r.Find(L'*', i + 1);
+            const int j = star.From(i + 1);
             if (j >= 0)
             {
                 out += L"<em>" + r.Mid(i + 1, j - i - 1) + L"</em>";
@@ -129,18 +173,14 @@ CString MarkdownInlineToHtml(const CString& line)
         }
         if (ch == L'[')
         {
-            const int h = r.Find(L"](", i + 1);
-            const int j = h >= 0 && h + 2 < length ? r.Find(L')', h + 2) : -1;
-            if (j >= 0)
+            const int h = linkMiddle.From(i + 1);
+            const int j = h >= 0 && h + 2 < length ? linkEnd.From(h + 2) : -1;
+            if (j >= 0 && (StartsWithAt(r, h + 2, j, L"http://") || StartsWithAt(r, h + 2, j, L"https://")))
             {
-                const CString label = r.Mid(i + 1, h - i - 1);
-                const CString address = r.Mid(h + 2, j - h - 2);
-                if (StartsWith(address, L"http://") || StartsWith(address, L"https://"))
-                {
-                    out += L"<a href=\"" + address + L"\" target=\"_blank\">" + label + L"</a>";
-                    i = j + 1;
-                    continue;
-                }
+                out += L"<a href=\"" + r.Mid(h + 2, j - h - 2) + L"\" target=\"_blank\">" +
+                       r.Mid(i + 1, h - i - 1) + L"</a>";
+                i = j + 1;
+                continue;
             }
         }
         out += ch;

@@ -98,7 +98,9 @@ void ReadListOf(CDokumentendatei& record, CArchive& ar, CObArray* pList, bool (*
         if (pElement == nullptr || isOfClass(pElement))
             continue;
         pList->SetAt(i, nullptr);
-        delete pElement;
+        // The archive still knows it: it goes when the archive is done, and a later
+        // reference to it is refused rather than handed out freed.
+        ar.DeleteWhenDone(pElement);
     }
 }
 

@@ -41,6 +41,8 @@ void CMappe::SerializeEntries(CArchive& ar, int withChildren)
         if (pElement != nullptr && pElement->IsKindOf(RUNTIME_CLASS(CMappeneintrag)))
             continue;
         m_pEintraege->RemoveAt(i);
-        delete pElement;
+        // The archive still knows it: it goes when the archive is done, and a later
+        // reference to it is refused rather than handed out freed.
+        ar.DeleteWhenDone(pElement);
     }
 }

@@ -10,6 +10,7 @@
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/system/program/Log.h"
 #include "foundation/system/jobs/JobDoDelete.h"
+#include "model/ErrorWindow.h"
 #include "model/TreeDocument.h"
 #include "model/ViewHints.h"
 #include "project/ReconcileDocuments.h"
@@ -45,6 +46,14 @@ CString Quoted(const CString& prefix, const CString& path, const CString& rest)
     return prefix + path + rest;
 }
 
+// A damaged file is told to the user as well: otherwise the folder would just stand
+// there without what the file held. The folder is left as it was.
+void ReportDamagedInfoFile(const CString& path, const CString& reason)
+{
+    ShowErrorWindow(L"Die Info-Datei \"" + path + L"\" ist beschädigt und wurde nicht gelesen.\n" + reason,
+                    CString());
+}
+
 // FALSE after a failure of the read, which the log tells; the folder was not touched.
 bool ReadLogged(const CString& path, const std::function<void()>& read)
 {
@@ -56,6 +65,7 @@ bool ReadLogged(const CString& path, const std::function<void()>& read)
     catch (CArchiveException* e)
     {
         WriteLog(Quoted(L"LoadInfData: Archiv-Fehler beim Lesen von '", path, L"'. Fehler: ") + ErrorText(e));
+        ReportDamagedInfoFile(path, ErrorText(e));
         e->Delete();
     }
     catch (CFileException* e)

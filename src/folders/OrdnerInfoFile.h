@@ -2,7 +2,8 @@
 // The folder's info file "Ordner.inf": one folder image, written some two seconds
 // after a change and read again only when its modification time moved. Every failure
 // goes to the diagnostic log, each line beginning "LoadInfData: " or "WriteInfData: ";
-// a failed write also reaches its caller, which tells the user.
+// a failed write also reaches its caller, which tells the user; a damaged file is also
+// shown in the error window, with its name and the archive's text.
 
 #include "platform/CString.h"
 #include "platform/OleDateTime.h"

@@ -232,26 +232,31 @@ void COrdner::SerializeLists(CArchive& ar, int version, int withChildren)
             ar.WriteObject(stored ? pList : &m_NoSubFolders);
             continue;
         }
-        std::unique_ptr<CObArray> pRead(static_cast<CObArray*>(ar.ReadObject(RUNTIME_CLASS(CObArray))));
+        // The list is an owning slot, as every child array: it takes only records made new
+        // for it, and the archive keeps the array and the entries of another record class
+        // than the list's until it is done, so a later reference to them is refused.
+        std::unique_ptr<CObArray> pRead(static_cast<CObArray*>(ar.ReadOwnedObject(RUNTIME_CLASS(CObArray))));
         if (pRead == nullptr)
             continue;
         const CString typeName = GetChildArrayTypeName(pList);
+        const auto isOfList = [&typeName](CObject* pObject)
+        {
+            auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, pObject);
+            return pEntry != nullptr && pEntry->GetTypeName() == typeName;
+        };
+        ar.TakeElements(*pRead, isOfList);
         for (INT_PTR i = 0; i < pRead->GetSize(); ++i)
         {
-            CObject* pObject = pRead->GetAt(i);
-            auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, pObject);
-            // Entries of another record class than the list's are not taken.
-            if (pEntry == nullptr || pEntry->GetTypeName() != typeName)
-            {
-                delete pObject;
+            if (!isOfList(pRead->GetAt(i)))
                 continue;
-            }
+            auto* pEntry = static_cast<CTreeEntry*>(pRead->GetAt(i));
             pEntry->SetParent(this);
             pEntry->SetParentArray(pList);
             pEntry->SetDocument(GetDocumentLink());
             pList->Add(pEntry);
         }
         pRead->RemoveAll();
+        ar.DeleteWhenDone(pRead.release());
     }
     if ((ar.IsStoring() && version == 1) || (ar.IsLoading() && version >= 2 && version <= 5))
         RebuildDocumentCache();

@@ -101,12 +101,13 @@ public:
     // array and taken by nobody; the others made new for it go to DeleteWhenDone, while
     // back-references among them are left to their owners. On badIndex nothing is
     // taken: the elements made new for the array are deleted and the array emptied.
-    void TakeElements(CObArray& array, const std::function<bool(const CObject*)>& keep);
+    void TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep);
     // An object made new while reading the object being read and taken by nobody is
     // taken by it: true. False for null and any other object, which stays its owner's.
     bool TakeIfNew(const CObject* pOb);
     // An object that the reader no longer needs: one this archive made stays until the
-    // archive is destroyed or closed; any other goes at once.
+    // archive is destroyed or closed, and goes then with every object made while reading
+    // it that no owner took (an array's elements); any other goes at once.
     void DeleteWhenDone(CObject* pOb);
 
     DWORD_PTR ReadCount();
@@ -226,7 +227,6 @@ private:
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
     DWORD m_nReading = 0;                                       // the object being read; 0: none
-    std::vector<CObject*> m_doneWith;                           // deleted when the archive is done
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
 };

@@ -53,7 +53,7 @@ void CArchive::DeleteMadeWhileReading(size_t index)
     }
 }
 
-void CArchive::TakeElements(CObArray& array, const std::function<bool(const CObject*)>& keep)
+void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep)
 {
     const DWORD nHolder = LoadedIndexOf(&array);
     // Made new for the array and taken by nobody.
@@ -92,10 +92,7 @@ void CArchive::TakeElements(CObArray& array, const std::function<bool(const CObj
     {
         const DWORD index = LoadedIndexOf(array.GetAt(i));
         if (isOwnElement(index))
-        {
             m_loadArray[index].owner = Owner::archive;
-            m_doneWith.push_back(m_loadArray[index].pObject);
-        }
     }
 }
 
@@ -118,16 +115,29 @@ void CArchive::DeleteWhenDone(CObject* pOb)
         delete pOb; // nothing in the archive can name it
         return;
     }
-    if (m_loadArray[index].owner == Owner::archive)
-        return;
     m_loadArray[index].owner = Owner::archive;
-    m_doneWith.push_back(pOb);
 }
 
 void CArchive::DeleteObjectsDoneWith()
 {
+    // An object the archive deletes takes along every object made while reading it that
+    // no owner took, as a failed read does: the elements of an array handed over, and
+    // theirs. A maker comes before what was made for it, so one pass finds them all.
+    std::vector<bool> goes(m_loadArray.size(), false);
     std::vector<CObject*> objects;
-    objects.swap(m_doneWith);
+    for (size_t i = 1; i < m_loadArray.size(); ++i)
+    {
+        LoadedEntry& entry = m_loadArray[i];
+        if (entry.pObject == nullptr)
+            continue;
+        const bool makerGoes = entry.nMadeFor != 0 && goes[entry.nMadeFor];
+        if (entry.owner != Owner::archive && (entry.owner != Owner::none || !makerGoes))
+            continue;
+        goes[i] = true;
+        objects.push_back(entry.pObject);
+        entry.pObject = nullptr;
+        entry.owner = Owner::gone;
+    }
     for (CObject* pOb : objects)
         delete pOb;
 }

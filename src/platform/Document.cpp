@@ -1,6 +1,7 @@
 #include "platform/Document.h"
 
 #include "platform/Archive.h"
+#include "platform/AtomicFile.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
 #include "platform/FileSystemCalls.h"
@@ -22,14 +23,11 @@ namespace
 {
 // A new file with a unique, unpredictable name in the target's folder, so that the
 // rename stays on one file system. It gets the old file's permissions, or rw-r--r--.
-BOOL CreateFileBeside(const CString& target, CString& created, int& error)
+BOOL CreateFileBeside(const CString& target, CString& created, timespec& made, int& error)
 {
     const std::string native = NativePath(target);
-    const size_t slash = native.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
-    std::string temporary = folder + "." + name + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(native, temporary, made);
     if (fd < 0)
     {
         error = errno;
@@ -176,8 +174,9 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
     const CString target = lpszPathName;
     CString temporary;
+    timespec made{};
     int error = 0;
-    if (!CreateFileBeside(target, temporary, error))
+    if (!CreateFileBeside(target, temporary, made, error))
     {
         CFileException* e = new CFileException(CFileException::OsErrorToException(error), error, target);
         ReportSaveLoadException(e);
@@ -208,6 +207,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
         e->Delete();
         return FALSE;
     }
+    RemoveStaleTemporaries(NativePath(target), made);
     SetModifiedFlag(FALSE);
     return TRUE;
 }

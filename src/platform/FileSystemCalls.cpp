@@ -1,5 +1,6 @@
 #include "platform/FileSystemCalls.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SystemError.h"
 
 #include <cerrno>
@@ -30,15 +31,6 @@ void Fill(const struct stat& status, EntryInfo& info)
     info.mode = status.st_mode & 07777;
     info.size = static_cast<long long>(status.st_size);
     info.modified = status.st_mtim;
-}
-
-// A hidden temporary name in the target's folder, so that rename stays on one file system.
-std::string TemporaryNameBeside(const std::string& target)
-{
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + ".XXXXXX";
 }
 
 // Moves the finished temporary entry to the target, replacing it or not.

@@ -57,6 +57,8 @@ void CProjekt::SerializeArchives(CArchive& ar, int withChildren)
         if (pElement != nullptr && pElement->IsKindOf(RUNTIME_CLASS(CVerzeichnis)))
             continue;
         m_pVerzeichnisse->RemoveAt(i);
-        delete pElement;
+        // The archive still knows it: it goes when the archive is done, and a later
+        // reference to it is refused rather than handed out freed.
+        ar.DeleteWhenDone(pElement);
     }
 }

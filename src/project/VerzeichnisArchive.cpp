@@ -20,7 +20,9 @@ void ReadListOf(CVerzeichnis& archive, CArchive& ar, CObArray* pList, const char
         if (pElement == nullptr || (pClass != nullptr && pElement->IsKindOf(pClass)))
             continue;
         pList->SetAt(i, nullptr);
-        delete pElement;
+        // The archive still knows it: it goes when the archive is done, and a later
+        // reference to it is refused rather than handed out freed.
+        ar.DeleteWhenDone(pElement);
     }
 }
 } // namespace

@@ -44,6 +44,26 @@ TEST(MarkdownToHtml, ATrailingLineFeedOrCarriageReturnsChangeNothing)
     EXPECT_EQ(MarkdownToHtml(L"x\r\n").Find(L'\r'), -1);
 }
 
+TEST(MarkdownToHtml, ASpanIsFoundBehindOpenersThatFoundNone)
+{
+    // Each search for a span's end goes on from where the one before it stopped; the
+    // spans after an opener without an end, or with the wrong end, are still found.
+    const struct
+    {
+        const wchar_t* line;
+        const wchar_t* html;
+    } cases[] = {
+        {L"[a](x) [b](http://y)", L"[a](x) <a href=\"http://y\" target=\"_blank\">b</a>"},
+        {L"[[x](https://a)", L"<a href=\"https://a\" target=\"_blank\">[x</a>"},
+        {L"*a* und *b*", L"<em>a</em> und <em>b</em>"},
+        {L"`a` `b` `c", L"<code>a</code> <code>b</code> `c"},
+        {L"**a** **b", L"<strong>a</strong> **b"},
+        {L"[ ( [x](http://a", L"[ ( [x](http://a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MarkdownInlineToHtml(c.line), CString(c.html)) << ToUTF8(c.line);
+}
+
 struct LooksCase
 {
     const wchar_t* text;

@@ -291,6 +291,23 @@ TEST(ArchiveOwnership, TheCraftedArchivesReadWithoutTheirFault)
     EXPECT_EQ(grandchild->GetDataNote()->GetId(), 4);
 }
 
+TEST(ArchiveOwnership, ARecordInAnArrayAmongTheChildrenGoesWhenTheLoadEnds)
+{
+    // The child array holds an array, not a record: the archive keeps that array until
+    // it is done, and the record inside it, which nobody took, goes with it.
+    CraftedArchive a;
+    a.Record("CLiveListRecord", 1);
+    a.Array(1);
+    a.Array(1);
+    a.Leaf(2);
+    const int liveBefore = LiveRecords::count;
+    std::unique_ptr<CObject> read(ReadObjectFromFile(a.bytes(), RUNTIME_CLASS(CTreeEntry)));
+    auto* root = dynamic_cast<CLiveListRecord*>(read.get());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->m_children->GetSize(), 0);
+    EXPECT_EQ(LiveRecords::count, liveBefore + 1);
+}
+
 TEST(ArchiveOwnership, AStructurePathSharesARecordOfTheTreeByBackReference)
 {
     // One archive holds a tree and then a path to its second child: the path's record

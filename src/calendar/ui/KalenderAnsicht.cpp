@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarWalks.h"
 #include "calendar/ui/CalendarViewInput.h"
+#include "look/ui/WindowDpi.h"
 #include "platform/wx/WxDrawingCanvas.h"
 
 #include <wx/bitmap.h>
@@ -54,14 +55,6 @@ wxBitmap ProjectColourBitmap(COLORREF colour)
     return bitmap;
 }
 } // namespace
-
-int GetWindowDpi(const wxWindow* pWnd)
-{
-    if (pWnd == nullptr)
-        return 96;
-    const int dpi = pWnd->GetDPI().y;
-    return dpi > 0 ? dpi : 96;
-}
 
 CKalenderAnsicht::CKalenderAnsicht() : m_timer(this, StatusTimerId) {}
 

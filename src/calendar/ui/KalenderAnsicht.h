@@ -16,9 +16,6 @@
 inline constexpr int WM_CALENDAR_VIEW_CHANGED = 0x82C1;
 wxDECLARE_EVENT(EVT_CALENDAR_VIEW_CHANGED, wxCommandEvent);
 
-// The window's resolution; 96 when it answers none.
-int GetWindowDpi(const wxWindow* pWnd);
-
 class CKalenderAnsicht : public wxWindow, public CCalendarViewState
 {
 public:

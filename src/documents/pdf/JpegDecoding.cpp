@@ -58,13 +58,16 @@ struct JpegReading
     ~JpegReading() { jpeg_destroy_decompress(&info); }
 };
 
-bool ReadJpeg(FILE* file, JpegReading& reading, RgbRaster& raster)
+bool ReadJpeg(FILE* file, uint64_t fileBytes, JpegReading& reading, RgbRaster& raster)
 {
     jpeg_decompress_struct& info = reading.info;
     if (setjmp(reading.error.jump))
         return false;
     jpeg_stdio_src(&info, file);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    if (!PagePixelsAllowed(info.image_width, info.image_height, fileBytes, 1,
+                           JpegBestRatio(info.progressive_mode == 0 && info.arith_code == 0)))
         return false;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -105,7 +108,7 @@ bool DecodeJpeg(const std::string& path, RgbRaster& raster)
     reading.error.manager.error_exit = LeaveOnError;
     reading.error.manager.output_message = IgnoreMessage;
     jpeg_create_decompress(&reading.info);
-    if (ReadJpeg(file.get(), reading, raster))
+    if (ReadJpeg(file.get(), FileBytes(path), reading, raster))
         return true;
     raster = RgbRaster();
     return false;

@@ -68,6 +68,7 @@ bool ReadJpegMarkers(const unsigned char* bytes, size_t length, JpegMarkers& mar
             markers.height = Word(body + 1);
             markers.width = Word(body + 3);
             markers.components = body[5];
+            markers.sequentialHuffman = marker == 0xC0 || marker == 0xC1;
             return body[0] == 8 && markers.width > 0 && markers.height > 0 &&
                    (markers.components == 1 || markers.components == 3 || markers.components == 4);
         }

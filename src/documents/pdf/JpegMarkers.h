@@ -15,6 +15,8 @@ struct JpegMarkers
     double dpiX = 0;
     double dpiY = 0;
     bool adobe = false;
+    // Baseline or extended sequential coding with Huffman codes (markers C0 and C1).
+    bool sequentialHuffman = false;
 };
 
 // False when no usable frame header comes before the first scan: not a JPEG, a frame of

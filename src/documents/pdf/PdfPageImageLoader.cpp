@@ -85,6 +85,9 @@ bool LoadJpegUnchanged(const std::string& path, uint64_t largest, PdfPageImage& 
     JpegMarkers markers;
     if (!ReadWholeFile(path, largest, bytes) || !ReadJpegMarkers(bytes.data(), bytes.size(), markers))
         return false;
+    // A page the decoder would refuse is not embedded either.
+    if (!PagePixelsAllowed(markers.width, markers.height, bytes.size(), 1, JpegBestRatio(markers.sequentialHuffman)))
+        return false;
     page.pixelWidth = markers.width;
     page.pixelHeight = static_cast<int32_t>(markers.height);
     page.pageWidth = PageLength(markers.width, markers.dpiX);

@@ -14,6 +14,7 @@
 // 2^28 − 1 bytes; a larger JPEG file is decoded rather than read whole.
 constexpr uint64_t LargestEmbeddedJpeg = 268435455;
 
-// False when the file cannot be read as an image or its pixels would not fit in memory.
+// False when the file cannot be read as an image, its pixels would not fit in memory, or
+// its header claims more pixels than a page may have or than the file can hold.
 // Files named .jpg or .jpeg (any case) are taken as JPEG; others are known by their bytes.
 bool LoadPdfPageImage(const CString& path, PdfPageImage& page, uint64_t largestEmbeddedJpeg = LargestEmbeddedJpeg);

@@ -30,7 +30,7 @@ struct PngReading
     ~PngReading() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
 };
 
-bool ReadPng(FILE* file, PngReading& reading, RgbRaster& raster)
+bool ReadPng(FILE* file, uint64_t fileBytes, PngReading& reading, RgbRaster& raster)
 {
     png_structp png = reading.png;
     png_infop info = reading.info;
@@ -41,6 +41,10 @@ bool ReadPng(FILE* file, PngReading& reading, RgbRaster& raster)
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     const int colorType = png_get_color_type(png, info);
+    // The stored pixels, before any change to their form, come out of the compressed data.
+    const uint64_t storedBits = static_cast<uint64_t>(png_get_bit_depth(png, info)) * png_get_channels(png, info);
+    if (!PagePixelsAllowed(width, height, fileBytes, storedBits, DeflateBestRatio))
+        return false;
 
     // Whatever the stored form, 8-bit RGB comes out; alpha is dropped.
     png_set_strip_16(png);
@@ -93,7 +97,7 @@ bool DecodePng(const std::string& path, RgbRaster& raster)
     reading.info = png_create_info_struct(reading.png);
     if (reading.info == nullptr)
         return false;
-    if (ReadPng(file.get(), reading, raster))
+    if (ReadPng(file.get(), FileBytes(path), reading, raster))
         return true;
     raster = RgbRaster();
     return false;

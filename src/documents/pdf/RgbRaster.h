@@ -2,7 +2,10 @@
 // Decoding of the image files the writer does not embed unchanged: the first page of a
 // TIFF (libtiff), a PNG (libpng) and a JPEG (libjpeg), each into 8-bit RGB pixels with
 // the resolution the file records. Buffer sizes are computed in 64 bits: an image whose
-// pixels would not fit in memory is refused, never cut short by an overflow.
+// pixels would not fit in memory is refused, never cut short by an overflow. The size a
+// file's header claims is checked before any memory is taken for it: a page of more
+// pixels than a page may have, or than the file's data can hold, is refused, so a file
+// of a few hundred bytes cannot ask for gigabytes.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +26,25 @@ struct RgbRaster
 bool DecodeTiff(const std::string& path, RgbRaster& raster);
 bool DecodePng(const std::string& path, RgbRaster& raster);
 bool DecodeJpeg(const std::string& path, RgbRaster& raster);
+
+// The most pixels a page may have: about twice an A4 page scanned at 1200 dpi.
+constexpr uint64_t LargestPagePixels = uint64_t(1) << 28;
+
+// Whether a page of width × height pixels may be decoded from a file of fileBytes: not
+// more pixels than LargestPagePixels, nor more than the file's data can hold when each
+// pixel is stored in at least bitsPerPixel bits, compressed at most bestRatio to one.
+// A bestRatio of 0 stands for a coding without such a bound; only the limit holds then.
+bool PagePixelsAllowed(uint64_t width, uint64_t height, uint64_t fileBytes, uint64_t bitsPerPixel,
+                       uint64_t bestRatio);
+// Deflate (PNG, TIFF's Deflate) turns at most 1032 bytes into one: a match of 258 bytes
+// coded in two bits.
+constexpr uint64_t DeflateBestRatio = 1032;
+// A JPEG coded sequentially with Huffman codes spends at least two bits on each block of
+// 8 × 8 pixels of its full-size component (its DC code and the block's end): one bit for
+// 32 pixels. Progressive and arithmetic coding have no such bound: 0.
+uint64_t JpegBestRatio(bool sequentialHuffman);
+// The size of the file, 0 when it cannot be examined.
+uint64_t FileBytes(const std::string& path);
 
 // Makes room for width × height pixels of the given bytes each; false when the size does
 // not fit in memory (width or height 0 included).

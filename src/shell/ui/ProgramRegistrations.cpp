@@ -21,6 +21,7 @@
 #include "foundation/system/program/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/scanner/ScannerSelfTestRegistration.h"
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
+#include "look/frame/ui/MainWindowLookParts.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
 #include "panes/ui/FolderListPaneRegistration.h"
@@ -82,6 +83,13 @@ void RegisterProgramClassesAndSelfTests()
     RegisterAiClient();
     RegisterPromptTemplates(RunOcrForUnrecognizedDocuments);
     RegisterAiRuns();
+    RegisterMainWindowLookParts([] {
+        std::vector<RecentFileEntry> entries;
+        const wxFileHistory* pList = GetMainApp() != nullptr ? GetMainApp()->GetRecentFileList() : nullptr;
+        for (size_t i = 0; pList != nullptr && i < pList->GetCount(); ++i)
+            entries.push_back({RecentFileFirstId + static_cast<UINT>(i), CString(pList->GetHistoryFile(i).wc_str())});
+        return entries;
+    });
     EnsureReportClassesRegistered();
     RegisterReportForms(
         []() -> const wxPrintData*

@@ -14,6 +14,7 @@
 #include "documents/CalendarEntrySink.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/text/numbers/LocaleFacts.h"
+#include "look/ui/WindowDpi.h"
 #include "platform/AppProfile.h"
 #include "shell/ShellPaneRegistry.h"
 #include "ui/dialogs/MFCMenuButton.h"

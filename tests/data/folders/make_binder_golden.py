@@ -50,12 +50,12 @@ RECHNUNGEN_XML = '''<Root>
 </Root>
 '''
 
-files = {
-    'mappe_rechnungen.xml': RECHNUNGEN_XML.encode('utf-8'),
-    'mappe_rechnungen.bin': binder_image(Objects(), 1, 'Rechnungen', 'a\r\nb', RECHNUNGEN),
-    'mappe_ohne_eintraege.bin': binder_image(Objects(), 1, 'Leer', '', []),
-    'mappeneintrag_bild.bin': entry_image(Objects(), 1, 'Bild 1', '', '/daten/Post/Bild0001.tif'),
-}
-
-for name, data in files.items():
-    (HERE / name).write_bytes(data)
+if __name__ == '__main__':
+    files = {
+        'mappe_rechnungen.xml': RECHNUNGEN_XML.encode('utf-8'),
+        'mappe_rechnungen.bin': binder_image(Objects(), 1, 'Rechnungen', 'a\r\nb', RECHNUNGEN),
+        'mappe_ohne_eintraege.bin': binder_image(Objects(), 1, 'Leer', '', []),
+        'mappeneintrag_bild.bin': entry_image(Objects(), 1, 'Bild 1', '', '/daten/Post/Bild0001.tif'),
+    }
+    for name, data in files.items():
+        (HERE / name).write_bytes(data)

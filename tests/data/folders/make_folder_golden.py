@@ -18,6 +18,7 @@ sys.path.insert(0, str(HERE.parent))
 from archive_bytes import Objects, i32, note, obarray, text, word  # noqa: E402  (tests/data/archive_bytes.py)
 sys.path.insert(0, str(HERE.parent / 'documents'))
 import make_document_golden as documents  # noqa: E402  (the document images of tests/data/documents/)
+import make_binder_golden as binders  # noqa: E402  (the binder images beside this script)
 
 
 V2 = ['Pfad', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'Taste']
@@ -130,6 +131,42 @@ def project_with_folder():
 
 
 files['project_archive_v1_folder.orp'] = project_with_folder()
+
+
+def full_folder(note_id, objs=None):
+    """The folder of layout 17 holding a binder with two entries, a sub-folder with one
+    document, and two documents, the first with a follow page: every kind of list a
+    folder reads, nested, for the tests that cut and change its image."""
+    def binder(o):
+        return o.tag('CMappe') + binders.binder_image(o, note_id + 1, 'Rechnungen', '', [
+            (note_id + 2, 'Bild 1', '', 'Bild0001.tif'), (note_id + 3, 'Brief', 'gelesen', 'Brief.pdf')])
+
+    def subfolder(o):
+        return o.tag('COrdner') + ordner_image(17, dict(values_of(17), Pfad='Unterakte'), note_id=note_id + 4,
+                                               objs=o, documents=[document_element(note_id + 5, {
+                                                   'Bezeichnung': 'Beleg', 'Dateiname': 'Beleg.pdf'})])
+    return ordner_image(17, values_of(17), note_id=note_id, objs=objs, binders=[binder], subfolders=[subfolder],
+                        documents=[document_element(note_id + 6, documents.FULL, [(note_id + 7, documents.PAGE)]),
+                                   document_element(note_id + 8, {'Bezeichnung': 'Brief', 'Dateiname': 'Brief.pdf'})])
+
+
+files['Ordner_full.inf'] = full_folder(1)
+
+
+def project_with_full_folder():
+    """project_archive_v1_folder.orp with the folder of Ordner_full.inf in its archive."""
+    objs = Objects()
+    out = i32(1) + i32(4) + objs.tag('CDataNote') + note(1) + text('Kanzlei')
+
+    def archive(o):
+        body = o.tag('CVerzeichnis') + i32(1) + o.tag('CDataNote') + note(2)
+        body += text('Post') + text('/daten/post') + text('') + text('Bild') + i32(4) + i32(0) + i32(0)
+        body += obarray(o, []) + obarray(o, [lambda f: f.tag('COrdner') + full_folder(3, f)]) + obarray(o, [])
+        return body
+    return out + obarray(objs, [archive])
+
+
+files['project_full_folder.orp'] = project_with_full_folder()
 
 for name, data in files.items():
     (HERE / name).write_bytes(data)

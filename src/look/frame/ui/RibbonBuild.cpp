@@ -1,0 +1,153 @@
+#include "look/frame/ui/RibbonBuild.h"
+
+#include "look/LookSizes.h"
+#include "look/SvgIcons.h"
+#include "look/frame/ui/OrvaRibbonApplicationButton.h"
+#include "look/frame/ui/OrvaRibbonBar.h"
+#include "look/frame/ui/OrvaRibbonCategory.h"
+#include "look/ui/SvgBitmaps.h"
+#include "look/ui/WindowDpi.h"
+#include "platform/MulDivide.h"
+
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/panel.h>
+
+namespace
+{
+wxString WxText(const RibbonText& text)
+{
+    const CString picked = text.Pick();
+    return wxString(picked.GetString(), static_cast<size_t>(picked.GetLength()));
+}
+
+// What the button shows when hovered: its tooltip and, below, its description.
+wxString HelpString(const RibbonElement& element)
+{
+    wxString help = WxText(element.ToolTip);
+    const wxString description = WxText(element.Description);
+    if (!help.empty() && !description.empty())
+        help += wxT("\n");
+    return help + description;
+}
+
+wxRibbonButtonKind ButtonKind(const RibbonElement& element)
+{
+    return element.HasDropDown() ? wxRIBBON_BUTTON_DROPDOWN : wxRIBBON_BUTTON_NORMAL;
+}
+
+void BuildCategory(COrvaRibbonBar* pBar, const RibbonCategory& category, wxWindow* pFrame)
+{
+    auto* pCategory = new COrvaRibbonCategory(pBar, WxText(category.Name)); // owned by the bar
+    SetCategoryImages(pCategory, pFrame);
+    for (const RibbonPanel& panel : category.Panels)
+    {
+        auto* pPanel = new wxRibbonPanel(pCategory, wxID_ANY, WxText(panel.Name)); // owned by the page
+        auto* pButtons = new wxRibbonButtonBar(pPanel);                           // owned by the panel
+        for (const RibbonElement& element : panel.Elements)
+        {
+            if (element.Kind == RibbonElementKind::LargeButton)
+                NewLargeRibbonButton(pButtons, *pCategory, element);
+            else
+                NewRibbonButton(pButtons, *pCategory, element);
+        }
+    }
+}
+
+void BuildQuickAccess(COrvaRibbonBar* pBar)
+{
+    pBar->ClearQuickAccessButtons();
+    auto* pFirst = dynamic_cast<COrvaRibbonCategory*>(pBar->GetPage(0));
+    for (UINT nId : pBar->GetModel().QuickAccessCommands)
+    {
+        const RibbonElement* pElement = FindRibbonElement(pBar->GetModel(), nId);
+        const int nImage = pElement != nullptr ? pElement->SmallImage : NoRibbonImage;
+        const wxBitmap bitmap = pFirst != nullptr ? pFirst->SmallImage(nImage) : wxBitmap();
+        pBar->AddQuickAccessButton(nId, bitmap, pElement != nullptr ? WxText(pElement->ToolTip) : wxString());
+    }
+}
+} // namespace
+
+void LoadSvgIconImages(std::vector<wxBitmap>& images, int size96, wxWindow* pWnd)
+{
+    if (size96 < 1)
+        return;
+    std::vector<wxBitmap> first;
+    int pixels = 0;
+    if (!LoadSvgBitmaps(first, pixels, FirstCommandIconId, FirstCommandIconCount, size96, pWnd))
+        return;
+    std::vector<wxBitmap> second;
+    if (LoadSvgBitmaps(second, pixels, SecondCommandIconId, SecondCommandIconCount, size96, pWnd))
+        first.insert(first.end(), second.begin(), second.end());
+    images = std::move(first);
+}
+
+void SetCategoryImages(COrvaRibbonCategory* pCategory, wxWindow* pWnd)
+{
+    if (pCategory == nullptr)
+        return;
+    const RibbonImagePixels pixels = RibbonImagePixelsFor(GetWindowDpi(pWnd));
+    pCategory->SetImagePixels(pixels.Small, pixels.Large);
+    LoadSvgIconImages(pCategory->SmallImages(), RibbonSmallImageSize, pWnd);
+    LoadSvgIconImages(pCategory->LargeImages(), RibbonLargeImageSize, pWnd);
+}
+
+void NewRibbonButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category, const RibbonElement& element)
+{
+    const int id = static_cast<int>(element.Id);
+    pButtons->AddButton(id, WxText(element.Label), wxNullBitmap, category.SmallImage(element.SmallImage), wxNullBitmap,
+                        wxNullBitmap, ButtonKind(element), HelpString(element));
+    pButtons->SetButtonMaxSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
+}
+
+void NewLargeRibbonButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category,
+                          const RibbonElement& element)
+{
+    const int id = static_cast<int>(element.Id);
+    pButtons->AddButton(id, WxText(element.Label), category.LargeImage(element.LargeImage),
+                        category.SmallImage(element.SmallImage), wxNullBitmap, wxNullBitmap, ButtonKind(element),
+                        HelpString(element));
+    pButtons->SetButtonMinSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_LARGE);
+}
+
+void BuildRibbon(COrvaRibbonBar* pBar, COrvaRibbonApplicationButton* pApplicationButton, wxWindow* pFrame)
+{
+    const int dpi = GetWindowDpi(pFrame);
+    pBar->SetDpi(dpi);
+    pBar->SetModel(BuildRibbonModel());
+    const RibbonModel& model = pBar->GetModel();
+
+    const CSize buttonSize = ApplicationButtonSize(dpi);
+    pApplicationButton->SetText(WxText(model.ApplicationButton));
+    pApplicationButton->SetSize(buttonSize.cx, buttonSize.cy);
+    pBar->SetMinimumTabRowHeight(buttonSize.cy + pBar->Scale(2));
+
+    for (const RibbonCategory& category : model.Categories)
+        BuildCategory(pBar, category, pFrame);
+
+    CRibbonTabRowButton* pSearch = pBar->GetSearchButton();
+    pSearch->SetText(WxText(model.SearchButton.Label));
+    pSearch->SetToolTip(HelpString(model.SearchButton));
+    pSearch->SetAction([pBar, nId = model.SearchButton.Id] { pBar->PostCommand(nId); });
+    BuildQuickAccess(pBar);
+
+    pBar->Realize();
+    pBar->LayoutTabRow();
+}
+
+bool RebuildRibbon(COrvaRibbonBar* pBar, COrvaRibbonApplicationButton* pApplicationButton, wxWindow* pFrame)
+{
+    if (pFrame == nullptr || pFrame->GetHandle() == nullptr || pBar == nullptr || pBar->GetHandle() == nullptr)
+        return false;
+    const int active = pBar->GetActivePage();
+    // The toolkit destroys removed pages later; until then they must not show.
+    for (size_t i = 0; i < pBar->GetPageCount(); ++i)
+        pBar->GetPage(static_cast<int>(i))->Hide();
+    pBar->ClearPages();
+    BuildRibbon(pBar, pApplicationButton, pFrame);
+    if (active >= 0 && static_cast<size_t>(active) < pBar->GetPageCount())
+        pBar->SetActivePage(static_cast<size_t>(active));
+    pBar->Realize();
+    pBar->Refresh();
+    pBar->Update();
+    return true;
+}

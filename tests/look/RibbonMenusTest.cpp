@@ -1,0 +1,99 @@
+// The menus the ribbon opens, as menus held in memory: the application menu in its order
+// with its sub-menus and recent projects, and the drop-downs of the ribbon's buttons.
+#include "ScopedLanguage.h"
+
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "look/RibbonMenus.h"
+#include "platform/Menu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+// One line per item: its id (or "sep", "popup"), its text; a sub-menu's items indented.
+std::vector<std::string> Describe(const CMenu& menu, const std::string& indent = "")
+{
+    std::vector<std::string> lines;
+    for (int nPos = 0; nPos < menu.GetMenuItemCount(); ++nPos)
+    {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(nPos), text, MF_BYPOSITION);
+        const UINT state = menu.GetMenuState(static_cast<UINT>(nPos), MF_BYPOSITION);
+        std::string line = indent;
+        if (const CMenu* pSub = menu.GetSubMenu(nPos))
+        {
+            lines.push_back(line + "popup " + EncodeUtf8(text.GetString()));
+            for (const std::string& subLine : Describe(*pSub, indent + "  "))
+                lines.push_back(subLine);
+            continue;
+        }
+        if (state & MF_SEPARATOR)
+        {
+            lines.push_back(line + "sep");
+            continue;
+        }
+        line += std::to_string(menu.GetMenuItemID(nPos)) + " " + EncodeUtf8(text.GetString());
+        if (state & MF_GRAYED)
+            line += " (greyed)";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ApplicationMenu, HoldsTheItemsSubMenusAndFootInOrder)
+{
+    ScopedLanguage english(1);
+    CMenu menu;
+    BuildApplicationMenu(menu, BuildRibbonModel(), {{57616, L"/home/anna/Akten & Briefe.orp"}, {57617, L"/tmp/b.orp"}});
+    EXPECT_EQ(Describe(menu), (std::vector<std::string>{
+                                  "6001 New",
+                                  "6004 Open...",
+                                  "6008 Close",
+                                  "6011 Save",
+                                  "6015 Save As...",
+                                  "sep",
+                                  "popup Scan",
+                                  "  6028 Scan\tF5",
+                                  "  6023 Select Scanner...",
+                                  "popup Print...",
+                                  "  6042 Print...",
+                                  "  6034 Printer Setup...",
+                                  "popup Recent Projects",
+                                  "  57616 &1 /home/anna/Akten && Briefe.orp",
+                                  "  57617 &2 /tmp/b.orp",
+                                  "sep",
+                                  "6002 Parameters...",
+                                  "57665 Exit",
+                              }));
+}
+
+TEST(ApplicationMenu, WithoutRecentProjectsTheirItemIsGreyed)
+{
+    ScopedLanguage german(0);
+    CMenu menu;
+    BuildApplicationMenu(menu, BuildRibbonModel(), {});
+    const std::vector<std::string> lines = Describe(menu);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "0 Zuletzt geöffnete Projekte (greyed)"), lines.end());
+}
+
+TEST(RibbonDropDown, TheThemeButtonOffersTheThemes)
+{
+    ScopedLanguage french(2);
+    const RibbonModel model = BuildRibbonModel();
+    CMenu menu;
+    BuildDropDownMenu(menu, *FindRibbonElement(model, 6077));
+    EXPECT_EQ(Describe(menu), (std::vector<std::string>{"6036 Clair", "6065 Bleu", "6066 Vert", "6067 Sable",
+                                                        "6068 Lavande", "6039 Sombre"}));
+}
+
+TEST(RibbonDropDown, TheArrangementButtonTakesThePaneLayoutMenu)
+{
+    const RibbonModel model = BuildRibbonModel();
+    CMenu menu;
+    BuildDropDownMenu(menu, *FindRibbonElement(model, 6074));
+    // The arrangements fill it once the program has them; the menu itself exists.
+    EXPECT_EQ(menu.GetMenuItemCount(), 0);
+}
+} // namespace

@@ -1,0 +1,286 @@
+// The ribbon as the main window gets it: built into a test frame through the main
+// window's look, with its pages, tab-row buttons, icons at the frame's resolution and
+// the commands its clicks send to the frame; rebuilt in another language on the page it
+// showed. The frame's picture goes to test-output/look/ribbon.png for a reviewer.
+#include "../../../look/ScopedLanguage.h"
+#include "../../../look/ui/DpiFrame.h"
+#include "../../../options/ui/render/ScreenCapture.h"
+#include "support/ControlLayoutCheck.h"
+
+#include "look/SvgIcons.h"
+#include "look/frame/ui/MainWindowLookParts.h"
+#include "look/frame/ui/OrvaRibbonApplicationButton.h"
+#include "look/frame/ui/OrvaRibbonBar.h"
+#include "look/frame/ui/OrvaRibbonCategory.h"
+#include "look/frame/ui/RibbonBuild.h"
+#include "look/frame/ui/RibbonTabRowButton.h"
+#include "platform/Resources.h"
+#include "shell/MainWindowLook.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/panel.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/panel.h>
+
+#include <filesystem>
+
+namespace
+{
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        wxYield();
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+// A main window stand-in: a docking manager with a client pane, at the resolution the
+// test chooses, that records the menu commands it receives.
+class CRibbonTestFrame : public CDpiFrame
+{
+public:
+    explicit CRibbonTestFrame(int dpi) : CDpiFrame(dpi, wxSize(1280, 800))
+    {
+        m_Manager.SetManagedWindow(this);
+        m_Manager.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxT("Client")).CenterPane()); // owned by the frame
+        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { Commands.push_back(event.GetId()); });
+    }
+    ~CRibbonTestFrame() override { m_Manager.UnInit(); }
+
+    wxAuiManager& Manager() { return m_Manager; }
+    std::vector<int> Commands;
+
+private:
+    wxAuiManager m_Manager;
+};
+
+class RibbonWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterMainWindowLookParts([] { return std::vector<RecentFileEntry>{{57616, L"/home/anna/a.orp"}}; });
+    }
+    void TearDown() override
+    {
+        if (pFrame != nullptr)
+            pFrame->Destroy();
+        Settle();
+    }
+
+    COrvaRibbonBar* Open(int dpi)
+    {
+        pFrame = new CRibbonTestFrame(dpi); // a top-level window: destroyed through Destroy
+        EXPECT_TRUE(GetMainWindowLook().CreateBars(pFrame));
+        pFrame->Manager().Update();
+        pFrame->Show();
+        Settle();
+        return Bar();
+    }
+    COrvaRibbonBar* Bar() const { return FindRibbonBar(pFrame); }
+
+    std::vector<wxString> PageNames() const
+    {
+        std::vector<wxString> names;
+        for (size_t i = 0; i < Bar()->GetPageCount(); ++i)
+            names.push_back(Bar()->GetPage(static_cast<int>(i))->GetLabel());
+        return names;
+    }
+
+    // The button bar of the page that holds the command.
+    wxRibbonButtonBar* ButtonsWith(int page, int nId) const
+    {
+        for (wxWindow* pPanel : Bar()->GetPage(page)->GetChildren())
+            for (wxWindow* pChild : pPanel->GetChildren())
+                if (auto* pButtons = dynamic_cast<wxRibbonButtonBar*>(pChild); pButtons && pButtons->GetItemById(nId))
+                    return pButtons;
+        return nullptr;
+    }
+
+    void Click(int page, int nId)
+    {
+        wxRibbonButtonBar* pButtons = ButtonsWith(page, nId);
+        ASSERT_NE(pButtons, nullptr) << nId;
+        wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, nId, pButtons, pButtons->GetItemById(nId));
+        click.SetEventObject(pButtons);
+        pButtons->ProcessWindowEvent(click);
+    }
+
+    CRibbonTestFrame* pFrame = nullptr;
+};
+
+const std::vector<wxString> GermanPages{wxT("Start"),        wxT("① Einrichten"), wxT("② Erfassen"),
+                                        wxT("③ Erschließen"), wxT("④ Verwalten"),   wxT("Ansicht"),
+                                        wxT("Hilfe")};
+
+TEST_F(RibbonWindow, TheFrameShowsTheRibbonWithItsPagesAndTabRow)
+{
+    ScopedLanguage german(0);
+    COrvaRibbonBar* pBar = Open(96);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(PageNames(), GermanPages);
+    EXPECT_EQ(pBar->GetActivePage(), 0);
+    EXPECT_EQ(pBar->GetApplicationButton()->GetText(), wxT("Datei"));
+    EXPECT_EQ(pBar->GetApplicationButton()->GetSize(), wxSize(58, 24));
+    EXPECT_EQ(pBar->GetSearchButton()->GetText(), wxT("Was möchten Sie tun?"));
+    EXPECT_FALSE(pBar->GetSearchButton()->GetBitmap().IsOk());
+    std::vector<int> quickAccess;
+    for (CRibbonTabRowButton* pButton : pBar->GetQuickAccessButtons())
+    {
+        quickAccess.push_back(pButton->GetId());
+        EXPECT_EQ(pButton->GetBitmap().GetWidth(), 16);
+    }
+    EXPECT_EQ(quickAccess, (std::vector<int>{6001, 6004, 6011, 6028, 6042, 6038}));
+
+    // A pane across the top of the frame, as high as the ribbon, with the tabs beside the
+    // tab row's own buttons.
+    const wxAuiPaneInfo& pane = pFrame->Manager().GetPane(wxT("Ribbon"));
+    ASSERT_TRUE(pane.IsOk());
+    EXPECT_TRUE(pane.IsShown());
+    EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP);
+    // The docking manager keeps a pixel of its own at the right.
+    EXPECT_EQ(pBar->GetPosition(), wxPoint(0, 0));
+    EXPECT_GE(pBar->GetSize().x, pFrame->GetClientSize().x - 1);
+    EXPECT_GE(pBar->GetSize().y, pBar->GetBestSize().y);
+    const wxRect search = pBar->GetSearchButton()->GetRect();
+    EXPECT_LE(search.GetRight(), pBar->GetClientSize().x);
+    EXPECT_GT(search.x, pBar->GetQuickAccessButtons().back()->GetRect().GetRight());
+
+    const std::vector<std::string> findings = CControlLayoutCheck(pFrame).Findings();
+    for (const std::string& finding : findings)
+        ADD_FAILURE() << finding;
+
+    pFrame->Refresh();
+    Settle();
+    const wxImage image = CaptureClient(pFrame);
+    ASSERT_TRUE(image.IsOk());
+    std::filesystem::create_directories(ORVA_TEST_OUTPUT);
+    // Rendered for a reviewer to look at; made by this test in the build folder.
+    EXPECT_TRUE(image.SaveFile(wxString(ORVA_TEST_OUTPUT) + wxT("/ribbon.png"), wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(RibbonWindow, EveryClickBecomesTheFramesMenuCommand)
+{
+    COrvaRibbonBar* pBar = Open(96);
+    ASSERT_NE(pBar, nullptr);
+    Click(0, 6028); // large
+    Click(0, 6011); // small
+    pBar->GetQuickAccessButtons()[1]->Click();
+    pBar->GetSearchButton()->Click();
+    // A choice in the application menu reaches the frame as its exit or as the recent project.
+    for (int nId : {static_cast<int>(FrameworkExitCommandId), 57616})
+    {
+        wxCommandEvent choice(wxEVT_MENU, nId);
+        choice.SetEventObject(pBar->GetApplicationButton());
+        pBar->GetApplicationButton()->ProcessWindowEvent(choice);
+    }
+    Settle();
+    EXPECT_EQ(pFrame->Commands, (std::vector<int>{6028, 6011, 6004, 6071, wxID_EXIT, 57616}));
+}
+
+TEST_F(RibbonWindow, ARebuildInEnglishKeepsTheThirdPage)
+{
+    ScopedLanguage german(0);
+    COrvaRibbonBar* pBar = Open(96);
+    ASSERT_NE(pBar, nullptr);
+    pBar->SetActivePage(static_cast<size_t>(2));
+    g_Options.SetSprache(1);
+    GetMainWindowLook().RebuildBars(pFrame);
+    Settle();
+    EXPECT_EQ(PageNames(), (std::vector<wxString>{wxT("Home"), wxT("① Setup"), wxT("② Capture"),
+                                                  wxT("③ Process & AI"), wxT("④ Manage"), wxT("View"), wxT("Help")}));
+    EXPECT_EQ(pBar->GetActivePage(), 2);
+    EXPECT_TRUE(pBar->GetPage(2)->IsShown());
+    EXPECT_EQ(pBar->GetApplicationButton()->GetText(), wxT("File"));
+    EXPECT_EQ(pBar->GetSearchButton()->GetText(), wxT("Tell me what you want to do"));
+    EXPECT_EQ(GetMainRibbonModel().Categories.size(), 7u);
+    // The buttons of the rebuilt page still send their commands.
+    Click(2, 6019);
+    Settle();
+    EXPECT_EQ(pFrame->Commands, (std::vector<int>{6019}));
+}
+
+TEST_F(RibbonWindow, At144DpiTheIconsAndTheApplicationButtonGrow)
+{
+    COrvaRibbonBar* pBar = Open(144);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->GetApplicationButton()->GetSize(), wxSize(87, 36));
+    for (size_t i = 0; i < pBar->GetPageCount(); ++i)
+    {
+        auto* pCategory = dynamic_cast<COrvaRibbonCategory*>(pBar->GetPage(static_cast<int>(i)));
+        ASSERT_NE(pCategory, nullptr);
+        ASSERT_EQ(pCategory->SmallImages().size(), static_cast<size_t>(CommandIconCount));
+        ASSERT_EQ(pCategory->LargeImages().size(), static_cast<size_t>(CommandIconCount));
+        for (const wxBitmap& bitmap : pCategory->SmallImages())
+            EXPECT_EQ(bitmap.GetSize(), wxSize(24, 24));
+        for (const wxBitmap& bitmap : pCategory->LargeImages())
+            EXPECT_EQ(bitmap.GetSize(), wxSize(48, 48));
+    }
+    EXPECT_EQ(pBar->GetQuickAccessButtons().front()->GetBitmap().GetWidth(), 24);
+}
+
+TEST_F(RibbonWindow, TheMainModelIsTheBuiltRibbonsAndGoesWithIt)
+{
+    ScopedLanguage german(0);
+    COrvaRibbonBar* pBar = Open(96);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(GetMainRibbonModel().Categories.size(), 7u);
+    EXPECT_EQ(GetMainRibbonModel().Categories[2].Name.Pick(), CString(L"② Erfassen"));
+    // Without windows a rebuild does nothing.
+    EXPECT_FALSE(RebuildRibbon(pBar, pBar->GetApplicationButton(), nullptr));
+    EXPECT_FALSE(RebuildRibbon(nullptr, nullptr, pFrame));
+    EXPECT_EQ(PageNames(), GermanPages);
+    pFrame->Destroy();
+    pFrame = nullptr;
+    Settle();
+    EXPECT_TRUE(GetMainRibbonModel().Categories.empty());
+}
+
+// Icons are looked up in the current resource module; one that lacks some leaves the
+// ribbon built with fewer icons.
+class ScopedIconModule
+{
+public:
+    explicit ScopedIconModule(int firstIcons)
+    {
+        for (int i = 0; i < firstIcons; ++i)
+            m_Module.Add(L"SVG", CommandIconId(i), FindResourceData(L"SVG", CommandIconId(i)));
+        SetCurrentResourceModule(&m_Module);
+    }
+    ~ScopedIconModule() { SetCurrentResourceModule(nullptr); }
+
+private:
+    ResourceModule m_Module;
+};
+
+TEST_F(RibbonWindow, MissingIconsLeaveTheirPositionsBlank)
+{
+    const struct
+    {
+        int carried;
+        size_t listed;
+    } cases[] = {{CommandIconCount - 1, FirstCommandIconCount}, {FirstCommandIconCount - 1, 0}};
+    for (const auto& c : cases)
+    {
+        ScopedIconModule icons(c.carried);
+        COrvaRibbonBar* pBar = Open(96);
+        ASSERT_NE(pBar, nullptr);
+        auto* pStart = dynamic_cast<COrvaRibbonCategory*>(pBar->GetPage(0));
+        ASSERT_NE(pStart, nullptr);
+        EXPECT_EQ(pStart->SmallImages().size(), c.listed) << c.carried;
+        EXPECT_EQ(pStart->LargeImages().size(), c.listed) << c.carried;
+        EXPECT_EQ(PageNames().size(), 7u);
+        // Beyond the list, a clear picture of the list's size.
+        const wxImage blank = pStart->SmallImage(40).ConvertToImage();
+        EXPECT_EQ(blank.GetSize(), wxSize(16, 16));
+        EXPECT_EQ(blank.GetAlpha(8, 8), 0);
+        pFrame->Destroy();
+        pFrame = nullptr;
+        Settle();
+    }
+}
+} // namespace
