@@ -5,8 +5,7 @@
 
 COleDateTime CurrentClockDate()
 {
-    const CLocalTime now = GetClock().GetLocalNow();
-    return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return COleDateTime::GetCurrentTime();
 }
 
 COleDateTime CurrentClockDay()
