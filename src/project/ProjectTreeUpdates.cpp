@@ -239,9 +239,10 @@ void CProjectTreeUpdates::RefillChildItems(HTREEITEM hItem, CTreeEntry* pEntry)
     }
     pEntry->Synchronize();
     RefillScope refill(*this);
-    if (!HasPlaceholderChild(hItem))
+    if (HasPlaceholderChild(hItem))
+        DeleteChildItems(hItem);
+    else if (Tree().GetFirstChild(hItem) != nullptr)
         return;
-    DeleteChildItems(hItem);
     pEntry->InsertChildItems(&Tree(), hItem, 0);
 }
 

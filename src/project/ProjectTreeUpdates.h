@@ -63,8 +63,9 @@ public:
     BOOL HasPlaceholderChild(HTREEITEM hItem) const;
     void DeleteChildItems(HTREEITEM hItem);
     void AddPlaceholderAndCollapse(HTREEITEM hItem);
-    // The record reconciles itself, and only when the item still shows its placeholder
-    // are its children put under it. The item is not expanded here.
+    // The record reconciles itself, and when the item still shows its placeholder, or
+    // has no children at all (a record that had nothing below it when it was shown, as a
+    // folder just made), its children are put under it. The item is not expanded here.
     void RefillChildItems(HTREEITEM hItem, CTreeEntry* pEntry);
     // The children go; a placeholder comes back when the record has anything below it.
     void CollapseToPlaceholder(HTREEITEM hItem, CTreeEntry* pEntry);

@@ -98,26 +98,34 @@ void CVerzeichnis::RefreshChildren()
 {
     if (!g_MainOp.RefillReconcileSwitch)
         return;
-    ReconcileWithDirectory(0);
+    if (m_CheckChildren_geschickt)
+        ReconcileWithDirectory(0);
+    else
+        ReconcileFirstTime();
     if (!m_Ordner_alphabetisch_sortieren)
         return;
     SortByShownNames();
 }
 
-void CVerzeichnis::NotifyContentChanged()
+void CVerzeichnis::ReconcileFirstTime()
 {
-    const int immediate = m_sofort_auf_Dokumente_untersuchen;
-    CScopeGuard restore([] {}, [this, immediate] { m_sofort_auf_Dokumente_untersuchen = immediate; });
-    if (!m_CheckChildren_geschickt)
     {
+        const int immediate = m_sofort_auf_Dokumente_untersuchen;
+        CScopeGuard restore([] {}, [this, immediate] { m_sofort_auf_Dokumente_untersuchen = immediate; });
         m_sofort_auf_Dokumente_untersuchen = 1;
         ReconcileWithDirectory(1);
-        if (CTreeDocument* pOwn = GetDocumentLink())
-        {
-            CTreeModify hint(this, nullptr);
-            pOwn->UpdateAllViews(nullptr, kHintEntryModified, &hint);
-        }
     }
+    if (CTreeDocument* pOwn = GetDocumentLink())
+    {
+        CTreeModify hint(this, nullptr);
+        pOwn->UpdateAllViews(nullptr, kHintEntryModified, &hint);
+    }
+}
+
+void CVerzeichnis::NotifyContentChanged()
+{
+    if (!m_CheckChildren_geschickt)
+        ReconcileFirstTime();
     if (IKeywordIndexPane* pIndex = GetShellPanes().GetKeywordIndex())
     {
         pIndex->DeleteAllItems();

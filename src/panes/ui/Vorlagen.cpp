@@ -39,11 +39,6 @@ CString TemplatesFolder()
 }
 } // namespace
 
-CVorlagen::~CVorlagen()
-{
-    delete m_pList;
-}
-
 bool CVorlagen::Create(wxWindow* pParent, wxWindowID nId)
 {
     if (!CreatePaneWindow(*this, pParent, nId))

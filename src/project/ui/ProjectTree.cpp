@@ -17,6 +17,7 @@
 #include "platform/TickCount.h"
 #include "platform/ui/RegisteredEvents.h"
 #include "platform/wx/WxMenu.h"
+#include "project/ORVA_Dokument.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ProjectTreeWidth.h"
 #include "shell/RegisteredMessages.h"
@@ -600,6 +601,8 @@ void CProjectTree::OnTitleChange(CTreeDocument* pDocument)
 {
     if (pDocument == nullptr)
         return;
-    const CString name = GetFileNamePart(pDocument->GetPathName());
+    auto* pProject = dynamic_cast<CORVA_Dokument*>(pDocument);
+    const CString name =
+        pProject != nullptr ? pProject->GetProjectName() : GetFileNamePart(pDocument->GetPathName());
     pDocument->SetTitle(pDocument->IsModified() ? name + L"*" : name);
 }

@@ -98,6 +98,8 @@ public:
     CMdiBackgroundData& GetBackgroundData() { return m_Background; }
     // The project window that is active; null without one.
     CMDIChildProjectTreeWithFormular* GetActiveProjectChild() const;
+    // "KELMO-ORVA - " and the active project window's title.
+    void UpdateTitle();
     // Set by the settings reset: closing keeps the reset state.
     void SetResetFlag(bool bReset) { m_bReset = bReset; }
     bool IsClassicLayout() const { return m_bClassicLayout; }
@@ -135,7 +137,6 @@ private:
     void InstallSeams();
     void UninstallSeams();
     void CloseProjectWindows();
-    void UpdateTitle();
 
     void EnterMenuCommands();
     void EnterMarkedEntryCommands();

@@ -3,6 +3,7 @@
 #include "model/ActiveTreeLookups.h"
 #include "options/Options.h"
 #include "shell/AiCommands.h"
+#include "shell/CommandFailure.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
 #include "shell/ShellPanes.h"
@@ -70,7 +71,14 @@ bool CMainFrame::RunCommand(UINT nId)
     }
     // A copy: the handler may enter commands itself.
     const std::function<void()> handler = found->second;
-    handler();
+    try
+    {
+        handler();
+    }
+    catch (const std::system_error& error)
+    {
+        ReportCommandFailure(error);
+    }
     return true;
 }
 

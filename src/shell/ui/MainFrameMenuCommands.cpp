@@ -75,14 +75,20 @@ void CMainFrame::EnterPaneCommands()
         if (CMDIChildProjectTreeWithFormular* pChild = GetActiveProjectChild())
             pChild->Close();
     });
-    EnterCommand(6011, [] {
-        if (CORVA_Dokument* pDocument = GetActiveProjectDocument())
-            pDocument->DoFileSave();
-    });
-    EnterCommand(6015, [] {
-        if (CORVA_Dokument* pDocument = GetActiveProjectDocument())
-            pDocument->DoSave(nullptr);
-    });
+    EnterCommand(6011,
+                 []
+                 {
+                     if (CORVA_Dokument* pDocument = GetActiveProjectDocument();
+                         pDocument != nullptr && GetMainApp() != nullptr)
+                         GetMainApp()->SaveDocument(pDocument);
+                 });
+    EnterCommand(6015,
+                 []
+                 {
+                     if (CORVA_Dokument* pDocument = GetActiveProjectDocument();
+                         pDocument != nullptr && GetMainApp() != nullptr)
+                         GetMainApp()->SaveDocumentAs(pDocument);
+                 });
     EnterCommand(ExitCommandId, [this] { Close(); });
     EnterCommand(6002, [this] { ChangeOptions(); });
     EnterCommand(6013, [this] { ShowHelp(); });

@@ -424,13 +424,14 @@ TEST_F(ProjectTreeTest, AnArchiveMovedToAnotherProjectWindowLeavesItsOwn)
               (std::vector<CString>{L"Fremd", L"Zweites"}));
 }
 
-TEST_F(ProjectTreeTest, AProjectNeverSavedShowsOnlyTheMarkerOnceModified)
+TEST_F(ProjectTreeTest, AProjectNeverSavedIsNamedByItsDesignationWithTheMarkerWhileModified)
 {
     EXPECT_TRUE(m_pDocument->GetPathName().IsEmpty());
+    m_pDocument->GetProjekt()->SetBezeichnung(L"Haushalt");
     m_pDocument->SetModifiedFlag(TRUE);
-    EXPECT_EQ(m_pDocument->GetTitle(), CString(L"*"));
+    EXPECT_EQ(m_pDocument->GetTitle(), CString(L"Haushalt*"));
     m_pDocument->SetModifiedFlag(FALSE);
-    EXPECT_EQ(m_pDocument->GetTitle(), CString());
+    EXPECT_EQ(m_pDocument->GetTitle(), CString(L"Haushalt"));
 }
 
 TEST_F(ProjectTreeTest, HintsOnTheRealControlInsertFirstAndShowTheMarker)
