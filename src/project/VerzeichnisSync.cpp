@@ -16,6 +16,7 @@
 #include "project/ArchiveFolderSync.h"
 #include "project/DirectoryFiles.h"
 #include "project/ReconcileDocuments.h"
+#include "shell/DeletionCheckSwitch.h"
 #include "shell/MainOp.h"
 #include "shell/ShellPanes.h"
 
@@ -47,6 +48,7 @@ void CVerzeichnis::ReconcileWithDirectory(int deep)
 {
     if (!m_CheckChildren_geschickt && !m_sofort_auf_Dokumente_untersuchen)
         return;
+    const CDeletionCheckPause noDeletionChecks;
     // Nobody shows these reports as rows; the diagnostic log keeps them.
     if (m_Verzeichnis.IsEmpty())
     {

@@ -82,8 +82,7 @@ protected:
             m_pTree->Expand(CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pAncestor)));
             Pump(30);
         }
-        // A record the tree shows no item of (a binder's entries) gets its form as a
-        // click in the list of the binder's entries gives it.
+        // A record the tree shows no item of gets its form directly.
         const wxTreeItemId item = CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pEntry));
         if (item.IsOk())
             m_pTree->SelectItem(item);
