@@ -139,7 +139,8 @@ void CProjectTreeUpdates::ActivateEntry(CTreeEntry* pEntry)
         FlagScope suspended(m_HintsSuspended, 1);
         RenewSnapshot(pEntry);
         pEntry->NotifyContentChanged();
-        for (CTreeEntry* pAncestor = pEntry->GetParent(); pAncestor != nullptr; pAncestor = pAncestor->GetParent())
+        for (CTreeEntry* pAncestor = pEntry->GetParent(); pAncestor != nullptr;
+             pAncestor = pAncestor->GetParent())
             pAncestor->OnChildActivated(pEntry);
         pEntry->OnSelected();
     }
@@ -262,8 +263,8 @@ void CProjectTreeUpdates::CollapseToPlaceholder(HTREEITEM hItem, CTreeEntry* pEn
     if (pEntry == nullptr)
         return;
     // The selection goes with the children it lies among.
-    if (CTreeEntry* pSelected = GetSelectedEntry(); pSelected != nullptr && pSelected != pEntry &&
-                                                    IsBelow(pSelected, pEntry))
+    if (CTreeEntry* pSelected = GetSelectedEntry();
+        pSelected != nullptr && pSelected != pEntry && IsBelow(pSelected, pEntry))
         pSelected->OnDeselected();
     RefillScope refill(*this);
     DeleteChildItems(hItem);

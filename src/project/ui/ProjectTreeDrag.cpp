@@ -110,7 +110,8 @@ wxDragResult CProjectTreeDropTarget::TakeReceivedData(wxCoord x, wxCoord y, wxDr
     if (received == wxDataFormat(wxDF_FILENAME))
     {
         CStringArray paths;
-        for (const wxString& name : static_cast<wxFileDataObject*>(pComposite->GetObject(received))->GetFilenames())
+        for (const wxString& name :
+             static_cast<wxFileDataObject*>(pComposite->GetObject(received))->GetFilenames())
             paths.Add(CString(name.wc_str()));
         return m_View.OnDropFiles(paths) ? wxDragCopy : wxDragNone;
     }

@@ -117,7 +117,7 @@ protected:
         pProjekt->SetDocument(&m_Document);
 
         m_pFrame = new wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxT("Projekt"), wxPoint(0, 0),
-                               wxSize(640, 420));           // the top window's
+                               wxSize(640, 420));                 // the top window's
         auto* pSplitter = new CMySplitterWnd(m_pFrame, wxID_ANY); // the frame's
         ProjectTreeViewParts parts = CreateProjectTreeView(pSplitter, &m_Document);
         m_pTree = dynamic_cast<CProjectTree*>(parts.pView);
@@ -146,7 +146,10 @@ protected:
             wxMilliSleep(5);
         } while (wxGetLocalTimeMillis() < end);
     }
-    wxTreeItemId ItemOf(CTreeEntry* pEntry) const { return CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pEntry)); }
+    wxTreeItemId ItemOf(CTreeEntry* pEntry) const
+    {
+        return CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pEntry));
+    }
     void Select(CTreeEntry* pEntry) { m_pTree->SelectItem(ItemOf(pEntry)); }
     // The record's item shown, the pointer moved onto it and double-clicked, as the user does.
     void DoubleClick(CTreeEntry* pEntry)

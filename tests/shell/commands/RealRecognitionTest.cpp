@@ -54,7 +54,8 @@ protected:
 
 TEST_F(RealRecognitionTest, TheMarkedFoldersPageGetsItsWordsFromTesseract)
 {
-    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/printed-words.png", PathInFolder("Seite.png"));
+    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/printed-words.png",
+                               PathInFolder("Seite.png"));
     AddDocument(L"Seite", L"Seite.png", false);
     RunOcrForMarkedEntry(m_Document.get(), m_pOrdner);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
@@ -65,7 +66,8 @@ TEST_F(RealRecognitionTest, TheMarkedFoldersPageGetsItsWordsFromTesseract)
 
 TEST_F(RealRecognitionTest, TheWalkFromTheProjectGivesBothUnrecognisedPagesTheirText)
 {
-    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/german-page.png", PathInFolder("Brief.png"));
+    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/german-page.png",
+                               PathInFolder("Brief.png"));
     std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/printed-words.png",
                                PathInFolder("Rechnung.png"));
     CDokumentendatei* pLetter = AddDocument(L"Brief", L"Brief.png", false);
