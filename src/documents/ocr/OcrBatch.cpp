@@ -120,14 +120,11 @@ void SetProgressText(IProgressWindow* pProgress, int count, const wchar_t* what)
     pProgress->SetText(text + what);
 }
 
+// The record and every document below it answer the walk, each in the tree's order.
 void WalkRecordAndBelow(CTreeEntry* pRecord, OcrBatchRun& run)
 {
-    if (auto* pDocument = DYNAMIC_DOWNCAST(CDokumentendatei, pRecord))
-        AddToOcrBatch(*pDocument, run);
-    ForEachDokumentendatei(pRecord, [&run](CDokumentendatei* pDocument) {
-        AddToOcrBatch(*pDocument, run);
-        return true;
-    });
+    COcrBatchWalk walk(run);
+    pRecord->Accept(&walk);
 }
 
 bool AnyUnmarked(CTreeEntry* pRecord)
@@ -147,6 +144,17 @@ std::unique_ptr<IProgressWindow> OpenProgress(const CString& title)
     return pShell != nullptr ? pShell->CreateProgressWindow(title) : nullptr;
 }
 } // namespace
+
+COcrBatchWalk::COcrBatchWalk(OcrBatchRun& run) : m_Run(run)
+{
+    SetProgress(run.Progress);
+}
+
+void AnswerOcrBatch(CDokumentendatei& document, CspDoOcrForAllNotRecognizedDocuments& visitor)
+{
+    if (auto* pWalk = dynamic_cast<COcrBatchWalk*>(&visitor))
+        AddToOcrBatch(document, pWalk->GetRun());
+}
 
 OcrSettings CurrentOcrSettings()
 {

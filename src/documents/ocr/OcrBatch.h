@@ -8,6 +8,7 @@
 // runs longer is ended with what it started and reported with the document it hung on.
 // User-interface thread only.
 
+#include "model/DocumentVisitors.h"
 #include "platform/CString.h"
 
 #include <functional>
@@ -74,6 +75,22 @@ struct OcrBatchRun
     CString TimeOutText;
 };
 
+// The walk of one batch run: the documents it reaches answer through the step that
+// RegisterDocumentRecognition installs (AnswerOcrBatch) and go into this run.
+class COcrBatchWalk : public CspDoOcrForAllNotRecognizedDocuments
+{
+public:
+    explicit COcrBatchWalk(OcrBatchRun& run);
+    OcrBatchRun& GetRun() { return m_Run; }
+
+private:
+    OcrBatchRun& m_Run;
+};
+
+// The documents' answer to the batch walk: a walk of a run takes the document into its
+// run; any other walk of that kind carries no run and finds nothing to write into.
+void AnswerOcrBatch(CDokumentendatei& document, CspDoOcrForAllNotRecognizedDocuments& visitor);
+
 // The folder of tesseract's language data for the options.
 CString GetTessdataPath();
 
@@ -88,9 +105,9 @@ void ReportOcrBatchProgress(OcrBatchRun& run);
 // that runs out of time is told with the next tick of the job list.
 void StartOcrBatchFile(OcrBatchRun& run, bool wait);
 
-// The batch run over the record and every document below it, under a progress window
-// "Texterkennung...": with the all flag one script, waited for; else scripts of a
-// quarter of the documents each, not waited for.
+// The batch run over the record and every document below it, two walks of the tree
+// under a progress window "Texterkennung...": with the all flag one script, waited for;
+// else scripts of a quarter of the documents each, not waited for.
 void RunOcrForUnrecognizedDocuments(CTreeEntry* pRecord, bool all);
 
 // The message for a script ended after its time-out: the document it hung on is the first

@@ -6,6 +6,7 @@
 #include "model/ActiveTreeLookups.h"
 #include "model/DocumentNotify.h"
 #include "model/ObserverRegistries.h"
+#include "model/RestoreSavedInt.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 #include "model/ViewHints.h"
@@ -276,6 +277,8 @@ BOOL CProjectTree::CommitFormToEntryChecked(int force)
     CTreeEntry* pEntry = pForm != nullptr ? pForm->GetEntry() : nullptr;
     if (pEntry == nullptr || !IsValidPtr(pEntry))
         return TRUE;
+    const RestoreSavedInt committing(g_bCommittingForm, &g_bCommittingForm);
+    g_bCommittingForm = 1;
     try
     {
         pEntry->MakeCurrent();
@@ -284,13 +287,17 @@ BOOL CProjectTree::CommitFormToEntryChecked(int force)
         if (changed)
             if (CTreeDocument* pDocument = GetTreeDocument())
                 pDocument->SetModifiedFlag(TRUE);
+        pEntry->OnFormTaken(pForm);
         CTreeEntry* pSnapshot = m_Updates.TakeSnapshot();
         if (!force && changed)
         {
             pEntry->NotifyChanged(pSnapshot);
             pForm->SetChanged(0);
             pEntry->SetModified();
+            pEntry->OnAfterCommit();
         }
+        else
+            pEntry->OnUnchangedCommit();
         if (pSnapshot != nullptr)
             DeleteObjectGuarded(pSnapshot);
         if (CTreeDocument* pDocument = GetTreeDocument())
@@ -367,7 +374,10 @@ void CProjectTree::OnSelectionChanged(wxTreeEvent& event)
         CTreeEntry* pOld = m_Updates.GetEntryOfItem(hLast);
         CommitFormToEntryChecked(0);
         if (hNew != hLast && pOld != nullptr)
+        {
+            pOld->OnDeselected();
             FireSelectionChanged(pOld);
+        }
         CTreeEntry* pNew = m_Updates.GetEntryOfItem(hNew);
         SetMarkedRecord(pNew);
         if (pNew == nullptr)
@@ -478,12 +488,16 @@ void CProjectTree::ShowContextMenuAt(const wxPoint& point)
     PopupMenu(pPopup.get(), point);
 }
 
-void CProjectTree::OnActivated(wxTreeEvent& event)
+void CProjectTree::OnActivated(wxTreeEvent& /*event*/)
 {
+    // Handled here, so the control does not toggle the item of its own accord.
     m_DoubleClickSignal.Emit(nullptr);
-    const wxTreeItemId item = event.GetItem();
+    const wxTreeItemId item = GetSelection();
     CTreeEntry* pEntry = m_Updates.GetEntryOfItem(HandleOf(item));
     if (pEntry == nullptr)
+        return;
+    pEntry->ToggleMark();
+    if (!IsValidPtr(pEntry) || !pEntry->GetExpandOnDoubleClick())
         return;
     CTreeDocument* pDocument = GetTreeDocument();
     if (pDocument != nullptr && pDocument->GetBusy())
@@ -493,6 +507,12 @@ void CProjectTree::OnActivated(wxTreeEvent& event)
         Collapse(item);
     else
         Expand(item);
+}
+
+BOOL CProjectTree::OnDropFiles(const CStringArray& paths)
+{
+    CTreeEntry* pEntry = GetSelectedEntry();
+    return pEntry != nullptr && pEntry->OnDropFiles(paths) > 0 ? TRUE : FALSE;
 }
 
 BOOL CProjectTree::DispatchCommand(UINT commandId)

@@ -1,11 +1,13 @@
 #pragma once
 // A shell whose progress windows record their title and texts, a fixed tesseract and
-// scripts that are recorded instead of started (or started for real when asked to).
+// scripts that are recorded instead of started (or started for real when asked to); the
+// recognition is registered as the program registers it.
 
 #include "../DocumentTestSupport.h"
 #include "support/core/QueuedJobs.h"
 
 #include "documents/ocr/OcrBatch.h"
+#include "documents/ocr/OcrRegistration.h"
 #include "model/IProgressWindow.h"
 #include "model/TreeModelShell.h"
 #include "platform/FileSystemCalls.h"
@@ -97,6 +99,7 @@ class OcrTest : public DocumentTest
 protected:
     OcrTest()
     {
+        RegisterDocumentRecognition();
         SetTreeModelShell(&m_Shell);
         SetOcrSettingsSource([] { return OcrSettings{L"/opt/stub/tesseract", L"/opt/stub/tessdata", L"-l deu"}; });
         SetOcrScriptStarter([this](const CString& script, bool wait, DWORD timeoutMs) {
