@@ -17,17 +17,23 @@ void AppendRecognizedTextOf(CDokumentendatei& document, CString& result)
         result += L"\r\n";
     result += text;
 }
+
+// The side file's place ends in ".txt" already; the same place with ".TXT" is next.
+CString ExistingTextFileAt(const CString& place)
+{
+    if (FileExists(place))
+        return place;
+    const CString upper = PathWithExtension(place, L"TXT");
+    return FileExists(upper) ? upper : CString();
+}
 } // namespace
 
 CString RecognizedTextFile(CDokumentendatei& document)
 {
-    const CString places[] = {SideFilePath(document, SideFile::RecognizedText),
-                              *SecondSideFilePath(document, SideFile::RecognizedText)};
-    for (const CString& place : places)
-        for (const wchar_t* extension : {L"txt", L"TXT"})
-            if (const CString path = PathWithExtension(place, extension); FileExists(path))
-                return path;
-    return CString();
+    if (CString path = ExistingTextFileAt(SideFilePath(document, SideFile::RecognizedText)); !path.IsEmpty())
+        return path;
+    // The sanitised place is built only for a text that is not beside the file itself.
+    return ExistingTextFileAt(*SecondSideFilePath(document, SideFile::RecognizedText));
 }
 
 bool IsRecognizableImage(const CFilename& path)
