@@ -18,22 +18,28 @@ void AppendRecognizedTextOf(CDokumentendatei& document, CString& result)
     result += text;
 }
 
-// The side file's place ends in ".txt" already; the same place with ".TXT" is next.
-CString ExistingTextFileAt(const CString& place)
+// Asks each place of the recognised text in turn whether it holds the text: the side
+// file's place (it ends in ".txt" already), the same with ".TXT", then both beside the
+// sanitised path. Answers the first place that says yes; a place is built only when the
+// one before it said no.
+template <class Holds> CString FirstPlaceThat(CDokumentendatei& document, Holds holds)
 {
-    if (FileExists(place))
-        return place;
-    const CString upper = PathWithExtension(place, L"TXT");
-    return FileExists(upper) ? upper : CString();
+    auto placeOrUpper = [&holds](const CString& place)
+    {
+        if (holds(place))
+            return place;
+        const CString upper = PathWithExtension(place, L"TXT");
+        return holds(upper) ? upper : CString();
+    };
+    if (CString path = placeOrUpper(SideFilePath(document, SideFile::RecognizedText)); !path.IsEmpty())
+        return path;
+    return placeOrUpper(*SecondSideFilePath(document, SideFile::RecognizedText));
 }
 } // namespace
 
 CString RecognizedTextFile(CDokumentendatei& document)
 {
-    if (CString path = ExistingTextFileAt(SideFilePath(document, SideFile::RecognizedText)); !path.IsEmpty())
-        return path;
-    // The sanitised place is built only for a text that is not beside the file itself.
-    return ExistingTextFileAt(*SecondSideFilePath(document, SideFile::RecognizedText));
+    return FirstPlaceThat(document, [](const CString& place) { return FileExists(place) != FALSE; });
 }
 
 bool IsRecognizableImage(const CFilename& path)
@@ -43,10 +49,12 @@ bool IsRecognizableImage(const CFilename& path)
 
 CString ReadRecognizedText(CDokumentendatei& document)
 {
-    const CString path = RecognizedTextFile(document);
+    // Reading is tried first; only a place that cannot be read is asked whether it is
+    // there, so a text beside its file costs one look. The text stays empty when the
+    // file that is there cannot be read.
     CString text;
-    if (path.IsEmpty() || !ReadTextFile(path, text))
-        return CString();
+    FirstPlaceThat(document, [&text](const CString& place)
+                   { return ReadTextFile(place, text) != FALSE || FileExists(place) != FALSE; });
     return text;
 }
 
