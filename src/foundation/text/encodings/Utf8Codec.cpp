@@ -90,6 +90,14 @@ bool DecodeUtf8(const char* bytes, size_t size, std::wstring& text)
         if (i >= size)
             break;
         const unsigned char lead = in[i];
+        // Two bytes from C2 on stand for U+0080 to U+07FF, the umlauts among them, and are
+        // never overlong.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && IsContinuation(in[i + 1]))
+        {
+            *out++ = static_cast<wchar_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
+            i += 2;
+            continue;
+        }
         int extra = 0;
         char32_t c = 0;
         char32_t minimum = 0;
