@@ -50,10 +50,10 @@ constexpr size_t SideFileBytes = 2048;
 
 struct Word
 {
-    const char* inFiles;   // as the side files spell it
-    const char* typed;     // as the user types it
-    int files;             // how many side files hold it
-    int offset;            // picks which files
+    const char* inFiles; // as the side files spell it
+    const char* typed;   // as the user types it
+    int files;           // how many side files hold it
+    int offset;          // picks which files
 };
 
 const Word Words[] = {
@@ -143,7 +143,8 @@ Times TimeGrep(const std::filesystem::path& root, const Word& word, const std::s
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, listFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::string rootText = root.string();
-    std::vector<std::string> arguments = {"grep", "-r", "-l", "-F", "--include=*.txt", word.inFiles, rootText};
+    std::vector<std::string> arguments = {"grep",       "-r",    "-l", "-F", "--include=*.txt",
+                                          word.inFiles, rootText};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -226,8 +227,8 @@ int main(int argc, char** argv)
     CBenchPane pane(document.get());
     SetTreeModelShell(&pane);
     SetSearchPaneValues(&pane);
-    SetSearchResultRowReceiver([&pane](const CString&, const CString&, const CString&, const CString&, CTreeEntry*)
-                               { ++pane.Rows; });
+    SetSearchResultRowReceiver([&pane](const CString&, const CString&, const CString&, const CString&,
+                                       CTreeEntry*) { ++pane.Rows; });
 
     std::printf("documents %d in %d folders, %d turns\n", DocumentCount, FolderCount, turns);
     PrintLoad("before");
@@ -260,10 +261,10 @@ int main(int argc, char** argv)
         }
         std::printf("\"%s\" in %d files: search found %d, grep %d%s\n", word.typed, word.files, pane.Rows,
                     grepFound, pane.Rows == grepFound ? "" : "  (differ)");
-        std::printf("  processor  search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchCpu), Median(grepCpu),
-                    Median(cpuRatios));
-        std::printf("  wall       search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchWall), Median(grepWall),
-                    Median(wallRatios));
+        std::printf("  processor  search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchCpu),
+                    Median(grepCpu), Median(cpuRatios));
+        std::printf("  wall       search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchWall),
+                    Median(grepWall), Median(wallRatios));
     }
     PrintLoad("after");
 

@@ -8,7 +8,8 @@ bool ContainsAllWords(const CString& text, const CStringArray& words)
     for (INT_PTR i = 0; i < words.GetSize(); ++i)
     {
         const CString& word = words.GetAt(i);
-        if (!UpperCasedContains(text.GetString(), length, word.GetString(), static_cast<size_t>(word.GetLength())))
+        if (!UpperCasedContains(text.GetString(), length, word.GetString(),
+                                static_cast<size_t>(word.GetLength())))
             return false;
     }
     return true;

@@ -24,8 +24,8 @@ struct Where
 // The places of "Bezeichnung" (mode 0) and of "Volltextsuche" (mode 1); the recognised
 // text is written once as UTF-8 and once as an older file in Windows-1252.
 const Where Places[] = {
-    {0, Place::Bezeichnung},   {0, Place::Keywort}, {0, Place::Kommentar},
-    {1, Place::Bezeichnung},   {1, Place::Keywort}, {1, Place::RecognizedUtf8},
+    {0, Place::Bezeichnung},           {0, Place::Keywort}, {0, Place::Kommentar},
+    {1, Place::Bezeichnung},           {1, Place::Keywort}, {1, Place::RecognizedUtf8},
     {1, Place::RecognizedWindows1252},
 };
 
@@ -92,11 +92,13 @@ TEST_F(SearchUmlautsTest, GermanWordsAreFoundInEveryCaseInEachPlaceOfTheWordSear
     for (const Where& where : Places)
         for (const WordCase& word : Words)
         {
-            SCOPED_TRACE(testing::Message() << "mode " << where.Mode << ", place " << static_cast<int>(where.Field)
-                                            << ", typed " << ToUTF8(word.Typed) << ", stored "
-                                            << ToUTF8(word.Stored));
-            const CString name = where.Field == Place::Bezeichnung ? CString(word.Stored) : CString(L"Treffer");
-            EXPECT_EQ(SearchIn(where, word), word.Found ? std::vector<CString>{name} : std::vector<CString>{});
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << where.Mode << ", place " << static_cast<int>(where.Field) << ", typed "
+                         << ToUTF8(word.Typed) << ", stored " << ToUTF8(word.Stored));
+            const CString name =
+                where.Field == Place::Bezeichnung ? CString(word.Stored) : CString(L"Treffer");
+            EXPECT_EQ(SearchIn(where, word),
+                      word.Found ? std::vector<CString>{name} : std::vector<CString>{});
         }
 }
 

@@ -12,7 +12,8 @@ namespace
 // case mapping, so the mapping never depends on which locales the user installed.
 locale_t CaseLocale()
 {
-    static const locale_t locale = [] {
+    static const locale_t locale = []
+    {
         locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
         return l != static_cast<locale_t>(nullptr) ? l : duplocale(LC_GLOBAL_LOCALE);
     }();
@@ -25,7 +26,8 @@ using LatinTable = std::array<wchar_t, 256>;
 
 const LatinTable& LatinUpper()
 {
-    static const LatinTable table = [] {
+    static const LatinTable table = []
+    {
         LatinTable t{};
         for (size_t c = 0; c < t.size(); ++c)
             t[c] = static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), CaseLocale()));
@@ -41,8 +43,7 @@ inline wchar_t UpperCaseWith(const LatinTable& latin, wchar_t ch)
                                : static_cast<wchar_t>(towupper_l(static_cast<wint_t>(ch), CaseLocale()));
 }
 
-template <typename Map>
-void MapEachCharacter(CString& text, Map map)
+template <typename Map> void MapEachCharacter(CString& text, Map map)
 {
     const int length = text.GetLength();
     wchar_t* chars = text.GetBuffer();

@@ -20,8 +20,9 @@ size_t AsciiRunEnd(const unsigned char* bytes, size_t start, size_t size)
         std::uint64_t block;
         std::memcpy(&block, bytes + i, sizeof block);
         if (const std::uint64_t high = block & 0x8080808080808080ULL; high != 0)
-            return i + static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                                       : std::countl_zero(high)) /
+            return i + static_cast<size_t>(std::endian::native == std::endian::little
+                                               ? std::countr_zero(high)
+                                               : std::countl_zero(high)) /
                            8;
     }
     while (i < size && bytes[i] < 0x80)

@@ -79,9 +79,9 @@ TEST(CaseConversion, UpperCasedContainsAnswersAsTheUpperCasedCopyWould)
         {L"Straße", L"STRAßE", true},
         {L"Straße", L"STRASSE", false},
         {L"Ärzte", L"ARZTE", false},
-        {L"heizöl", L"ÖL", true},          // at the end
-        {L"öl und gas", L"ÖL", true},      // at the start
-        {L"aaaaab", L"AAAB", true},        // overlapping beginnings
+        {L"heizöl", L"ÖL", true},     // at the end
+        {L"öl und gas", L"ÖL", true}, // at the start
+        {L"aaaaab", L"AAAB", true},   // overlapping beginnings
         {L"abab abac", L"ABAC", true},
         {L"abab abad", L"ABAC", false},
         // "A" and "Ł" share a slot of the move table; the smaller move must win.

@@ -29,12 +29,13 @@ TEST(Utf8Codec, DecodesEveryCharacterWhereverItStands)
         {"abcdefgh", L"abcdefgh"},
         {"abcdefghijklmnopq", L"abcdefghijklmnopq"},
         {"\xC3\xA4", L"ä"},
-        {"abcdefg\xC3\xA4", L"abcdefgä"},           // across the end of the first eight
+        {"abcdefg\xC3\xA4", L"abcdefgä"}, // across the end of the first eight
         {"abcdefgh\xC3\xA4ijklmnop", L"abcdefghäijklmnop"},
         {"abcdefghijklmno\xE2\x82\xAC", L"abcdefghijklmno€"},
         {"0123456789abcdef\xF0\x9D\x84\x9Ex", L"0123456789abcdef\U0001D11Ex"},
         {"M\xC3\xBCllgeb\xC3\xBChren \xC3\x9F\xC3\x84", L"Müllgebühren ßÄ"},
-        {"\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF", L"\x7F\x80\x7FF\x800\xFFFF\U0010FFFF"},
+        {"\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF",
+         L"\x7F\x80\x7FF\x800\xFFFF\U0010FFFF"},
     };
     for (const auto& [bytes, expected] : cases)
     {
@@ -48,18 +49,18 @@ TEST(Utf8Codec, RefusesWhatIsNoUtf8AndLeavesTheTextEmpty)
 {
     const std::string cases[] = {
         "\x80",
-        "abcdefgh\x80",                 // a stray continuation behind a run
-        "abcdefghijk\xE2\x82",          // cut at the end
+        "abcdefgh\x80",        // a stray continuation behind a run
+        "abcdefghijk\xE2\x82", // cut at the end
         "\xC3",
         "\xC3x",
-        "\xC0\xAF",                     // overlong
+        "\xC0\xAF", // overlong
         "\xE0\x80\xAF",
         "\xF0\x80\x80\xAF",
-        "\xED\xA0\x80",                 // a surrogate
-        "\xF4\x90\x80\x80",             // beyond U+10FFFF
+        "\xED\xA0\x80",     // a surrogate
+        "\xF4\x90\x80\x80", // beyond U+10FFFF
         "\xF5\x80\x80\x80",
         "abcdefgh\xFF",
-        "\xE4",                         // Windows-1252
+        "\xE4", // Windows-1252
     };
     for (const std::string& bytes : cases)
     {
