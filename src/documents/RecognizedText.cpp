@@ -17,17 +17,29 @@ void AppendRecognizedTextOf(CDokumentendatei& document, CString& result)
         result += L"\r\n";
     result += text;
 }
+
+// Asks each place of the recognised text in turn whether it holds the text: the side
+// file's place (it ends in ".txt" already), the same with ".TXT", then both beside the
+// sanitised path. Answers the first place that says yes; a place is built only when the
+// one before it said no.
+template <class Holds> CString FirstPlaceThat(CDokumentendatei& document, Holds holds)
+{
+    auto placeOrUpper = [&holds](const CString& place)
+    {
+        if (holds(place))
+            return place;
+        const CString upper = PathWithExtension(place, L"TXT");
+        return holds(upper) ? upper : CString();
+    };
+    if (CString path = placeOrUpper(SideFilePath(document, SideFile::RecognizedText)); !path.IsEmpty())
+        return path;
+    return placeOrUpper(*SecondSideFilePath(document, SideFile::RecognizedText));
+}
 } // namespace
 
 CString RecognizedTextFile(CDokumentendatei& document)
 {
-    const CString places[] = {SideFilePath(document, SideFile::RecognizedText),
-                              *SecondSideFilePath(document, SideFile::RecognizedText)};
-    for (const CString& place : places)
-        for (const wchar_t* extension : {L"txt", L"TXT"})
-            if (const CString path = PathWithExtension(place, extension); FileExists(path))
-                return path;
-    return CString();
+    return FirstPlaceThat(document, [](const CString& place) { return FileExists(place) != FALSE; });
 }
 
 bool IsRecognizableImage(const CFilename& path)
@@ -37,10 +49,12 @@ bool IsRecognizableImage(const CFilename& path)
 
 CString ReadRecognizedText(CDokumentendatei& document)
 {
-    const CString path = RecognizedTextFile(document);
+    // Reading is tried first; only a place that cannot be read is asked whether it is
+    // there, so a text beside its file costs one look. The text stays empty when the
+    // file that is there cannot be read.
     CString text;
-    if (path.IsEmpty() || !ReadTextFile(path, text))
-        return CString();
+    FirstPlaceThat(document, [&text](const CString& place)
+                   { return ReadTextFile(place, text) != FALSE || FileExists(place) != FALSE; });
     return text;
 }
 

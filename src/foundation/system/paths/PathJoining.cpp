@@ -64,11 +64,34 @@ CString Joined(bool rooted, const std::vector<CString>& elements, bool trailingS
         path += L'/';
     return path;
 }
+
+// One "/" between elements, none of them "." or "..", and no backslash: the path is its
+// own normal form. Most paths the program builds are, so they are not taken apart.
+bool IsNormalAlready(const CString& path)
+{
+    const wchar_t* chars = path.GetString();
+    const int length = path.GetLength();
+    int start = 0;
+    for (int i = 0; i <= length; ++i)
+    {
+        const wchar_t ch = i < length ? chars[i] : L'/';
+        if (ch == L'\\')
+            return false;
+        if (ch != L'/')
+            continue;
+        const int size = i - start;
+        if ((size == 0 && i > 0 && i < length) || (size == 1 && chars[start] == L'.') ||
+            (size == 2 && chars[start] == L'.' && chars[start + 1] == L'.'))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
 } // namespace
 
 CString LexicallyNormalPath(const CString& path)
 {
-    if (path.IsEmpty())
+    if (path.IsEmpty() || IsNormalAlready(path))
         return path;
     const bool rooted = IsSeparator(path[0]);
     // A path that ends in a separator, ".", or a folded "..", names a folder and keeps
