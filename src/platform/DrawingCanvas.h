@@ -164,7 +164,8 @@ public:
     // rectangle and the ellipse's box end just inside their right and bottom edges.
     virtual void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
                                  int penWidth) = 0;
-    virtual void DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth) = 0;
+    virtual void DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                               int penWidth) = 0;
     // The polygon closes itself from the last corner to the first.
     virtual void DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline,
                                int penWidth) = 0;

@@ -162,7 +162,8 @@ public:
                          .penWidth = penWidth,
                          .points = {from, to}});
     }
-    void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth) override
+    void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                         int penWidth) override
     {
         calls.push_back({.kind = CanvasCall::DeviceRectangle,
                          .rect = rect,

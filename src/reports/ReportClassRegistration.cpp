@@ -22,6 +22,7 @@ void BuildBericht_VorschauContextMenu(CMenu& menu)
 void EnsureReportClassesRegistered()
 {
     EnsureModelClassesRegistered();
-    EnsureClassesRegistered({RUNTIME_CLASS(CBericht_Vorschau), RUNTIME_CLASS(CPunkt), RUNTIME_CLASS(CPunkttabelle)});
+    EnsureClassesRegistered(
+        {RUNTIME_CLASS(CBericht_Vorschau), RUNTIME_CLASS(CPunkt), RUNTIME_CLASS(CPunkttabelle)});
     RegisterMenuResource(Bericht_VorschauContextMenuId, BuildBericht_VorschauContextMenu);
 }

@@ -125,20 +125,22 @@ void CWxDrawingCanvas::UseDevicePenAndBrush(CanvasColour fill, CanvasColour outl
     m_dc.SetBrush(wxBrush(WxColour(fill)));
 }
 
-void CWxDrawingCanvas::DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth)
+void CWxDrawingCanvas::DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                                       int penWidth)
 {
     UseDevicePenAndBrush(fill, outline, penWidth);
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-void CWxDrawingCanvas::DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth)
+void CWxDrawingCanvas::DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                                     int penWidth)
 {
     UseDevicePenAndBrush(fill, outline, penWidth);
     m_dc.DrawEllipse(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-void CWxDrawingCanvas::DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline,
-                                     int penWidth)
+void CWxDrawingCanvas::DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill,
+                                     CanvasColour outline, int penWidth)
 {
     if (count < 2)
         return;

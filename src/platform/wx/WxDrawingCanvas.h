@@ -49,8 +49,10 @@ public:
                     CanvasColour colour) override;
     void DeviceLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override;
     void DeviceDashedLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override;
-    void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth) override;
-    void DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth) override;
+    void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                         int penWidth) override;
+    void DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                       int penWidth) override;
     void DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline,
                        int penWidth) override;
     bool GetPictureFacts(const CString& path, CanvasPicture& picture) override;
