@@ -1,7 +1,7 @@
 #pragma once
-// Square roots that fail quietly: the C library here offers no handler for its math
-// errors, so the effect the program's handler had for "sqrt" is this function's, offered
-// to the value functions of chart curves. Every other math error keeps the library's
+// Square roots that fail quietly, for the value functions of chart curves: the C
+// library has no handler for its math errors that a program could install, so a root
+// that cannot be taken gives 0 here instead. Every other math error keeps the library's
 // behaviour.
 
 // The square root; 0 for a negative argument or one that is not a number.
