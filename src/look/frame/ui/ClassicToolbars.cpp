@@ -70,10 +70,11 @@ bool FitToolbarPane(wxAuiManager& manager, CAppToolBar* pBar)
     if (!pane.IsOk())
         return false;
     pBar->SetHorizontal(IsHorizontalPane(pane));
-    const wxSize size = pBar->GetBestSize();
-    if (pane.best_size == size && pane.min_size == size)
+    // A fixed pane without a least size of its own keeps its best size along its dock.
+    const wxSize size = pBar->GetLayoutSize();
+    if (pane.best_size == size)
         return false;
-    pane.BestSize(size).MinSize(size);
+    pane.BestSize(size);
     return true;
 }
 
