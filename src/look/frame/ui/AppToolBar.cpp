@@ -40,9 +40,11 @@ void CAppToolBar::FillFromConfig(const ToolbarConfig* pConfig, int nBar, int nIc
 {
     m_Model.Fill(pConfig, nBar);
     SetLabel(WxText(m_Model.GetName()));
+    // A bar without a configuration is never shown and needs no images. An icon set that
+    // cannot be rendered leaves the images the bar had.
     const std::vector<UINT> ids = CommandIconIds();
-    // An icon set that cannot be rendered leaves the images the bar had.
-    SetToolbarSvgImages(m_Images, ids.data(), static_cast<int>(ids.size()), nIconSize96, this);
+    if (pConfig != nullptr)
+        SetToolbarSvgImages(m_Images, ids.data(), static_cast<int>(ids.size()), nIconSize96, this);
     if (m_Images.ImageSize > 0)
         m_Model.SetImageMetrics(m_Images.ImageSize, SIZE{m_Images.ButtonSize.x, m_Images.ButtonSize.y});
     UnsetToolTip();

@@ -32,6 +32,7 @@
 #include <wx/menu.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <filesystem>
 
 namespace
@@ -419,6 +420,49 @@ TEST_F(MainWindowLayouts, ClosingKeepsEachConfiguredBarsPlaceForTheNextStart)
     EXPECT_EQ(PaneOf(Bar(1)).floating_pos, floating.GetPosition());
     EXPECT_EQ(PaneOf(Bar(2)).dock_direction, wxAUI_DOCK_BOTTOM);
     EXPECT_EQ(PaneOf(Bar(0)).dock_direction, wxAUI_DOCK_TOP);
+}
+
+TEST_F(MainWindowLayouts, ABarsButtonRunsItsCommandAndShowsItsRulesState)
+{
+    WriteProfileInt(L"Toolbar", L"Count", 1);
+    WriteProfileString(L"Toolbar", L"Buttons0", L"6000,6007,6005,6029");
+    WriteProfileInt(L"Settings", L"Layout", 1);
+    StartWithProject();
+    CAppToolBar* pBar = Bar(0);
+    ASSERT_TRUE(BarShown(0));
+    const auto button = [pBar](UINT id) -> const AppToolBarButton&
+    {
+        for (const AppToolBarButton& b : pBar->GetModel().GetButtons())
+            if (b.commandId == id)
+                return b;
+        throw std::out_of_range("no such button");
+    };
+    pBar->UpdateButtonStates();
+    // One of the two scan modes; the viewer's fit needs a file it shows; the preview is open.
+    EXPECT_NE(button(6000).checked, button(6007).checked);
+    EXPECT_FALSE(button(6005).enabled);
+    EXPECT_TRUE(button(6029).checked);
+    EXPECT_TRUE(button(6007).enabled);
+
+    const RECT place = button(6007).rect;
+    const auto send = [pBar, &place](wxEventType type)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint((place.left + place.right) / 2, (place.top + place.bottom) / 2));
+        event.SetEventObject(pBar);
+        pBar->GetEventHandler()->ProcessEvent(event);
+    };
+    send(wxEVT_MOTION);
+    EXPECT_EQ(pBar->GetToolTipText(), wxT("Fortlaufend scannen"));
+    EXPECT_EQ(Frame()->GetReports().GetMessageText(), CString(L"Fortlaufend scannen"));
+    send(wxEVT_LEFT_DOWN);
+    send(wxEVT_LEFT_UP);
+    PumpFor(200);
+    pBar->UpdateButtonStates();
+    EXPECT_TRUE(button(6007).checked);
+    EXPECT_FALSE(button(6000).checked);
+    send(wxEVT_LEAVE_WINDOW);
+    EXPECT_TRUE(Frame()->GetReports().GetMessageText().IsEmpty());
 }
 
 TEST_F(MainWindowLayouts, TheLayoutCommandsAreDisabledUntilTheLookEntersThem)
