@@ -8,11 +8,24 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
-// Bars docked at the bottom stand inside the frame's caption bar, which keeps its layer.
+// The sides of the frame as the docking manager names them. Bars docked at the bottom
+// stand inside the frame's caption bar, which keeps its layer.
+struct DockSide
+{
+    ToolbarDockSide side;
+    int direction;
+    int layer;
+};
 constexpr int ToolbarLayer = 10;
-constexpr int BottomToolbarLayer = 9;
+constexpr DockSide DockSides[] = {{ToolbarDockSide::Top, wxAUI_DOCK_TOP, ToolbarLayer},
+                                  {ToolbarDockSide::Left, wxAUI_DOCK_LEFT, ToolbarLayer},
+                                  {ToolbarDockSide::Right, wxAUI_DOCK_RIGHT, ToolbarLayer},
+                                  {ToolbarDockSide::Bottom, wxAUI_DOCK_BOTTOM, ToolbarLayer - 1}};
 
 wxString ToolbarPaneName(int nBar)
 {
@@ -159,24 +172,12 @@ void SaveToolbarDocking(wxWindow* pFrame)
                     place = {ToolbarDockSide::Floating, ToRect(wxRect(pane.floating_pos, pane.floating_size))};
                 else
                 {
-                    switch (pane.dock_direction)
-                    {
-                    case wxAUI_DOCK_TOP:
-                        place.side = ToolbarDockSide::Top;
-                        break;
-                    case wxAUI_DOCK_LEFT:
-                        place.side = ToolbarDockSide::Left;
-                        break;
-                    case wxAUI_DOCK_RIGHT:
-                        place.side = ToolbarDockSide::Right;
-                        break;
-                    case wxAUI_DOCK_BOTTOM:
-                        place.side = ToolbarDockSide::Bottom;
-                        break;
-                    default:
+                    const auto found = std::find_if(std::begin(DockSides), std::end(DockSides),
+                                                    [&pane](const DockSide& side)
+                                                    { return side.direction == pane.dock_direction; });
+                    if (found == std::end(DockSides))
                         continue;
-                    }
-                    place.rect = ToRect(pBar->GetScreenRect());
+                    place = {found->side, ToRect(pBar->GetScreenRect())};
                 }
                 WriteToolbarPlace(&profile, i, place);
             }
@@ -191,25 +192,13 @@ void RestoreToolbarDocking(wxWindow* pFrame, int nBar)
     wxAuiManager& manager = *wxAuiManager::GetManager(pFrame);
     wxAuiPaneInfo& pane = manager.GetPane(pBar);
     const ToolbarPlace place = ReadToolbarPlace(&GetAppToolbarProfile(), nBar, MeetsWorkArea);
-    switch (place.side)
-    {
-    case ToolbarDockSide::Floating:
+    if (place.side == ToolbarDockSide::Floating)
         pane.Float()
             .FloatingPosition(place.rect.left, place.rect.top)
             .FloatingSize(place.rect.right - place.rect.left, place.rect.bottom - place.rect.top);
-        break;
-    case ToolbarDockSide::Left:
-        pane.Dock().Left().Layer(ToolbarLayer).Row(nBar).Position(0);
-        break;
-    case ToolbarDockSide::Right:
-        pane.Dock().Right().Layer(ToolbarLayer).Row(nBar).Position(0);
-        break;
-    case ToolbarDockSide::Bottom:
-        pane.Dock().Bottom().Layer(BottomToolbarLayer).Row(nBar).Position(0);
-        break;
-    case ToolbarDockSide::Top:
-        pane.Dock().Top().Layer(ToolbarLayer).Row(nBar).Position(0);
-        break;
-    }
+    else
+        for (const DockSide& side : DockSides)
+            if (side.side == place.side)
+                pane.Dock().Direction(side.direction).Layer(side.layer).Row(nBar).Position(0);
     FitToolbarPane(manager, pBar);
 }

@@ -5,6 +5,7 @@
 // layouts and two themes go to test-output/look/ for a reviewer.
 
 #include "../../../../shell/start/StartFixture.h"
+#include "../../../../options/ui/render/ScreenCapture.h"
 
 #include "look/AppToolBarModel.h"
 #include "look/ColourTheme.h"
@@ -28,7 +29,6 @@
 
 #include <wx/aui/dockart.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/menu.h>
 
 #include <cstdlib>
@@ -109,19 +109,6 @@ int TitlePixels(const wxImage& image, const RECT& band, COLORREF title, COLORREF
     return count;
 }
 
-// What the screen shows of the whole window, menu bar included.
-wxImage CaptureWindow(wxWindow* pWnd)
-{
-    pWnd->Update();
-    const wxRect rect = pWnd->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height, 24);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
-}
-
 class MainWindowLayouts : public ProgramStart
 {
 protected:
@@ -156,8 +143,8 @@ protected:
         return shown;
     }
 
-    // The window as the screen shows it, saved for a reviewer. Once per test, at its end:
-    // after a capture of the screen the toolkit's display no longer follows the window.
+    // The window as the screen shows it, saved for a reviewer; once per test, at its end
+    // (ScreenCapture.h).
     wxImage SavePicture(const char* name)
     {
         Frame()->Refresh();
