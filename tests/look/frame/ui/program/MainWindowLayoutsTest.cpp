@@ -165,6 +165,15 @@ protected:
         return rect;
     }
 
+    // What the frame's update handler makes of the command's item; an id it leaves alone
+    // stays enabled.
+    bool EnabledByUpdate(UINT nId)
+    {
+        wxUpdateUIEvent update(static_cast<int>(nId));
+        Frame()->ProcessWindowEvent(update);
+        return !update.GetSetEnabled() || update.GetEnabled();
+    }
+
     // The findings of the layout check that concern the bars: cut, overlapping or outside.
     std::vector<std::string> BarFindings()
     {
@@ -461,27 +470,16 @@ TEST_F(MainWindowLayouts, TheLayoutCommandsAreDisabledUntilTheLookEntersThem)
     RegisterMainWindowLook(look);
     Start({});
     for (UINT id : {LayoutRibbonCommand, LayoutClassicCommand, CustomizeToolbarsCommand})
-    {
-        wxUpdateUIEvent update(static_cast<int>(id));
-        Frame()->ProcessWindowEvent(update);
-        EXPECT_FALSE(update.GetEnabled()) << id;
-    }
+        EXPECT_FALSE(EnabledByUpdate(id)) << id;
     EXPECT_FALSE(Frame()->RunCommand(ToggleLayoutCommand));
     Close();
 
     look.EnterCommands = EnterLayoutCommands;
     RegisterMainWindowLook(look);
     Start({});
-    for (UINT id : {LayoutRibbonCommand, LayoutClassicCommand, CustomizeToolbarsCommand})
-    {
-        wxUpdateUIEvent update(static_cast<int>(id));
-        Frame()->ProcessWindowEvent(update);
-        EXPECT_TRUE(update.GetEnabled()) << id;
-    }
     // 6091 has no row of its own and stays enabled; it switches the layout.
-    wxUpdateUIEvent toggle(static_cast<int>(ToggleLayoutCommand));
-    Frame()->ProcessWindowEvent(toggle);
-    EXPECT_TRUE(!toggle.GetSetEnabled() || toggle.GetEnabled());
+    for (UINT id : {LayoutRibbonCommand, LayoutClassicCommand, CustomizeToolbarsCommand, ToggleLayoutCommand})
+        EXPECT_TRUE(EnabledByUpdate(id)) << id;
     EXPECT_TRUE(Frame()->RunCommand(ToggleLayoutCommand));
     EXPECT_TRUE(Frame()->IsClassicLayout());
     EXPECT_EQ(GetProfileInt(L"Settings", L"Layout", -1), 1u);
