@@ -12,6 +12,7 @@
 #include "look/LayoutMenuItems.h"
 #include "look/ThemePalette.h"
 #include "look/ToolbarDocking.h"
+#include "look/ToolbarProfile.h"
 #include "look/frame/ui/AppToolBar.h"
 #include "look/frame/ui/ClassicToolbars.h"
 #include "look/frame/ui/LayoutCommands.h"
@@ -459,6 +460,31 @@ TEST_F(MainWindowLayouts, ABarsButtonRunsItsCommandAndShowsItsRulesState)
     EXPECT_FALSE(button(6000).checked);
     send(wxEVT_LEAVE_WINDOW);
     EXPECT_TRUE(Frame()->GetReports().GetMessageText().IsEmpty());
+}
+
+TEST_F(MainWindowLayouts, ANewConfigurationRebuildsTheBarsInTheAppliedLayout)
+{
+    StoreThreeBars();
+    WriteProfileInt(L"Settings", L"Layout", 1);
+    StartWithProject();
+    ASSERT_EQ(BarsShown(), (std::vector<bool>{true, true, true, false, false}));
+    // What the customise dialog hands over: two bars, the second hidden, 24-pixel icons.
+    std::vector<ToolbarConfig> configs(2);
+    configs[0].name = L"verworfen";
+    configs[0].entries = {MakeToolbarCommandEntry(6028), MakeToolbarCommandEntry(6042)};
+    configs[1].entries = {MakeToolbarCommandEntry(6013)};
+    configs[1].visible = false;
+    ApplyToolbarConfig(GetMainToolbarState(), &GetAppToolbarProfile(), configs, 24);
+    PumpFor(150);
+    EXPECT_EQ(BarsShown(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(Bar(0)->GetLabel(), wxT("Standard"));
+    ASSERT_EQ(Bar(0)->GetModel().GetButtons().size(), 2u);
+    EXPECT_EQ(Bar(0)->GetModel().GetButtons()[0].commandId, 6028u);
+    EXPECT_EQ(Bar(0)->GetImages().ImageSize, 24);
+    EXPECT_EQ(Bar(0)->GetSize(), wxSize(2 * (24 + 8), 24 + 6));
+    EXPECT_TRUE(Bar(2)->GetModel().GetButtons().empty());
+    EXPECT_EQ(GetProfileInt(L"Toolbar", L"Count", 0), 2u);
+    EXPECT_EQ(GetProfileInt(L"Toolbar", L"IconSize", 0), 24u);
 }
 
 TEST_F(MainWindowLayouts, TheLayoutCommandsAreDisabledUntilTheLookEntersThem)
