@@ -97,7 +97,8 @@ ToolbarPlace ReadToolbarPlace(IToolbarProfile* pProfile, int nBar, const WorkAre
         return {};
     const int nDockBar = pProfile->GetInt(Numbered(L"Dock", nBar), -1);
     int left = 0, top = 0, width = 0, height = 0;
-    const bool bRect = ParseToolbarRect(pProfile->GetString(Numbered(L"Rect", nBar), L""), left, top, width, height);
+    const bool bRect =
+        ParseToolbarRect(pProfile->GetString(Numbered(L"Rect", nBar), L""), left, top, width, height);
     if (nDockBar == 0 && bRect)
     {
         const RECT rect{left, top, left + std::max(width, LeastFloatingWidth),

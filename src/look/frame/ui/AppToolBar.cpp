@@ -115,7 +115,8 @@ void CAppToolBar::OnPaint(wxPaintEvent&)
     }
     for (const AppToolBarButton& button : m_Model.GetButtons())
     {
-        if (!button.showImage || button.image < 0 || static_cast<size_t>(button.image) >= m_Images.Images.size())
+        if (!button.showImage || button.image < 0 ||
+            static_cast<size_t>(button.image) >= m_Images.Images.size())
             continue;
         const wxBitmap& image = m_Images.Images[static_cast<size_t>(button.image)];
         const RECT place = m_Model.ImageRect(button);
@@ -175,8 +176,8 @@ void CAppToolBar::RunContextCommand(int nId)
 void CAppToolBar::OnContextMenu(wxContextMenuEvent& event)
 {
     const std::unique_ptr<wxMenu> pMenu = MakeContextMenu();
-    const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxDefaultPosition
-                                                                  : ScreenToClient(event.GetPosition());
+    const wxPoint at =
+        event.GetPosition() == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(event.GetPosition());
     RunContextCommand(GetPopupMenuSelectionFromUser(*pMenu, at));
 }
 

@@ -39,7 +39,8 @@ wxString WxText(const CString& text)
 
 bool IsHorizontalPane(const wxAuiPaneInfo& pane)
 {
-    return pane.IsFloating() || pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+    return pane.IsFloating() || pane.dock_direction == wxAUI_DOCK_TOP ||
+           pane.dock_direction == wxAUI_DOCK_BOTTOM;
 }
 
 // The work area of the display the rectangle meets.
@@ -139,9 +140,9 @@ void CreateClassicToolbars(wxWindow* pFrame)
         CAppToolBar* pBar = FindClassicToolbar(pFrame, i);
         if (pBar == nullptr)
             continue;
-        const ToolbarConfig* pConfig =
-            i < static_cast<int>(state.m_toolbarConfigs.size()) ? &state.m_toolbarConfigs[static_cast<size_t>(i)]
-                                                                 : nullptr;
+        const ToolbarConfig* pConfig = i < static_cast<int>(state.m_toolbarConfigs.size())
+                                           ? &state.m_toolbarConfigs[static_cast<size_t>(i)]
+                                           : nullptr;
         pBar->FillFromConfig(pConfig, i, state.m_nToolbarIconSize);
         pManager->GetPane(pBar).Caption(WxText(pBar->GetModel().GetName()));
         FitToolbarPane(*pManager, pBar);
@@ -169,7 +170,8 @@ void SaveToolbarDocking(wxWindow* pFrame)
                 if (pane.IsFloating() && pane.frame != nullptr)
                     place = {ToolbarDockSide::Floating, ToRect(pane.frame->GetScreenRect())};
                 else if (pane.IsFloating())
-                    place = {ToolbarDockSide::Floating, ToRect(wxRect(pane.floating_pos, pane.floating_size))};
+                    place = {ToolbarDockSide::Floating,
+                             ToRect(wxRect(pane.floating_pos, pane.floating_size))};
                 else
                 {
                     const auto found = std::find_if(std::begin(DockSides), std::end(DockSides),

@@ -40,7 +40,10 @@ void FitRibbonPane(wxWindow* pFrame)
     if (pBar == nullptr || pManager == nullptr)
         return;
     const int height = pBar->GetBestSize().y;
-    pManager->GetPane(RibbonPaneName).Show(!IsClassicLayoutApplied()).MinSize(-1, height).BestSize(-1, height);
+    pManager->GetPane(RibbonPaneName)
+        .Show(!IsClassicLayoutApplied())
+        .MinSize(-1, height)
+        .BestSize(-1, height);
     pManager->Update();
 }
 
@@ -136,8 +139,7 @@ COrvaRibbonBar* FindRibbonBar(wxWindow* pFrame)
 namespace
 {
 // An entry registered before keeps its place.
-template <typename Entry, typename Part>
-void FillEmpty(Entry& entry, Part part)
+template <typename Entry, typename Part> void FillEmpty(Entry& entry, Part part)
 {
     if (!entry)
         entry = std::move(part);

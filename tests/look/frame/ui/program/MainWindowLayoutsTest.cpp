@@ -4,8 +4,8 @@
 // close and the next start; the layout commands entered by the look. Pictures of both
 // layouts and two themes go to test-output/look/ for a reviewer.
 
-#include "../../../../shell/start/StartFixture.h"
 #include "../../../../options/ui/render/ScreenCapture.h"
+#include "../../../../shell/start/StartFixture.h"
 
 #include "look/AppToolBarModel.h"
 #include "look/ColourTheme.h"
@@ -28,13 +28,13 @@
 #include "shell/ui/ProgramRegistrations.h"
 #include "support/ControlLayoutCheck.h"
 
-#include <wx/aui/dockart.h>
+#include <wx/aui/aui.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 
 #include <cstdlib>
-#include <stdexcept>
 #include <filesystem>
+#include <stdexcept>
 
 namespace
 {
@@ -64,17 +64,20 @@ testing::AssertionResult Near(const wxImage& image, int x, int y, COLORREF colou
         std::abs(image.GetGreen(x, y) - GetGValue(colour)) <= tolerance &&
         std::abs(image.GetBlue(x, y) - GetBValue(colour)) <= tolerance)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "pixel " << x << ", " << y << " is "
-                                       << wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
-                                              .GetAsString(wxC2S_HTML_SYNTAX)
-                                       << ", not " << wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour))
-                                              .GetAsString(wxC2S_HTML_SYNTAX);
+    return testing::AssertionFailure()
+           << "pixel " << x << ", " << y << " is "
+           << wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
+                  .GetAsString(wxC2S_HTML_SYNTAX)
+           << ", not "
+           << wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour))
+                  .GetAsString(wxC2S_HTML_SYNTAX);
 }
 
 // The frame's one-pixel pen lies on the pixel or the one after it (down, or right): the
 // drawing may share it between the two. Either is then at least half the way from the
 // background to the pen's colour.
-testing::AssertionResult EdgeAt(const wxImage& image, int x, int y, bool bAcross, COLORREF pen, COLORREF background)
+testing::AssertionResult EdgeAt(const wxImage& image, int x, int y, bool bAcross, COLORREF pen,
+                                COLORREF background)
 {
     const auto distance = [&](int px, int py, COLORREF colour)
     {
@@ -89,9 +92,10 @@ testing::AssertionResult EdgeAt(const wxImage& image, int x, int y, bool bAcross
     const int nextY = bAcross ? y : y + 1;
     if (std::min(distance(x, y, pen), distance(nextX, nextY, pen)) * 2 <= reference + 8)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "no pen at " << x << ", " << y << ": "
-                                       << wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
-                                              .GetAsString(wxC2S_HTML_SYNTAX);
+    return testing::AssertionFailure()
+           << "no pen at " << x << ", " << y << ": "
+           << wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
+                  .GetAsString(wxC2S_HTML_SYNTAX);
 }
 
 // Pixels inside the rectangle that are drawn in the title's colour rather than the fill.
@@ -100,7 +104,8 @@ int TitlePixels(const wxImage& image, const RECT& band, COLORREF title, COLORREF
     int count = 0;
     const auto distance = [&](int x, int y, COLORREF colour)
     {
-        return std::abs(image.GetRed(x, y) - GetRValue(colour)) + std::abs(image.GetGreen(x, y) - GetGValue(colour)) +
+        return std::abs(image.GetRed(x, y) - GetRValue(colour)) +
+               std::abs(image.GetGreen(x, y) - GetGValue(colour)) +
                std::abs(image.GetBlue(x, y) - GetBValue(colour));
     };
     for (int y = band.top; y < band.bottom; ++y)
@@ -180,7 +185,8 @@ protected:
     {
         std::vector<std::string> findings;
         for (const std::string& finding : CControlLayoutCheck(Frame()).Findings())
-            if (finding.find("CAppToolBar") != std::string::npos || finding.find("COrvaRibbonBar") != std::string::npos)
+            if (finding.find("CAppToolBar") != std::string::npos ||
+                finding.find("COrvaRibbonBar") != std::string::npos)
                 findings.push_back(finding);
         return findings;
     }
@@ -220,7 +226,8 @@ TEST_F(MainWindowLayouts, SwitchedToClassicTheMenuBarAndTheConfiguredBarsShowWit
     EXPECT_EQ(PaneOf(pGrouped).dock_direction, wxAUI_DOCK_TOP);
     // The images at 16 pixels, their buttons 24 x 22.
     EXPECT_EQ(pGrouped->GetImages().ImageSize, 16);
-    EXPECT_EQ(pGrouped->GetModel().GetButtons()[0].rect.right - pGrouped->GetModel().GetButtons()[0].rect.left, 24);
+    EXPECT_EQ(
+        pGrouped->GetModel().GetButtons()[0].rect.right - pGrouped->GetModel().GetButtons()[0].rect.left, 24);
 
     // The group's frame and title as the screen shows them, in the light theme.
     const ThemeColours& colours = ThemeColoursFor(0);
@@ -230,7 +237,8 @@ TEST_F(MainWindowLayouts, SwitchedToClassicTheMenuBarAndTheConfiguredBarsShowWit
     const wxImage bar = SavePicture("main_window_classic.png").GetSubImage(ScreenRectInFrame(pGrouped));
     ASSERT_TRUE(bar.IsOk());
     const int middle = static_cast<int>((frame.left + frame.right) / 2);
-    EXPECT_TRUE(EdgeAt(bar, middle, frame.top, false, group.Pen, colours.Background)) << "the frame's top edge";
+    EXPECT_TRUE(EdgeAt(bar, middle, frame.top, false, group.Pen, colours.Background))
+        << "the frame's top edge";
     EXPECT_TRUE(EdgeAt(bar, static_cast<int>(frame.left), (frame.top + frame.bottom) / 2, true, group.Pen,
                        colours.Background))
         << "the frame's left edge";
@@ -264,8 +272,8 @@ TEST_F(MainWindowLayouts, DockedLeftTheGroupedBarStandsUpWithItsButtonsRightOfTh
     ASSERT_TRUE(image.IsOk());
     const RECT band{frame.left + 2, frame.top + 2, frame.left + 2 + titleHeight, frame.bottom - 2};
     EXPECT_GT(TitlePixels(image, band, group.Title, group.Fill), 10) << "the turned title along the frame";
-    EXPECT_TRUE(EdgeAt(image, static_cast<int>(frame.left + frame.right) / 2, static_cast<int>(frame.top), false,
-                       group.Pen, colours.Background))
+    EXPECT_TRUE(EdgeAt(image, static_cast<int>(frame.left + frame.right) / 2, static_cast<int>(frame.top),
+                       false, group.Pen, colours.Background))
         << "the frame's top edge";
 }
 
@@ -402,11 +410,12 @@ TEST_F(MainWindowLayouts, ClosingKeepsEachConfiguredBarsPlaceForTheNextStart)
     Close();
 
     EXPECT_EQ(GetProfileInt(L"Toolbar", L"Dock0", -1), static_cast<UINT>(DockBarTopId));
-    EXPECT_EQ(GetProfileString(L"Toolbar", L"Rect0"), FormatToolbarRect(RECT{top.x, top.y, top.GetRight() + 1,
-                                                                              top.GetBottom() + 1}));
+    EXPECT_EQ(GetProfileString(L"Toolbar", L"Rect0"),
+              FormatToolbarRect(RECT{top.x, top.y, top.GetRight() + 1, top.GetBottom() + 1}));
     EXPECT_EQ(GetProfileInt(L"Toolbar", L"Dock1", -1), 0u);
-    EXPECT_EQ(GetProfileString(L"Toolbar", L"Rect1"),
-              FormatToolbarRect(RECT{floating.x, floating.y, floating.GetRight() + 1, floating.GetBottom() + 1}));
+    EXPECT_EQ(
+        GetProfileString(L"Toolbar", L"Rect1"),
+        FormatToolbarRect(RECT{floating.x, floating.y, floating.GetRight() + 1, floating.GetBottom() + 1}));
     EXPECT_EQ(GetProfileInt(L"Toolbar", L"Dock2", -1), static_cast<UINT>(DockBarBottomId));
     // The bars without a configuration keep no place.
     EXPECT_EQ(GetProfileString(L"Toolbar", L"Rect3", L"none"), CString(L"none"));
