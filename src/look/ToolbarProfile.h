@@ -1,8 +1,9 @@
 #pragma once
-// The profile section "Toolbar", where the tool bar configuration and the bars' docking
-// places are kept. The frame hands the application's section to the readers and writers;
-// where there is no application object it hands none, and they use their defaults and
-// write nothing.
+// A section of the application profile as the look reads and writes it: "Toolbar", where
+// the tool bar configuration and the bars' docking places are kept, and "Settings", where
+// the chosen layout is. The frame hands the application's section to the readers and
+// writers; where there is no application object it hands none, and they use their
+// defaults and write nothing.
 
 #include "platform/CString.h"
 
@@ -25,3 +26,5 @@ public:
 
 // Section "Toolbar" of the application profile.
 IToolbarProfile& GetAppToolbarProfile();
+// Section "Settings" of the application profile.
+IToolbarProfile& GetAppSettingsProfile();

@@ -137,6 +137,10 @@ public:
     // Transparent background; the flags combine CanvasTextFlags.
     virtual void Text(const CString& text, const CanvasRect& rect, CanvasFont font, CanvasColour colour,
                       unsigned flags) = 0;
+    // One line turned by 90 degrees to read from bottom to top: the point is where the
+    // line's cell has its top-left corner before the turn, so the text runs up from it
+    // and its cell lies to the right of it. Transparent background.
+    virtual void TurnedText(const CString& text, CanvasPoint at, CanvasFont font, CanvasColour colour) = 0;
     virtual int TextWidth(const CString& text, CanvasFont font) = 0;
     // The height the text needs when wrapped into that width.
     virtual int TextHeight(const CString& text, CanvasFont font, int width) = 0;

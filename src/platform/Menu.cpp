@@ -2,6 +2,8 @@
 
 #include "platform/MenuResources.h"
 
+#include <algorithm>
+
 BOOL CMenu::CreateMenu()
 {
     if (m_bCreated)
@@ -68,10 +70,8 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
     return pItem->flags | (pItem->pSubMenu ? MF_POPUP : 0);
 }
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+CMenu::Item CMenu::MakeItem(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
 {
-    if (!m_bCreated || (nFlags & MF_POPUP))
-        return FALSE;
     Item item;
     if (nFlags & MF_SEPARATOR)
         item.flags = MF_SEPARATOR;
@@ -82,7 +82,34 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
         item.id = static_cast<UINT>(nIDNewItem);
         item.text = lpszNewItem ? lpszNewItem : L"";
     }
-    m_items.push_back(std::move(item));
+    return item;
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+{
+    if (!m_bCreated || (nFlags & MF_POPUP))
+        return FALSE;
+    m_items.push_back(MakeItem(nFlags, nIDNewItem, lpszNewItem));
+    return TRUE;
+}
+
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+{
+    if (!m_bCreated || (nFlags & MF_POPUP))
+        return FALSE;
+    Item item = MakeItem(nFlags, nIDNewItem, lpszNewItem);
+    if (nFlags & MF_BYPOSITION)
+    {
+        const size_t at = std::min(static_cast<size_t>(nPosition), m_items.size());
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+        return TRUE;
+    }
+    CMenu* pOwner = nullptr;
+    const Item* pBefore = FindItem(nPosition, MF_BYCOMMAND, &pOwner);
+    if (pBefore == nullptr)
+        return FALSE;
+    std::vector<Item>& items = pOwner->m_items;
+    items.insert(items.begin() + (pBefore - items.data()), std::move(item));
     return TRUE;
 }
 

@@ -52,6 +52,10 @@ public:
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
     // Appends the popup's menu as a submenu; the popup object gives it up to this menu.
     BOOL AppendMenu(CMenu& popup, LPCTSTR lpszNewItem);
+    // A string or separator item (flags as AppendMenu) before the item at nPosition with
+    // MF_BYPOSITION, else before the item of that command, submenus searched too. A
+    // position at or past the end appends; FALSE for a command no menu holds.
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
     // Destroys the item and its submenu; by command the submenus are searched too.
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     // The previous state (MF_ENABLED or MF_GRAYED), or (UINT)-1 when there is no item.
@@ -66,6 +70,7 @@ private:
         std::unique_ptr<CMenu> pSubMenu;
     };
 
+    static Item MakeItem(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem);
     // The item and the menu that holds it; by command the submenus are searched, depth first.
     Item* FindItem(UINT nItem, UINT nFlags, CMenu** ppOwner = nullptr) const;
 

@@ -19,6 +19,7 @@ struct CanvasCall
         Line,
         Polygon,
         Text,
+        TurnedText,
         FillRoundedRect,
         StrokeRoundedRect,
         Polyline,
@@ -95,6 +96,11 @@ public:
                          .text = text,
                          .font = font,
                          .flags = flags});
+    }
+    void TurnedText(const CString& text, CanvasPoint at, CanvasFont font, CanvasColour colour) override
+    {
+        calls.push_back(
+            {.kind = CanvasCall::TurnedText, .outline = colour, .points = {at}, .text = text, .font = font});
     }
     int TextWidth(const CString& text, CanvasFont) override { return 7 * text.GetLength(); }
     int TextHeight(const CString& text, CanvasFont, int width) override

@@ -3,6 +3,8 @@
 // bars, layout switching and frame colours. The layouts subsystem registers them; an
 // empty function does nothing, and without a registration the menu bar stays shown.
 
+#include "platform/WinTypes.h"
+
 #include <functional>
 
 class wxWindow;
@@ -24,6 +26,13 @@ struct MainWindowLook
     // After a change of screen resolution: the ribbon with its application button built
     // again and the classic tool bars made anew.
     std::function<void(wxWindow* pFrame)> RebuildBarsForResolution;
+    // A theme command's look (6036, 6065 to 6068, 6039) on the frame's panes, tabs and bars.
+    std::function<void(wxWindow* pFrame, int nStyleId)> ApplyLook;
+    // The look's commands, entered through the frame's own command entry.
+    std::function<void(wxWindow* pFrame, const std::function<void(UINT nId, std::function<void()> handler)>& enter)>
+        EnterCommands;
+    // Whether the classic layout is applied now.
+    std::function<bool()> IsClassicLayout;
 };
 
 void RegisterMainWindowLook(MainWindowLook look);

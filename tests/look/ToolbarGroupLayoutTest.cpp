@@ -1,19 +1,9 @@
 // The layout of a tool bar with titled groups of buttons.
+#include "LookPrinting.h"
+
 #include "look/ToolbarGroupLayout.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-void PrintTo(const RECT& rect, std::ostream* os)
-{
-    *os << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
-
-void PrintTo(const SIZE& size, std::ostream* os)
-{
-    *os << size.cx << " x " << size.cy;
-}
 
 namespace
 {

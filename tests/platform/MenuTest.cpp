@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 constexpr UINT TestMenuId = 19999;
@@ -128,5 +130,34 @@ TEST(MenuTest, StatesTellSeparatorsPopupsAndMissingItems)
     EXPECT_EQ(pPopup->GetMenuState(1, MF_BYPOSITION), MF_SEPARATOR);
     EXPECT_TRUE(menu.DestroyMenu());
     EXPECT_EQ(menu.GetMenuState(2000, MF_BYCOMMAND), static_cast<UINT>(-1));
+    RegisterMenuResource(TestMenuId, nullptr);
+}
+
+TEST(MenuTest, InsertedItemsStandBeforeTheirPlace)
+{
+    RegisterMenuResource(TestMenuId, BuildTestMenu);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(TestMenuId));
+    CMenu* pPopup = menu.GetSubMenu(0);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_TRUE(pPopup->InsertMenu(0, MF_BYPOSITION | MF_STRING, 2005, L"&Neu"));
+    EXPECT_TRUE(pPopup->InsertMenu(1, MF_BYPOSITION | MF_SEPARATOR));
+    // Past the end appends; by command the submenus are searched for the item to stand before.
+    EXPECT_TRUE(pPopup->InsertMenu(99, MF_BYPOSITION | MF_STRING | MF_GRAYED, 2006, L"Ende"));
+    EXPECT_TRUE(menu.InsertMenu(2000, MF_BYCOMMAND | MF_STRING, 2007, L"Vor Löschen"));
+    EXPECT_FALSE(menu.InsertMenu(4711, MF_BYCOMMAND | MF_STRING, 2008, L"nirgends"));
+    EXPECT_FALSE(menu.InsertMenu(0, MF_BYPOSITION | MF_POPUP, 2009, L"kein Popup"));
+
+    const std::vector<UINT> ids{2005, 0, 2001, 0, 2007, 2000, 2006};
+    ASSERT_EQ(pPopup->GetMenuItemCount(), static_cast<int>(ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(pPopup->GetMenuItemID(static_cast<int>(i)), ids[i]) << i;
+    EXPECT_EQ(TextAt(*pPopup, 0), CString(L"&Neu"));
+    EXPECT_EQ(pPopup->GetMenuState(1, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_EQ(pPopup->GetMenuState(2006, MF_BYCOMMAND), MF_GRAYED);
+    EXPECT_EQ(TextAt(*pPopup, 4), CString(L"Vor Löschen"));
+
+    CMenu empty;
+    EXPECT_FALSE(empty.InsertMenu(0, MF_BYPOSITION | MF_STRING, 1, L"x"));
     RegisterMenuResource(TestMenuId, nullptr);
 }

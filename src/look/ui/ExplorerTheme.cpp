@@ -1,5 +1,25 @@
 #include "look/ui/ExplorerTheme.h"
 
-// GTK draws every list and tree in the desktop theme already, so there is nothing to
-// switch on here.
-void ApplyExplorerTheme(wxWindow* /*pWindow*/) {}
+#include <wx/window.h>
+
+namespace
+{
+ExplorerThemeRecord& Record()
+{
+    static ExplorerThemeRecord record;
+    return record;
+}
+} // namespace
+
+void ApplyExplorerTheme(wxWindow* pWindow)
+{
+    if (pWindow == nullptr || pWindow->IsBeingDeleted())
+        return;
+    ++Record().calls;
+    Record().pWindow = pWindow;
+}
+
+const ExplorerThemeRecord& GetExplorerThemeRecord()
+{
+    return Record();
+}

@@ -3,5 +3,14 @@
 
 class wxWindow;
 
-// Gives the window the desktop's list-and-tree look; nothing for a null window.
+// GTK draws every list and tree in the desktop theme already, so nothing changes; the call
+// is recorded. Nothing for a null window or one that is being destroyed.
 void ApplyExplorerTheme(wxWindow* pWindow);
+
+// The last call that reached a window, and how many did.
+struct ExplorerThemeRecord
+{
+    int calls = 0;
+    const wxWindow* pWindow = nullptr;
+};
+const ExplorerThemeRecord& GetExplorerThemeRecord();

@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
+#include <numbers>
 #include <vector>
 
 namespace
@@ -127,6 +128,15 @@ void CWxDrawingCanvas::Text(const CString& text, const CanvasRect& rect, CanvasF
         y += lineHeight;
     }
     m_pContext->PopState();
+}
+
+void CWxDrawingCanvas::TurnedText(const CString& text, CanvasPoint at, CanvasFont font, CanvasColour colour)
+{
+    if (!m_pContext)
+        return;
+    m_pContext->SetFont(FontOf(font), ColourOf(colour));
+    // The context turns counter-clockwise for a positive angle, so the line reads upwards.
+    m_pContext->DrawText(WxText(text), at.x, at.y, std::numbers::pi / 2);
 }
 
 int CWxDrawingCanvas::TextWidth(const CString& text, CanvasFont font)

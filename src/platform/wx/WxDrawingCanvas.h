@@ -34,6 +34,7 @@ public:
     void Polygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline, int penWidth) override;
     void Text(const CString& text, const CanvasRect& rect, CanvasFont font, CanvasColour colour,
               unsigned flags) override;
+    void TurnedText(const CString& text, CanvasPoint at, CanvasFont font, CanvasColour colour) override;
     int TextWidth(const CString& text, CanvasFont font) override;
     int TextHeight(const CString& text, CanvasFont font, int width) override;
     void FillRoundedRect(const CanvasRectF& rect, double radius, CanvasColour fill) override;

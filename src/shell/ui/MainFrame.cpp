@@ -9,6 +9,7 @@
 #include "foundation/system/jobs/UiThread.h"
 #include "foundation/system/processes/Exec.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "look/LayoutMenuItems.h"
 #include "options/Options.h"
 #include "platform/AppProfile.h"
 #include "project/ORVA_Dokument.h"
@@ -272,7 +273,10 @@ bool CMainFrame::CreateBars()
         return false;
     CMenu menu;
     if (menu.LoadMenu(150))
+    {
+        InsertLayoutMenuItems(menu);
         SetMenuBar(MakeMenuBar(menu));
+    }
 
     // The caption bar at the bottom is the info line: its text left, today's date right.
     auto* pCaption = new wxPanel(this, CaptionBarId);
@@ -366,6 +370,12 @@ void CMainFrame::ReadLayout()
     m_bClassicLayout = layout != 0;
 }
 
+bool CMainFrame::IsClassicLayout() const
+{
+    const MainWindowLook& look = GetMainWindowLook();
+    return look.IsClassicLayout ? look.IsClassicLayout() : m_bClassicLayout;
+}
+
 void CMainFrame::ApplyVisualStyle(int nStyleId)
 {
     switch (nStyleId)
@@ -380,6 +390,8 @@ void CMainFrame::ApplyVisualStyle(int nStyleId)
         nStyleId = DefaultVisualStyle;
     }
     m_nVisualStyle = nStyleId;
+    if (GetMainWindowLook().ApplyLook)
+        GetMainWindowLook().ApplyLook(this, nStyleId);
     if (nStyleId != 6039 && GetMainWindowLook().ApplyWindowFrameColors)
         GetMainWindowLook().ApplyWindowFrameColors(this);
     if (m_Manager.GetManagedWindow() != nullptr)
@@ -399,9 +411,13 @@ void CMainFrame::RefreshUiTexts()
 
 void CMainFrame::ApplyLanguageToUi()
 {
+    // Also while the ribbon layout keeps the menu bar detached: the look takes the new one.
     CMenu menu;
-    if (GetMenuBar() != nullptr && menu.LoadMenu(150))
+    if (menu.LoadMenu(150))
+    {
+        InsertLayoutMenuItems(menu);
         SetMenuBar(MakeMenuBar(menu));
+    }
     RefreshUiTexts();
     Refresh();
 }
@@ -461,7 +477,7 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
             look.ApplyMainWindowLayout(this);
         break;
     case Timer2Id:
-        if (m_bClassicLayout && look.ApplyMainWindowLayout)
+        if (IsClassicLayout() && look.ApplyMainWindowLayout)
             look.ApplyMainWindowLayout(this);
         break;
     case Timer4Id:
@@ -472,7 +488,7 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
         if (GetActiveChild() != m_pLastActiveChild)
         {
             m_pLastActiveChild = GetActiveChild();
-            if (m_bClassicLayout && IsShown())
+            if (IsClassicLayout() && IsShown())
             {
                 Layout();
                 m_nMarginCountdown = 24;

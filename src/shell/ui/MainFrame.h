@@ -114,7 +114,8 @@ public:
     void UpdateTitle();
     // Set by the settings reset: closing keeps the reset state.
     void SetResetFlag(bool bReset) { m_bReset = bReset; }
-    bool IsClassicLayout() const { return m_bClassicLayout; }
+    // The look's answer when it keeps the layout, else the one read at creation.
+    bool IsClassicLayout() const;
     bool IsCreated() const { return m_bCreated; }
 
     // The commands of the menu bar, the keys and the bars: one handler per id, entered

@@ -4,6 +4,7 @@
 #include "options/Options.h"
 #include "shell/AiCommands.h"
 #include "shell/CommandFailure.h"
+#include "shell/MainWindowLook.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
 #include "shell/ShellPanes.h"
@@ -112,6 +113,9 @@ void CMainFrame::EnterMenuCommands()
     EnterMarkedEntryCommands();
     EnterBatchCommands();
     EnterPaneCommands();
+    if (GetMainWindowLook().EnterCommands)
+        GetMainWindowLook().EnterCommands(this, [this](UINT nId, std::function<void()> handler)
+                                          { EnterCommand(nId, std::move(handler)); });
     Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
 }

@@ -6,6 +6,7 @@
 #include "../../foundation/ui/DialogCloser.h"
 
 #include "foundation/system/jobs/Clock.h"
+#include "platform/AppProfile.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
 #include "shell/ui/MainApp.h"
@@ -163,6 +164,8 @@ TEST_F(GermanTexts, TheFileDialogsTitleAndButtonsAreGerman)
 
 TEST_F(GermanTexts, TheMenuBarHasNoWindowMenuOfItsOwnAndItsKeysWork)
 {
+    // The menu bar belongs to the classic layout; the ribbon's keeps it detached.
+    WriteProfileInt(L"Settings", L"Layout", 1);
     Start({});
     wxMenuBar* pBar = Frame()->GetMenuBar();
     ASSERT_NE(pBar, nullptr);

@@ -1,6 +1,9 @@
 #pragma once
 // What the look gives the main window (MainWindowLook): the ribbon as a docked pane at the
-// top of the frame, built again after a change of language or resolution.
+// top of the frame and the five classic tool bars as tool bar panes, built again after a
+// change of language or resolution; the switch between the two layouts with its
+// commands; the flat look of the theme commands on panes, tabs and bars; the frame's
+// colours; the bars' places saved when the window closes.
 
 #include "look/RibbonMenus.h"
 #include "look/RibbonModel.h"

@@ -18,5 +18,7 @@ void COrvaRibbonApplicationButton::ShowApplicationMenu()
     CMenu menu;
     BuildApplicationMenu(menu, GetBar()->GetModel(), GetBar()->GetRecentFiles());
     const std::unique_ptr<wxMenu> pMenu = MakeWxMenu(menu);
+    SetDroppedDown(true);
     PopupMenu(pMenu.get(), 0, GetSize().y);
+    SetDroppedDown(false);
 }

@@ -1,6 +1,28 @@
 #include "look/frame/ui/OrvaRibbonArtProvider.h"
 
+#include "look/frame/ui/Win11VisualManager.h"
+#include "platform/wx/WxDrawingCanvas.h"
+
+#include <wx/dc.h>
+
 #include <algorithm>
+
+COrvaRibbonArtProvider::COrvaRibbonArtProvider()
+{
+    ApplyFlatColours();
+}
+
+void COrvaRibbonArtProvider::ApplyFlatColours()
+{
+    CWin11VisualManager::Get().FeedRibbonArt(*this);
+}
+
+void COrvaRibbonArtProvider::DrawApplicationButton(wxDC& dc, const wxRect& rect, ApplicationButtonState state)
+{
+    CWxDrawingCanvas canvas(dc, dc.GetFont(), dc.GetFont());
+    DrawApplicationButtonFace(canvas, {rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1}, state,
+                              CWin11VisualManager::Get().Colours().Accent);
+}
 
 wxRibbonArtProvider* COrvaRibbonArtProvider::Clone() const
 {

@@ -1,14 +1,24 @@
 #pragma once
-// The ribbon's drawing: the toolkit's own, with a tab row tall enough for the windows the
-// ribbon keeps beside its tabs (application button, quick access strip, search button),
-// and small buttons a third of a large one high. The bar keeps the width the tab row's
+// The ribbon's drawing: the toolkit's own in the flat colours of the visual manager, with
+// a tab row tall enough for the windows the ribbon keeps beside its tabs (application
+// button, quick access strip, search button), small buttons a third of a large one high,
+// and the application button's rounded accent face. The bar keeps the width the tab row's
 // windows need free of tabs with its tab margins.
+
+#include "look/ApplicationButtonFace.h"
 
 #include <wx/ribbon/art.h>
 
 class COrvaRibbonArtProvider : public wxRibbonMSWArtProvider
 {
 public:
+    COrvaRibbonArtProvider();
+
+    // The visual manager's colours as they are now.
+    void ApplyFlatColours();
+    // The face in the element's rectangle, through the drawing canvas on the device context.
+    void DrawApplicationButton(wxDC& dc, const wxRect& rect, ApplicationButtonState state);
+
     // The tab row is at least this many pixels high.
     void SetMinimumTabRowHeight(int height) { m_nMinimumTabRowHeight = height; }
 

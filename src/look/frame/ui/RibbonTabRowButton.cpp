@@ -1,16 +1,10 @@
 #include "look/frame/ui/RibbonTabRowButton.h"
 
+#include "look/frame/ui/OrvaRibbonArtProvider.h"
 #include "look/frame/ui/OrvaRibbonBar.h"
+#include "look/frame/ui/Win11VisualManager.h"
 
 #include <wx/dcbuffer.h>
-
-namespace
-{
-const wxColour AccentColour(0x00, 0x67, 0xC0);
-const wxColour HoverColour(0xDB, 0xEA, 0xFE);
-const wxColour PromptBorderColour(0xA0, 0xA8, 0xB4);
-const wxColour PromptTextColour(0x5F, 0x68, 0x74);
-} // namespace
 
 CRibbonTabRowButton::CRibbonTabRowButton(COrvaRibbonBar* pBar, wxWindowID id, Face face)
     : wxWindow(pBar, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
@@ -20,7 +14,22 @@ CRibbonTabRowButton::CRibbonTabRowButton(COrvaRibbonBar* pBar, wxWindowID id, Fa
     Bind(wxEVT_PAINT, &CRibbonTabRowButton::OnPaint, this);
     Bind(wxEVT_ENTER_WINDOW, &CRibbonTabRowButton::OnMouse, this);
     Bind(wxEVT_LEAVE_WINDOW, &CRibbonTabRowButton::OnMouse, this);
+    Bind(wxEVT_LEFT_DOWN, &CRibbonTabRowButton::OnMouse, this);
     Bind(wxEVT_LEFT_UP, &CRibbonTabRowButton::OnMouse, this);
+}
+
+void CRibbonTabRowButton::SetDroppedDown(bool bDroppedDown)
+{
+    m_bDroppedDown = bDroppedDown;
+    Refresh();
+    Update();
+}
+
+ApplicationButtonState CRibbonTabRowButton::GetState() const
+{
+    if (m_bPressed || m_bDroppedDown)
+        return ApplicationButtonState::Pressed;
+    return m_bHovered ? ApplicationButtonState::Highlighted : ApplicationButtonState::Normal;
 }
 
 void CRibbonTabRowButton::SetText(const wxString& text)
@@ -55,27 +64,27 @@ void CRibbonTabRowButton::OnPaint(wxPaintEvent&)
     m_pBar->GetArtProvider()->DrawTabCtrlBackground(
         dc, m_pBar, wxRect(-position.x, -position.y, m_pBar->GetClientSize().x, m_pBar->GetTabRowHeight()));
     dc.SetFont(GetFont());
+    const ThemeColours& colours = CWin11VisualManager::Get().Colours();
+    const wxColour accent = ToWxColour(colours.Accent);
     switch (m_face)
     {
     case Face::Accent:
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(m_bHovered ? AccentColour.ChangeLightness(115) : AccentColour));
-        dc.DrawRectangle(rect);
+        static_cast<COrvaRibbonArtProvider*>(m_pBar->GetArtProvider())->DrawApplicationButton(dc, rect, GetState());
         dc.SetTextForeground(*wxWHITE);
         dc.DrawLabel(m_text, rect, wxALIGN_CENTER);
         break;
     case Face::Prompt:
-        dc.SetPen(wxPen(m_bHovered ? AccentColour : PromptBorderColour));
-        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(wxPen(m_bHovered ? accent : ToWxColour(colours.Border)));
+        dc.SetBrush(wxBrush(ToWxColour(colours.Window)));
         dc.DrawRectangle(rect);
-        dc.SetTextForeground(PromptTextColour);
+        dc.SetTextForeground(ToWxColour(colours.TextSecondary));
         dc.DrawLabel(m_text, rect.Deflate(m_pBar->Scale(6), 0), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
         break;
     case Face::Icon:
         if (m_bHovered)
         {
-            dc.SetPen(wxPen(AccentColour.ChangeLightness(160)));
-            dc.SetBrush(wxBrush(HoverColour));
+            dc.SetPen(wxPen(ToWxColour(colours.Border)));
+            dc.SetBrush(wxBrush(ToWxColour(colours.Hover)));
             dc.DrawRectangle(rect);
         }
         if (m_bitmap.IsOk())
@@ -90,9 +99,20 @@ void CRibbonTabRowButton::OnMouse(wxMouseEvent& event)
     if (event.Entering() || event.Leaving())
     {
         m_bHovered = event.Entering();
+        if (event.Leaving())
+            m_bPressed = false;
         Refresh();
         return;
     }
-    if (event.LeftUp() && wxRect(GetClientSize()).Contains(event.GetPosition()))
+    if (event.LeftDown())
+    {
+        m_bPressed = true;
+        Refresh();
+        return;
+    }
+    const bool bWasPressed = m_bPressed;
+    m_bPressed = false;
+    Refresh();
+    if (event.LeftUp() && bWasPressed && wxRect(GetClientSize()).Contains(event.GetPosition()))
         Click();
 }

@@ -3,6 +3,8 @@
 // element: a quick access command, the command-search box, the application button. It
 // shows an image or a text on the tab row's background and runs its action on a click.
 
+#include "look/ApplicationButtonFace.h"
+
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
@@ -35,6 +37,12 @@ public:
     // What a click does.
     void Click();
 
+    // While its menu shows the button is drawn pressed.
+    void SetDroppedDown(bool bDroppedDown);
+    // Pressed while the mouse holds it down or its menu shows, highlighted while the mouse
+    // is over it; focus alone changes nothing.
+    ApplicationButtonState GetState() const;
+
     // The width the text needs with its padding, at the bar's resolution.
     int TextWidth(int padding) const;
 
@@ -48,4 +56,6 @@ private:
     wxBitmap m_bitmap;
     std::function<void()> m_action;
     bool m_bHovered = false;
+    bool m_bPressed = false;
+    bool m_bDroppedDown = false;
 };

@@ -11,6 +11,7 @@
 #include "folders/Ordner.h"
 #include "folders/ui/NameDesOrdners_Dialog.h"
 #include "options/Options.h"
+#include "platform/AppProfile.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
@@ -106,21 +107,18 @@ protected:
     }
 
     void Discard() { GetActiveProjectDocument()->SetModifiedFlag(FALSE); }
+
+    // The menu bar belongs to the classic layout; the ribbon's keeps it detached.
+    static void ShowMenuBarAtStart() { WriteProfileInt(L"Settings", L"Layout", 1); }
 };
 } // namespace
 
 TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
 {
     Start({});
+    // The layout commands are entered by the look, which the program registers.
     for (const MainCommand& command : AllMainMenuCommands())
-    {
-        if (command.Rule == CommandRule::EnteredByOthers)
-        {
-            EXPECT_FALSE(Frame()->RunCommand(command.Id)) << command.Id;
-            continue;
-        }
         EXPECT_TRUE(Frame()->HasCommand(command.Id)) << command.Id;
-    }
     // The viewer shows no file yet, so its commands are disabled.
     for (UINT id : {6005u, 6010u, 6018u, 6024u, 6032u, 6041u, 6044u, 6048u, 6051u})
         EXPECT_FALSE(Frame()->RunCommand(id)) << id;
@@ -128,6 +126,7 @@ TEST_F(MainMenuCommands, EveryCommandOfTheMenuHasAHandlerOrIsEnteredByItsOwner)
 
 TEST_F(MainMenuCommands, TheMenuBarShowsTheTableTexts)
 {
+    ShowMenuBarAtStart();
     Start({});
     wxMenuBar* pBar = Frame()->GetMenuBar();
     ASSERT_NE(pBar, nullptr);
@@ -344,6 +343,7 @@ TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne
 // the scan modes, the designs and "nur aktuelle Ordner anzeigen" show check marks.
 TEST_F(MainMenuCommands, TheMenuItemsShowTheChecksOfTheirRules)
 {
+    ShowMenuBarAtStart();
     Start({});
     wxMenuBar* pBar = Frame()->GetMenuBar();
     ASSERT_NE(pBar, nullptr);
