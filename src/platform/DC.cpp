@@ -2,6 +2,8 @@
 
 #include "platform/MulDivide.h"
 
+#include <vector>
+
 namespace
 {
 constexpr CanvasColour Black{0, 0, 0};
@@ -49,6 +51,11 @@ int Absolute(int value)
     return value < 0 ? -value : value;
 }
 
+CanvasColour CanvasColourOf(COLORREF colour)
+{
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
 CanvasDeviceFont DeviceFontOf(const LOGFONTW& logFont)
 {
     CanvasDeviceFont font;
@@ -87,14 +94,35 @@ BOOL CFont::GetLogFont(LOGFONTW* pLogFont) const
     return TRUE;
 }
 
+BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
+{
+    if (nPenStyle != PS_SOLID && nPenStyle != PS_DASH)
+        return FALSE;
+    m_nStyle = nPenStyle;
+    m_nWidth = nWidth > 0 ? nWidth : 1;
+    m_Color = crColor;
+    m_bCreated = true;
+    return TRUE;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF crColor)
+{
+    m_Color = crColor;
+    m_bCreated = true;
+    return TRUE;
+}
+
 CDC::CDC(IDrawingCanvas* pCanvas) : CDC(pCanvas, pCanvas) {}
 
 CDC::CDC(IDrawingCanvas* pOutput, IDrawingCanvas* pAttribute)
-    : m_pOutput(pOutput), m_pAttribute(pAttribute), m_pSelectedFont(&m_DefaultFont)
+    : m_pOutput(pOutput), m_pAttribute(pAttribute), m_pSelectedFont(&m_DefaultFont),
+      m_pSelectedPen(&m_DefaultPen), m_pSelectedBrush(&m_DefaultBrush)
 {
     const LOGFONTW deviceDefault;
     m_DefaultFont.CreateFontIndirect(&deviceDefault);
     m_Font = DeviceFontOf(deviceDefault);
+    m_DefaultPen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    m_DefaultBrush.CreateSolidBrush(RGB(255, 255, 255));
 }
 
 int CDC::GetDeviceCaps(int nIndex) const
@@ -157,6 +185,31 @@ CFont* CDC::SelectObject(CFont* pFont)
     return pPrevious;
 }
 
+CPen* CDC::SelectObject(CPen* pPen)
+{
+    if (pPen == nullptr || !pPen->IsCreated())
+        return nullptr;
+    CPen* pPrevious = m_pSelectedPen;
+    m_pSelectedPen = pPen;
+    return pPrevious;
+}
+
+CBrush* CDC::SelectObject(CBrush* pBrush)
+{
+    if (pBrush == nullptr || !pBrush->IsCreated())
+        return nullptr;
+    CBrush* pPrevious = m_pSelectedBrush;
+    m_pSelectedBrush = pBrush;
+    return pPrevious;
+}
+
+int CDC::SetBkMode(int nBkMode)
+{
+    const int previous = m_nBkMode;
+    m_nBkMode = nBkMode;
+    return previous;
+}
+
 CSize CDC::GetTextExtent(const CString& text) const
 {
     if (m_pAttribute == nullptr)
@@ -194,8 +247,45 @@ void CDC::MoveTo(int x, int y)
 BOOL CDC::LineTo(int x, int y)
 {
     if (m_pOutput != nullptr)
-        m_pOutput->DeviceLine({m_x, m_y}, {x, y}, Black, 1);
+    {
+        const CanvasColour colour = CanvasColourOf(m_pSelectedPen->GetColor());
+        if (m_pSelectedPen->GetStyle() == PS_DASH)
+            m_pOutput->DeviceDashedLine({m_x, m_y}, {x, y}, colour, m_pSelectedPen->GetWidth());
+        else
+            m_pOutput->DeviceLine({m_x, m_y}, {x, y}, colour, m_pSelectedPen->GetWidth());
+    }
     MoveTo(x, y);
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (m_pOutput != nullptr)
+        m_pOutput->DeviceRectangle({x1, y1, x2, y2}, CanvasColourOf(m_pSelectedBrush->GetColor()),
+                                   CanvasColourOf(m_pSelectedPen->GetColor()), m_pSelectedPen->GetWidth());
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (m_pOutput != nullptr)
+        m_pOutput->DeviceEllipse({x1, y1, x2, y2}, CanvasColourOf(m_pSelectedBrush->GetColor()),
+                                 CanvasColourOf(m_pSelectedPen->GetColor()), m_pSelectedPen->GetWidth());
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
+{
+    if (lpPoints == nullptr || nCount < 2)
+        return FALSE;
+    if (m_pOutput != nullptr)
+    {
+        std::vector<CanvasPoint> corners;
+        for (int i = 0; i < nCount; ++i)
+            corners.push_back({lpPoints[i].x, lpPoints[i].y});
+        m_pOutput->DevicePolygon(corners.data(), nCount, CanvasColourOf(m_pSelectedBrush->GetColor()),
+                                 CanvasColourOf(m_pSelectedPen->GetColor()), m_pSelectedPen->GetWidth());
+    }
     return TRUE;
 }
 

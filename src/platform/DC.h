@@ -1,7 +1,8 @@
 #pragma once
 // The framework's device context as the report layout draws on it: device facts, the
-// map mode, fonts made from a LOGFONTW and selected in and out, text extents, text at a
-// point with left or right alignment, pen lines and pictures from local files.
+// map mode, fonts made from a LOGFONTW, pens and solid brushes selected in and out, text
+// extents, text at a point with left or right alignment, pen lines, rectangles,
+// ellipses and polygons, and pictures from local files.
 //
 // It draws through the drawing seam and keeps the framework's two contexts apart: the
 // output context gets what is drawn, the attribute context answers device facts and
@@ -10,7 +11,9 @@
 // where anything drawn outside a page would be printed.
 //
 // Coordinates are device units in every map mode: the mode is kept for the code that
-// asks it. Text colour and pen are black; a pen line is one device unit wide.
+// asks it, and so is the background mode, since text is always drawn on a transparent
+// background. Text is black. The pen at first is black, solid and one device unit
+// wide, the brush white; shapes are outlined solid whatever the pen's style.
 
 #include "platform/CString.h"
 #include "platform/DrawingCanvas.h"
@@ -47,6 +50,14 @@ constexpr UINT TA_NOUPDATECP = 0;
 
 // The raster operation of StretchBlt that copies the source as it is, the one drawn.
 constexpr DWORD SRCCOPY = 0x00CC0020;
+
+// Pen styles.
+constexpr int PS_SOLID = 0;
+constexpr int PS_DASH = 1;
+
+// Background modes of text.
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
 
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
@@ -89,6 +100,36 @@ private:
     bool m_bCreated = false;
 };
 
+class CPen
+{
+public:
+    // FALSE, changing nothing, for a style other than PS_SOLID and PS_DASH. A width of 0
+    // or less draws one device unit wide.
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
+    bool IsCreated() const { return m_bCreated; }
+    int GetStyle() const { return m_nStyle; }
+    int GetWidth() const { return m_nWidth; }
+    COLORREF GetColor() const { return m_Color; }
+
+private:
+    int m_nStyle = PS_SOLID;
+    int m_nWidth = 1;
+    COLORREF m_Color = 0;
+    bool m_bCreated = false;
+};
+
+class CBrush
+{
+public:
+    BOOL CreateSolidBrush(COLORREF crColor);
+    bool IsCreated() const { return m_bCreated; }
+    COLORREF GetColor() const { return m_Color; }
+
+private:
+    COLORREF m_Color = 0;
+    bool m_bCreated = false;
+};
+
 // A Windows bitmap file loaded for drawing: its path and its size in pixels.
 struct CBitmapFile
 {
@@ -126,8 +167,17 @@ public:
     // Answers the font selected before, at first the device's default font; a font not
     // created changes nothing and answers null. The context keeps the font's description.
     CFont* SelectObject(CFont* pFont);
+    // Pens and brushes as fonts: the one selected before comes back, one not created
+    // changes nothing and answers null. The context keeps the object, which must stay
+    // alive while it is selected.
+    CPen* SelectObject(CPen* pPen);
+    CBrush* SelectObject(CBrush* pBrush);
     // The text's width and the selected font's line height, in device units.
     CSize GetTextExtent(const CString& text) const;
+
+    // Answers the previous mode.
+    int SetBkMode(int nBkMode);
+    int GetBkMode() const { return m_nBkMode; }
 
     // Answers the previous alignment.
     UINT SetTextAlign(UINT nFlags);
@@ -137,6 +187,10 @@ public:
     void MoveTo(int x, int y);
     // A line from the current position to the point, which becomes the current position.
     BOOL LineTo(int x, int y);
+    // Shapes filled with the brush and outlined with the pen; the current position stays.
+    BOOL Rectangle(int x1, int y1, int x2, int y2);
+    BOOL Ellipse(int x1, int y1, int x2, int y2);
+    BOOL Polygon(const POINT* lpPoints, int nCount);
 
     // The local picture file's pixel size and stored resolution; FALSE when it can't be read.
     BOOL GetPictureFacts(const CString& path, CanvasPicture& picture) const;
@@ -163,8 +217,13 @@ private:
     CSize m_WindowExt{1, 1};
     CSize m_ViewportExt{1, 1};
     UINT m_nTextAlign = TA_LEFT;
+    int m_nBkMode = OPAQUE;
     CFont m_DefaultFont;
     CFont* m_pSelectedFont;
+    CPen m_DefaultPen;
+    CPen* m_pSelectedPen;
+    CBrush m_DefaultBrush;
+    CBrush* m_pSelectedBrush;
     CanvasDeviceFont m_Font;
     int m_x = 0;
     int m_y = 0;

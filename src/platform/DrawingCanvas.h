@@ -4,9 +4,10 @@
 // the window side draws the same calls with a graphics context. Lengths are pixels.
 //
 // The device operations at the end (device facts, fonts by face and height, text at a
-// point, pen lines, pictures from files) are what the framework's device context (CDC)
-// draws through; the window side draws them with the device context's own calls, so
-// that they reach printers and PostScript output as well as the screen.
+// point, pen lines and filled shapes, pictures from files) are what the framework's
+// device context (CDC) draws through; the window side draws them with the device
+// context's own calls, so that they reach printers and PostScript output as well as
+// the screen.
 
 #include "platform/CString.h"
 
@@ -160,6 +161,16 @@ public:
     virtual void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font,
                             CanvasColour colour) = 0;
     virtual void DeviceLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) = 0;
+    virtual void DeviceDashedLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) = 0;
+    // Shapes filled and outlined in a solid pen at least one device unit wide; the
+    // rectangle and the ellipse's box end just inside their right and bottom edges.
+    virtual void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                                 int penWidth) = 0;
+    virtual void DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                               int penWidth) = 0;
+    // The polygon closes itself from the last corner to the first.
+    virtual void DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline,
+                               int penWidth) = 0;
     // False when the local file cannot be read as a picture.
     virtual bool GetPictureFacts(const CString& path, CanvasPicture& picture) = 0;
     // The picture scaled into the rectangle, on white where it is transparent.

@@ -13,6 +13,13 @@ struct RECT
     friend bool operator==(const RECT&, const RECT&) = default;
 };
 
+struct POINT
+{
+    LONG x = 0;
+    LONG y = 0;
+    friend bool operator==(const POINT&, const POINT&) = default;
+};
+
 struct SIZE
 {
     LONG cx = 0;

@@ -26,6 +26,10 @@ struct CanvasCall
         PopClip,
         DeviceText,
         DeviceLine,
+        DeviceDashedLine,
+        DeviceRectangle,
+        DeviceEllipse,
+        DevicePolygon,
         StretchPicture,
     };
     // Each member starts empty, so a call names only what it records.
@@ -150,6 +154,39 @@ public:
     {
         calls.push_back(
             {.kind = CanvasCall::DeviceLine, .outline = colour, .penWidth = penWidth, .points = {from, to}});
+    }
+    void DeviceDashedLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override
+    {
+        calls.push_back({.kind = CanvasCall::DeviceDashedLine,
+                         .outline = colour,
+                         .penWidth = penWidth,
+                         .points = {from, to}});
+    }
+    void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                         int penWidth) override
+    {
+        calls.push_back({.kind = CanvasCall::DeviceRectangle,
+                         .rect = rect,
+                         .fill = fill,
+                         .outline = outline,
+                         .penWidth = penWidth});
+    }
+    void DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline, int penWidth) override
+    {
+        calls.push_back({.kind = CanvasCall::DeviceEllipse,
+                         .rect = rect,
+                         .fill = fill,
+                         .outline = outline,
+                         .penWidth = penWidth});
+    }
+    void DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline,
+                       int penWidth) override
+    {
+        calls.push_back({.kind = CanvasCall::DevicePolygon,
+                         .fill = fill,
+                         .outline = outline,
+                         .penWidth = penWidth,
+                         .points = std::vector<CanvasPoint>(points, points + count)});
     }
     bool GetPictureFacts(const CString& path, CanvasPicture& picture) override
     {

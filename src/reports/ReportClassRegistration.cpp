@@ -4,6 +4,8 @@
 #include "platform/Menu.h"
 #include "platform/MenuResources.h"
 #include "reports/Bericht_Vorschau.h"
+#include "reports/Punkt.h"
+#include "reports/Punkttabelle.h"
 
 namespace
 {
@@ -20,6 +22,7 @@ void BuildBericht_VorschauContextMenu(CMenu& menu)
 void EnsureReportClassesRegistered()
 {
     EnsureModelClassesRegistered();
-    EnsureClassesRegistered({RUNTIME_CLASS(CBericht_Vorschau)});
+    EnsureClassesRegistered(
+        {RUNTIME_CLASS(CBericht_Vorschau), RUNTIME_CLASS(CPunkt), RUNTIME_CLASS(CPunkttabelle)});
     RegisterMenuResource(Bericht_VorschauContextMenuId, BuildBericht_VorschauContextMenu);
 }

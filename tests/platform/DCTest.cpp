@@ -64,7 +64,7 @@ TEST(DeviceContext, SelectingAFontAnswersTheOneSelectedBefore)
 
     CFont notCreated;
     EXPECT_EQ(dc.SelectObject(&notCreated), nullptr);
-    EXPECT_EQ(dc.SelectObject(nullptr), nullptr);
+    EXPECT_EQ(dc.SelectObject(static_cast<CFont*>(nullptr)), nullptr);
     EXPECT_EQ(dc.GetTextExtent(L"abc"), CSize(21, 16)) << "nothing changed";
 }
 

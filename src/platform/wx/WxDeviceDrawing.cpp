@@ -1,5 +1,5 @@
-// The device operations of the wx canvas: fonts, text, lines and pictures drawn with the
-// device context's own calls, which memory, printer and PostScript contexts all have.
+// The device operations of the wx canvas: fonts, text, lines, shapes and pictures drawn
+// with the device context's own calls, which memory, printer and PostScript contexts all have.
 
 #include "platform/wx/WxDrawingCanvas.h"
 
@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -110,6 +111,44 @@ void CWxDrawingCanvas::DeviceLine(CanvasPoint from, CanvasPoint to, CanvasColour
 {
     m_dc.SetPen(wxPen(WxColour(colour), penWidth));
     m_dc.DrawLine(from.x, from.y, to.x, to.y);
+}
+
+void CWxDrawingCanvas::DeviceDashedLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth)
+{
+    m_dc.SetPen(wxPen(WxColour(colour), penWidth, wxPENSTYLE_LONG_DASH));
+    m_dc.DrawLine(from.x, from.y, to.x, to.y);
+}
+
+void CWxDrawingCanvas::UseDevicePenAndBrush(CanvasColour fill, CanvasColour outline, int penWidth)
+{
+    m_dc.SetPen(wxPen(WxColour(outline), penWidth));
+    m_dc.SetBrush(wxBrush(WxColour(fill)));
+}
+
+void CWxDrawingCanvas::DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                                       int penWidth)
+{
+    UseDevicePenAndBrush(fill, outline, penWidth);
+    m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void CWxDrawingCanvas::DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                                     int penWidth)
+{
+    UseDevicePenAndBrush(fill, outline, penWidth);
+    m_dc.DrawEllipse(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void CWxDrawingCanvas::DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill,
+                                     CanvasColour outline, int penWidth)
+{
+    if (count < 2)
+        return;
+    std::vector<wxPoint> corners;
+    for (int i = 0; i < count; ++i)
+        corners.emplace_back(points[i].x, points[i].y);
+    UseDevicePenAndBrush(fill, outline, penWidth);
+    m_dc.DrawPolygon(count, corners.data());
 }
 
 const wxImage* CWxDrawingCanvas::LoadPicture(const CString& path)

@@ -48,6 +48,13 @@ public:
     void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font,
                     CanvasColour colour) override;
     void DeviceLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override;
+    void DeviceDashedLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override;
+    void DeviceRectangle(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                         int penWidth) override;
+    void DeviceEllipse(const CanvasRect& rect, CanvasColour fill, CanvasColour outline,
+                       int penWidth) override;
+    void DevicePolygon(const CanvasPoint* points, int count, CanvasColour fill, CanvasColour outline,
+                       int penWidth) override;
     bool GetPictureFacts(const CString& path, CanvasPicture& picture) override;
     void StretchPicture(const CString& path, const CanvasRect& rect) override;
 
@@ -56,6 +63,7 @@ public:
 
 private:
     void UsePenAndBrush(CanvasColour fill, CanvasColour outline, int penWidth);
+    void UseDevicePenAndBrush(CanvasColour fill, CanvasColour outline, int penWidth);
     const wxFont& FontOf(CanvasFont font) const;
     // The text broken into lines at blanks so that each fits the width.
     wxArrayString Wrap(const wxString& text, CanvasFont font, int width);
