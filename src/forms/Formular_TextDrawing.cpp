@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "reports/ReportFont.h"
 
+#include <optional>
+
 namespace
 {
 // The alignment of "Ausrichtung", the reference point always on the line's top edge;
