@@ -1,9 +1,11 @@
 #include "forms/FormLayoutClassRegistration.h"
 
+#include "forms/FormElement.h"
 #include "model/ModelClassRegistration.h"
 
 void EnsureFormLayoutClassesRegistered()
 {
     // The records' notes are archived objects of the tree model.
     EnsureModelClassesRegistered();
+    RegisterFormElementClasses();
 }

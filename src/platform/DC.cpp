@@ -9,6 +9,48 @@ namespace
 constexpr CanvasColour Black{0, 0, 0};
 // Hundredths of a millimetre in an inch.
 constexpr int himetricPerInch = 2540;
+// Tenths of a millimetre in an inch, the millimetres of HORZSIZE and VERTSIZE counted finer.
+constexpr int lometricPerInch = 254;
+
+// The logical units in an inch of a fixed map mode; 0 for the others.
+int UnitsPerInch(int nMapMode)
+{
+    switch (nMapMode)
+    {
+    case MM_LOMETRIC:
+        return lometricPerInch;
+    case MM_HIMETRIC:
+        return himetricPerInch;
+    case MM_LOENGLISH:
+        return 100;
+    case MM_HIENGLISH:
+        return 1000;
+    case MM_TWIPS:
+        return 1440;
+    default:
+        return 0;
+    }
+}
+
+struct Extents
+{
+    CSize window;
+    CSize viewport;
+};
+
+// The extents of a fixed mode on the device: the window spans the device's width and
+// height in the mode's units, the viewport the same in device units, y pointing up.
+Extents FixedModeExtents(int unitsPerInch, const CanvasDeviceFacts& facts)
+{
+    return {CSize(MulDivide(facts.width, unitsPerInch, facts.dpiX),
+                  MulDivide(facts.height, unitsPerInch, facts.dpiY)),
+            CSize(facts.width, -facts.height)};
+}
+
+int Absolute(int value)
+{
+    return value < 0 ? -value : value;
+}
 
 CanvasColour CanvasColourOf(COLORREF colour)
 {
@@ -99,6 +141,10 @@ int CDC::GetDeviceCaps(int nIndex) const
         return facts.dpiX;
     case LOGPIXELSY:
         return facts.dpiY;
+    case HORZSIZE:
+        return MulDivide(facts.width, lometricPerInch, facts.dpiX * 10);
+    case VERTSIZE:
+        return MulDivide(facts.height, lometricPerInch, facts.dpiY * 10);
     default:
         return 0;
     }
@@ -113,6 +159,20 @@ int CDC::SetMapMode(int nMapMode)
 {
     const int previous = m_nMapMode;
     m_nMapMode = nMapMode;
+    const int unitsPerInch = UnitsPerInch(nMapMode == MM_ISOTROPIC ? MM_LOMETRIC : nMapMode);
+    if (unitsPerInch != 0)
+    {
+        const CanvasDeviceFacts facts =
+            m_pAttribute != nullptr ? m_pAttribute->GetDeviceFacts() : CanvasDeviceFacts{};
+        const Extents extents = FixedModeExtents(unitsPerInch, facts);
+        m_WindowExt = extents.window;
+        m_ViewportExt = extents.viewport;
+    }
+    else if (nMapMode != MM_ANISOTROPIC)
+    {
+        m_WindowExt = CSize(1, 1);
+        m_ViewportExt = CSize(1, 1);
+    }
     return previous;
 }
 
@@ -243,10 +303,37 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, const CString& pictu
     return TRUE;
 }
 
+std::optional<CBitmapFile> CDC::LoadBitmapFile(const CString& path) const
+{
+    CanvasPicture picture;
+    if (!GetPictureFacts(path, picture) || !picture.windowsBitmap)
+        return std::nullopt;
+    return CBitmapFile{path, picture.width, picture.height};
+}
+
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, const CBitmapFile& source, int xSrc, int ySrc,
+                     int nSrcWidth, int nSrcHeight, DWORD dwRop)
+{
+    if (xSrc != 0 || ySrc != 0 || nSrcWidth != source.width || nSrcHeight != source.height ||
+        dwRop != SRCCOPY)
+        return FALSE;
+    if (nWidth == 0 || nHeight == 0)
+        return TRUE;
+    return StretchBlt(x, y, nWidth, nHeight, source.path);
+}
+
 void CDC::HIMETRICtoDP(CSize* pSize) const
 {
     if (pSize == nullptr)
         return;
+    if (m_pAttribute != nullptr && UnitsPerInch(m_nMapMode) != 0)
+    {
+        // A constrained mode maps against the physical inch, the extents of MM_HIMETRIC.
+        const Extents extents = FixedModeExtents(himetricPerInch, m_pAttribute->GetDeviceFacts());
+        pSize->cx = MulDivide(pSize->cx, Absolute(extents.viewport.cx), Absolute(extents.window.cx));
+        pSize->cy = MulDivide(pSize->cy, Absolute(extents.viewport.cy), Absolute(extents.window.cy));
+        return;
+    }
     pSize->cx = MulDivide(pSize->cx, GetDeviceCaps(LOGPIXELSX), himetricPerInch);
     pSize->cy = MulDivide(pSize->cy, GetDeviceCaps(LOGPIXELSY), himetricPerInch);
 }

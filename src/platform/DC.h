@@ -19,7 +19,11 @@
 #include "platform/DrawingCanvas.h"
 #include "platform/Geometry.h"
 
+#include <optional>
+
 // GetDeviceCaps indexes.
+constexpr int HORZSIZE = 4;
+constexpr int VERTSIZE = 6;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
 constexpr int LOGPIXELSX = 88;
@@ -40,6 +44,12 @@ constexpr int MM_ANISOTROPIC = 8;
 constexpr UINT TA_LEFT = 0;
 constexpr UINT TA_RIGHT = 2;
 constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_TOP = 0;
+// Text output leaves the current position where it is.
+constexpr UINT TA_NOUPDATECP = 0;
+
+// The raster operation of StretchBlt that copies the source as it is, the one drawn.
+constexpr DWORD SRCCOPY = 0x00CC0020;
 
 // Pen styles.
 constexpr int PS_SOLID = 0;
@@ -120,6 +130,14 @@ private:
     bool m_bCreated = false;
 };
 
+// A Windows bitmap file loaded for drawing: its path and its size in pixels.
+struct CBitmapFile
+{
+    CString path;
+    int width = 0;
+    int height = 0;
+};
+
 class CDC
 {
 public:
@@ -130,13 +148,21 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
-    // HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY of the attribute device; 0 for other indexes.
+    // HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY of the attribute device, and HORZSIZE and
+    // VERTSIZE, its size in millimetres; 0 for other indexes.
     int GetDeviceCaps(int nIndex) const;
     BOOL IsPrinting() const;
+    // Whether the context has an attribute device, which fonts are made for.
+    BOOL HasAttributeDC() const { return m_pAttribute != nullptr ? TRUE : FALSE; }
 
-    // Answers the previous mode.
+    // Answers the previous mode. A fixed metric or English mode sets the extents from
+    // the device's size, its window counting the mode's units across the device and its
+    // viewport the device units with y upwards; MM_ISOTROPIC starts as MM_LOMETRIC,
+    // MM_ANISOTROPIC keeps the extents it finds and MM_TEXT has 1 to 1.
     int SetMapMode(int nMapMode);
     int GetMapMode() const { return m_nMapMode; }
+    CSize GetWindowExt() const { return m_WindowExt; }
+    CSize GetViewportExt() const { return m_ViewportExt; }
 
     // Answers the font selected before, at first the device's default font; a font not
     // created changes nothing and answers null. The context keeps the font's description.
@@ -170,14 +196,26 @@ public:
     BOOL GetPictureFacts(const CString& path, CanvasPicture& picture) const;
     // The picture scaled into the rectangle, on white.
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, const CString& picturePath);
+    // The Windows bitmap file (BMP) of the path with its pixel size, read on the
+    // attribute device; nothing for a missing file or one in another format.
+    std::optional<CBitmapFile> LoadBitmapFile(const CString& path) const;
+    // The whole bitmap copied into the rectangle; an empty rectangle draws nothing.
+    // FALSE, drawing nothing, for a part of the bitmap or another raster operation than
+    // SRCCOPY, which the device does not draw.
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, const CBitmapFile& source, int xSrc, int ySrc,
+                    int nSrcWidth, int nSrcHeight, DWORD dwRop);
 
-    // Hundredths of a millimetre to device units at the device's resolution.
+    // Hundredths of a millimetre to device units, as a size (no origin, no sign): in a
+    // fixed metric or English mode through the extents of MM_HIMETRIC, else at the
+    // device's resolution.
     void HIMETRICtoDP(CSize* pSize) const;
 
 private:
     IDrawingCanvas* m_pOutput;
     IDrawingCanvas* m_pAttribute;
     int m_nMapMode = MM_TEXT;
+    CSize m_WindowExt{1, 1};
+    CSize m_ViewportExt{1, 1};
     UINT m_nTextAlign = TA_LEFT;
     int m_nBkMode = OPAQUE;
     CFont m_DefaultFont;

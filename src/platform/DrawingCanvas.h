@@ -118,6 +118,8 @@ struct CanvasPicture
     int height = 0;
     double dpiX = 0;
     double dpiY = 0;
+    // The file is a Windows bitmap (BMP), the one format that bitmap files are read in.
+    bool windowsBitmap = false;
     bool operator==(const CanvasPicture&) const = default;
 };
 

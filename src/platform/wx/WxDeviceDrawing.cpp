@@ -157,12 +157,15 @@ const wxImage* CWxDrawingCanvas::LoadPicture(const CString& path)
         return &m_Picture;
     m_Picture = wxImage();
     m_PicturePath = path;
+    m_PictureIsBitmap = false;
     const wxString file = WxString(path);
     if (!wxFileExists(file))
         return nullptr;
     // A file that is no picture is left out without a message.
     wxLogNull quiet;
-    if (!m_Picture.LoadFile(file))
+    // The bitmap reader first, which takes only Windows bitmaps, so the facts tell them apart.
+    m_PictureIsBitmap = m_Picture.LoadFile(file, wxBITMAP_TYPE_BMP);
+    if (!m_PictureIsBitmap && !m_Picture.LoadFile(file))
         return nullptr;
     return &m_Picture;
 }
@@ -176,6 +179,7 @@ bool CWxDrawingCanvas::GetPictureFacts(const CString& path, CanvasPicture& pictu
     picture.height = pImage->GetHeight();
     picture.dpiX = StoredResolution(*pImage, wxIMAGE_OPTION_RESOLUTIONX);
     picture.dpiY = StoredResolution(*pImage, wxIMAGE_OPTION_RESOLUTIONY);
+    picture.windowsBitmap = m_PictureIsBitmap;
     return true;
 }
 

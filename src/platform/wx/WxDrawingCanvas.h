@@ -81,4 +81,5 @@ private:
     std::optional<CanvasDeviceFacts> m_Facts;
     CString m_PicturePath;
     wxImage m_Picture;
+    bool m_PictureIsBitmap = false;
 };

@@ -107,6 +107,11 @@ std::vector<std::string> CRecordProcessingStandIn::SendXmlExport(CTreeEntry& rec
 int CRecordProcessingStandIn::SendDraw(CTreeEntry& record, CRecordingCanvas& canvas) const
 {
     CDC dc(&canvas);
+    return SendDraw(record, dc);
+}
+
+int CRecordProcessingStandIn::SendDraw(CTreeEntry& record, CDC& dc) const
+{
     CDrawFormularelement request;
     request.SetEnabled(enabled);
     request.SetDeviceContext(&dc);

@@ -96,6 +96,8 @@ public:
     std::vector<std::string> SendXmlExport(CTreeEntry& record) const;
     // The answer of the record's Accept.
     int SendDraw(CTreeEntry& record, CRecordingCanvas& canvas) const;
+    // The same on a context of the test's own.
+    int SendDraw(CTreeEntry& record, CDC& dc) const;
     // The values the request holds after the walk, starting from the sender's.
     LayoutSettingsValues SendLayoutSettings(CTreeEntry& record, const LayoutSettingsValues& start = {}) const;
     // A row start (first-column flag 1) for the entry.

@@ -1,0 +1,8 @@
+// The elements draw on a memory context; the toolkit is started once for the program
+// and a failed wx check fails the test instead of opening a dialog.
+#include "support/WxTestEnvironment.h"
+
+namespace
+{
+const auto* const g_wxEnvironment = AddWxTestEnvironment({.failOnAssert = true});
+} // namespace
