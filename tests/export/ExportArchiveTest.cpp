@@ -175,8 +175,10 @@ TEST_F(ExportArchiveTest, AConditionReadsLayoutOneWithoutNoteAndTwoToFourWithIt)
         ReadInto(condition, golden);
         EXPECT_EQ(condition.GetBeziehung(), CString(L"<")) << version;
         EXPECT_EQ(condition.GetWert(), CString(L"10")) << version;
-        EXPECT_EQ(condition.GetFieldText(L"DataNoteId"), CString(L"-")) << version;
-        EXPECT_EQ(Image(condition), ExportGolden("bedingung_v4.bin")) << "written in the newest layout";
+        EXPECT_EQ(condition.GetFieldText(L"DataNoteId"), CString(version == 1 ? L"-" : L"5")) << version;
+        EXPECT_EQ(Image(condition),
+                  ExportGolden(version == 1 ? "bedingung_v1_written.bin" : "bedingung_v4.bin"))
+            << "written in the newest layout";
 
         NoUpdateModeScope keep(TRUE);
         CBedingung kept;

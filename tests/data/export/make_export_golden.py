@@ -27,7 +27,9 @@ them bound to a document, so every note is a null object.
     information, carrying schema 0 and the condition list, or schema 1 and no list.
   field_v8_notes.bin: a layout 8 field with notes (ids 1, 2, 3 and 4; dates of 1 March
     2024) and two conditions and one rule, for the round trip.
-  bedingung_v1.bin .. bedingung_v4.bin: the condition ("<", "10"); layout 1 without note.
+  bedingung_v1.bin .. bedingung_v4.bin: the condition ("<", "10"); layout 1 without note,
+    layouts 2 to 4 with note 5; bedingung_v1_written.bin: what the condition read from
+    layout 1 writes, layout 4 with a null note.
   bedingung_v5.bin, textaustausch_v2.bin: layouts that the classes do not have.
   textaustausch_v1.bin: the rule ("ä" -> "ae")."""
 import sys
@@ -113,7 +115,9 @@ def field_v8_notes():
 
 def bedingung(version):
     fields = text('<') + text('10')
-    return i32(version) + (fields if version == 1 else NULL + fields)
+    if version == 1:
+        return i32(1) + fields
+    return i32(version) + note_object(Objects(), 5) + fields
 
 
 files = {
@@ -122,6 +126,7 @@ files = {
     'field_v5_schema0.bin': field_v5_object(0),
     'field_v5_schema1.bin': field_v5_object(1),
     'field_v8_notes.bin': field_v8_notes(),
+    'bedingung_v1_written.bin': i32(4) + NULL + text('<') + text('10'),
     'bedingung_v5.bin': i32(5) + NULL + text('<') + text('10'),
     'textaustausch_v1.bin': i32(1) + NULL + text('ä') + text('ae'),
     'textaustausch_v2.bin': i32(2) + NULL + text('ä') + text('ae'),
