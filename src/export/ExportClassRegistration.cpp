@@ -7,39 +7,31 @@
 #include "platform/Menu.h"
 #include "platform/MenuResources.h"
 
+#include <vector>
+
 namespace
 {
 constexpr UINT Export_FeldMenuId = 10107;
 constexpr UINT BedingungMenuId = 10117;
 constexpr UINT Export_TextaustauschMenuId = 10559;
 
-void BuildExport_FeldMenu(CMenu& menu)
+struct MenuItem
 {
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, ID_DEFINITION_LOESCHEN, L"&Löschen");
-    popup.AppendMenu(MF_STRING, ID_EXPORT_FELD_NEUE_BEDINGUNG, L"neue Bedingung");
-    popup.AppendMenu(MF_STRING, ID_EXPORT_FELD_NEU_TEXTAUSTAUSCH, L"Neu: 'Export Textaustausch'");
-    menu.AppendMenu(popup, L"&Popupmenü");
-}
+    UINT id;
+    const wchar_t* text;
+};
 
-void BuildBedingungMenu(CMenu& menu)
+// A menu resource of one popup "&Popupmenü" with the items in order.
+MenuResourceBuilder PopupMenu(std::vector<MenuItem> items)
 {
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, ID_DEFINITION_KOPIEREN, L"&Kopieren");
-    popup.AppendMenu(MF_STRING, ID_DEFINITION_LOESCHEN, L"&Löschen");
-    menu.AppendMenu(popup, L"&Popupmenü");
-}
-
-void BuildExport_TextaustauschMenu(CMenu& menu)
-{
-    CMenu popup;
-    popup.CreatePopupMenu();
-    popup.AppendMenu(MF_STRING, ID_DEFINITION_KOPIEREN, L"&Kopieren");
-    popup.AppendMenu(MF_STRING, ID_DEFINITION_LOESCHEN, L"&Löschen");
-    popup.AppendMenu(MF_STRING, ID_DEFINITION_EINFUEGEN, L"&Einfügen");
-    menu.AppendMenu(popup, L"&Popupmenü");
+    return [items](CMenu& menu)
+    {
+        CMenu popup;
+        popup.CreatePopupMenu();
+        for (const MenuItem& item : items)
+            popup.AppendMenu(MF_STRING, item.id, item.text);
+        menu.AppendMenu(popup, L"&Popupmenü");
+    };
 }
 } // namespace
 
@@ -48,7 +40,13 @@ void EnsureExportClassesRegistered()
     EnsureFormLayoutClassesRegistered();
     EnsureClassesRegistered(
         {RUNTIME_CLASS(CExport_Feld), RUNTIME_CLASS(CBedingung), RUNTIME_CLASS(CExport_Textaustausch)});
-    RegisterMenuResource(Export_FeldMenuId, BuildExport_FeldMenu);
-    RegisterMenuResource(BedingungMenuId, BuildBedingungMenu);
-    RegisterMenuResource(Export_TextaustauschMenuId, BuildExport_TextaustauschMenu);
+    RegisterMenuResource(Export_FeldMenuId,
+                         PopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
+                                    {ID_EXPORT_FELD_NEUE_BEDINGUNG, L"neue Bedingung"},
+                                    {ID_EXPORT_FELD_NEU_TEXTAUSTAUSCH, L"Neu: 'Export Textaustausch'"}}));
+    RegisterMenuResource(BedingungMenuId, PopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
+                                                     {ID_DEFINITION_LOESCHEN, L"&Löschen"}}));
+    RegisterMenuResource(Export_TextaustauschMenuId, PopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
+                                                                {ID_DEFINITION_LOESCHEN, L"&Löschen"},
+                                                                {ID_DEFINITION_EINFUEGEN, L"&Einfügen"}}));
 }

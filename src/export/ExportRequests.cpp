@@ -20,6 +20,69 @@ void CDateiInfo::SetTrennzeichen(char separator)
     m_Trennzeichen = separator;
 }
 
+template <class TVisitor> CString CExportRunRequest<TVisitor>::GetTrennzeichen()
+{
+    return m_Trennzeichen;
+}
+
+template <class TVisitor> void CExportRunRequest<TVisitor>::SetTrennzeichen(const CString& separator)
+{
+    m_Trennzeichen = separator;
+}
+
+template <class TVisitor> CArchive* CExportRunRequest<TVisitor>::GetArchive()
+{
+    return m_pArchive;
+}
+
+template <class TVisitor> void CExportRunRequest<TVisitor>::SetArchive(CArchive* pArchive)
+{
+    m_pArchive = pArchive;
+}
+
+template <class TVisitor> int CExportRunRequest<TVisitor>::GetAnfuehrungsstriche()
+{
+    return m_Anfuehrungsstriche;
+}
+
+template <class TVisitor> void CExportRunRequest<TVisitor>::SetAnfuehrungsstriche(int quote)
+{
+    m_Anfuehrungsstriche = quote;
+}
+
+template <class TVisitor> int CExportRunRequest<TVisitor>::GetExtra1()
+{
+    return m_Extra1;
+}
+
+template <class TVisitor> void CExportRunRequest<TVisitor>::SetExtra1(int extra)
+{
+    m_Extra1 = extra;
+}
+
+template <class TVisitor> int CExportRunRequest<TVisitor>::GetExtra2()
+{
+    return m_Extra2;
+}
+
+template <class TVisitor> void CExportRunRequest<TVisitor>::SetExtra2(int extra)
+{
+    m_Extra2 = extra;
+}
+
+template <class TVisitor> int CExportRunRequest<TVisitor>::GetExtra3()
+{
+    return m_Extra3;
+}
+
+template <class TVisitor> void CExportRunRequest<TVisitor>::SetExtra3(int extra)
+{
+    m_Extra3 = extra;
+}
+
+template class CExportRunRequest<CToTop>;
+template class CExportRunRequest<CSpider>;
+
 CExport* CDoExport::GetExport()
 {
     return m_pExport;
@@ -30,86 +93,6 @@ void CDoExport::SetExport(CExport* pExport)
     m_pExport = pExport;
 }
 
-CString CDoExport::GetTrennzeichen()
-{
-    return m_Trennzeichen;
-}
-
-void CDoExport::SetTrennzeichen(const CString& separator)
-{
-    m_Trennzeichen = separator;
-}
-
-CArchive* CDoExport::GetArchive()
-{
-    return m_pArchive;
-}
-
-void CDoExport::SetArchive(CArchive* pArchive)
-{
-    m_pArchive = pArchive;
-}
-
-int CDoExport::GetAnfuehrungsstriche()
-{
-    return m_Anfuehrungsstriche;
-}
-
-void CDoExport::SetAnfuehrungsstriche(int quote)
-{
-    m_Anfuehrungsstriche = quote;
-}
-
-int CDoExport::GetExtra1()
-{
-    return m_Extra1;
-}
-
-void CDoExport::SetExtra1(int extra)
-{
-    m_Extra1 = extra;
-}
-
-int CDoExport::GetExtra2()
-{
-    return m_Extra2;
-}
-
-void CDoExport::SetExtra2(int extra)
-{
-    m_Extra2 = extra;
-}
-
-int CDoExport::GetExtra3()
-{
-    return m_Extra3;
-}
-
-void CDoExport::SetExtra3(int extra)
-{
-    m_Extra3 = extra;
-}
-
-CString CExportKopfzeile::GetTrennzeichen()
-{
-    return m_Trennzeichen;
-}
-
-void CExportKopfzeile::SetTrennzeichen(const CString& separator)
-{
-    m_Trennzeichen = separator;
-}
-
-CArchive* CExportKopfzeile::GetArchive()
-{
-    return m_pArchive;
-}
-
-void CExportKopfzeile::SetArchive(CArchive* pArchive)
-{
-    m_pArchive = pArchive;
-}
-
 int CExportKopfzeile::IsFirstColumn()
 {
     return m_FirstColumn;
@@ -118,46 +101,6 @@ int CExportKopfzeile::IsFirstColumn()
 void CExportKopfzeile::SetFirstColumn(int firstColumn)
 {
     m_FirstColumn = firstColumn;
-}
-
-int CExportKopfzeile::GetAnfuehrungsstriche()
-{
-    return m_Anfuehrungsstriche;
-}
-
-void CExportKopfzeile::SetAnfuehrungsstriche(int quote)
-{
-    m_Anfuehrungsstriche = quote;
-}
-
-int CExportKopfzeile::GetExtra1()
-{
-    return m_Extra1;
-}
-
-void CExportKopfzeile::SetExtra1(int extra)
-{
-    m_Extra1 = extra;
-}
-
-int CExportKopfzeile::GetExtra2()
-{
-    return m_Extra2;
-}
-
-void CExportKopfzeile::SetExtra2(int extra)
-{
-    m_Extra2 = extra;
-}
-
-int CExportKopfzeile::GetExtra3()
-{
-    return m_Extra3;
-}
-
-void CExportKopfzeile::SetExtra3(int extra)
-{
-    m_Extra3 = extra;
 }
 
 CString CGetExportExtraoption::GetExtra1Text()

@@ -27,19 +27,17 @@ private:
     char m_Trennzeichen = 0;
 };
 
-// Sent up from the running definition after the header line: the component writes the
-// data rows into the archive before it returns.
-class CDoExport : public CToTop
+// What the header and row messages of a running export carry of its settings.
+template <class TVisitor> class CExportRunRequest : public TVisitor
 {
-    DECLARE_VISITOR_TYPE()
-    virtual CExport* GetExport();
-    virtual void SetExport(CExport* pExport);
+public:
     // ";", "," or a tab.
     virtual CString GetTrennzeichen();
     virtual void SetTrennzeichen(const CString& separator);
     // The open storing archive of the export file.
     virtual CArchive* GetArchive();
     virtual void SetArchive(CArchive* pArchive);
+    // Not 0: the cells stand in double quotes.
     virtual int GetAnfuehrungsstriche();
     virtual void SetAnfuehrungsstriche(int quote);
     virtual int GetExtra1();
@@ -50,7 +48,6 @@ class CDoExport : public CToTop
     virtual void SetExtra3(int extra);
 
 private:
-    CExport* m_pExport = nullptr;
     CString m_Trennzeichen;
     CArchive* m_pArchive = nullptr;
     int m_Anfuehrungsstriche = 0;
@@ -59,34 +56,31 @@ private:
     int m_Extra3 = 0;
 };
 
-// Sent down the running definition: each exported field writes its column name.
-class CExportKopfzeile : public CSpider
+extern template class CExportRunRequest<CToTop>;
+extern template class CExportRunRequest<CSpider>;
+
+// Sent up from the running definition after the header line: the component writes the
+// data rows into the archive before it returns.
+class CDoExport : public CExportRunRequest<CToTop>
 {
     DECLARE_VISITOR_TYPE()
-    virtual CString GetTrennzeichen();
-    virtual void SetTrennzeichen(const CString& separator);
-    virtual CArchive* GetArchive();
-    virtual void SetArchive(CArchive* pArchive);
+    virtual CExport* GetExport();
+    virtual void SetExport(CExport* pExport);
+
+private:
+    CExport* m_pExport = nullptr;
+};
+
+// Sent down the running definition: each exported field writes its column name.
+class CExportKopfzeile : public CExportRunRequest<CSpider>
+{
+    DECLARE_VISITOR_TYPE()
     // 1 until the first column was written; a field writes the separator only after it.
     virtual int IsFirstColumn();
     virtual void SetFirstColumn(int firstColumn);
-    virtual int GetAnfuehrungsstriche();
-    virtual void SetAnfuehrungsstriche(int quote);
-    virtual int GetExtra1();
-    virtual void SetExtra1(int extra);
-    virtual int GetExtra2();
-    virtual void SetExtra2(int extra);
-    virtual int GetExtra3();
-    virtual void SetExtra3(int extra);
 
 private:
-    CString m_Trennzeichen;
-    CArchive* m_pArchive = nullptr;
     int m_FirstColumn = 1;
-    int m_Anfuehrungsstriche = 0;
-    int m_Extra1 = 0;
-    int m_Extra2 = 0;
-    int m_Extra3 = 0;
 };
 
 // Sent up from a definition's form: the component names the extra flags; an empty
