@@ -33,16 +33,6 @@ COrdner* ForEachParentOrdner(CTreeEntry* pEntry);
 // The first archive from the record (itself included) to the top.
 CVerzeichnis* FindParentVerzeichnis(CTreeEntry* pRecord);
 
-// The insert scope of a record that the factory makes by its type name.
-class CFactoryInsertScope : public CTreeInsertScopeBase
-{
-public:
-    CFactoryInsertScope(std::unique_ptr<CTreeEntry> pNewEntry, CTreeEntry* pParent, CObArray** ppArray)
-        : CTreeInsertScopeBase(std::move(pNewEntry), pParent, ppArray)
-    {
-    }
-};
-
 // A new binder ("Mappe" through the factory) under the parent: bound to the parent's
 // document, which is marked modified, appended, views notified, not selected; the
 // caller commits. FALSE, leaving the scope empty, while no binder class is registered.

@@ -1,6 +1,8 @@
 #include "model/PasteRenumbering.h"
 
 #include "model/DragState.h"
+#include "model/InitReferences.h"
+#include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 #include "model/TreeStructureVisitors.h"
 
@@ -26,6 +28,14 @@ void LinkPastedSubtree(CTreeEntry* pPasted, CTreeDocument* pTargetDocument, cons
 {
     if (pPasted == nullptr)
         return;
+    // Holders of references forget what they had resolved, and the indexes hold every
+    // referable record of the project, before the pasted records get their new ids.
+    if (pTargetDocument != nullptr)
+    {
+        CspInitReferences references;
+        references.SetMode(CspInitReferences::ModeCollect);
+        pTargetDocument->AcceptVisitor(&references);
+    }
     if (!DropInProgress)
         RenewIds(pPasted, pTargetDocument);
     if (link)

@@ -7,7 +7,8 @@
 class CTreeDocument;
 class CTreeEntry;
 
-// Unless a drop is in progress, gives every pasted record a new id of the target
+// The reference collection runs over the whole target document first. Then, unless a
+// drop is in progress, gives every pasted record a new id of the target
 // document and lets the records move their references to the new ids. Then link runs
 // (it links the record into its parent's list and sends the insertion hint); then,
 // unless a drop is in progress, the records learn they are copies. Last CSaveAll goes

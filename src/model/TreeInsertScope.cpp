@@ -61,3 +61,9 @@ void CTreeInsertScopeBase::Commit()
         }
     }
 }
+
+CFactoryInsertScope::CFactoryInsertScope(std::unique_ptr<CTreeEntry> pNewEntry, CTreeEntry* pParent,
+                                         CObArray** ppArray)
+    : CTreeInsertScopeBase(std::move(pNewEntry), pParent, ppArray)
+{
+}

@@ -66,3 +66,11 @@ public:
 
     T* GetNewEntry() const { return static_cast<T*>(CTreeInsertScopeBase::GetNewEntry()); }
 };
+
+// The scope of a record made elsewhere (by the factory from its type name, or as a copy)
+// and handed over to it.
+class CFactoryInsertScope : public CTreeInsertScopeBase
+{
+public:
+    CFactoryInsertScope(std::unique_ptr<CTreeEntry> pNewEntry, CTreeEntry* pParent, CObArray** ppArray);
+};

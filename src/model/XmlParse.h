@@ -15,3 +15,11 @@ class TiXmlDocument;
 bool ParseXml(TiXmlDocument& document, std::string bytes);
 // The text in its UTF-8 form, which only holds complete sequences.
 bool ParseXml(TiXmlDocument& document, const CString& text);
+
+// The library parses nested elements recursively, as do the record readers, so a text
+// from outside the program (clipboard, drop) is scanned first and refused when its
+// elements nest deeper than this.
+constexpr int MaxPastedXmlDepth = 256;
+// Whether elements of the text nest deeper than maxDepth. Comments, CDATA sections,
+// declarations, processing instructions and quoted attribute values are passed over.
+bool XmlNestsDeeperThan(const std::string& bytes, int maxDepth);

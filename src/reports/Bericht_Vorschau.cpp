@@ -8,7 +8,6 @@
 #include "model/RecordRequests.h"
 #include "platform/CmdUI.h"
 #include "platform/Menu.h"
-#include "platform/MenuCleanup.h"
 #include "reports/Bericht.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportMessages.h"
@@ -76,20 +75,8 @@ void CBericht_Vorschau::InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentIte
 
 CMenu* CBericht_Vorschau::GetContextMenu()
 {
-    CMenu* pMenu = GetSharedContextMenu(Bericht_VorschauContextMenuId);
-    if (pMenu == nullptr)
-        return nullptr;
-    pMenu->DestroyMenu();
-    if (!pMenu->LoadMenu(Bericht_VorschauContextMenuId))
-        return nullptr;
-    for (UINT id = 13100; id <= 13119; ++id)
-        pMenu->DeleteMenu(id, MF_BYCOMMAND);
-    for (UINT id = 13200; id <= 13219; ++id)
-        pMenu->DeleteMenu(id, MF_BYCOMMAND);
-    pMenu->EnableMenuItem(ID_BERICHT_KOPIEREN, MF_BYCOMMAND | MF_ENABLED);
-    pMenu->EnableMenuItem(ID_BERICHT_DRUCKEN, MF_BYCOMMAND | MF_ENABLED);
-    RemoveEmptyMenuItems(pMenu);
-    return pMenu;
+    constexpr UINT Commands[] = {ID_BERICHT_KOPIEREN, ID_BERICHT_DRUCKEN};
+    return PrepareSharedContextMenu(Bericht_VorschauContextMenuId, Commands);
 }
 
 int CBericht_Vorschau::OnCommand(UINT commandId)

@@ -1,5 +1,7 @@
 #include "shell/SharedContextMenus.h"
 
+#include "platform/MenuCleanup.h"
+
 #include <array>
 #include <map>
 
@@ -26,6 +28,24 @@ CMenu* GetSharedContextMenu(UINT nMenuId)
         if (id == nMenuId)
             return &Menus()[nMenuId];
     return nullptr;
+}
+
+CMenu* PrepareSharedContextMenu(UINT nMenuId, std::span<const UINT> enabledCommands)
+{
+    CMenu* pMenu = GetSharedContextMenu(nMenuId);
+    if (pMenu == nullptr)
+        return nullptr;
+    pMenu->DestroyMenu();
+    if (!pMenu->LoadMenu(nMenuId))
+        return nullptr;
+    for (UINT id = 13100; id <= 13119; ++id)
+        pMenu->DeleteMenu(id, MF_BYCOMMAND);
+    for (UINT id = 13200; id <= 13219; ++id)
+        pMenu->DeleteMenu(id, MF_BYCOMMAND);
+    for (UINT id : enabledCommands)
+        pMenu->EnableMenuItem(id, MF_BYCOMMAND | MF_ENABLED);
+    RemoveEmptyMenuItems(pMenu);
+    return pMenu;
 }
 
 void LoadSharedContextMenus()

@@ -3,11 +3,13 @@
 #include "model/CollectTreeReference.h"
 #include "model/DataNote.h"
 #include "model/DragState.h"
+#include "model/InitReferences.h"
 #include "model/PasteRenumbering.h"
 #include "model/TreeStructureVisitors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -85,4 +87,39 @@ TEST(LinkPastedSubtree, AMovedRecordKeepsItsIdAndIsNoCopy)
     DropInProgress = 0;
     EXPECT_EQ(f.log, (std::vector<std::string>{"link", "save-all", "modified"}));
     EXPECT_EQ(f.pasted->GetDataNote()->GetId(), 7);
+}
+
+namespace
+{
+// A record of the target project that holds references: it logs the collection walk.
+class CReferenceHolder : public CWalkRecord
+{
+public:
+    explicit CReferenceHolder(std::vector<std::string>& log) : CWalkRecord(L"holder"), m_log(log) {}
+    int Accept(CSpider* pVisitor) override
+    {
+        if (auto* init = VisitorOfKind<CspInitReferences>(pVisitor))
+            m_log.push_back("init-references " + std::to_string(init->GetMode()));
+        return CWalkRecord::Accept(pVisitor);
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+} // namespace
+
+TEST(LinkPastedSubtree, TheTargetProjectCollectsItsReferencesOnceFirstAlsoForADrop)
+{
+    for (int drop : {0, 1})
+    {
+        PasteFixture f;
+        auto* holder = new CReferenceHolder(f.log); // owned by the target's root
+        CTreeEntry::AttachAsChild(holder, f.target.m_pRoot->m_Binders, f.target.m_pRoot, 0);
+        DropInProgress = drop;
+        f.Paste();
+        DropInProgress = 0;
+        ASSERT_FALSE(f.log.empty());
+        EXPECT_EQ(f.log.front(), "init-references 0") << "drop " << drop;
+        EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "init-references 0"), 1) << "drop " << drop;
+    }
 }

@@ -36,3 +36,43 @@ TEST(XmlParse, CompleteSequencesAndWideTextsParseWhole)
     ASSERT_TRUE(ParseXml(wide, CString(L"<a>ä€𝄞</a>")));
     EXPECT_STREQ(wide.RootElement()->GetText(), "\xC3\xA4\xE2\x82\xAC\xF0\x9D\x84\x9E");
 }
+
+namespace
+{
+std::string Nest(int depth, const std::string& inner = "")
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<e>";
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += "</e>";
+    return text;
+}
+} // namespace
+
+TEST(XmlNesting, CountsOnlyOpenElements)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {Nest(3), false},
+        {Nest(4), true},
+        {"<a/><b/><c/><d/><e/>", false},
+        {"<a><b/><c/><d/><e/></a>", false},
+        {Nest(3, "<!-- <x><y><z> -->"), false},
+        {Nest(3, "<![CDATA[<x><y><z>]]>"), false},
+        {"<?xml version=\"1.0\" ?><!DOCTYPE r><a><b><c></c></b></a>", false},
+        {"<a t=\"<x>\"><b u='>'><c></c></b></a>", false},
+        {"<a t=\"/\"><b><c><d></d></c></b></a>", true},
+        {"<a><b><c><d", true},
+        {"kein XML", false},
+    };
+    for (const auto& [text, deeper] : cases)
+        EXPECT_EQ(XmlNestsDeeperThan(text, 3), deeper) << text;
+}
+
+TEST(XmlNesting, ARecordTextFromOutsideMayNestUpToTheLimit)
+{
+    EXPECT_FALSE(XmlNestsDeeperThan(Nest(MaxPastedXmlDepth), MaxPastedXmlDepth));
+    EXPECT_TRUE(XmlNestsDeeperThan(Nest(MaxPastedXmlDepth + 1), MaxPastedXmlDepth));
+    EXPECT_TRUE(XmlNestsDeeperThan(Nest(100000), MaxPastedXmlDepth));
+}

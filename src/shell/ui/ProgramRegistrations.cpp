@@ -13,6 +13,7 @@
 #include "folders/FolderClassRegistration.h"
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
+#include "forms/FormLayoutClassRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/objects/SystemClassRegistration.h"
@@ -91,6 +92,7 @@ void RegisterProgramClassesAndSelfTests()
         return entries;
     });
     EnsureReportClassesRegistered();
+    EnsureFormLayoutClassesRegistered();
     RegisterReportForms(
         []() -> const wxPrintData*
         {
