@@ -10,6 +10,7 @@
 #include "documents/ocr/OcrRegistration.h"
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentFormRegistration.h"
+#include "export/ExportClassRegistration.h"
 #include "folders/FolderClassRegistration.h"
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
@@ -99,6 +100,7 @@ void RegisterProgramClassesAndSelfTests()
             const CmainApp* pApp = GetMainApp();
             return pApp != nullptr ? pApp->GetPrintData() : nullptr;
         });
+    EnsureExportClassesRegistered();
 }
 
 void InstallNewDocumentDialogs()

@@ -16,6 +16,9 @@ namespace
 // The framework writes these with schema 0 into every project file, so they keep it.
 const std::set<std::string> frameworkCollections = {"CObArray", "CStringArray", "CDWordArray", "CWordArray",
                                                      "CByteArray"};
+// These also read their files' older schema 0, on which one of their layouts depends, so
+// they carry the versionable mark beside their schema 1.
+const std::set<std::string> versionableClasses = {"CExport_Feld"};
 
 std::set<std::string> RegisteredClassNames()
 {
@@ -45,8 +48,9 @@ TEST(ProgramClassSchemas, OurSerialisableClassesCarrySchemaOneAndTheFrameworksCo
     {
         if (pClass->m_wSchema == NOT_SERIALIZABLE_SCHEMA)
             continue;
-        const UINT expected = frameworkCollections.contains(pClass->m_lpszClassName) ? 0 : 1;
-        EXPECT_EQ(pClass->m_wSchema, expected) << pClass->m_lpszClassName;
+        const UINT schema = frameworkCollections.contains(pClass->m_lpszClassName) ? 0 : 1;
+        const UINT mark = versionableClasses.contains(pClass->m_lpszClassName) ? VERSIONABLE_SCHEMA : 0;
+        EXPECT_EQ(pClass->m_wSchema, schema | mark) << pClass->m_lpszClassName;
     }
 }
 

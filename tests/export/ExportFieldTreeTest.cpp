@@ -1,0 +1,304 @@
+// The export field in the project tree: its fields by name, its images and double click,
+// its commands and menus and those of its children, its children's order, copies and
+// drops, and the class facts of the three export records.
+#include "ExportTestSupport.h"
+
+#include "../support/core/OfferedData.h"
+
+#include "model/ObjectFactory.h"
+#include "platform/CmdUI.h"
+#include "platform/Menu.h"
+#include "shell/ApplicationImageIndexes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class CEnableRecorder : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn = TRUE) override { enabled = bOn; }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+    BOOL enabled = -1;
+};
+
+// The ids and texts of the menu's popup, in order.
+std::vector<std::string> Items(CMenu* pMenu)
+{
+    std::vector<std::string> items;
+    CMenu* pPopup = pMenu != nullptr ? pMenu->GetSubMenu(0) : nullptr;
+    for (int i = 0; pPopup != nullptr && i < pPopup->GetMenuItemCount(); ++i)
+    {
+        CString text;
+        pPopup->GetMenuString(pPopup->GetMenuItemID(i), text, MF_BYCOMMAND);
+        items.push_back(std::to_string(pPopup->GetMenuItemID(i)) + " " + ToUTF8(text));
+    }
+    return items;
+}
+
+// The ids from 2000 to 2003 and 13000 to 13399 that the record's state answer enables.
+std::vector<UINT> EnabledCommands(CTreeEntry& record)
+{
+    std::vector<UINT> ids;
+    for (UINT id = 2000; id <= 13399; id = id == 2003 ? 13000 : id + 1)
+    {
+        CEnableRecorder state;
+        if (record.OnUpdateCommand(id, &state) == 1 && state.enabled == TRUE)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<UINT> ExecutedCommands(CTreeEntry& record, std::initializer_list<UINT> tried)
+{
+    std::vector<UINT> ids;
+    for (UINT id : tried)
+        if (record.OnCommand(id) == 1)
+            ids.push_back(id);
+    return ids;
+}
+
+using ExportFieldTreeTest = ExportProjectTest;
+
+TEST_F(ExportFieldTreeTest, FieldsByNameLeaveTheLimitOutOfTheList)
+{
+    std::unique_ptr<CExport_Feld> pField(NewField(L"Name"));
+    pField->SetAnzahlZeichen(12);
+    CStringArray names;
+    pField->GetFieldNames(names);
+    std::vector<std::string> listed;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        listed.push_back(ToUTF8(names[i]));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"Feldname", "Exportname", "exportieren", "Zeichenanzahl begrenzen",
+                                        "Exportinhalt vorgeben", "Exporttext", "DataNoteId"}));
+    EXPECT_EQ(pField->GetFieldText(L"Anzahl Zeichen"), CString(L"12"));
+    EXPECT_EQ(pField->GetFieldText(L"exportieren"), CString(L"Ja"));
+    EXPECT_EQ(pField->GetFieldText(L"Key Feldname"), CString(L"Name"));
+    EXPECT_EQ(pField->GetFieldText(L"StoreVersion_Export_Feld"), CString());
+
+    CString text = L"[Feldname]:[Anzahl Zeichen]:[exportieren]";
+    pField->ReplacePlaceholders(text);
+    EXPECT_EQ(text, CString(L"Name:12:[exportieren]"));
+
+    EXPECT_EQ(pField->SetFieldText(L"Anzahl Zeichen", L"7x"), 1);
+    EXPECT_EQ(pField->GetAnzahlZeichen(), 7);
+    EXPECT_EQ(pField->SetFieldText(L"exportieren", L"nein"), 1);
+    EXPECT_EQ(pField->GetExportieren(), 0);
+    EXPECT_EQ(pField->SetFieldText(L"Key Feldname", L"x"), 0);
+    EXPECT_EQ(pField->GetFeldname(), CString(L"Name"));
+}
+
+TEST_F(ExportFieldTreeTest, TheXmlExportRequestCarriesNoPairForTheLimit)
+{
+    std::unique_ptr<CExport_Feld> pField(NewField(L"Name"));
+    AddChild(*pField, L"Export Textaustausch", NewRule(L"a", L"b"));
+    AddChild(*pField, L"Bedingung", NewCondition(L"<", L"5"));
+    EXPECT_EQ(CRecordProcessingStandIn().SendXmlExport(*pField),
+              (std::vector<std::string>{"Begin Export_Feld", "Feldname=Name", "Exportname=", "exportieren=Ja",
+                                        "Zeichenanzahl begrenzen=Nein", "Exportinhalt vorgeben=Nein",
+                                        "Exporttext=", "DataNoteId=-", "Begin Bedingung", "Beziehung=<",
+                                        "Wert=5", "DataNoteId=-", "End Bedingung",
+                                        "Begin Export_Textaustausch", "suchen_nach=a", "ersetzen_mit=b",
+                                        "DataNoteId=-", "End Export_Textaustausch", "End Export_Feld"}));
+}
+
+TEST_F(ExportFieldTreeTest, ADoubleClickSwitchesExportierenAndMarksTheProjectChanged)
+{
+    CExport_Feld* pField = AddField(L"Name");
+    EXPECT_EQ(pField->GetImageIndex(), ApplicationImageIndex(1104));
+    EXPECT_EQ(pField->GetImageIndex(), 6);
+    m_View.hints.clear();
+
+    pField->ToggleMark();
+    EXPECT_EQ(pField->GetExportieren(), 0);
+    EXPECT_EQ(pField->GetImageIndex(), 5);
+    ASSERT_EQ(m_View.hints.size(), 1U);
+    EXPECT_EQ(m_View.hints[0].hint, 1);
+    EXPECT_EQ(m_View.hints[0].entry, pField);
+    EXPECT_TRUE(m_Project.IsModified()) << "else the switch is lost without a save prompt";
+
+    pField->ToggleMark();
+    EXPECT_EQ(pField->GetExportieren(), 1);
+    EXPECT_EQ(pField->GetImageIndex(), 6);
+    EXPECT_EQ(pField->GetExpandOnDoubleClick(), 0) << "the item stays as it is";
+}
+
+TEST_F(ExportFieldTreeTest, NewChildrenGoToTheFrontOfTheirListsAndConditionsComeFirst)
+{
+    CExport_Feld* pField = AddField(L"Name");
+    ASSERT_EQ(pField->OnCommand(ID_EXPORT_FELD_NEUE_BEDINGUNG), 1);
+    auto* pFirstCondition = DYNAMIC_DOWNCAST(CBedingung, pField->GetBedingungen()->GetAt(0));
+    ASSERT_EQ(pField->OnCommand(ID_EXPORT_FELD_NEUE_BEDINGUNG), 1);
+    auto* pSecondCondition = DYNAMIC_DOWNCAST(CBedingung, pField->GetBedingungen()->GetAt(0));
+    ASSERT_EQ(pField->OnCommand(ID_EXPORT_FELD_NEU_TEXTAUSTAUSCH), 1);
+    ASSERT_EQ(pField->OnCommand(ID_EXPORT_FELD_NEU_TEXTAUSTAUSCH), 1);
+    ASSERT_NE(pFirstCondition, nullptr);
+    ASSERT_NE(pSecondCondition, nullptr);
+    EXPECT_NE(pFirstCondition, pSecondCondition);
+    EXPECT_EQ(pField->GetBedingungen()->GetAt(1), pFirstCondition) << "the newer one goes in front";
+    ASSERT_EQ(pField->GetTextaustausch()->GetSize(), 2);
+    EXPECT_EQ(pSecondCondition->GetBeziehung(), CString(L"=")) << "with the defaults";
+    EXPECT_TRUE(m_Project.IsModified());
+
+    auto* pFirstRule = DYNAMIC_DOWNCAST(CTreeEntry, pField->GetTextaustausch()->GetAt(0));
+    auto* pSecondRule = DYNAMIC_DOWNCAST(CTreeEntry, pField->GetTextaustausch()->GetAt(1));
+    EXPECT_EQ(pField->GetVisiblePredecessor(pFirstRule), pFirstCondition) << "the last condition";
+    EXPECT_EQ(pField->GetVisiblePredecessor(pSecondRule), pFirstRule);
+    EXPECT_EQ(pField->GetVisiblePredecessor(pSecondCondition), nullptr);
+    CExport_Textaustausch stranger;
+    EXPECT_EQ(pField->GetVisiblePredecessor(&stranger), pSecondRule);
+}
+
+TEST_F(ExportFieldTreeTest, CopiesOfChildrenGoFirstIntoTheirLists)
+{
+    CExport_Feld* pField = AddField(L"Name");
+    AddChild(*pField, L"Bedingung", NewCondition(L"=", L"alt"));
+    std::unique_ptr<CBedingung> pCondition(NewCondition(L"<", L"neu"));
+    auto* pCopy = DYNAMIC_DOWNCAST(CBedingung, pField->AddCopyOf(pCondition.get()));
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pField->GetBedingungen()->GetAt(0), pCopy);
+    EXPECT_EQ(pCopy->GetWert(), CString(L"neu"));
+
+    std::unique_ptr<CExport_Textaustausch> pRule(NewRule(L"a", L"b"));
+    auto* pRuleCopy = DYNAMIC_DOWNCAST(CExport_Textaustausch, pField->AddCopyOf(pRule.get()));
+    ASSERT_NE(pRuleCopy, nullptr);
+    EXPECT_EQ(pField->GetTextaustausch()->GetAt(0), pRuleCopy);
+
+    std::unique_ptr<CExport_Feld> pOther(NewField(L"Anderes"));
+    EXPECT_EQ(pField->AddCopyOf(pOther.get()), nullptr);
+    EXPECT_EQ(pField->AddCopyOf(nullptr), nullptr);
+}
+
+TEST_F(ExportFieldTreeTest, ADropPutsAFieldBehindAndChildrenInFront)
+{
+    CExport_Feld* pField = AddField(L"Erstes");
+    AddField(L"Letztes");
+    AddChild(*pField, L"Bedingung", NewCondition(L"=", L"alt"));
+    AddChild(*pField, L"Export Textaustausch", NewRule(L"alt", L""));
+
+    COleDataObject fieldData = Offering(
+        g_cfExport_Feld,
+        Utf16Bytes(
+            L"<Root><Export_Feld TypeOf=\"Export_Feld\"><Feldname>Neu</Feldname></Export_Feld></Root>"));
+    EXPECT_EQ(pField->CanPaste(&fieldData, 0), 1);
+    ASSERT_EQ(pField->PasteFromDataObject(&fieldData, 0, nullptr), 1);
+    auto* pDropped = DYNAMIC_DOWNCAST(CExport_Feld, m_pContainer->m_pRecords->GetAt(1));
+    ASSERT_NE(pDropped, nullptr);
+    EXPECT_EQ(pDropped->GetFeldname(), CString(L"Neu"));
+
+    COleDataObject conditionData =
+        Offering(g_cfBedingung,
+                 Utf16Bytes(L"<Root><Bedingung TypeOf=\"Bedingung\"><Wert>neu</Wert></Bedingung></Root>"));
+    ASSERT_EQ(pField->PasteFromDataObject(&conditionData, 0, nullptr), 1);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CBedingung, pField->GetBedingungen()->GetAt(0))->GetWert(), CString(L"neu"));
+
+    COleDataObject ruleData = Offering(
+        g_cfExport_Textaustausch,
+        Utf16Bytes(
+            L"<Root><Export_Textaustausch><suchen_nach>neu</suchen_nach></Export_Textaustausch></Root>"));
+    ASSERT_EQ(pField->PasteFromDataObject(&ruleData, 0, nullptr), 1);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CExport_Textaustausch, pField->GetTextaustausch()->GetAt(0))->GetSuchenNach(),
+              CString(L"neu"));
+
+    COleDataObject nothing = Offering(g_cfBedingung, Utf16Bytes(L"kein XML"));
+    EXPECT_EQ(pField->PasteFromDataObject(&nothing, 0, nullptr), 0);
+    EXPECT_EQ(pField->CanPaste(&nothing, 0), 0);
+}
+
+TEST_F(ExportFieldTreeTest, ConditionsAndRulesAreDroppedBehindThemselves)
+{
+    CExport_Feld* pField = AddField(L"Name");
+    AddChild(*pField, L"Bedingung", NewCondition(L"=", L"1"));
+    AddChild(*pField, L"Bedingung", NewCondition(L"=", L"2"));
+    auto* pFirst = DYNAMIC_DOWNCAST(CBedingung, pField->GetBedingungen()->GetAt(0));
+    COleDataObject conditionData =
+        Offering(g_cfBedingung, Utf16Bytes(L"<Root><Bedingung><Wert>neu</Wert></Bedingung></Root>"));
+    ASSERT_EQ(pFirst->PasteFromDataObject(&conditionData, 0, nullptr), 1);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CBedingung, pField->GetBedingungen()->GetAt(1))->GetWert(), CString(L"neu"));
+
+    AddChild(*pField, L"Export Textaustausch", NewRule(L"a", L"b"));
+    auto* pRule = DYNAMIC_DOWNCAST(CExport_Textaustausch, pField->GetTextaustausch()->GetAt(0));
+    COleDataObject ruleData = Offering(
+        g_cfExport_Textaustausch, Utf16Bytes(L"<Root><Export_Textaustausch><suchen_nach>neu</suchen_nach>"
+                                             L"</Export_Textaustausch></Root>"));
+    ASSERT_EQ(pRule->PasteFromDataObject(&ruleData, 0, nullptr), 1);
+    ASSERT_EQ(pField->GetTextaustausch()->GetSize(), 2);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CExport_Textaustausch, pField->GetTextaustausch()->GetAt(1))->GetSuchenNach(),
+              CString(L"neu"));
+}
+
+TEST_F(ExportFieldTreeTest, EachClassHasItsCommandsAndMenu)
+{
+    CExport_Feld* pField = AddField(L"Name");
+    CBedingung* pCondition = NewCondition(L"=", L"");
+    AddChild(*pField, L"Bedingung", pCondition);
+    CExport_Textaustausch* pRule = NewRule(L"", L"");
+    AddChild(*pField, L"Export Textaustausch", pRule);
+
+    EXPECT_EQ(EnabledCommands(*pField), (std::vector<UINT>{2000, 13000, 13002, 13003, 13100, 13102, 13103,
+                                                           13200, 13202, 13203, 13300, 13302, 13303}));
+    EXPECT_EQ(EnabledCommands(*pCondition), (std::vector<UINT>{2000, 2001, 13002, 13102, 13202, 13302}));
+    EXPECT_EQ(EnabledCommands(*pRule), (std::vector<UINT>{2000, 2001, 2003, 13002, 13102, 13202, 13302}));
+
+    const std::initializer_list<UINT> tried = {2001, 2003, 13000, 13001, 13100, 13102, 13302, 13004};
+    EXPECT_EQ(ExecutedCommands(*pField, tried), (std::vector<UINT>{13000}));
+    EXPECT_EQ(ExecutedCommands(*pCondition, {2003, 13002, 13102}), (std::vector<UINT>{13002}));
+    EXPECT_EQ(ExecutedCommands(*pRule, {13002, 13003, 13102}), (std::vector<UINT>{13002}));
+
+    EXPECT_EQ(Items(pField->GetContextMenu()),
+              (std::vector<std::string>{"2000 &Löschen", "13002 neue Bedingung",
+                                        "13003 Neu: 'Export Textaustausch'"}));
+    EXPECT_EQ(Items(pCondition->GetContextMenu()),
+              (std::vector<std::string>{"2001 &Kopieren", "2000 &Löschen"}));
+    EXPECT_EQ(Items(pRule->GetContextMenu()),
+              (std::vector<std::string>{"2001 &Kopieren", "2000 &Löschen", "2003 &Einfügen"}));
+    for (CTreeEntry* pRecord : {static_cast<CTreeEntry*>(pField), static_cast<CTreeEntry*>(pCondition),
+                                static_cast<CTreeEntry*>(pRule)})
+    {
+        CMenu* pPopup = pRecord->GetContextMenu()->GetSubMenu(0);
+        for (int i = 0; i < pPopup->GetMenuItemCount(); ++i)
+            EXPECT_EQ(pPopup->GetMenuState(pPopup->GetMenuItemID(i), MF_BYCOMMAND) & MF_GRAYED, 0U)
+                << ToUTF8(pRecord->GetTypeName()) << " " << pPopup->GetMenuItemID(i);
+    }
+}
+
+TEST_F(ExportFieldTreeTest, TheClassesAreKnownByTheirTypeNames)
+{
+    const struct
+    {
+        const wchar_t* typeName;
+        CRuntimeClass* pClass;
+        int image;
+        const wchar_t* helpPage;
+    } cases[] = {
+        {L"Export_Feld", RUNTIME_CLASS(CExport_Feld), 6, L"FormCExport_Feld.htm"},
+        {L"Bedingung", RUNTIME_CLASS(CBedingung), 1, L"FormCBedingung.htm"},
+        {L"Export_Textaustausch", RUNTIME_CLASS(CExport_Textaustausch), 49, L"FormCExport_Textaustausch.htm"},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CObject> pObject(CreateTreeObjectByTypeName(c.typeName));
+        ASSERT_NE(pObject, nullptr) << ToUTF8(c.typeName);
+        EXPECT_TRUE(pObject->IsKindOf(c.pClass));
+        auto* pRecord = static_cast<CTreeEntry*>(pObject.get());
+        EXPECT_EQ(pRecord->GetTypeName(), CString(c.typeName));
+        EXPECT_EQ(pRecord->GetImageIndex(), c.image);
+        EXPECT_EQ(pRecord->GetHelpPage(), CString(c.helpPage));
+        EXPECT_EQ(pRecord->GetRuntimeClass()->m_wSchema & ~VERSIONABLE_SCHEMA, 1U);
+    }
+    CExport_Feld field;
+    CBedingung condition;
+    CExport_Textaustausch rule;
+    EXPECT_EQ(field.CanContain(&condition), 1);
+    EXPECT_EQ(field.CanContain(&rule), 1);
+    EXPECT_EQ(field.CanContain(&field), 1);
+    EXPECT_EQ(condition.CanContain(&rule), 0);
+    EXPECT_EQ(rule.CanContain(&condition), 0);
+    EXPECT_EQ(rule.CanContain(&rule), 1);
+}
+} // namespace
