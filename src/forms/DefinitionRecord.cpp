@@ -15,28 +15,27 @@ namespace
 const wchar_t DataNoteIdName[] = L"DataNoteId";
 const wchar_t KeyPrefix[] = L"Key ";
 
+template <class T> void Exchange(CArchive& ar, T& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}
+
 void SerializeField(CDefinitionRecord& record, const DefinitionField& field, CArchive& ar)
 {
     switch (field.kind)
     {
     case DefinitionFieldKind::Text:
-        if (ar.IsStoring())
-            ar << field.text(record);
-        else
-            ar >> field.text(record);
+        Exchange(ar, field.text(record));
         break;
     case DefinitionFieldKind::Decimal:
-        if (ar.IsStoring())
-            ar << field.decimal(record);
-        else
-            ar >> field.decimal(record);
+        Exchange(ar, field.decimal(record));
         break;
     case DefinitionFieldKind::Int:
     case DefinitionFieldKind::Flag:
-        if (ar.IsStoring())
-            ar << field.number(record);
-        else
-            ar >> field.number(record);
+        Exchange(ar, field.number(record));
         break;
     }
 }

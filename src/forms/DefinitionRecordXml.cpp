@@ -4,10 +4,10 @@
 
 #include "forms/PastedRecordText.h"
 #include "foundation/text/numbers/NumberTexts.h"
-#include "model/DataNote.h"
 #include "model/TreeDocument.h"
 #include "model/XmlChildReaders.h"
 #include "model/XmlFields.h"
+#include "model/XmlRecordElement.h"
 #include "model/XmlText.h"
 #include "project/DataObjectText.h"
 
@@ -97,12 +97,8 @@ int CDefinitionRecord::SaveToXML(TiXmlElement* pParent, const CString& elementNa
         WriteField(*this, field, pElement);
     const std::vector<DefinitionChildList>& lists = GetClassTable().childLists;
     for (size_t list = 0; list < lists.size() && list < m_ChildLists.size(); ++list)
-    {
-        const CObArray* pList = m_ChildLists[list];
-        for (INT_PTR i = 0; pList != nullptr && i < pList->GetSize(); ++i)
-            if (auto* pChild = DYNAMIC_DOWNCAST(CTreeEntry, pList->GetAt(i)))
-                pChild->SaveToXML(pElement, lists[list].xmlName);
-    }
+        if (m_ChildLists[list] != nullptr)
+            SaveXmlChildEntries(m_ChildLists[list], pElement, lists[list].xmlName);
     return 1;
 }
 
@@ -110,13 +106,7 @@ int CDefinitionRecord::LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent)
 {
     if (pElement == nullptr)
         return 0;
-    const char* pId = pElement->Attribute("iID");
-    if (pId != nullptr && *pId != '\0')
-    {
-        auto* pNote = new CDataNote; // the record's
-        pNote->SetId(StrToInt(FromXmlText(pId)));
-        SetDataNote(pNote);
-    }
+    ReadXmlRecordId(pElement, *this);
     SetParent(pParent);
     for (const DefinitionField& field : GetClassTable().fields)
         ReadField(*this, field, pElement);

@@ -68,8 +68,8 @@ DefinitionClassTable FormElementClassTable(const wchar_t* typeName, std::vector<
     return {
         .pConstants = FindDefinitionClassConstants(typeName),
         .fields = std::move(fields),
-        .commands = {ID_DEFINITION_LOESCHEN, ID_DEFINITION_KOPIEREN, ID_DEFINITION_EINFUEGEN, 13003, 13004, 13005,
-                     13006, 13007},
+        .commands = {ID_DEFINITION_LOESCHEN, ID_DEFINITION_KOPIEREN, ID_DEFINITION_EINFUEGEN, 13003, 13004,
+                     13005, 13006, 13007},
         .dataKinds = FormElementDataKinds(),
         .acceptedChildren = FormElementClasses(),
     };
@@ -80,5 +80,6 @@ void RegisterFormElementClasses()
     EnsureClassesRegistered(
         {RUNTIME_CLASS(CFormular_Text), RUNTIME_CLASS(CFormular_Linie), RUNTIME_CLASS(CFormular_Bitmap)});
     for (const wchar_t* typeName : {L"Formular_Text", L"Formular_Linie", L"Formular_Bitmap"})
-        RegisterMenuResource(FindDefinitionClassConstants(typeName)->contextMenu, BuildFormElementContextMenu);
+        RegisterMenuResource(FindDefinitionClassConstants(typeName)->contextMenu,
+                             BuildFormElementContextMenu);
 }

@@ -17,7 +17,8 @@ void CFormular_Linie::Draw(CDrawFormularelement& request)
     pen.CreatePen(PS_SOLID, GetStrichstaerke(), RGB(0, 0, 0));
     CPen* pPreviousPen = nullptr;
     const CScopeGuard penSelection([&] { pPreviousPen = pDC->SelectObject(&pen); },
-                                   [&] {
+                                   [&]
+                                   {
                                        if (pPreviousPen != nullptr)
                                            pDC->SelectObject(pPreviousPen);
                                    });

@@ -8,6 +8,8 @@
 #include "platform/Exceptions.h"
 #include "reports/ReportFont.h"
 
+#include <optional>
+
 namespace
 {
 // The alignment of "Ausrichtung", the reference point always on the line's top edge;
@@ -48,14 +50,16 @@ void CFormular_Text::Draw(CDrawFormularelement& request)
     CFont font;
     CFont* pPreviousFont = nullptr;
     const CScopeGuard fontSelection(
-        [&] {
+        [&]
+        {
             if (!pDC->HasAttributeDC())
                 return;
             const LOGFONTW logFont = MakeLogFont(*pDC);
             font.CreateFontIndirect(&logFont);
             pPreviousFont = pDC->SelectObject(&font);
         },
-        [&] {
+        [&]
+        {
             if (pPreviousFont != nullptr)
                 pDC->SelectObject(pPreviousFont);
         });
@@ -65,7 +69,8 @@ void CFormular_Text::Draw(CDrawFormularelement& request)
         // A value without meaning leaves the alignment as it is and the left one behind.
         UINT previousAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
         const CScopeGuard alignment(
-            [&] {
+            [&]
+            {
                 if (const std::optional<UINT> align = TextAlignOf(GetAusrichtung()))
                     previousAlign = pDC->SetTextAlign(*align);
             },

@@ -1,5 +1,7 @@
 #include "model/XmlRecordElement.h"
 
+#include "foundation/text/numbers/NumberTexts.h"
+#include "model/DataNote.h"
 #include "model/TreeEntry.h"
 #include "model/XmlText.h"
 
@@ -20,4 +22,14 @@ void SaveXmlChildEntries(const CObArray* pList, TiXmlElement* pElement, const CS
         if (auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, pList->GetAt(i)))
             pEntry->SaveToXML(pElement, listName);
     }
+}
+
+void ReadXmlRecordId(const TiXmlElement* pElement, CTreeEntry& record)
+{
+    const char* pId = pElement != nullptr ? pElement->Attribute("iID") : nullptr;
+    if (pId == nullptr || *pId == '\0')
+        return;
+    auto* pNote = new CDataNote; // the record's
+    pNote->SetId(StrToInt(FromXmlText(pId)));
+    record.SetDataNote(pNote);
 }

@@ -6,6 +6,7 @@
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 
+class CTreeEntry;
 class TiXmlElement;
 
 // A new element of that name, not yet linked: the caller links it into the parent's
@@ -15,3 +16,6 @@ TiXmlElement* NewRecordXmlElement(const CString& elementName, const CString& rec
 // Every record of the list saves itself under the element with the list's name;
 // elements of the list that are no records are left out.
 void SaveXmlChildEntries(const CObArray* pList, TiXmlElement* pElement, const CString& listName);
+// An "iID" attribute that is there and not empty gives the record a new note with that
+// id, in place of the one it had. No record writes the attribute; texts from outside do.
+void ReadXmlRecordId(const TiXmlElement* pElement, CTreeEntry& record);

@@ -42,7 +42,8 @@ struct Extents
 // height in the mode's units, the viewport the same in device units, y pointing up.
 Extents FixedModeExtents(int unitsPerInch, const CanvasDeviceFacts& facts)
 {
-    return {CSize(MulDivide(facts.width, unitsPerInch, facts.dpiX), MulDivide(facts.height, unitsPerInch, facts.dpiY)),
+    return {CSize(MulDivide(facts.width, unitsPerInch, facts.dpiX),
+                  MulDivide(facts.height, unitsPerInch, facts.dpiY)),
             CSize(facts.width, -facts.height)};
 }
 
@@ -161,7 +162,8 @@ int CDC::SetMapMode(int nMapMode)
     const int unitsPerInch = UnitsPerInch(nMapMode == MM_ISOTROPIC ? MM_LOMETRIC : nMapMode);
     if (unitsPerInch != 0)
     {
-        const CanvasDeviceFacts facts = m_pAttribute != nullptr ? m_pAttribute->GetDeviceFacts() : CanvasDeviceFacts{};
+        const CanvasDeviceFacts facts =
+            m_pAttribute != nullptr ? m_pAttribute->GetDeviceFacts() : CanvasDeviceFacts{};
         const Extents extents = FixedModeExtents(unitsPerInch, facts);
         m_WindowExt = extents.window;
         m_ViewportExt = extents.viewport;
@@ -312,7 +314,8 @@ std::optional<CBitmapFile> CDC::LoadBitmapFile(const CString& path) const
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, const CBitmapFile& source, int xSrc, int ySrc,
                      int nSrcWidth, int nSrcHeight, DWORD dwRop)
 {
-    if (xSrc != 0 || ySrc != 0 || nSrcWidth != source.width || nSrcHeight != source.height || dwRop != SRCCOPY)
+    if (xSrc != 0 || ySrc != 0 || nSrcWidth != source.width || nSrcHeight != source.height ||
+        dwRop != SRCCOPY)
         return FALSE;
     if (nWidth == 0 || nHeight == 0)
         return TRUE;

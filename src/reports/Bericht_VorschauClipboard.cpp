@@ -4,10 +4,9 @@
 #include "reports/Bericht_Vorschau.h"
 
 #include "foundation/text/encodings/Windows1252.h"
-#include "foundation/text/numbers/NumberTexts.h"
-#include "model/DataNote.h"
 #include "model/RecordViewHints.h"
 #include "model/TreeDocument.h"
+#include "model/XmlRecordElement.h"
 #include "model/XmlText.h"
 #include "platform/OleClipboard.h"
 #include "platform/OleDataObject.h"
@@ -105,13 +104,7 @@ int CBericht_Vorschau::LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent)
 {
     if (pElement == nullptr)
         return 0;
-    const char* pId = pElement->Attribute("iID");
-    if (pId != nullptr && *pId != '\0')
-    {
-        auto* pNote = new CDataNote; // the record's
-        pNote->SetId(StrToInt(FromXmlText(pId)));
-        SetDataNote(pNote);
-    }
+    ReadXmlRecordId(pElement, *this);
     SetParent(pParent);
     return 1;
 }

@@ -4,7 +4,7 @@
 
 namespace
 {
-class BitmapElementDrawing : public FormElementTest
+class BitmapElementDrawing : public FormElementDrawingTest
 {
 protected:
     BitmapElementDrawing()
@@ -20,17 +20,12 @@ protected:
         m_pBitmap->SetHoehe(2.0);
     }
 
-    // The pictures drawn by one draw request.
     std::vector<CanvasCall> Draw()
     {
         CDC dc(&m_Canvas);
-        m_Canvas.calls.clear();
-        EXPECT_EQ(m_StandIn.SendDraw(*m_pBitmap, dc), 1) << "the request counts as handled";
-        return m_Canvas.Of(CanvasCall::StretchPicture);
+        return DrawnBy(*m_pBitmap, dc, CanvasCall::StretchPicture);
     }
 
-    CRecordingCanvas m_Canvas;
-    CRecordProcessingStandIn m_StandIn;
     CFormular_Bitmap* m_pBitmap = nullptr;
 };
 } // namespace

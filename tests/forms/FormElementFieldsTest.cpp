@@ -38,12 +38,14 @@ TEST_F(FormElementTest, EachElementListsItsFieldsInOrder)
     CFormular_Text text;
     CFormular_Linie line;
     CFormular_Bitmap bitmap;
-    EXPECT_EQ(FieldNames(text), (std::vector<std::wstring>{L"Bezeichnung", L"Text", L"x", L"y", L"Schriftname",
-                                                           L"fett", L"kursiv", L"DataNoteId"}));
-    EXPECT_EQ(FieldNames(line),
-              (std::vector<std::wstring>{L"Bezeichnung", L"x", L"y", L"x2", L"y2", L"Rechteck", L"DataNoteId"}));
-    EXPECT_EQ(FieldNames(bitmap), (std::vector<std::wstring>{L"Bezeichnung", L"Dateiname", L"x", L"y", L"Höhe",
-                                                             L"nicht isometrisch", L"Breite", L"DataNoteId"}));
+    EXPECT_EQ(FieldNames(text),
+              (std::vector<std::wstring>{L"Bezeichnung", L"Text", L"x", L"y", L"Schriftname", L"fett",
+                                         L"kursiv", L"DataNoteId"}));
+    EXPECT_EQ(FieldNames(line), (std::vector<std::wstring>{L"Bezeichnung", L"x", L"y", L"x2", L"y2",
+                                                           L"Rechteck", L"DataNoteId"}));
+    EXPECT_EQ(FieldNames(bitmap),
+              (std::vector<std::wstring>{L"Bezeichnung", L"Dateiname", L"x", L"y", L"Höhe",
+                                         L"nicht isometrisch", L"Breite", L"DataNoteId"}));
 }
 
 TEST_F(FormElementTest, FieldTextsAreReadAsTheirKindsReadThem)
@@ -210,7 +212,7 @@ TEST_F(FormElementTest, TheXmlExportCarriesTheListedFields)
     text.SetSchriftgroesse(12);
     CRecordProcessingStandIn standIn;
     EXPECT_EQ(standIn.SendXmlExport(text),
-              (std::vector<std::string>{"Begin Formular_Text", "Bezeichnung=", "Text=Zeile", "x=0,00", "y=0,00",
-                                        "Schriftname=", "fett=Nein", "kursiv=Nein", "DataNoteId=-",
+              (std::vector<std::string>{"Begin Formular_Text", "Bezeichnung=", "Text=Zeile", "x=0,00",
+                                        "y=0,00", "Schriftname=", "fett=Nein", "kursiv=Nein", "DataNoteId=-",
                                         "End Formular_Text"}));
 }

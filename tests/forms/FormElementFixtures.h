@@ -10,11 +10,13 @@
 #include "forms/Formular_Bitmap.h"
 #include "forms/Formular_Linie.h"
 #include "forms/Formular_Text.h"
+#include "platform/DC.h"
 #include "platform/Exceptions.h"
 #include "shell/RecordClipboardFormats.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Answers look-ups by its designation as a group does, by the further values a test
 // gives it, and "Fehler" with a framework exception, the way a failing record would. It
@@ -57,11 +59,24 @@ public:
 class FormElementTest : public KitTest
 {
 protected:
-    FormElementTest()
-    {
-        m_pKopf = m_Project.Root().Add(new CTestKopf);
-    }
+    FormElementTest() { m_pKopf = m_Project.Root().Add(new CTestKopf); }
 
     CRecordProcessingProject m_Project;
     CTestKopf* m_pKopf = nullptr;
+};
+
+// Draws one element by the stand-in's draw request on a recording canvas.
+class FormElementDrawingTest : public FormElementTest
+{
+protected:
+    // The canvas's calls of the kind that one draw request on the context made.
+    std::vector<CanvasCall> DrawnBy(CTreeEntry& element, CDC& dc, CanvasCall::Kind kind)
+    {
+        m_Canvas.calls.clear();
+        EXPECT_EQ(m_StandIn.SendDraw(element, dc), 1) << "the request counts as handled";
+        return m_Canvas.Of(kind);
+    }
+
+    CRecordingCanvas m_Canvas;
+    CRecordProcessingStandIn m_StandIn;
 };

@@ -54,7 +54,8 @@ TEST_F(FormElementTest, TheFilledElementsClipboardTextsAreTheGoldenOnesAndReadBa
         EXPECT_EQ(c.pRecord->BuildClipboardXml(), golden) << c.file;
 
         auto& record = static_cast<CDefinitionRecord&>(*c.pRecord);
-        std::unique_ptr<CTreeEntry> pRead(CDefinitionRecord::CreateFromXmlText(KindOf(record), golden, nullptr));
+        std::unique_ptr<CTreeEntry> pRead(
+            CDefinitionRecord::CreateFromXmlText(KindOf(record), golden, nullptr));
         ASSERT_NE(pRead, nullptr) << c.file;
         EXPECT_TRUE(CTreeEntry::IsSameContent(pRead.get(), c.pRecord.get())) << c.file;
     }
@@ -68,7 +69,8 @@ TEST_F(FormElementTest, ANewElementWritesOnlyItsType)
     EXPECT_EQ(ElementText(text), "<Formular_Text TypeOf=\"Formular_Text\" />");
     EXPECT_EQ(ElementText(line), "<Formular_Linie TypeOf=\"Formular_Linie\" />");
     EXPECT_EQ(ElementText(bitmap), "<Formular_Bitmap TypeOf=\"Formular_Bitmap\" />");
-    std::unique_ptr<CFormular_Linie> pRead = Read<CFormular_Linie>("<Formular_Linie TypeOf=\"Formular_Linie\" />");
+    std::unique_ptr<CFormular_Linie> pRead =
+        Read<CFormular_Linie>("<Formular_Linie TypeOf=\"Formular_Linie\" />");
     EXPECT_TRUE(CTreeEntry::IsSameContent(pRead.get(), &line));
 }
 

@@ -5,7 +5,7 @@
 
 namespace
 {
-class LineElementDrawing : public FormElementTest
+class LineElementDrawing : public FormElementDrawingTest
 {
 protected:
     LineElementDrawing()
@@ -20,13 +20,7 @@ protected:
         m_pLine->SetStrichstaerke(3);
     }
 
-    // The lines drawn by one draw request on the context.
-    std::vector<CanvasCall> Draw(CDC& dc)
-    {
-        m_Canvas.calls.clear();
-        EXPECT_EQ(m_StandIn.SendDraw(*m_pLine, dc), 1) << "the request counts as handled";
-        return m_Canvas.Of(CanvasCall::DeviceLine);
-    }
+    std::vector<CanvasCall> Draw(CDC& dc) { return DrawnBy(*m_pLine, dc, CanvasCall::DeviceLine); }
 
     static std::vector<std::vector<CanvasPoint>> Segments(const std::vector<CanvasCall>& lines)
     {
@@ -36,8 +30,6 @@ protected:
         return segments;
     }
 
-    CRecordingCanvas m_Canvas;
-    CRecordProcessingStandIn m_StandIn;
     CFormular_Linie* m_pLine = nullptr;
 };
 } // namespace
@@ -56,10 +48,10 @@ TEST_F(LineElementDrawing, ARectangleIsOutlinedFromTheStartPointAround)
 {
     m_pLine->SetRechteck(1);
     CDC dc(&m_Canvas);
-    EXPECT_EQ(Segments(Draw(dc)), (std::vector<std::vector<CanvasPoint>>{{{38, 76}, {189, 76}},
-                                                                         {{189, 76}, {189, 151}},
-                                                                         {{189, 151}, {38, 151}},
-                                                                         {{38, 151}, {38, 76}}}));
+    EXPECT_EQ(
+        Segments(Draw(dc)),
+        (std::vector<std::vector<CanvasPoint>>{
+            {{38, 76}, {189, 76}}, {{189, 76}, {189, 151}}, {{189, 151}, {38, 151}}, {{38, 151}, {38, 76}}}));
 
     // Corners the other way round and a zero width are drawn all the same.
     m_pLine->SetX2(0.0);
@@ -95,8 +87,6 @@ TEST_F(LineElementDrawing, ANewElementDrawsNothingVisible)
 {
     auto* pNew = m_pKopf->Add(new CFormular_Linie);
     CDC dc(&m_Canvas);
-    m_Canvas.calls.clear();
-    m_StandIn.SendDraw(*pNew, dc);
-    EXPECT_EQ(Segments(m_Canvas.Of(CanvasCall::DeviceLine)),
+    EXPECT_EQ(Segments(DrawnBy(*pNew, dc, CanvasCall::DeviceLine)),
               (std::vector<std::vector<CanvasPoint>>{{{0, 0}, {0, 0}}}));
 }

@@ -17,7 +17,7 @@ CanvasDeviceFacts Printer()
     return {.dpiX = 600, .dpiY = 600, .width = 4800, .height = 6600, .printing = true};
 }
 
-class TextElementDrawing : public FormElementTest
+class TextElementDrawing : public FormElementDrawingTest
 {
 protected:
     TextElementDrawing()
@@ -27,16 +27,8 @@ protected:
         m_Canvas.deviceFacts = Screen();
     }
 
-    // The texts drawn on the canvas by one draw request on the context.
-    std::vector<CanvasCall> Draw(CDC& dc)
-    {
-        m_Canvas.calls.clear();
-        EXPECT_EQ(m_StandIn.SendDraw(*m_pText, dc), 1) << "the request counts as handled";
-        return m_Canvas.Of(CanvasCall::DeviceText);
-    }
+    std::vector<CanvasCall> Draw(CDC& dc) { return DrawnBy(*m_pText, dc, CanvasCall::DeviceText); }
 
-    CRecordingCanvas m_Canvas;
-    CRecordProcessingStandIn m_StandIn;
     CFormular_Text* m_pText = nullptr;
 };
 } // namespace
@@ -161,11 +153,8 @@ TEST_F(TextElementDrawing, TheAlignmentIsSetForTheTextAndRestoredAfterwards)
         int drawnX;
         UINT after;
     } cases[] = {
-        {0, TA_CENTER, 96, TA_CENTER},
-        {1, TA_LEFT, 72, TA_LEFT},
-        {2, TA_RIGHT, 84, TA_RIGHT},
-        {5, TA_RIGHT, 72, TA_LEFT},
-        {-1, TA_CENTER, 84, TA_LEFT},
+        {0, TA_CENTER, 96, TA_CENTER}, {1, TA_LEFT, 72, TA_LEFT},    {2, TA_RIGHT, 84, TA_RIGHT},
+        {5, TA_RIGHT, 72, TA_LEFT},    {-1, TA_CENTER, 84, TA_LEFT},
     };
     for (const auto& c : cases)
     {

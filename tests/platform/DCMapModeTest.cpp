@@ -76,8 +76,8 @@ TEST(DeviceContextMapModes, HimetricGoesThroughTheMetricExtentsInAFixedMode)
         int mode;
         CSize device;
     } cases[] = {
-        {MM_TEXT, {3780, 3780}},     {MM_ISOTROPIC, {3780, 3780}}, {MM_ANISOTROPIC, {3780, 3780}},
-        {MM_LOMETRIC, {3779, 3779}}, {MM_HIMETRIC, {3779, 3779}},  {MM_LOENGLISH, {3779, 3779}},
+        {MM_TEXT, {3780, 3780}},      {MM_ISOTROPIC, {3780, 3780}}, {MM_ANISOTROPIC, {3780, 3780}},
+        {MM_LOMETRIC, {3779, 3779}},  {MM_HIMETRIC, {3779, 3779}},  {MM_LOENGLISH, {3779, 3779}},
         {MM_HIENGLISH, {3779, 3779}}, {MM_TWIPS, {3779, 3779}},
     };
     for (const auto& c : cases)

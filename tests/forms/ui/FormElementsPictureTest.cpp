@@ -3,6 +3,7 @@
 // inch, as a form is drawn on screen. Two bitmap elements that cannot draw, a missing
 // file and a PNG under a ".bmp" name, stand first and the walk goes on behind them. The
 // picture is written to forms_elements.png in the build folder for a reviewer.
+#include "support/ImagePixels.h"
 #include "support/record_processing/RecordProcessingStandIn.h"
 
 #include "forms/FormLayoutClassRegistration.h"
@@ -37,17 +38,6 @@ bool IsNear(const wxImage& image, int x, int y, unsigned char red, unsigned char
            std::abs(image.GetBlue(x, y) - blue) < 40;
 }
 
-// The pixels of the rectangle darker than middle grey, as anti-aliased text leaves them.
-int DarkPixels(const wxImage& image, const wxRect& rect)
-{
-    int count = 0;
-    for (int y = rect.y; y < rect.GetBottom(); ++y)
-        for (int x = rect.x; x < rect.GetRight(); ++x)
-            if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128)
-                ++count;
-    return count;
-}
-
 CFormular_Text* AddText(CRecordProcessingRoot& root, const wchar_t* text, double x, double y, int ausrichtung)
 {
     auto* pText = root.Add(new CFormular_Text);
@@ -73,7 +63,8 @@ CFormular_Linie* AddLine(CRecordProcessingRoot& root, double x, double y, double
     return pLine;
 }
 
-CFormular_Bitmap* AddBitmap(CRecordProcessingRoot& root, const CString& file, double x, double y, double hoehe)
+CFormular_Bitmap* AddBitmap(CRecordProcessingRoot& root, const CString& file, double x, double y,
+                            double hoehe)
 {
     auto* pBitmap = root.Add(new CFormular_Bitmap);
     pBitmap->SetDateiname(file);
@@ -103,7 +94,8 @@ TEST(FormElementsPicture, TheElementsAreDrawnOnTheWxCanvas)
         memory.SetBackground(*wxWHITE_BRUSH);
         memory.Clear();
         CWxDrawingCanvas canvas(
-            memory, CanvasDeviceFacts{.dpiX = 96, .dpiY = 96, .width = pictureWidth, .height = pictureHeight});
+            memory,
+            CanvasDeviceFacts{.dpiX = 96, .dpiY = 96, .width = pictureWidth, .height = pictureHeight});
         CDC dc(&canvas);
         CRecordProcessingStandIn standIn;
         EXPECT_EQ(standIn.SendDraw(root, dc), 1);
@@ -137,7 +129,7 @@ TEST(FormElementsPicture, TheElementsAreDrawnOnTheWxCanvas)
         int row;
         unsigned char red, green, blue;
     } blocks[] = {
-        {0, 0, 255, 0, 0},   {1, 0, 0, 255, 0},   {2, 0, 0, 0, 255},     {3, 0, 255, 255, 0},
+        {0, 0, 255, 0, 0},   {1, 0, 0, 255, 0},   {2, 0, 0, 0, 255},   {3, 0, 255, 255, 0},
         {0, 1, 0, 255, 255}, {1, 1, 255, 0, 255}, {2, 1, 255, 128, 0}, {3, 1, 128, 128, 128},
     };
     for (const auto& block : blocks)

@@ -3,6 +3,7 @@
 // value axes, a band, a curve, the reading line with its legend and two markers. The
 // picture is written to xy_chart.png in the build folder for a reviewer.
 #include "../RecordingChartModel.h"
+#include "support/ImagePixels.h"
 
 #include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/Arrays.h"
@@ -36,17 +37,6 @@ int PixelsNear(const wxImage& image, const wxRect& rect, unsigned char red, unsi
         for (int x = rect.x; x < rect.GetRight(); ++x)
             if (std::abs(image.GetRed(x, y) - red) < 40 && std::abs(image.GetGreen(x, y) - green) < 40 &&
                 std::abs(image.GetBlue(x, y) - blue) < 40)
-                ++count;
-    return count;
-}
-
-// The pixels of the rectangle darker than middle grey, as anti-aliased text leaves them.
-int DarkPixels(const wxImage& image, const wxRect& rect)
-{
-    int count = 0;
-    for (int y = rect.y; y < rect.GetBottom(); ++y)
-        for (int x = rect.x; x < rect.GetRight(); ++x)
-            if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128)
                 ++count;
     return count;
 }
