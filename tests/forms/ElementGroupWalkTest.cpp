@@ -152,3 +152,19 @@ TEST_F(ElementGroupWalk, TheXmlExportReachesEverythingWhateverTheConditionsSay)
                          "End Layouteinstellungen",
                          "End Formular_Zeichenelementgruppe"}));
 }
+
+TEST_F(ElementGroupWalk, ALayoutDrawsOnlyWhatItsConditionsLetThrough)
+{
+    auto* pLayout = m_Project.Root().Add(new CFormularlayout);
+    AddElement(*pLayout, new CLayouteinstellungen)->SetStartY(4.0);
+    auto* pGroup = AddElement(*pLayout, new CFormular_Zeichenelementgruppe);
+    pGroup->SetBezeichnung(L"Fuss");
+    AddCondition(*pGroup, L"[Bezeichnung]", CFormularbedingung::Gleich, L"Kopf");
+    AddElement(*pGroup, new CFormular_Text)->SetText(L"verborgen");
+    AddElement(*pGroup, new CLayouteinstellungen)->SetStartY(8.0);
+    AddLine(*pLayout, 2.0);
+
+    EXPECT_EQ(DrawnHeights(*pLayout, 1), (std::vector<int>{76}));
+    EXPECT_TRUE(m_Canvas.Of(CanvasCall::DeviceText).empty());
+    EXPECT_DOUBLE_EQ(m_StandIn.SendLayoutSettings(*pLayout).startY, 4.0);
+}
