@@ -2,11 +2,7 @@
 
 #include "forms/Check_Formularbedingung.h"
 #include "forms/DefinitionKindOf.h"
-#include "forms/Formular_Bitmap.h"
-#include "forms/Formular_Linie.h"
-#include "forms/Formular_Text.h"
 #include "forms/Formularbedingung.h"
-#include "forms/Layouteinstellungen.h"
 #include "forms/RecordProcessingRequests.h"
 #include "model/ObjectFactory.h"
 #include "platform/Archive.h"
@@ -43,11 +39,7 @@ const DefinitionClassTable& CFormular_Zeichenelementgruppe::GetClassTable() cons
     {
         using G = CFormular_Zeichenelementgruppe;
         const DefinitionKind condition = DefinitionKindOf(RUNTIME_CLASS(CFormularbedingung));
-        const DefinitionKind text = DefinitionKindOf(RUNTIME_CLASS(CFormular_Text));
-        const DefinitionKind line = DefinitionKindOf(RUNTIME_CLASS(CFormular_Linie));
-        const DefinitionKind bitmap = DefinitionKindOf(RUNTIME_CLASS(CFormular_Bitmap));
-        const DefinitionKind group = DefinitionKindOf(RUNTIME_CLASS(CFormular_Zeichenelementgruppe));
-        const DefinitionKind settings = DefinitionKindOf(RUNTIME_CLASS(CLayouteinstellungen));
+        const auto [text, line, bitmap, group, settings] = GetFormLayoutElementKinds();
         return DefinitionClassTable{
             .pConstants = group.pConstants,
             .fields = {TextField(L"Bezeichnung", &G::m_Bezeichnung).WithKeyName()},

@@ -1,11 +1,6 @@
 #include "forms/Formularlayout.h"
 
 #include "forms/DefinitionKindOf.h"
-#include "forms/Formular_Bitmap.h"
-#include "forms/Formular_Linie.h"
-#include "forms/Formular_Text.h"
-#include "forms/Formular_Zeichenelementgruppe.h"
-#include "forms/Layouteinstellungen.h"
 #include "forms/RecordProcessingRequests.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/InitReferences.h"
@@ -52,11 +47,7 @@ const DefinitionClassTable& CFormularlayout::GetClassTable() const
     {
         using L = CFormularlayout;
         const DefinitionKind layout = DefinitionKindOf(RUNTIME_CLASS(CFormularlayout));
-        const DefinitionKind text = DefinitionKindOf(RUNTIME_CLASS(CFormular_Text));
-        const DefinitionKind line = DefinitionKindOf(RUNTIME_CLASS(CFormular_Linie));
-        const DefinitionKind bitmap = DefinitionKindOf(RUNTIME_CLASS(CFormular_Bitmap));
-        const DefinitionKind group = DefinitionKindOf(RUNTIME_CLASS(CFormular_Zeichenelementgruppe));
-        const DefinitionKind settings = DefinitionKindOf(RUNTIME_CLASS(CLayouteinstellungen));
+        const auto [text, line, bitmap, group, settings] = GetFormLayoutElementKinds();
         return DefinitionClassTable{
             .pConstants = layout.pConstants,
             .fields = {TextField(L"Bezeichnung", &L::m_Bezeichnung).WithKeyName(),

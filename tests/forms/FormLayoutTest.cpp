@@ -84,7 +84,9 @@ TEST_F(FormLayoutTest, TheChooserTakesTheNameOnlyUnderItsExactKey)
         m_Project.AcceptVisitor(&chooser);
         ASSERT_EQ(names.GetSize(), count) << ToUTF8(key);
         if (count)
+        {
             EXPECT_EQ(names[0], CString(L" Rechnung"));
+        }
     }
 }
 
