@@ -1,6 +1,7 @@
 #include "forms/FormLayoutClassRegistration.h"
 
 #include "forms/FormElement.h"
+#include "forms/LayoutRecordRegistration.h"
 #include "model/ModelClassRegistration.h"
 
 void EnsureFormLayoutClassesRegistered()
@@ -8,4 +9,5 @@ void EnsureFormLayoutClassesRegistered()
     // The records' notes are archived objects of the tree model.
     EnsureModelClassesRegistered();
     RegisterFormElementClasses();
+    RegisterLayoutRecordClasses();
 }

@@ -92,7 +92,9 @@ CRecordProcessingProject::~CRecordProcessingProject()
 
 void CRecordProcessingProject::AcceptVisitor(CSpider* pVisitor)
 {
-    m_pRoot->Accept(pVisitor);
+    // The records of a root that is being deleted tell the project of their deletion.
+    if (m_pRoot)
+        m_pRoot->Accept(pVisitor);
 }
 
 std::vector<std::string> CRecordProcessingStandIn::SendXmlExport(CTreeEntry& record) const
