@@ -233,6 +233,8 @@ void CmainApp::InitPrinter()
 void CmainApp::LoadRecentFiles()
 {
     m_pRecentFiles = std::make_unique<wxFileHistory>(RecentFileCount, RecentFileFirstId);
+    // The menus name each project by its whole path, as the ribbon's list does.
+    m_pRecentFiles->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
     // Stored newest first; added oldest first so that the newest ends on top.
     for (int i = RecentFileCount - 1; i >= 0; --i)
     {

@@ -143,6 +143,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    LeaveRecentFilesMenu();
     if (m_pBackgroundHandler && !m_bClosing)
         GetClientWindow()->RemoveEventHandler(m_pBackgroundHandler.get());
     m_Manager.UnInit();
@@ -272,7 +273,10 @@ bool CMainFrame::CreateBars()
         return false;
     CMenu menu;
     if (menu.LoadMenu(150))
+    {
         SetMenuBar(MakeMenuBar(menu));
+        ShowRecentFilesInMenu();
+    }
 
     // The caption bar at the bottom is the info line: its text left, today's date right.
     auto* pCaption = new wxPanel(this, CaptionBarId);
@@ -338,6 +342,7 @@ void CMainFrame::DockPanesAndBars()
     m_Manager.SetArtProvider(new CPaneTabArt( // owned by the docking manager
         [this](const wxAuiPaneInfo& pane, int& nShown) { return PaneTabTexts(pane, nShown); }));
     m_Manager.Bind(wxEVT_LEFT_DOWN, &CMainFrame::OnDockingLeftDown, this);
+    m_Manager.Bind(wxEVT_RIGHT_DOWN, &CMainFrame::OnDockingRightDown, this);
     m_Manager.Bind(wxEVT_AUI_RENDER, &CMainFrame::OnDockingRender, this);
     m_Manager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxT("Client")).CenterPane().PaneBorder(false));
     for (const MainFramePane& pane : MainFramePanes)
@@ -401,8 +406,13 @@ void CMainFrame::ApplyLanguageToUi()
 {
     CMenu menu;
     if (GetMenuBar() != nullptr && menu.LoadMenu(150))
+    {
+        LeaveRecentFilesMenu();
         SetMenuBar(MakeMenuBar(menu));
+        ShowRecentFilesInMenu();
+    }
     RefreshUiTexts();
+    ReloadPaneTexts();
     Refresh();
 }
 

@@ -68,6 +68,9 @@ public:
     int GetVisualStyle() const { return m_nVisualStyle; }
     void RefreshUiTexts();
     void ApplyLanguageToUi();
+    // Each pane sets its own texts anew from the string table; the captions are
+    // RefreshUiTexts'.
+    void ReloadPaneTexts();
     void SetInfoText(const CString& text);
     CString GetInfoText() const;
 
@@ -141,6 +144,10 @@ private:
     class CTreeShell;
 
     bool CreateBars();
+    // The recent projects below the file menu of the menu bar in place, which the
+    // application's list keeps up to date; the menu of a bar that goes is left first.
+    void ShowRecentFilesInMenu();
+    void LeaveRecentFilesMenu();
     bool CreatePanes();
     void DockPanesAndBars();
     // Without a stored docking state: the project windows in the middle, the viewer and
@@ -188,6 +195,8 @@ private:
     std::vector<wxString> PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown);
     // A click on a tab of a caption brings its pane to the front.
     void OnDockingLeftDown(wxMouseEvent& event);
+    // A right click on a caption opens the docking menu of the caption's pane.
+    void OnDockingRightDown(wxMouseEvent& event);
     // Changes the docking manager made itself (a close box, a drag) tidy the groups.
     void OnDockingRender(wxAuiManagerEvent& event);
     // After a pane came to the front or went: the extra work of a pane that was hidden
@@ -221,6 +230,7 @@ private:
     std::set<int> m_FrontPanes;
     bool m_bTidyPending = false;
     std::map<UINT, std::function<void()>> m_Commands;
+    wxMenu* m_pRecentFilesMenu = nullptr;
     wxWindow* m_pCaptionBar = nullptr;
     wxStaticText* m_pInfoText = nullptr;
     wxStaticText* m_pDateText = nullptr;

@@ -7,6 +7,7 @@
 #include "foundation/text/stringtables/StringTable.h"
 #include "shell/ShellPanes.h"
 #include "shell/ui/PaneTabArt.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/dcclient.h>
 
@@ -159,6 +160,18 @@ void CMainFrame::OnDockingLeftDown(wxMouseEvent& event)
     const int nPaneId = GetPaneGroup(PaneIdOfName(pPart->pane->name))[static_cast<size_t>(nTab)];
     ShowPaneInFront(nPaneId);
     RunPaneBroughtForwardWork(nPaneId, true);
+}
+
+void CMainFrame::OnDockingRightDown(wxMouseEvent& event)
+{
+    wxAuiDockUIPart* pPart = m_Manager.PartAt(event.GetPosition());
+    if (pPart == nullptr || pPart->type != wxAuiDockUIPart::typeCaption || pPart->pane == nullptr ||
+        pPart->pane->window == nullptr)
+    {
+        event.Skip();
+        return;
+    }
+    OpenPaneMenu(pPart->pane->window, ClientToScreen(event.GetPosition()));
 }
 
 void CMainFrame::OnDockingRender(wxAuiManagerEvent& event)
