@@ -5,7 +5,7 @@
 #include "support/ControlLayoutCheck.h"
 #include "viewer/ui/AlternateBrowser.h"
 #include "viewer/ui/Preview.h"
-#include "viewer/ui/PreviewPaneMenu.h"
+#include "viewer/ui/PaneMenu.h"
 #include "viewer/ui/PreviewPaneRegistration.h"
 
 #include <wx/aui/framemanager.h>
