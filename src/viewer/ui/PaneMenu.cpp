@@ -82,6 +82,18 @@ void ShowPaneMenu(wxWindow* pPane, wxContextMenuEvent& event)
         event.Skip();
 }
 
+bool OfferPaneMenuFrom(wxWindow* pChild, const wxPoint& screen)
+{
+    wxAuiManager* pManager = nullptr;
+    wxWindow* pPane = pChild;
+    while (pPane != nullptr && ManagedPane(pPane, pManager) == nullptr)
+        pPane = pPane->GetParent();
+    if (pPane == nullptr || !IsInPaneMenuBand(pPane->ScreenToClient(screen)))
+        return false;
+    pPane->CallAfter([pPane, screen] { OpenPaneMenu(pPane, screen); });
+    return true;
+}
+
 void BindPaneMenu(wxWindow* pPane)
 {
     pPane->Bind(wxEVT_CONTEXT_MENU, [pPane](wxContextMenuEvent& event) { ShowPaneMenu(pPane, event); });

@@ -35,5 +35,9 @@ bool OpenPaneMenu(wxWindow* pPane, const wxPoint& screen);
 // The pane's handler of a context-menu request, bound on the pane: the menu in the band;
 // outside it a request from a child goes on to the child's and the toolkit's handling.
 void ShowPaneMenu(wxWindow* pPane, wxContextMenuEvent& event);
+// For a child whose right clicks the toolkit does not report (a browser's view): when
+// the point lies in the band of the docking pane that holds the child, that pane's menu
+// opens once the click's handling has ended, and the answer is true.
+bool OfferPaneMenuFrom(wxWindow* pChild, const wxPoint& screen);
 // Binds ShowPaneMenu as the pane's handler of context-menu requests.
 void BindPaneMenu(wxWindow* pPane);

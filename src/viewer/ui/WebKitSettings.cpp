@@ -8,7 +8,9 @@ using GObjectGet = void (*)(void* object, const char* firstProperty, ...);
 using GObjectSet = void (*)(void* object, const char* firstProperty, ...);
 using GCallback = void (*)();
 using GSignalConnectData = unsigned long (*)(void* instance, const char* signal, GCallback handler, void* data,
-                                             void* destroyData, int flags);
+                                             void (*destroyData)(void* data, void* closure), int flags);
+using GdkEventGetRootCoords = int (*)(const void* event, double* x, double* y);
+using ScreenPointTaker = std::function<bool(int nScreenX, int nScreenY)>;
 
 template <class F> F Function(const char* name)
 {
@@ -24,6 +26,22 @@ void* SettingsOf(void* pView)
     if (pView == nullptr || getSettings == nullptr)
         return nullptr;
     return getSettings(pView);
+}
+
+// The engine's menu is handled (and so not shown) when the taker takes the click's point.
+int OnContextMenu(void* /*pView*/, void* /*pMenu*/, const void* pEvent, void* /*pHitTest*/, void* data)
+{
+    auto rootCoords = Function<GdkEventGetRootCoords>("gdk_event_get_root_coords");
+    double x = 0;
+    double y = 0;
+    if (pEvent == nullptr || rootCoords == nullptr || !rootCoords(pEvent, &x, &y))
+        return 0;
+    return (*static_cast<ScreenPointTaker*>(data))(static_cast<int>(x), static_cast<int>(y)) ? 1 : 0;
+}
+
+void DeleteTaker(void* data, void* /*closure*/)
+{
+    delete static_cast<ScreenPointTaker*>(data);
 }
 
 // A script dialog is handled (and so not shown) while the page's scripts are off.
@@ -60,4 +78,13 @@ bool AreWebKitScriptsOn(void* pWebKitWebView)
     int bScripts = 0;
     get(pSettings, "enable-javascript", &bScripts, nullptr);
     return bScripts != 0;
+}
+
+void OfferWebKitRightClicks(void* pWebKitWebView, std::function<bool(int nScreenX, int nScreenY)> take)
+{
+    auto connect = Function<GSignalConnectData>("g_signal_connect_data");
+    if (pWebKitWebView == nullptr || connect == nullptr || !take)
+        return;
+    auto* pTaker = new ScreenPointTaker(std::move(take)); // deleted with the view's handler
+    connect(pWebKitWebView, "context-menu", reinterpret_cast<GCallback>(&OnContextMenu), pTaker, &DeleteTaker, 0);
 }
