@@ -285,6 +285,7 @@ bool CMainFrame::CreateBars()
     auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
     pSizer->Add(m_pInfoText, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     pSizer->Add(m_pDateText, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    AddCaptionBitmap(pCaption, pSizer);
     pCaption->SetSizer(pSizer);
     m_pCaptionBar = pCaption;
     const int height = m_pDateText->GetBestSize().y + 8;
@@ -334,6 +335,7 @@ bool CMainFrame::CreatePanes()
                                        .MaximizeButton(false)
                                        .Floatable(true));
     }
+    SetPaneIcons();
     return true;
 }
 

@@ -29,6 +29,7 @@
 class CMDIChildProjectTreeWithFormular;
 struct CommandState;
 class CTreeDocument;
+class wxSizer;
 class wxStaticText;
 
 // The nine panes in the order they are created, saved and restored.
@@ -149,6 +150,11 @@ private:
     void ShowRecentFilesInMenu();
     void LeaveRecentFilesMenu();
     bool CreatePanes();
+    // Each pane's caption icon: bitmap 1377 starts the panes' image list, the pane's own
+    // bitmap is added, and the last image is the pane's.
+    void SetPaneIcons();
+    // Bitmap 1378 at the right end of the info line.
+    void AddCaptionBitmap(wxWindow* pCaption, wxSizer* pSizer);
     void DockPanesAndBars();
     // Without a stored docking state: the project windows in the middle, the viewer and
     // the preview as one group on the right, the search panes and the calendar's at the

@@ -8,6 +8,16 @@ namespace
 {
 constexpr int TabPadding = 6;
 constexpr int ButtonPadding = 2;
+constexpr int IconGap = 3;
+
+// The left end of the caption's tabs: after the shown pane's icon, as the plain caption
+// puts its text.
+int TabsLeft(wxWindow* pWindow, const wxRect& caption, const wxAuiPaneInfo& pane)
+{
+    if (!pane.icon.IsOk())
+        return caption.x;
+    return caption.x + pane.icon.GetPreferredLogicalSizeFor(pWindow).GetWidth() + pWindow->FromDIP(IconGap);
+}
 } // namespace
 
 CPaneTabArt::CPaneTabArt(TabsOfPane tabsOf) : m_TabsOf(std::move(tabsOf)) {}
@@ -40,7 +50,7 @@ std::vector<PaneTabSpan> CPaneTabArt::TabSpans(wxDC& dc, wxWindow* pWindow, cons
     std::vector<int> widths;
     for (const wxString& text : texts)
         widths.push_back(dc.GetTextExtent(text).x);
-    return PaneTabSpans(caption.x, right, widths, pWindow->FromDIP(TabPadding));
+    return PaneTabSpans(TabsLeft(pWindow, caption, pane), right, widths, pWindow->FromDIP(TabPadding));
 }
 
 void CPaneTabArt::DrawCaption(wxDC& dc, wxWindow* pWindow, const wxString& text, const wxRect& rect,
@@ -55,6 +65,8 @@ void CPaneTabArt::DrawCaption(wxDC& dc, wxWindow* pWindow, const wxString& text,
     }
     dc.SetPen(*wxTRANSPARENT_PEN);
     DrawCaptionBackground(dc, rect, false);
+    if (pane.icon.IsOk())
+        DrawIcon(dc, pWindow, rect, pane);
     const std::vector<PaneTabSpan> spans = TabSpans(dc, pWindow, rect, pane, texts);
     const int padding = pWindow->FromDIP(TabPadding);
     const int textHeight = dc.GetTextExtent(wxT("ABCDEFHXfgkj")).y;

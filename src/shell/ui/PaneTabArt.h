@@ -1,7 +1,7 @@
 #pragma once
 // The docking panes' look with tabs: the caption of a pane that has others of its group
-// waiting behind it shows one tab per pane, the shown one in the active caption's
-// colours; a pane alone keeps the toolkit's caption.
+// waiting behind it shows the shown pane's icon and one tab per pane, the shown one in
+// the active caption's colours; a pane alone keeps the toolkit's caption.
 
 #include "shell/PaneTabGroups.h"
 
@@ -24,7 +24,7 @@ public:
     void DrawCaption(wxDC& dc, wxWindow* pWindow, const wxString& text, const wxRect& rect,
                      wxAuiPaneInfo& pane) override;
 
-    // The tabs' places in a caption: the room from the caption's left edge to its buttons.
+    // The tabs' places in a caption: the room from the shown pane's icon to its buttons.
     std::vector<PaneTabSpan> TabSpans(wxDC& dc, wxWindow* pWindow, const wxRect& caption, const wxAuiPaneInfo& pane,
                                       const std::vector<wxString>& texts);
     // The captions of the pane's group; empty unless there are two or more.
