@@ -163,8 +163,12 @@ private:
     // The docked panes that the stored state hides but that were open become tabs again.
     void TakeOpenHiddenPanesAsTabs();
     void ReadLayout();
-    // The docking manager's own state: its perspective and each pane's side and floating.
+    // The docking manager's own state: its perspective and each pane's side, floating
+    // and the place it was last docked at.
     void SaveDockingState();
+    // Each shown docked pane's place is kept as the place it was last docked at, and its
+    // size as the one it takes when its dock is made anew (shown again, docked again).
+    void RememberDockedPlaces();
     void InstallSeams();
     void UninstallSeams();
     void CloseProjectWindows();
@@ -234,6 +238,8 @@ private:
     PaneGroups m_PaneGroups;
     std::set<int> m_PaneTabs;
     std::set<int> m_FrontPanes;
+    // Each pane's place when it was last docked, in the window's client area.
+    std::map<int, wxRect> m_RecentDocked;
     bool m_bTidyPending = false;
     std::map<UINT, std::function<void()>> m_Commands;
     wxMenu* m_pRecentFilesMenu = nullptr;

@@ -179,6 +179,7 @@ void CMainFrame::OnDockingRender(wxAuiManagerEvent& event)
     event.Skip();
     if (m_bClosing)
         return;
+    RememberDockedPlaces();
     std::vector<PaneTabState> states = PaneTabStates();
     const std::vector<PaneTabState> before = states;
     PaneGroups groups = m_PaneGroups;
