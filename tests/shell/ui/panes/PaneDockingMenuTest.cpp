@@ -214,5 +214,16 @@ TEST_F(PaneDockingMenu, ItsItemsFloatAndDockThePaneAndHideItSoThatTheWindowMenuL
     PumpFor(200);
     EXPECT_TRUE(Info(id).IsShown());
     EXPECT_TRUE(MenuChecks(ToggleOfPane.at(id)));
+
+    // The close box at the right end of its caption closes it as well, check included.
+    const int button = Frame()->GetDockingManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
+    const wxRect window = pPane->GetScreenRect();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(wxPoint(window.GetRight() - button / 2 - 1, OnCaption(id).y));
+    PumpFor(100);
+    simulator.MouseClick();
+    PumpFor(300);
+    EXPECT_FALSE(Info(id).IsShown());
+    EXPECT_FALSE(MenuChecks(ToggleOfPane.at(id)));
 }
 } // namespace
