@@ -28,6 +28,7 @@
 
 class CMDIChildProjectTreeWithFormular;
 struct CommandState;
+struct PaneTab;
 class CTreeDocument;
 class wxSizer;
 class wxStaticText;
@@ -202,7 +203,7 @@ private:
     std::vector<PaneTabState> PaneTabStates();
     // Leaves one shown pane per group; true when a pane was shown or hidden.
     bool TidyPaneGroups();
-    std::vector<wxString> PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown);
+    std::vector<PaneTab> PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown);
     // A click on a tab of a caption brings its pane to the front.
     void OnDockingLeftDown(wxMouseEvent& event);
     // A right click on a caption opens the docking menu of the caption's pane.

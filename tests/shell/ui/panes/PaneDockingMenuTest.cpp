@@ -12,6 +12,8 @@
 #include "viewer/ui/PaneMenu.h"
 
 #include <wx/aui/dockart.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -37,7 +39,8 @@ struct SeenMenu
 class CMenuAnswer : public wxTimer
 {
 public:
-    CMenuAnswer(wxWindow* pPane, std::vector<int> keys) : m_pPane(pPane), m_Keys(std::move(keys))
+    CMenuAnswer(wxWindow* pPane, std::vector<int> keys, wxRect capture = wxRect())
+        : m_pPane(pPane), m_Keys(std::move(keys)), m_Capture(capture)
     {
         m_pPane->Bind(wxEVT_MENU_OPEN, &CMenuAnswer::OnOpen, this);
     }
@@ -47,6 +50,15 @@ public:
         if (!m_bOpen)
             return;
         Stop();
+        if (!m_Capture.IsEmpty())
+        {
+            wxBitmap bitmap(m_Capture.width, m_Capture.height, 24);
+            wxMemoryDC memory(bitmap);
+            wxScreenDC screen;
+            memory.Blit(0, 0, m_Capture.width, m_Capture.height, &screen, m_Capture.x, m_Capture.y);
+            memory.SelectObject(wxNullBitmap);
+            m_Picture = bitmap.ConvertToImage();
+        }
         wxUIActionSimulator simulator;
         for (int key : m_Keys)
             simulator.Char(key);
@@ -55,6 +67,8 @@ public:
     bool WasOpen() const { return m_bOpen; }
     bool WasAnswered() const { return m_bAnswered; }
     const SeenMenu& Seen() const { return m_Seen; }
+    // The screen around the open menu, when a rectangle was given.
+    const wxImage& Picture() const { return m_Picture; }
 
 private:
     void OnOpen(wxMenuEvent& event)
@@ -73,6 +87,8 @@ private:
 
     wxWindow* m_pPane;
     std::vector<int> m_Keys;
+    wxRect m_Capture;
+    wxImage m_Picture;
     bool m_bOpen = false;
     bool m_bAnswered = false;
     SeenMenu m_Seen;
@@ -183,9 +199,13 @@ TEST_F(PaneDockingMenu, ItsItemsFloatAndDockThePaneAndHideItSoThatTheWindowMenuL
     const int dockedSide = Info(id).dock_direction;
     EXPECT_TRUE(MenuChecks(ToggleOfPane.at(id)));
     {
-        CMenuAnswer answer(pPane, {WXK_DOWN, WXK_RETURN});
-        RightClickAt(OnCaption(id), answer);
+        // The menu as the user sees it, over the pane's caption, for a reviewer to look at.
+        const wxPoint caption = OnCaption(id);
+        CMenuAnswer answer(pPane, {WXK_DOWN, WXK_RETURN}, wxRect(caption - wxPoint(60, 30), wxSize(300, 160)));
+        RightClickAt(caption, answer);
         ASSERT_TRUE(answer.WasOpen());
+        ASSERT_TRUE(answer.Picture().IsOk());
+        EXPECT_TRUE(answer.Picture().SaveFile(wxT("pane_docking_menu.png"), wxBITMAP_TYPE_PNG));
     }
     PumpFor(200);
     ASSERT_TRUE(Info(id).IsFloating()) << "\"Unverankert\" floats the pane";
