@@ -11,8 +11,8 @@ TEST(RecentDocked, IsFourLittleEndianIntegersThereAndBack)
 {
     const PaneRect rect{896, -3, 1280, 70000};
     const std::vector<BYTE> bytes = RecentDockedBytes(rect);
-    EXPECT_EQ(bytes, (std::vector<BYTE>{0x80, 0x03, 0x00, 0x00, 0xFD, 0xFF, 0xFF, 0xFF, 0x00, 0x05, 0x00, 0x00, 0x70,
-                                        0x11, 0x01, 0x00}));
+    EXPECT_EQ(bytes, (std::vector<BYTE>{0x80, 0x03, 0x00, 0x00, 0xFD, 0xFF, 0xFF, 0xFF, 0x00, 0x05, 0x00,
+                                        0x00, 0x70, 0x11, 0x01, 0x00}));
     PaneRect read;
     ASSERT_TRUE(ParseRecentDocked(bytes, read));
     EXPECT_EQ(read.Left, 896);

@@ -92,7 +92,8 @@ CmainApp::CmainApp()
          RecentFileLastId);
     Bind(
         wxEVT_MENU,
-        [this](wxCommandEvent& event) { OnOpenRecentFile(RecentFileFirstId + event.GetId() - RecentFileFirstMenuId); },
+        [this](wxCommandEvent& event)
+        { OnOpenRecentFile(RecentFileFirstId + event.GetId() - RecentFileFirstMenuId); },
         RecentFileFirstMenuId, RecentFileFirstMenuId + RecentFileCount - 1);
 }
 

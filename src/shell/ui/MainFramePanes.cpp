@@ -103,8 +103,9 @@ void CMainFrame::SaveDockingState()
         if (const auto recent = m_RecentDocked.find(pane.Id); recent != m_RecentDocked.end())
         {
             const wxRect& rect = recent->second;
-            WriteProfileBinary(PaneSection(L"Pane", pane.Id), L"RectRecentDocked",
-                               RecentDockedBytes(PaneRect{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1}));
+            WriteProfileBinary(
+                PaneSection(L"Pane", pane.Id), L"RectRecentDocked",
+                RecentDockedBytes(PaneRect{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1}));
         }
     }
 }
@@ -151,7 +152,8 @@ bool CMainFrame::RestorePaneSizes(bool bFromProfile)
             continue;
         // Without a stored size, the size at the place it was last docked.
         PaneSize wanted;
-        bool bKnown = bFromProfile && ParsePaneSize(GetProfileString(L"PaneSizes", PaneSizeEntry(pane.Id)), wanted);
+        bool bKnown =
+            bFromProfile && ParsePaneSize(GetProfileString(L"PaneSizes", PaneSizeEntry(pane.Id)), wanted);
         PaneRect recent;
         std::vector<BYTE> bytes;
         if (!bKnown && GetProfileBinary(PaneSection(L"Pane", pane.Id), L"RectRecentDocked", bytes) &&

@@ -13,7 +13,9 @@ constexpr int IconGap = 3;
 // The room a tab's icon takes before its text; none without an icon.
 int IconRoom(wxWindow* pWindow, const PaneTab& tab)
 {
-    return tab.Icon.IsOk() ? tab.Icon.GetPreferredLogicalSizeFor(pWindow).GetWidth() + pWindow->FromDIP(IconGap) : 0;
+    return tab.Icon.IsOk()
+               ? tab.Icon.GetPreferredLogicalSizeFor(pWindow).GetWidth() + pWindow->FromDIP(IconGap)
+               : 0;
 }
 } // namespace
 

@@ -32,8 +32,8 @@ public:
                      wxAuiPaneInfo& pane) override;
 
     // The tabs' places in a caption: the room from the caption's left edge to its buttons.
-    std::vector<PaneTabSpan> TabSpans(wxDC& dc, wxWindow* pWindow, const wxRect& caption, const wxAuiPaneInfo& pane,
-                                      const std::vector<PaneTab>& tabs);
+    std::vector<PaneTabSpan> TabSpans(wxDC& dc, wxWindow* pWindow, const wxRect& caption,
+                                      const wxAuiPaneInfo& pane, const std::vector<PaneTab>& tabs);
     // The tabs of the pane's group; empty unless there are two or more.
     std::vector<PaneTab> TabsOf(const wxAuiPaneInfo& pane, int& nShown) const;
 

@@ -7,8 +7,9 @@ namespace
 using GObjectGet = void (*)(void* object, const char* firstProperty, ...);
 using GObjectSet = void (*)(void* object, const char* firstProperty, ...);
 using GCallback = void (*)();
-using GSignalConnectData = unsigned long (*)(void* instance, const char* signal, GCallback handler, void* data,
-                                             void (*destroyData)(void* data, void* closure), int flags);
+using GSignalConnectData = unsigned long (*)(void* instance, const char* signal, GCallback handler,
+                                             void* data, void (*destroyData)(void* data, void* closure),
+                                             int flags);
 using GdkEventGetRootCoords = int (*)(const void* event, double* x, double* y);
 using ScreenPointTaker = std::function<bool(int nScreenX, int nScreenY)>;
 
@@ -86,5 +87,6 @@ void OfferWebKitRightClicks(void* pWebKitWebView, std::function<bool(int nScreen
     if (pWebKitWebView == nullptr || connect == nullptr || !take)
         return;
     auto* pTaker = new ScreenPointTaker(std::move(take)); // deleted with the view's handler
-    connect(pWebKitWebView, "context-menu", reinterpret_cast<GCallback>(&OnContextMenu), pTaker, &DeleteTaker, 0);
+    connect(pWebKitWebView, "context-menu", reinterpret_cast<GCallback>(&OnContextMenu), pTaker, &DeleteTaker,
+            0);
 }

@@ -119,10 +119,10 @@ TEST_F(ScanInputPaneTest, EachButtonsTipHoldsTheTextsThePaneGivesItInTheirOrder)
         const wchar_t* tip;
     } buttons[] = {
         {CVerzeichnisbaum::refreshId, L"Liest die Verzeichnisse neu ein und aktualisiert die Dateien."},
-        {CVerzeichnisbaum::takeOverId,
-         L"Übernehmen\nÜbernimmt das markierte Dokument in den Ordner, der im Projektbaum markiert ist. / Enter"},
-        {CVerzeichnisbaum::followPageId,
-         L"Folgeseite\nÜbernimmt das markierte Dokument alsFolgeseite des markierten Dokumentes. / Strg-Enter"},
+        {CVerzeichnisbaum::takeOverId, L"Übernehmen\nÜbernimmt das markierte Dokument in den Ordner, der im "
+                                       L"Projektbaum markiert ist. / Enter"},
+        {CVerzeichnisbaum::followPageId, L"Folgeseite\nÜbernimmt das markierte Dokument alsFolgeseite des "
+                                         L"markierten Dokumentes. / Strg-Enter"},
         {CVerzeichnisbaum::changeFolderId, L"Ändert das Scaneingangsverzeichnis\nScaneingangsverzeichnis\n"
                                            L"Verzeichnis ändern\nScaneingangsverzeichnis ändern"},
     };

@@ -32,7 +32,8 @@ protected:
         for (wxMenuItem* pItem : pFile->GetMenuItems())
         {
             if (bAfterExit)
-                items.emplace_back(pItem->GetId(), pItem->IsSeparator() ? wxString(wxT("-")) : pItem->GetItemLabel());
+                items.emplace_back(pItem->GetId(),
+                                   pItem->IsSeparator() ? wxString(wxT("-")) : pItem->GetItemLabel());
             bAfterExit = bAfterExit || pItem->GetItemLabelText() == wxT("Beenden");
         }
         return items;
@@ -71,8 +72,8 @@ TEST_F(RecentFilesMenu, TheFileMenuEndsWithTheRecentProjectsWhichFollowTheList)
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0], L"Die Datei '" + missing + L"' konnte nicht gefunden werden.");
     }
-    EXPECT_EQ(ItemsAfterExit(), (std::vector<std::pair<int, wxString>>{{wxID_SEPARATOR, wxT("-")},
-                                                                      {wxID_FILE1, wxT("&1 ") + firstPath}}));
+    EXPECT_EQ(ItemsAfterExit(), (std::vector<std::pair<int, wxString>>{
+                                    {wxID_SEPARATOR, wxT("-")}, {wxID_FILE1, wxT("&1 ") + firstPath}}));
 
     // A project opened comes first.
     ASSERT_NE(App()->OpenDocumentFile(other), nullptr);

@@ -60,7 +60,9 @@ TEST_F(FramePictures, ThePanesIconsTheInfoLinesPictureAndTheProgramsPictureAreSh
     {
         auto pixelsOf = [pFrame](int id)
         {
-            return pFrame->GetDockingManager().GetPane(pFrame->GetPaneWindow(id)).icon.GetBitmap(wxSize(16, 16))
+            return pFrame->GetDockingManager()
+                .GetPane(pFrame->GetPaneWindow(id))
+                .icon.GetBitmap(wxSize(16, 16))
                 .ConvertToImage();
         };
         const wxImage a = pixelsOf(MainFramePanes[i - 1].Id);

@@ -115,7 +115,10 @@ protected:
         g_Options.SetMicrosoft_Webviewer_verwenden(m_nUseWebView);
     }
 
-    wxAuiPaneInfo& Info(int nPaneId) { return Frame()->GetDockingManager().GetPane(Frame()->GetPaneWindow(nPaneId)); }
+    wxAuiPaneInfo& Info(int nPaneId)
+    {
+        return Frame()->GetDockingManager().GetPane(Frame()->GetPaneWindow(nPaneId));
+    }
 
     // A right click at the screen point with the answer waiting for the menu; the events
     // are handled until the menu has closed.
@@ -134,7 +137,8 @@ protected:
     // A point on the pane's caption, drawn by the docking manager above the pane.
     wxPoint OnCaption(int nPaneId)
     {
-        const int height = Frame()->GetDockingManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+        const int height =
+            Frame()->GetDockingManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
         return Frame()->GetPaneWindow(nPaneId)->GetScreenPosition() + wxPoint(40, -height / 2 - 1);
     }
     wxPoint InTopBand(int nPaneId) { return Frame()->GetPaneWindow(nPaneId)->ClientToScreen(wxPoint(40, 4)); }
@@ -151,7 +155,8 @@ protected:
     int m_nUseWebView = 1;
 };
 
-const std::vector<wxString> DockingMenuTexts = {wxT("Unverankert"), wxT("Angedockt"), wxT("-"), wxT("Ausblenden")};
+const std::vector<wxString> DockingMenuTexts = {wxT("Unverankert"), wxT("Angedockt"), wxT("-"),
+                                                wxT("Ausblenden")};
 
 TEST_F(PaneDockingMenu, EachPanesCaptionAndTopEdgeOpenItsDockingMenuAndNothingElseDoes)
 {
@@ -170,7 +175,8 @@ TEST_F(PaneDockingMenu, EachPanesCaptionAndTopEdgeOpenItsDockingMenuAndNothingEl
             ASSERT_TRUE(answer.WasOpen()) << where;
             EXPECT_EQ(answer.Seen().Texts, DockingMenuTexts) << where;
             EXPECT_EQ(answer.Seen().Checked, (std::vector<bool>{false, true, false, false})) << where;
-            EXPECT_TRUE(Info(pane.Id).IsShown() && Info(pane.Id).IsDocked()) << where << ": closed without a choice";
+            EXPECT_TRUE(Info(pane.Id).IsShown() && Info(pane.Id).IsDocked())
+                << where << ": closed without a choice";
         }
         // Below the band, on the pane itself: nothing (the calendar's view and the
         // preview's browser, which fill their panes, have menus of their own there).
@@ -201,7 +207,8 @@ TEST_F(PaneDockingMenu, ItsItemsFloatAndDockThePaneAndHideItSoThatTheWindowMenuL
     {
         // The menu as the user sees it, over the pane's caption, for a reviewer to look at.
         const wxPoint caption = OnCaption(id);
-        CMenuAnswer answer(pPane, {WXK_DOWN, WXK_RETURN}, wxRect(caption - wxPoint(60, 30), wxSize(300, 160)));
+        CMenuAnswer answer(pPane, {WXK_DOWN, WXK_RETURN},
+                           wxRect(caption - wxPoint(60, 30), wxSize(300, 160)));
         RightClickAt(caption, answer);
         ASSERT_TRUE(answer.WasOpen());
         ASSERT_TRUE(answer.Picture().IsOk());
@@ -236,7 +243,8 @@ TEST_F(PaneDockingMenu, ItsItemsFloatAndDockThePaneAndHideItSoThatTheWindowMenuL
     EXPECT_TRUE(MenuChecks(ToggleOfPane.at(id)));
 
     // The close box at the right end of its caption closes it as well, check included.
-    const int button = Frame()->GetDockingManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
+    const int button =
+        Frame()->GetDockingManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
     const wxRect window = pPane->GetScreenRect();
     wxUIActionSimulator simulator;
     simulator.MouseMove(wxPoint(window.GetRight() - button / 2 - 1, OnCaption(id).y));

@@ -122,10 +122,12 @@ protected:
         auto* pScanInput = Pane<CVerzeichnisbaum>(1545);
         texts["scan-input button"] = pScanInput->GetButton(CVerzeichnisbaum::takeOverId)->GetLabel();
         auto* pPrompts = Pane<CScripte>(1591);
-        texts["prompt label"] = dynamic_cast<wxStaticText*>(pPrompts->FindWindow(CScripte::LabelId))->GetLabel();
+        texts["prompt label"] =
+            dynamic_cast<wxStaticText*>(pPrompts->FindWindow(CScripte::LabelId))->GetLabel();
         texts["prompt button"] = pPrompts->GetButton(CScripte::CopyId)->GetLabel();
         auto* pSearch = Pane<CSuchfenster>(1563);
-        texts["search scope"] = dynamic_cast<wxChoice*>(pSearch->FindWindow(CSuchfenster::ScopeId))->GetString(0);
+        texts["search scope"] =
+            dynamic_cast<wxChoice*>(pSearch->FindWindow(CSuchfenster::ScopeId))->GetString(0);
         texts["search button"] = pSearch->FindWindow(CSuchfenster::MarkToDeleteId)->GetLabel();
         texts["search column"] = ColumnTitle(pSearch->GetList(), 1);
         texts["folder list column"] = ColumnTitle(Pane<COrdnerliste>(1564)->GetList(), 0);
