@@ -12,8 +12,6 @@
 #include "viewer/ui/PaneMenu.h"
 
 #include <wx/aui/dockart.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -51,14 +49,7 @@ public:
             return;
         Stop();
         if (!m_Capture.IsEmpty())
-        {
-            wxBitmap bitmap(m_Capture.width, m_Capture.height, 24);
-            wxMemoryDC memory(bitmap);
-            wxScreenDC screen;
-            memory.Blit(0, 0, m_Capture.width, m_Capture.height, &screen, m_Capture.x, m_Capture.y);
-            memory.SelectObject(wxNullBitmap);
-            m_Picture = bitmap.ConvertToImage();
-        }
+            m_Picture = CaptureScreen(m_Capture);
         wxUIActionSimulator simulator;
         for (int key : m_Keys)
             simulator.Char(key);
