@@ -1,5 +1,7 @@
 #include "viewer/ui/WebKitSettings.h"
 
+#include "viewer/ui/PaneMenu.h"
+
 #include <dlfcn.h>
 
 namespace
@@ -7,11 +9,9 @@ namespace
 using GObjectGet = void (*)(void* object, const char* firstProperty, ...);
 using GObjectSet = void (*)(void* object, const char* firstProperty, ...);
 using GCallback = void (*)();
-using GSignalConnectData = unsigned long (*)(void* instance, const char* signal, GCallback handler,
-                                             void* data, void (*destroyData)(void* data, void* closure),
-                                             int flags);
+using GSignalConnectData = unsigned long (*)(void* instance, const char* signal, GCallback handler, void* data,
+                                             void* destroyData, int flags);
 using GdkEventGetRootCoords = int (*)(const void* event, double* x, double* y);
-using ScreenPointTaker = std::function<bool(int nScreenX, int nScreenY)>;
 
 template <class F> F Function(const char* name)
 {
@@ -29,20 +29,17 @@ void* SettingsOf(void* pView)
     return getSettings(pView);
 }
 
-// The engine's menu is handled (and so not shown) when the taker takes the click's point.
-int OnContextMenu(void* /*pView*/, void* /*pMenu*/, const void* pEvent, void* /*pHitTest*/, void* data)
+// The engine's menu is handled (and so not shown) when the pane takes the click.
+int OnContextMenu(void* /*pView*/, void* /*pMenu*/, const void* pEvent, void* /*pHitTest*/, void* pWindow)
 {
     auto rootCoords = Function<GdkEventGetRootCoords>("gdk_event_get_root_coords");
     double x = 0;
     double y = 0;
     if (pEvent == nullptr || rootCoords == nullptr || !rootCoords(pEvent, &x, &y))
         return 0;
-    return (*static_cast<ScreenPointTaker*>(data))(static_cast<int>(x), static_cast<int>(y)) ? 1 : 0;
-}
-
-void DeleteTaker(void* data, void* /*closure*/)
-{
-    delete static_cast<ScreenPointTaker*>(data);
+    return OfferPaneMenuFrom(static_cast<wxWindow*>(pWindow), wxPoint(static_cast<int>(x), static_cast<int>(y)))
+               ? 1
+               : 0;
 }
 
 // A script dialog is handled (and so not shown) while the page's scripts are off.
@@ -81,12 +78,11 @@ bool AreWebKitScriptsOn(void* pWebKitWebView)
     return bScripts != 0;
 }
 
-void OfferWebKitRightClicks(void* pWebKitWebView, std::function<bool(int nScreenX, int nScreenY)> take)
+void OfferWebKitRightClicksToPane(void* pWebKitWebView, wxWindow* pView)
 {
     auto connect = Function<GSignalConnectData>("g_signal_connect_data");
-    if (pWebKitWebView == nullptr || connect == nullptr || !take)
+    if (pWebKitWebView == nullptr || connect == nullptr || pView == nullptr)
         return;
-    auto* pTaker = new ScreenPointTaker(std::move(take)); // deleted with the view's handler
-    connect(pWebKitWebView, "context-menu", reinterpret_cast<GCallback>(&OnContextMenu), pTaker, &DeleteTaker,
-            0);
+    // The native view goes with the window, so the window outlives every click.
+    connect(pWebKitWebView, "context-menu", reinterpret_cast<GCallback>(&OnContextMenu), pView, nullptr, 0);
 }

@@ -4,7 +4,7 @@
 // opens. The engine's object library (WebKit and GObject) is already loaded with wx's
 // browser, so its functions are looked up at run time.
 
-#include <functional>
+class wxWindow;
 
 // Nothing when the view is null or the engine's functions cannot be found.
 void SetWebKitScripting(void* pWebKitWebView, bool bScriptsOn);
@@ -12,6 +12,6 @@ void SetWebKitScripting(void* pWebKitWebView, bool bScriptsOn);
 void SuppressWebKitScriptDialogsWhileScriptsOff(void* pWebKitWebView);
 // Whether the view runs scripts now; false when it cannot be asked.
 bool AreWebKitScriptsOn(void* pWebKitWebView);
-// A right click whose point on the screen the function takes (it answers true) opens
-// none of the engine's own menus; the view keeps the function while it lives.
-void OfferWebKitRightClicks(void* pWebKitWebView, std::function<bool(int nScreenX, int nScreenY)> take);
+// A right click along the top edge of the docking pane that holds the view's window opens
+// the pane's docking menu (PaneMenu.h) in place of the engine's own menu.
+void OfferWebKitRightClicksToPane(void* pWebKitWebView, wxWindow* pView);

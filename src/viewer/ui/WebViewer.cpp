@@ -1,7 +1,6 @@
 #include "viewer/ui/WebViewer.h"
 
 #include "viewer/ui/BrowserUrl.h"
-#include "viewer/ui/PaneMenu.h"
 #include "viewer/ui/WebKitSettings.h"
 
 #include <wx/sizer.h>
@@ -46,8 +45,7 @@ void CWebViewer::CreateWebView()
     m_pWebView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CWebViewer::OnNavigating, this);
     // The engine reports no right clicks to the toolkit: along the pane's top edge they
     // open the docking menu.
-    OfferWebKitRightClicks(m_pWebView->GetNativeBackend(), [pView = m_pWebView](int x, int y)
-                           { return OfferPaneMenuFrom(pView, wxPoint(x, y)); });
+    OfferWebKitRightClicksToPane(m_pWebView->GetNativeBackend(), m_pWebView);
     if (!m_PendingPath.IsEmpty())
         Navigate(m_PendingPath);
     if (!m_PendingHtml.IsEmpty())
