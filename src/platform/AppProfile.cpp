@@ -29,6 +29,18 @@ CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR lpszDefault)
     return text;
 }
 
+BOOL GetProfileBinary(LPCTSTR section, LPCTSTR entry, std::vector<BYTE>& bytes)
+{
+    return CProfileStore::User().QueryBinary(SectionPath(section), entry, bytes) == ERROR_SUCCESS;
+}
+
+BOOL WriteProfileBinary(LPCTSTR section, LPCTSTR entry, const std::vector<BYTE>& bytes)
+{
+    CProfileStore& store = CProfileStore::User();
+    const CString path = SectionPath(section);
+    return store.CreateKey(path) == ERROR_SUCCESS && store.SetBinary(path, entry, bytes) == ERROR_SUCCESS;
+}
+
 BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int nValue)
 {
     CProfileStore& store = CProfileStore::User();

@@ -6,6 +6,8 @@
 
 #include "platform/ProfileStore.h"
 
+#include <vector>
+
 // The key that holds the sections.
 CString GetAppProfileKeyPath();
 
@@ -15,8 +17,13 @@ UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int nDefault);
 // not a text.
 CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR lpszDefault = nullptr);
 
+// The stored bytes; FALSE, with the bytes untouched, when the value is missing or no
+// byte block.
+BOOL GetProfileBinary(LPCTSTR section, LPCTSTR entry, std::vector<BYTE>& bytes);
+
 // Create the section when it is missing. TRUE when the value was stored.
 BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int nValue);
+BOOL WriteProfileBinary(LPCTSTR section, LPCTSTR entry, const std::vector<BYTE>& bytes);
 // A null value deletes the value instead; TRUE when it is gone afterwards.
 BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
 

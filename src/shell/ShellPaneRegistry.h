@@ -30,6 +30,9 @@ struct ShellPaneRegistration
     std::function<wxWindow*(wxWindow* pParent)> Create;
     // Fills the entries the pane's window answers; may be empty.
     std::function<void(wxWindow* pPane, ShellPaneEntries& entries)> Entries;
+    // Sets the pane's texts anew from the string table after a change of language; may
+    // be empty.
+    std::function<void(wxWindow* pPane)> UpdateLanguageTexts = {};
 };
 
 // A later registration of the id replaces the earlier one; an empty creator removes it.
@@ -38,8 +41,9 @@ void RegisterShellPane(int nPaneId, ShellPaneRegistration registration);
 const ShellPaneRegistration* FindShellPane(int nPaneId);
 
 // The registration of a pane class that makes its window with Create(parent): a pane
-// that cannot be made is deleted again; prepare, when given, runs on a made pane, and
-// fill names the entries it answers. Instantiated by the window code that knows TPane.
+// that cannot be made is deleted again; prepare, when given, runs on a made pane, fill
+// names the entries it answers, and the class's UpdateLanguageTexts, when it has one,
+// sets its texts anew. Instantiated by the window code that knows TPane.
 template <class TPane>
 void RegisterShellPaneOf(int nPaneId, std::function<void(TPane& pane, ShellPaneEntries& entries)> fill,
                          std::function<void(TPane& pane)> prepare = {})
@@ -57,5 +61,10 @@ void RegisterShellPaneOf(int nPaneId, std::function<void(TPane& pane, ShellPaneE
                                     return pPane;
                                 },
                                 [fill](wxWindow* pPane, ShellPaneEntries& entries)
-                                { fill(*static_cast<TPane*>(pPane), entries); }});
+                                { fill(*static_cast<TPane*>(pPane), entries); },
+                                [](wxWindow* pPane)
+                                {
+                                    if constexpr (requires(TPane& pane) { pane.UpdateLanguageTexts(); })
+                                        static_cast<TPane*>(pPane)->UpdateLanguageTexts();
+                                }});
 }

@@ -16,6 +16,7 @@
 #include "shell/MainWindowReports.h"
 #include "shell/MarkedRecord.h"
 #include "ui/fonts/UiFonts.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
@@ -262,6 +263,7 @@ bool CScripte::Create(wxWindow* pParent, wxWindowID nId)
     Bind(wxEVT_UPDATE_UI,
          [this](wxUpdateUIEvent& event) { event.Enable(!IsKiPromptRunning() && HasDocumentAndTemplate()); }, RunId);
     Bind(wxEVT_SIZE, &CScripte::OnSize, this);
+    BindPaneMenu(this);
     RecalcLayout();
     return true;
 }

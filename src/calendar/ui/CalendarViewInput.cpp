@@ -106,7 +106,8 @@ void UpdateToolTip(CKalenderAnsicht& view, ToolTipState& state, int x, int y)
     view.SetToolTip(wrapper.WrapText(&view, lines, ScaleLength(460, view.GetDpi())));
 }
 
-void ShowContextMenu(CKalenderAnsicht& view, const wxPoint& clientPoint)
+// False where the view offers no menu of its own.
+bool ShowContextMenu(CKalenderAnsicht& view, const wxPoint& clientPoint)
 {
     const CalendarContextMenuRequest request = PrepareContextMenu(view, clientPoint.x, clientPoint.y);
     if (request.kind == CalendarContextMenuRequest::Kind::Entry)
@@ -117,10 +118,10 @@ void ShowContextMenu(CKalenderAnsicht& view, const wxPoint& clientPoint)
             std::unique_ptr<wxMenu> pMenu = MakeWxMenu(*pPopup);
             view.PopupMenu(pMenu.get(), clientPoint);
         }
-        return;
+        return true;
     }
     if (request.kind != CalendarContextMenuRequest::Kind::Day)
-        return;
+        return false;
     wxMenu menu;
     for (const CalendarDayMenuItem& item : DayContextMenuItems(view.GetViewMode(), view.IsCompact()))
     {
@@ -133,6 +134,7 @@ void ShowContextMenu(CKalenderAnsicht& view, const wxPoint& clientPoint)
             menu.Append(static_cast<int>(item.id), wxString(item.text.GetString()));
     }
     view.PopupMenu(&menu, clientPoint);
+    return true;
 }
 } // namespace
 
@@ -179,7 +181,9 @@ void BindCalendarViewInput(CKalenderAnsicht& view)
                   // The menu key sends no point: the menu opens at the mouse.
                   const wxPoint screen =
                       event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
-                  ShowContextMenu(view, view.ScreenToClient(screen));
+                  // Elsewhere the pane's handler decides (the docking menu along its top edge).
+                  if (!ShowContextMenu(view, view.ScreenToClient(screen)))
+                      event.Skip();
               });
     view.Bind(wxEVT_MOUSE_CAPTURE_LOST,
               [&view](wxMouseCaptureLostEvent&)

@@ -12,6 +12,7 @@
 #include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/MFCMenuButton.h"
 #include "ui/fonts/UiFonts.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/dcclient.h>
 
@@ -76,6 +77,9 @@ bool CTerminkalender::Create(wxWindow* pParent, wxWindowID nId)
     Bind(EVT_CALENDAR_VIEW_CHANGED, &CTerminkalender::OnViewChanged, this);
     Bind(wxEVT_BUTTON, &CTerminkalender::OnRefreshButton, this, refreshButtonId);
     Bind(wxEVT_MENU, &CTerminkalender::OnMenuCommand, this, refreshAllId, refreshBelowMarkedId);
+    // The view fills the pane: where it offers no menu of its own, along the top edge, a
+    // right click opens the docking menu.
+    BindPaneMenu(this);
     return true;
 }
 
@@ -92,6 +96,15 @@ void CTerminkalender::RebuildCalendar()
                           const wxSize size = GetClientSize();
                           LayoutChildren(size.x, size.y);
                       });
+}
+
+void CTerminkalender::UpdateLanguageTexts()
+{
+    if (m_pRefreshButton != nullptr)
+        ReloadMenuButton(*m_pRefreshButton, *m_pRefreshMenu, LoadResString(refreshTextId), refreshMenuId);
+    const wxSize size = GetClientSize();
+    LayoutChildren(size.x, size.y);
+    m_pView->Refresh();
 }
 
 void CTerminkalender::LayoutChildren(int cx, int cy)

@@ -40,6 +40,8 @@ public:
     void LayoutChildren(int cx, int cy);
     void OnRefreshAll();
     void OnRefreshBelowMarked();
+    // After a change of language: the refresh menu and its button's text; the view drawn anew.
+    void UpdateLanguageTexts();
 
     CKalenderAnsicht* GetView() const { return m_pView; }
     CMFCMenuButton* GetRefreshButton() const { return m_pRefreshButton; }

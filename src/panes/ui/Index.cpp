@@ -19,7 +19,6 @@
 #include "ui/layout/LayoutSpace.h"
 #include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
-#include "viewer/ui/PreviewPaneMenu.h"
 
 #include <wx/aui/framemanager.h>
 
@@ -105,9 +104,17 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
                  event.Skip();
          });
     Bind(wxEVT_SIZE, &CIndex::OnSize, this);
-    // Right clicks that no list takes reach the docking menu along the pane's top edge.
-    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) { ShowPaneMenu(this, event); });
     return true;
+}
+
+void CIndex::UpdateLanguageTexts()
+{
+    ReloadMenuButton(*m_pRefresh, m_Menu, LoadResString(IDS_AKTUALISIEREN), RefreshMenuId);
+    for (CMFCButton* pButton : {m_pCopyToDirectory, m_pCopyToClipboard})
+        SetPaneButtonText(*pButton, 0);
+    m_pKeywords->UpdateColumnTitles();
+    m_pDocuments->UpdateColumnTitles();
+    RecalcLayout();
 }
 
 void CIndex::DeleteAllItems()

@@ -57,6 +57,9 @@ public:
     void OnRefreshButton();
     void OnCopyToDirectory();
     void OnCopyToClipboard();
+    // After a change of language: the refresh menu and its button's text, the image
+    // buttons without text, the lists' column titles.
+    void UpdateLanguageTexts();
 
     CIndexListctrl* GetKeywordList() const { return m_pKeywords; }
     CSuchListctrl* GetDocumentList() const { return m_pDocuments; }

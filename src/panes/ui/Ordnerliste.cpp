@@ -5,6 +5,7 @@
 #include "project/FolderListRows.h"
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/MFCButton.h"
+#include "ui/dialogs/ToolTipTexts.h"
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
@@ -57,7 +58,7 @@ bool COrdnerliste::Create(wxWindow* pParent, wxWindowID nId)
     {
         const ButtonRow& row = Buttons[i];
         m_pButtons[i] = MakePaneButton(this, row.nId, 0, row.nImageId,
-                                       JoinTooltipTexts(row.nTooltipId, row.nSecondTooltipId));
+                                       JoinToolTipTexts({row.nTooltipId, row.nSecondTooltipId}));
         if (m_pButtons[i] == nullptr)
             return false;
     }

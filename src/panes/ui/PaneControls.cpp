@@ -8,6 +8,7 @@
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/fonts/UiFonts.h"
 #include "ui/layout/AbstractLayout.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/panel.h>
 
@@ -28,6 +29,8 @@ bool CreatePaneWindow(wxPanel& pane, wxWindow* pParent, wxWindowID nId)
     if (!pane.Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN))
         return false;
     pane.SetBackgroundColour(PaneBackground);
+    // Right clicks that no control takes reach the docking menu along the pane's top edge.
+    BindPaneMenu(&pane);
     return true;
 }
 
@@ -47,14 +50,6 @@ CMFCButton* MakePaneButton(wxWindow* pPane, int nId, UINT nTextId, UINT nImageId
 void SetPaneButtonText(CMFCButton& button, UINT nTextId)
 {
     button.SetLabel(wxString(ButtonText(nTextId).GetString()));
-}
-
-CString JoinTooltipTexts(UINT nFirstId, UINT nSecondId)
-{
-    CString text = LoadResString(nFirstId);
-    if (nSecondId != 0)
-        text += L"\n" + LoadResString(nSecondId);
-    return text;
 }
 
 CTransparentStatic* MakeFilterLabel(wxWindow* pPane, int nId)

@@ -19,7 +19,8 @@ class CTransparentStatic;
 class wxPanel;
 class wxWindow;
 
-// The pane window with its children clipped, on the panes' background.
+// The pane window with its children clipped, on the panes' background, with the docking
+// panes' menu along its top edge.
 bool CreatePaneWindow(wxPanel& pane, wxWindow* pParent, wxWindowID nId);
 
 // The list made by its own Create(parent, id), in the pane's font.
@@ -40,10 +41,6 @@ template <class List> List* MakePaneList(wxWindow* pPane, int nId)
 CMFCButton* MakePaneButton(wxWindow* pPane, int nId, UINT nTextId, UINT nImageId, const CString& tooltip);
 // The button's text anew from the string table after a change of language; none for 0.
 void SetPaneButtonText(CMFCButton& button, UINT nTextId);
-// The first tooltip text with the second below it after a line break; the first alone
-// when the second id is 0.
-CString JoinTooltipTexts(UINT nFirstId, UINT nSecondId);
-
 // The label "Filter" before a pane's text field, on the panes' background.
 CTransparentStatic* MakeFilterLabel(wxWindow* pPane, int nId);
 // An empty text field in the pane's font; every change, typed or set, calls the

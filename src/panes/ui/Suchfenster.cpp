@@ -9,6 +9,7 @@
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/MFCButton.h"
+#include "ui/dialogs/ToolTipTexts.h"
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/fonts/UiFonts.h"
 #include "ui/layout/HorizontalLayout.h"
@@ -90,7 +91,7 @@ bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
     {
         const ButtonRow& row = Buttons[i];
         m_pButtons[i] = MakePaneButton(this, row.nId, row.nTextId, row.nImageId,
-                                       JoinTooltipTexts(row.nTooltipId, row.nSecondTooltipId));
+                                       JoinToolTipTexts({row.nTooltipId, row.nSecondTooltipId}));
         if (m_pButtons[i] == nullptr)
             return false;
     }

@@ -2,7 +2,6 @@
 
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"
-#include "foundation/text/stringtables/StringTable.h"
 #include "options/Options.h"
 #include "panes/NeuerName.h"
 #include "panes/TemplateFolder.h"
@@ -11,6 +10,7 @@
 #include "panes/ui/PaneControls.h"
 #include "panes/ui/VorlagenListctrl.h"
 #include "ui/dialogs/MFCButton.h"
+#include "ui/dialogs/ToolTipTexts.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutWhatFits.h"
@@ -24,13 +24,15 @@ struct ButtonRow
     int nId;
     UINT nCaptionId;
     UINT nImageId;
+    // The pane's two tool texts for the button, the second also its own tip.
+    UINT nPaneToolId;
     UINT nTooltipId;
 };
 
 constexpr ButtonRow Buttons[] = {
-    {CVorlagen::RefreshId, 11066, 11001, 11082},
-    {CVorlagen::TakeOverId, 11077, 11083, 11085},
-    {CVorlagen::EditId, 19700, 11086, 11088},
+    {CVorlagen::RefreshId, 11066, 11001, 11081, 11082},
+    {CVorlagen::TakeOverId, 11077, 11083, 11084, 11085},
+    {CVorlagen::EditId, 19700, 11086, 11087, 11088},
 };
 
 CString TemplatesFolder()
@@ -50,7 +52,8 @@ bool CVorlagen::Create(wxWindow* pParent, wxWindowID nId)
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        m_pButtons[i] = MakePaneButton(this, row.nId, row.nCaptionId, row.nImageId, LoadResString(row.nTooltipId));
+        m_pButtons[i] = MakePaneButton(this, row.nId, row.nCaptionId, row.nImageId,
+                                       JoinToolTipTexts({row.nPaneToolId, row.nTooltipId}));
         if (m_pButtons[i] == nullptr)
             return false;
     }

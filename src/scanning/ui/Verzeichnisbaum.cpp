@@ -8,13 +8,14 @@
 #include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/DirectorySelection.h"
 #include "ui/dialogs/MFCButton.h"
+#include "ui/dialogs/ToolTipTexts.h"
 #include "ui/fonts/UiFonts.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/LayoutLayout.h"
 #include "ui/layout/LayoutStretch.h"
 #include "ui/layout/LayoutWhatFits.h"
 #include "ui/layout/LayoutWnd.h"
-#include "viewer/ui/PreviewPaneMenu.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/dcclient.h>
 
@@ -30,7 +31,8 @@ struct ButtonSpec
     int id;
     UINT text;
     UINT bitmap;
-    UINT tooltip;
+    // The texts the pane's tips give the button, in their order; the last is its own tip.
+    std::array<UINT, 4> tooltips;
     int minWidth;
 };
 
@@ -55,10 +57,10 @@ private:
 };
 
 constexpr std::array<ButtonSpec, 4> Buttons = {{
-    {CVerzeichnisbaum::refreshId, 11066, 11001, 11002, 20},
-    {CVerzeichnisbaum::takeOverId, 11003, 11004, 11005, 20},
-    {CVerzeichnisbaum::followPageId, 11006, 11007, 11008, 20},
-    {CVerzeichnisbaum::changeFolderId, 11012, 11010, 11013, 16},
+    {CVerzeichnisbaum::refreshId, 11066, 11001, {11002}, 20},
+    {CVerzeichnisbaum::takeOverId, 11003, 11004, {11003, 11005}, 20},
+    {CVerzeichnisbaum::followPageId, 11006, 11007, {11006, 11008}, 20},
+    {CVerzeichnisbaum::changeFolderId, 11012, 11010, {11009, 11011, 11012, 11013}, 16},
 }};
 } // namespace
 
@@ -89,7 +91,7 @@ bool CVerzeichnisbaum::Create(wxWindow* pParent, wxWindowID id)
     Bind(wxEVT_PAINT, &CVerzeichnisbaum::OnPaint, this);
     Bind(wxEVT_SIZE, &CVerzeichnisbaum::OnSize, this);
     // The docking menu only along the top edge, as the other panes offer it.
-    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) { ShowPaneMenu(this, event); });
+    BindPaneMenu(this);
     return true;
 }
 
@@ -106,7 +108,8 @@ bool CVerzeichnisbaum::CreateButtons()
         }
         // As narrow as the face allows, not the toolkit's width for a text button.
         pButton->SetWindowStyleFlag(pButton->GetWindowStyleFlag() | wxBU_EXACTFIT);
-        pButton->SetTooltip(LoadResString(Buttons[i].tooltip));
+        const std::array<UINT, 4>& tips = Buttons[i].tooltips;
+        pButton->SetTooltip(JoinToolTipTexts({tips[0], tips[1], tips[2], tips[3]}));
         m_Buttons[i] = pButton;
     }
     return true;

@@ -44,6 +44,8 @@ public:
     void OnTakeOverAsFollowPage();
     void OnChangeScanInputFolder();
     void RecalcLayout();
+    // After a change of language: the buttons' texts anew where they fit.
+    void UpdateLanguageTexts() { RecalcLayout(); }
 
 private:
     wxSize DoGetBestClientSize() const override;

@@ -90,6 +90,11 @@ CmainApp::CmainApp()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpen(); }, 57601);
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnOpenRecentFile(event.GetId()); }, RecentFileFirstId,
          RecentFileLastId);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& event)
+        { OnOpenRecentFile(RecentFileFirstId + event.GetId() - RecentFileFirstMenuId); },
+        RecentFileFirstMenuId, RecentFileFirstMenuId + RecentFileCount - 1);
 }
 
 void CmainApp::OnFileOpen()
@@ -232,7 +237,9 @@ void CmainApp::InitPrinter()
 
 void CmainApp::LoadRecentFiles()
 {
-    m_pRecentFiles = std::make_unique<wxFileHistory>(RecentFileCount, RecentFileFirstId);
+    m_pRecentFiles = std::make_unique<wxFileHistory>(RecentFileCount, RecentFileFirstMenuId);
+    // The menus name each project by its whole path, as the ribbon's list does.
+    m_pRecentFiles->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
     // Stored newest first; added oldest first so that the newest ends on top.
     for (int i = RecentFileCount - 1; i >= 0; --i)
     {

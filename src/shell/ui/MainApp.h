@@ -24,6 +24,9 @@ class CTreeDocument;
 inline constexpr int RecentFileCount = 8;
 inline constexpr int RecentFileFirstId = 57616;
 inline constexpr int RecentFileLastId = 57631;
+// The entries' items in the menus carry the toolkit's own ids from this one on, as menu
+// ids must stay below 0x7fff there; each stands for its command from 57616 on.
+inline constexpr int RecentFileFirstMenuId = wxID_FILE1;
 
 class CmainApp : public wxApp
 {

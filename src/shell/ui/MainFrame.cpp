@@ -144,6 +144,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    LeaveRecentFilesMenu();
     if (m_pBackgroundHandler && !m_bClosing)
         GetClientWindow()->RemoveEventHandler(m_pBackgroundHandler.get());
     m_Manager.UnInit();
@@ -276,6 +277,7 @@ bool CMainFrame::CreateBars()
     {
         InsertLayoutMenuItems(menu);
         SetMenuBar(MakeMenuBar(menu));
+        ShowRecentFilesInMenu();
     }
 
     // The caption bar at the bottom is the info line: its text left, today's date right.
@@ -285,6 +287,7 @@ bool CMainFrame::CreateBars()
     auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
     pSizer->Add(m_pInfoText, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     pSizer->Add(m_pDateText, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    AddCaptionBitmap(pCaption, pSizer);
     pCaption->SetSizer(pSizer);
     m_pCaptionBar = pCaption;
     const int height = m_pDateText->GetBestSize().y + 8;
@@ -334,6 +337,7 @@ bool CMainFrame::CreatePanes()
                                        .MaximizeButton(false)
                                        .Floatable(true));
     }
+    SetPaneIcons();
     return true;
 }
 
@@ -342,6 +346,7 @@ void CMainFrame::DockPanesAndBars()
     m_Manager.SetArtProvider(new CPaneTabArt( // owned by the docking manager
         [this](const wxAuiPaneInfo& pane, int& nShown) { return PaneTabTexts(pane, nShown); }));
     m_Manager.Bind(wxEVT_LEFT_DOWN, &CMainFrame::OnDockingLeftDown, this);
+    m_Manager.Bind(wxEVT_RIGHT_DOWN, &CMainFrame::OnDockingRightDown, this);
     m_Manager.Bind(wxEVT_AUI_RENDER, &CMainFrame::OnDockingRender, this);
     m_Manager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxT("Client")).CenterPane().PaneBorder(false));
     for (const MainFramePane& pane : MainFramePanes)
@@ -415,10 +420,13 @@ void CMainFrame::ApplyLanguageToUi()
     CMenu menu;
     if (menu.LoadMenu(150))
     {
+        LeaveRecentFilesMenu();
         InsertLayoutMenuItems(menu);
         SetMenuBar(MakeMenuBar(menu));
+        ShowRecentFilesInMenu();
     }
     RefreshUiTexts();
+    ReloadPaneTexts();
     Refresh();
 }
 

@@ -28,7 +28,9 @@
 
 class CMDIChildProjectTreeWithFormular;
 struct CommandState;
+struct PaneTab;
 class CTreeDocument;
+class wxSizer;
 class wxStaticText;
 
 // The nine panes in the order they are created, saved and restored.
@@ -68,6 +70,9 @@ public:
     int GetVisualStyle() const { return m_nVisualStyle; }
     void RefreshUiTexts();
     void ApplyLanguageToUi();
+    // Each pane sets its own texts anew from the string table; the captions are
+    // RefreshUiTexts'.
+    void ReloadPaneTexts();
     void SetInfoText(const CString& text);
     CString GetInfoText() const;
 
@@ -142,7 +147,16 @@ private:
     class CTreeShell;
 
     bool CreateBars();
+    // The recent projects below the file menu of the menu bar in place, which the
+    // application's list keeps up to date; the menu of a bar that goes is left first.
+    void ShowRecentFilesInMenu();
+    void LeaveRecentFilesMenu();
     bool CreatePanes();
+    // Each pane's caption icon: bitmap 1377 starts the panes' image list, the pane's own
+    // bitmap is added, and the last image is the pane's.
+    void SetPaneIcons();
+    // Bitmap 1378 at the right end of the info line.
+    void AddCaptionBitmap(wxWindow* pCaption, wxSizer* pSizer);
     void DockPanesAndBars();
     // Without a stored docking state: the project windows in the middle, the viewer and
     // the preview as one group on the right, the search panes and the calendar's at the
@@ -151,8 +165,12 @@ private:
     // The docked panes that the stored state hides but that were open become tabs again.
     void TakeOpenHiddenPanesAsTabs();
     void ReadLayout();
-    // The docking manager's own state: its perspective and each pane's side and floating.
+    // The docking manager's own state: its perspective and each pane's side, floating
+    // and the place it was last docked at.
     void SaveDockingState();
+    // Each shown docked pane's place is kept as the place it was last docked at, and its
+    // size as the one it takes when its dock is made anew (shown again, docked again).
+    void RememberDockedPlaces();
     void InstallSeams();
     void UninstallSeams();
     void CloseProjectWindows();
@@ -186,9 +204,11 @@ private:
     std::vector<PaneTabState> PaneTabStates();
     // Leaves one shown pane per group; true when a pane was shown or hidden.
     bool TidyPaneGroups();
-    std::vector<wxString> PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown);
+    std::vector<PaneTab> PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown);
     // A click on a tab of a caption brings its pane to the front.
     void OnDockingLeftDown(wxMouseEvent& event);
+    // A right click on a caption opens the docking menu of the caption's pane.
+    void OnDockingRightDown(wxMouseEvent& event);
     // Changes the docking manager made itself (a close box, a drag) tidy the groups.
     void OnDockingRender(wxAuiManagerEvent& event);
     // After a pane came to the front or went: the extra work of a pane that was hidden
@@ -220,8 +240,11 @@ private:
     PaneGroups m_PaneGroups;
     std::set<int> m_PaneTabs;
     std::set<int> m_FrontPanes;
+    // Each pane's place when it was last docked, in the window's client area.
+    std::map<int, wxRect> m_RecentDocked;
     bool m_bTidyPending = false;
     std::map<UINT, std::function<void()>> m_Commands;
+    wxMenu* m_pRecentFilesMenu = nullptr;
     wxWindow* m_pCaptionBar = nullptr;
     wxStaticText* m_pInfoText = nullptr;
     wxStaticText* m_pDateText = nullptr;

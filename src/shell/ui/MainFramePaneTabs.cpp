@@ -7,6 +7,7 @@
 #include "foundation/text/stringtables/StringTable.h"
 #include "shell/ShellPanes.h"
 #include "shell/ui/PaneTabArt.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/dcclient.h>
 
@@ -121,20 +122,21 @@ void CMainFrame::ClosePane(int nPaneId)
     m_Manager.Update();
 }
 
-std::vector<wxString> CMainFrame::PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown)
+std::vector<PaneTab> CMainFrame::PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown)
 {
-    std::vector<wxString> texts;
+    std::vector<PaneTab> tabs;
     const int nPaneId = PaneIdOfName(pane.name);
     if (nPaneId == 0)
-        return texts;
+        return tabs;
     const std::vector<int> group = GetPaneGroup(nPaneId);
     for (size_t i = 0; i < group.size(); ++i)
     {
         if (group[i] == nPaneId)
             nShown = static_cast<int>(i);
-        texts.push_back(m_Manager.GetPane(PaneName(group[i])).caption);
+        const wxAuiPaneInfo& member = m_Manager.GetPane(PaneName(group[i]));
+        tabs.push_back({member.caption, member.icon});
     }
-    return texts;
+    return tabs;
 }
 
 void CMainFrame::OnDockingLeftDown(wxMouseEvent& event)
@@ -147,10 +149,10 @@ void CMainFrame::OnDockingLeftDown(wxMouseEvent& event)
         return;
     }
     int nShown = 0;
-    const std::vector<wxString> texts = pArt->TabsOf(*pPart->pane, nShown);
+    const std::vector<PaneTab> tabs = pArt->TabsOf(*pPart->pane, nShown);
     wxClientDC dc(this);
-    const int nTab = PaneTabAt(pArt->TabSpans(dc, this, pPart->rect, *pPart->pane, texts), event.GetX());
-    if (texts.empty() || nTab < 0 || nTab == nShown)
+    const int nTab = PaneTabAt(pArt->TabSpans(dc, this, pPart->rect, *pPart->pane, tabs), event.GetX());
+    if (tabs.empty() || nTab < 0 || nTab == nShown)
     {
         // The shown pane's own tab: the docking manager moves the pane as it moves any.
         event.Skip();
@@ -161,11 +163,24 @@ void CMainFrame::OnDockingLeftDown(wxMouseEvent& event)
     RunPaneBroughtForwardWork(nPaneId, true);
 }
 
+void CMainFrame::OnDockingRightDown(wxMouseEvent& event)
+{
+    wxAuiDockUIPart* pPart = m_Manager.PartAt(event.GetPosition());
+    if (pPart == nullptr || pPart->type != wxAuiDockUIPart::typeCaption || pPart->pane == nullptr ||
+        pPart->pane->window == nullptr)
+    {
+        event.Skip();
+        return;
+    }
+    OpenPaneMenu(pPart->pane->window, ClientToScreen(event.GetPosition()));
+}
+
 void CMainFrame::OnDockingRender(wxAuiManagerEvent& event)
 {
     event.Skip();
     if (m_bClosing)
         return;
+    RememberDockedPlaces();
     std::vector<PaneTabState> states = PaneTabStates();
     const std::vector<PaneTabState> before = states;
     PaneGroups groups = m_PaneGroups;

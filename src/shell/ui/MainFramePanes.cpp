@@ -100,6 +100,28 @@ void CMainFrame::SaveDockingState()
             continue;
         WriteProfileInt(PaneSection(L"Pane", pane.Id), L"RecentFrameAlignment", AlignmentOf(info));
         WriteProfileInt(PaneSection(L"Pane", pane.Id), L"IsFloating", info.IsFloating() ? 1 : 0);
+        if (const auto recent = m_RecentDocked.find(pane.Id); recent != m_RecentDocked.end())
+        {
+            const wxRect& rect = recent->second;
+            WriteProfileBinary(
+                PaneSection(L"Pane", pane.Id), L"RectRecentDocked",
+                RecentDockedBytes(PaneRect{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1}));
+        }
+    }
+}
+
+void CMainFrame::RememberDockedPlaces()
+{
+    for (const MainFramePane& pane : MainFramePanes)
+    {
+        wxAuiPaneInfo& info = m_Manager.GetPane(PaneName(pane.Id));
+        if (!info.IsOk() || info.window == nullptr || !info.IsShown() || !info.IsDocked())
+            continue;
+        const wxRect rect = info.window->GetRect();
+        if (rect.width <= 0 || rect.height <= 0)
+            continue;
+        m_RecentDocked[pane.Id] = rect;
+        info.best_size = rect.GetSize();
     }
 }
 
@@ -128,9 +150,19 @@ bool CMainFrame::RestorePaneSizes(bool bFromProfile)
         wxAuiPaneInfo& info = m_Manager.GetPane(PaneName(pane.Id));
         if (!info.IsOk() || info.window == nullptr || !info.IsShown() || !info.IsDocked())
             continue;
+        // Without a stored size, the size at the place it was last docked.
         PaneSize wanted;
-        if (!bFromProfile || !ParsePaneSize(GetProfileString(L"PaneSizes", PaneSizeEntry(pane.Id)), wanted) ||
-            !IsPaneSizeApplicable(wanted))
+        bool bKnown =
+            bFromProfile && ParsePaneSize(GetProfileString(L"PaneSizes", PaneSizeEntry(pane.Id)), wanted);
+        PaneRect recent;
+        std::vector<BYTE> bytes;
+        if (!bKnown && GetProfileBinary(PaneSection(L"Pane", pane.Id), L"RectRecentDocked", bytes) &&
+            ParseRecentDocked(bytes, recent))
+        {
+            wanted = SizeOf(recent);
+            bKnown = true;
+        }
+        if (!bKnown || !IsPaneSizeApplicable(wanted))
             continue;
         const wxSize current = info.window->GetSize();
         const bool bHorizontal = info.dock_direction == wxAUI_DOCK_LEFT || info.dock_direction == wxAUI_DOCK_RIGHT;

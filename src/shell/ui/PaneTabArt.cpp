@@ -8,6 +8,15 @@ namespace
 {
 constexpr int TabPadding = 6;
 constexpr int ButtonPadding = 2;
+constexpr int IconGap = 3;
+
+// The room a tab's icon takes before its text; none without an icon.
+int IconRoom(wxWindow* pWindow, const PaneTab& tab)
+{
+    return tab.Icon.IsOk()
+               ? tab.Icon.GetPreferredLogicalSizeFor(pWindow).GetWidth() + pWindow->FromDIP(IconGap)
+               : 0;
+}
 } // namespace
 
 CPaneTabArt::CPaneTabArt(TabsOfPane tabsOf) : m_TabsOf(std::move(tabsOf)) {}
@@ -17,17 +26,17 @@ wxAuiDockArt* CPaneTabArt::Clone()
     return new CPaneTabArt(*this); // owned by the manager that asked for it
 }
 
-std::vector<wxString> CPaneTabArt::TabsOf(const wxAuiPaneInfo& pane, int& nShown) const
+std::vector<PaneTab> CPaneTabArt::TabsOf(const wxAuiPaneInfo& pane, int& nShown) const
 {
     nShown = 0;
-    std::vector<wxString> texts = m_TabsOf ? m_TabsOf(pane, nShown) : std::vector<wxString>();
-    if (texts.size() < 2)
-        texts.clear();
-    return texts;
+    std::vector<PaneTab> tabs = m_TabsOf ? m_TabsOf(pane, nShown) : std::vector<PaneTab>();
+    if (tabs.size() < 2)
+        tabs.clear();
+    return tabs;
 }
 
 std::vector<PaneTabSpan> CPaneTabArt::TabSpans(wxDC& dc, wxWindow* pWindow, const wxRect& caption,
-                                               const wxAuiPaneInfo& pane, const std::vector<wxString>& texts)
+                                               const wxAuiPaneInfo& pane, const std::vector<PaneTab>& tabs)
 {
     int right = caption.GetRight() + 1 - pWindow->FromDIP(ButtonPadding);
     if (pane.HasCloseButton())
@@ -38,8 +47,8 @@ std::vector<PaneTabSpan> CPaneTabArt::TabSpans(wxDC& dc, wxWindow* pWindow, cons
         right -= m_buttonSize;
     dc.SetFont(m_captionFont);
     std::vector<int> widths;
-    for (const wxString& text : texts)
-        widths.push_back(dc.GetTextExtent(text).x);
+    for (const PaneTab& tab : tabs)
+        widths.push_back(IconRoom(pWindow, tab) + dc.GetTextExtent(tab.Text).x);
     return PaneTabSpans(caption.x, right, widths, pWindow->FromDIP(TabPadding));
 }
 
@@ -47,15 +56,15 @@ void CPaneTabArt::DrawCaption(wxDC& dc, wxWindow* pWindow, const wxString& text,
                               wxAuiPaneInfo& pane)
 {
     int nShown = 0;
-    const std::vector<wxString> texts = TabsOf(pane, nShown);
-    if (texts.empty())
+    const std::vector<PaneTab> tabs = TabsOf(pane, nShown);
+    if (tabs.empty())
     {
         wxAuiDefaultDockArt::DrawCaption(dc, pWindow, text, rect, pane);
         return;
     }
     dc.SetPen(*wxTRANSPARENT_PEN);
     DrawCaptionBackground(dc, rect, false);
-    const std::vector<PaneTabSpan> spans = TabSpans(dc, pWindow, rect, pane, texts);
+    const std::vector<PaneTabSpan> spans = TabSpans(dc, pWindow, rect, pane, tabs);
     const int padding = pWindow->FromDIP(TabPadding);
     const int textHeight = dc.GetTextExtent(wxT("ABCDEFHXfgkj")).y;
     for (size_t i = 0; i < spans.size(); ++i)
@@ -71,10 +80,17 @@ void CPaneTabArt::DrawCaption(wxDC& dc, wxWindow* pWindow, const wxString& text,
             dc.DrawLine(tab.GetRight(), tab.y + 3, tab.GetRight(), tab.GetBottom() - 2);
             dc.SetPen(*wxTRANSPARENT_PEN);
         }
-        dc.SetTextForeground(bShown ? m_activeCaptionTextColour : m_inactiveCaptionTextColour);
-        const wxString shown = wxControl::Ellipsize(texts[i], dc, wxELLIPSIZE_END, tab.width - 2 * padding);
         dc.SetClippingRegion(tab);
-        dc.DrawText(shown, tab.x + padding, rect.y + rect.height / 2 - textHeight / 2 - 1);
+        if (tabs[i].Icon.IsOk())
+        {
+            const wxBitmap icon = tabs[i].Icon.GetBitmapFor(pWindow);
+            dc.DrawBitmap(icon, tab.x + padding, rect.y + (rect.height - icon.GetLogicalHeight()) / 2, true);
+        }
+        const int iconRoom = IconRoom(pWindow, tabs[i]);
+        dc.SetTextForeground(bShown ? m_activeCaptionTextColour : m_inactiveCaptionTextColour);
+        const wxString shown =
+            wxControl::Ellipsize(tabs[i].Text, dc, wxELLIPSIZE_END, tab.width - 2 * padding - iconRoom);
+        dc.DrawText(shown, tab.x + padding + iconRoom, rect.y + rect.height / 2 - textHeight / 2 - 1);
         dc.DestroyClippingRegion();
     }
 }

@@ -89,7 +89,8 @@ void RegisterProgramClassesAndSelfTests()
         std::vector<RecentFileEntry> entries;
         const wxFileHistory* pList = GetMainApp() != nullptr ? GetMainApp()->GetRecentFileList() : nullptr;
         for (size_t i = 0; pList != nullptr && i < pList->GetCount(); ++i)
-            entries.push_back({RecentFileFirstId + static_cast<UINT>(i), CString(pList->GetHistoryFile(i).wc_str())});
+            entries.push_back(
+                {RecentFileFirstMenuId + static_cast<UINT>(i), CString(pList->GetHistoryFile(i).wc_str())});
         return entries;
     });
     EnsureReportClassesRegistered();

@@ -46,6 +46,19 @@ BOOL CreateMenuButton(CMFCMenuButton& button, CMenu* pMenu, const CString& text,
     return TRUE;
 }
 
+BOOL ReloadMenuButton(CMFCMenuButton& button, CMenu& menu, const CString& text, UINT nMenuResId)
+{
+    // The button shows its own copy of the menu, so it keeps the old one on a failure.
+    menu.DestroyMenu();
+    CMenu* pDropDown = menu.LoadMenu(nMenuResId) ? menu.GetSubMenu(0) : nullptr;
+    if (pDropDown == nullptr)
+        return FALSE;
+    button.SetMenu(*pDropDown);
+    button.SetLabel(wxString(text.GetString()));
+    button.SizeToContent();
+    return TRUE;
+}
+
 BOOL CreateOwnerDrawStatic(CTransparentStatic& label, const CString& text, wxWindow* pParent, int nId)
 {
     if (!label.Create(pParent, nId, wxString(text.GetString())))

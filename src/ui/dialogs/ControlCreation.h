@@ -19,6 +19,10 @@ BOOL CreateImageButton(CMFCButton& button, const CString& text, wxWindow* pParen
 // or when the resource or its first submenu is missing.
 BOOL CreateMenuButton(CMFCMenuButton& button, CMenu* pMenu, const CString& text, wxWindow* pParent, int nId,
                       UINT nMenuResId);
+// After a change of language: the menu resource loaded anew into the menu, its first
+// submenu given to the button, and the button's text. FALSE, with the button's menu and
+// text as they were, when the resource or its first submenu is missing.
+BOOL ReloadMenuButton(CMFCMenuButton& button, CMenu& menu, const CString& text, UINT nMenuResId);
 // A label that draws itself, its text centred vertically.
 BOOL CreateOwnerDrawStatic(CTransparentStatic& label, const CString& text, wxWindow* pParent, int nId);
 // A drop-down list without an edit, not sorted.

@@ -18,6 +18,7 @@
 #include "viewer/ui/BitmapDisplay.h"
 #include "viewer/ui/LayoutAlternateBrowser.h"
 #include "viewer/ui/LayoutShownWnd.h"
+#include "viewer/ui/PaneMenu.h"
 #include "viewer/ui/ViewerStepDocumentEvent.h"
 
 #include <wx/dcclient.h>
@@ -132,8 +133,10 @@ bool CFoto_1::Create(wxWindow* pParent, wxWindowID nId)
     Bind(wxEVT_BUTTON, &CFoto_1::OnButton, this);
     Bind(wxEVT_UPDATE_UI, &CFoto_1::OnUpdatePageButton, this, firstButtonId, firstButtonId + 1);
     Bind(EVT_VIEWER_STEP_DOCUMENT, &CFoto_1::OnStepDocument, this);
-    // A right click or double click in the body does nothing; the caption is the frame's.
-    Bind(wxEVT_RIGHT_DOWN, [](wxMouseEvent&) {});
+    // A right click or double click in the body does nothing; along the top edge a right
+    // click opens the docking menu, and the caption is the frame's.
+    Bind(wxEVT_RIGHT_DOWN, [](wxMouseEvent& event) { event.Skip(IsInPaneMenuBand(event.GetPosition())); });
+    BindPaneMenu(this);
     Bind(wxEVT_LEFT_DCLICK, [](wxMouseEvent&) {});
     g_pViewerPane = this;
     UpdatePageButtons();
@@ -157,6 +160,15 @@ bool CFoto_1::CreateButtons()
         m_Buttons[i] = pButton;
     }
     return true;
+}
+
+void CFoto_1::UpdateLanguageTexts()
+{
+    for (CMFCButton* pButton : m_Buttons)
+        pButton->SetLabel(wxString());
+    if (m_pMenuButton != nullptr)
+        ReloadMenuButton(*m_pMenuButton, m_ResourceMenu, LoadResString(MenuButtonTextId), menuResourceId);
+    RecalcLayout();
 }
 
 void CFoto_1::AddBrowserBar(CAbstractLinearLayout& layout)

@@ -95,6 +95,9 @@ public:
     // The text of the file-name label.
     CString GetShownFileName() const;
     void OnOpenExternally();
+    // After a change of language: the image buttons without text, menu 19720 loaded anew
+    // and given to the menu button with its text.
+    void UpdateLanguageTexts();
 
     // Every option question goes through this pointer, also the display's.
     void SetOptions(CFotoWinOptions* pOptions);

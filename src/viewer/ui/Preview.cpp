@@ -2,7 +2,7 @@
 
 #include "viewer/SummaryPage.h"
 #include "viewer/ui/LayoutAlternateBrowser.h"
-#include "viewer/ui/PreviewPaneMenu.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/dcclient.h>
 

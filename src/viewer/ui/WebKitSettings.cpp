@@ -1,5 +1,7 @@
 #include "viewer/ui/WebKitSettings.h"
 
+#include "viewer/ui/PaneMenu.h"
+
 #include <dlfcn.h>
 
 namespace
@@ -9,6 +11,7 @@ using GObjectSet = void (*)(void* object, const char* firstProperty, ...);
 using GCallback = void (*)();
 using GSignalConnectData = unsigned long (*)(void* instance, const char* signal, GCallback handler, void* data,
                                              void* destroyData, int flags);
+using GdkEventGetRootCoords = int (*)(const void* event, double* x, double* y);
 
 template <class F> F Function(const char* name)
 {
@@ -24,6 +27,19 @@ void* SettingsOf(void* pView)
     if (pView == nullptr || getSettings == nullptr)
         return nullptr;
     return getSettings(pView);
+}
+
+// The engine's menu is handled (and so not shown) when the pane takes the click.
+int OnContextMenu(void* /*pView*/, void* /*pMenu*/, const void* pEvent, void* /*pHitTest*/, void* pWindow)
+{
+    auto rootCoords = Function<GdkEventGetRootCoords>("gdk_event_get_root_coords");
+    double x = 0;
+    double y = 0;
+    if (pEvent == nullptr || rootCoords == nullptr || !rootCoords(pEvent, &x, &y))
+        return 0;
+    return OfferPaneMenuFrom(static_cast<wxWindow*>(pWindow), wxPoint(static_cast<int>(x), static_cast<int>(y)))
+               ? 1
+               : 0;
 }
 
 // A script dialog is handled (and so not shown) while the page's scripts are off.
@@ -60,4 +76,13 @@ bool AreWebKitScriptsOn(void* pWebKitWebView)
     int bScripts = 0;
     get(pSettings, "enable-javascript", &bScripts, nullptr);
     return bScripts != 0;
+}
+
+void OfferWebKitRightClicksToPane(void* pWebKitWebView, wxWindow* pView)
+{
+    auto connect = Function<GSignalConnectData>("g_signal_connect_data");
+    if (pWebKitWebView == nullptr || connect == nullptr || pView == nullptr)
+        return;
+    // The native view goes with the window, so the window outlives every click.
+    connect(pWebKitWebView, "context-menu", reinterpret_cast<GCallback>(&OnContextMenu), pView, nullptr, 0);
 }

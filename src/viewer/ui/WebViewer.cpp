@@ -43,6 +43,9 @@ void CWebViewer::CreateWebView()
     else
         SetWebKitScripting(m_pWebView->GetNativeBackend(), true);
     m_pWebView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CWebViewer::OnNavigating, this);
+    // The engine reports no right clicks to the toolkit: along the pane's top edge they
+    // open the docking menu.
+    OfferWebKitRightClicksToPane(m_pWebView->GetNativeBackend(), m_pWebView);
     if (!m_PendingPath.IsEmpty())
         Navigate(m_PendingPath);
     if (!m_PendingHtml.IsEmpty())

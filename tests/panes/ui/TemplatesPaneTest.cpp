@@ -234,6 +234,26 @@ TEST_F(TemplatesPaneTest, EditingOpensTheTemplateItselfAndTheMenuOpensTheFolder)
     EXPECT_EQ(WaitForCall(), std::filesystem::canonical(m_Folder.Path()).string() + "\n" + folder + "\n");
 }
 
+TEST_F(TemplatesPaneTest, EachButtonsTipHoldsBothTextsThePaneGivesItInTheirOrder)
+{
+    const struct
+    {
+        int nId;
+        const wchar_t* tip;
+    } buttons[] = {
+        {CVorlagen::RefreshId, L"Liest das Verzeichnis für die Vorlagen neu\nAktualisiert die Liste"},
+        {CVorlagen::TakeOverId,
+         L"Erstellt ein neues Dokument im markierten Ordner.\nDas Vorlagendokument wird zuvor "
+         L"umbenannt.\nDazu wird ein Eingabedialog geöffnet.\nÜbernimmt eine Kopie der Vorlage "
+         L"in das aktuelle Verzeichnis"},
+        {CVorlagen::EditId,
+         L"Das Vorlagendokument wird bearbeitet.\nEs wird dabei keine Kopie des Dokumentes "
+         L"angelegt.\nVorlage bearbeiten"},
+    };
+    for (const auto& button : buttons)
+        EXPECT_EQ(m_pPane->FindWindow(button.nId)->GetToolTipText(), wxString(button.tip)) << button.nId;
+}
+
 TEST_F(TemplatesPaneTest, ALanguageSwitchSetsTheCaptionsAgain)
 {
     m_pPane->FindWindow(CVorlagen::RefreshId)->SetLabel(wxT("Refresh"));

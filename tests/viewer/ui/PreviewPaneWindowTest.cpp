@@ -4,8 +4,8 @@
 #include "shell/ShellPaneRegistry.h"
 #include "support/ControlLayoutCheck.h"
 #include "viewer/ui/AlternateBrowser.h"
+#include "viewer/ui/PaneMenu.h"
 #include "viewer/ui/Preview.h"
-#include "viewer/ui/PreviewPaneMenu.h"
 #include "viewer/ui/PreviewPaneRegistration.h"
 
 #include <wx/aui/framemanager.h>

@@ -111,6 +111,25 @@ protected:
     CVerzeichnisbaum* m_pPane = nullptr;
 };
 
+TEST_F(ScanInputPaneTest, EachButtonsTipHoldsTheTextsThePaneGivesItInTheirOrder)
+{
+    const struct
+    {
+        int id;
+        const wchar_t* tip;
+    } buttons[] = {
+        {CVerzeichnisbaum::refreshId, L"Liest die Verzeichnisse neu ein und aktualisiert die Dateien."},
+        {CVerzeichnisbaum::takeOverId, L"Übernehmen\nÜbernimmt das markierte Dokument in den Ordner, der im "
+                                       L"Projektbaum markiert ist. / Enter"},
+        {CVerzeichnisbaum::followPageId, L"Folgeseite\nÜbernimmt das markierte Dokument alsFolgeseite des "
+                                         L"markierten Dokumentes. / Strg-Enter"},
+        {CVerzeichnisbaum::changeFolderId, L"Ändert das Scaneingangsverzeichnis\nScaneingangsverzeichnis\n"
+                                           L"Verzeichnis ändern\nScaneingangsverzeichnis ändern"},
+    };
+    for (const auto& button : buttons)
+        EXPECT_EQ(m_pPane->GetButton(button.id)->GetToolTipText(), wxString(button.tip)) << button.id;
+}
+
 TEST_F(ScanInputPaneTest, ListsTheScanInputFolderAsTheExtensionsAllow)
 {
     EXPECT_EQ(Listed(), (std::vector<wxString>{wxT("B000001.TIF"), wxT("B000002.TIF"), wxT("B000003.tif"),

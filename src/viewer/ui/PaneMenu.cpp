@@ -1,4 +1,4 @@
-#include "viewer/ui/PreviewPaneMenu.h"
+#include "viewer/ui/PaneMenu.h"
 
 #include <wx/aui/framemanager.h>
 
@@ -60,12 +60,41 @@ std::unique_ptr<wxMenu> PaneMenuAt(wxWindow* pPane, const wxPoint& screen)
     return BuildPaneMenu(pPane);
 }
 
-void ShowPaneMenu(wxWindow* pPane, const wxContextMenuEvent& event)
+bool OpenPaneMenu(wxWindow* pPane, const wxPoint& screen)
 {
-    std::unique_ptr<wxMenu> pMenu = PaneMenuAt(pPane, event.GetPosition());
+    std::unique_ptr<wxMenu> pMenu = BuildPaneMenu(pPane);
     if (!pMenu)
-        return;
-    const int id = pPane->GetPopupMenuSelectionFromUser(*pMenu, pPane->ScreenToClient(event.GetPosition()));
+        return false;
+    const int id = pPane->GetPopupMenuSelectionFromUser(*pMenu, pPane->ScreenToClient(screen));
     if (id != wxID_NONE)
         RunPaneMenuCommand(pPane, id);
+    return true;
+}
+
+void ShowPaneMenu(wxWindow* pPane, wxContextMenuEvent& event)
+{
+    if (PaneMenuAt(pPane, event.GetPosition()) != nullptr)
+    {
+        OpenPaneMenu(pPane, event.GetPosition());
+        return;
+    }
+    if (event.GetEventObject() != pPane)
+        event.Skip();
+}
+
+bool OfferPaneMenuFrom(wxWindow* pChild, const wxPoint& screen)
+{
+    wxAuiManager* pManager = nullptr;
+    wxWindow* pPane = pChild;
+    while (pPane != nullptr && ManagedPane(pPane, pManager) == nullptr)
+        pPane = pPane->GetParent();
+    if (pPane == nullptr || !IsInPaneMenuBand(pPane->ScreenToClient(screen)))
+        return false;
+    pPane->CallAfter([pPane, screen] { OpenPaneMenu(pPane, screen); });
+    return true;
+}
+
+void BindPaneMenu(wxWindow* pPane)
+{
+    pPane->Bind(wxEVT_CONTEXT_MENU, [pPane](wxContextMenuEvent& event) { ShowPaneMenu(pPane, event); });
 }
