@@ -191,17 +191,46 @@ BOOL CToolbarConfigDlg::OnInitDialog()
 
 void CToolbarConfigDlg::PlaceControls()
 {
-    SetClientSize(ConvertDialogToPixels(TemplateSize));
+    std::vector<DialogUnitNeed> widths;
+    std::vector<DialogUnitNeed> heights;
     for (const ControlRow& row : Controls)
     {
         wxWindow* pControl = FindWindow(row.nId);
         pControl->SetFont(m_font);
-        PlaceControlInDialogUnits(this, pControl, row.rect);
+        if (row.nId == HintId)
+            dynamic_cast<wxStaticText*>(pControl)->Wrap(ConvertDialogToPixels(row.rect.GetSize()).x);
+        const wxSize best = pControl->GetBestSize();
+        // Lists and edits scroll their contents; the drop-down box is as high as it is
+        // drawn, whatever the height of the list it drops.
+        if (row.kind != ControlKind::List && row.kind != ControlKind::Edit)
+            widths.push_back({row.rect.x, row.rect.width, best.x});
+        if (row.kind != ControlKind::List && row.kind != ControlKind::Choice)
+            heights.push_back({row.rect.y, row.rect.height, best.y});
+    }
+    // The template's rectangles were drawn for smaller controls than the toolkit's.
+    const CDialogUnitAxis columns = DialogUnitColumns(this, std::move(widths));
+    const CDialogUnitAxis rows = DialogUnitRows(this, std::move(heights));
+    SetClientSize(columns.ToPixels(TemplateSize.x), rows.ToPixels(TemplateSize.y));
+    for (const ControlRow& row : Controls)
+    {
+        wxWindow* pControl = FindWindow(row.nId);
+        PlaceControlInDialogUnits(pControl, row.rect, columns, rows);
         if (row.kind == ControlKind::Choice)
             pControl->SetSize(pControl->GetSize().x, pControl->GetBestSize().y);
     }
-    auto* pHint = dynamic_cast<wxStaticText*>(FindWindow(HintId));
-    pHint->Wrap(pHint->GetSize().x);
+}
+
+bool CToolbarConfigDlg::Show(bool show)
+{
+    const bool changed = CKDialogEx::Show(show);
+    // The toolkit gives an edit its full height only once it is shown.
+    if (show && !m_bPlacedShown)
+    {
+        m_bPlacedShown = true;
+        PlaceControls();
+        CentreInWorkArea();
+    }
+    return changed;
 }
 
 void CToolbarConfigDlg::CentreInWorkArea()

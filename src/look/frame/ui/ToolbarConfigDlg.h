@@ -58,6 +58,8 @@ public:
 
     // Takes the selected icon size, then ends the dialog.
     void OnOK() override;
+    // The first showing lays the dialog out again with the sizes of the shown controls.
+    bool Show(bool show = true) override;
 
     // The working copy of the bars.
     std::vector<ToolbarConfig> m_configs;
@@ -113,6 +115,7 @@ private:
     // One row per line of the entry list.
     std::vector<ToolbarRowRef> m_rows;
     wxFont m_font;
+    bool m_bPlacedShown = false;
 
     wxListBox* m_pBarList = nullptr;
     wxTextCtrl* m_pNameEdit = nullptr;
