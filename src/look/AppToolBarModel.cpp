@@ -66,7 +66,8 @@ void CAppToolBarModel::SetImageMetrics(int imagePixels, SIZE buttonSize)
     m_buttonSize = buttonSize;
 }
 
-SIZE CAppToolBarModel::ButtonSize(IDrawingCanvas& measure, const AppToolBarButton& button, bool bHorizontal) const
+SIZE CAppToolBarModel::ButtonSize(IDrawingCanvas& measure, const AppToolBarButton& button,
+                                  bool bHorizontal) const
 {
     if (button.IsSeparator())
         return bHorizontal ? SIZE{SeparatorLength, m_buttonSize.cy} : SIZE{m_buttonSize.cx, SeparatorLength};
@@ -128,7 +129,8 @@ SIZE CAppToolBarModel::LayoutToolbarGroups(IDrawingCanvas& measure, bool bHorizo
     std::vector<int> titleWidths;
     for (const ToolbarGroupSpan& span : m_groupSpans)
         titleWidths.push_back(measure.TextWidth(span.title, CanvasFont::Dialog));
-    const ToolbarGroupLayout layout = ComputeToolbarGroupLayout(sizes, m_groupSpans, titleWidths, metrics, bHorizontal);
+    const ToolbarGroupLayout layout =
+        ComputeToolbarGroupLayout(sizes, m_groupSpans, titleWidths, metrics, bHorizontal);
     if (bApply)
     {
         for (size_t i = 0; i < m_buttons.size(); ++i)
@@ -171,9 +173,9 @@ void CAppToolBarModel::Draw(IDrawingCanvas& canvas, const AppToolBarLook& look, 
 void CAppToolBarModel::DrawGroups(IDrawingCanvas& canvas, const AppToolBarLook& look) const
 {
     // Outside the flat themes the bar's face is the base the group colours are made from.
-    const ToolbarGroupColours colours = look.flat
-                                            ? FlatToolbarGroupColours(look.colours.Background, look.colours.Accent)
-                                            : ToolbarGroupColoursOnFace(look.colours.Background);
+    const ToolbarGroupColours colours =
+        look.flat ? FlatToolbarGroupColours(look.colours.Background, look.colours.Accent)
+                  : ToolbarGroupColoursOnFace(look.colours.Background);
     const int textHeight = ToolbarTextHeight(canvas);
     for (const ToolbarGroupSpan& span : m_groupSpans)
     {
@@ -186,14 +188,16 @@ void CAppToolBarModel::DrawGroups(IDrawingCanvas& canvas, const AppToolBarLook& 
             canvas.Text(span.title,
                         {frame.left + 2, frame.bottom - textHeight - 1, frame.right - 2, frame.bottom - 1},
                         CanvasFont::Dialog, ToCanvasColour(colours.Title),
-                        CanvasTextCentre | CanvasTextVerticalCentre | CanvasTextSingleLine | CanvasTextEllipsis);
+                        CanvasTextCentre | CanvasTextVerticalCentre | CanvasTextSingleLine |
+                            CanvasTextEllipsis);
         else
         {
             // Read from bottom to top, centred along the frame's left side.
             const int titleWidth = canvas.TextWidth(span.title, CanvasFont::Dialog);
-            canvas.TurnedText(span.title,
-                              {frame.left + 2, static_cast<int>((frame.top + frame.bottom) / 2 + titleWidth / 2)},
-                              CanvasFont::Dialog, ToCanvasColour(colours.Title));
+            canvas.TurnedText(
+                span.title,
+                {frame.left + 2, static_cast<int>((frame.top + frame.bottom) / 2 + titleWidth / 2)},
+                CanvasFont::Dialog, ToCanvasColour(colours.Title));
         }
     }
 }
@@ -223,8 +227,8 @@ void CAppToolBarModel::DrawButton(IDrawingCanvas& canvas, const ThemeColours& co
         canvas.RoundedRectangle(Shrunk(rect, 1), 0, ToCanvasColour(colours.Pressed),
                                 ToCanvasColour(button.checked ? colours.Accent : colours.Border), 1);
     else if (bHot)
-        canvas.RoundedRectangle(Shrunk(rect, 1), 0, ToCanvasColour(colours.Hover), ToCanvasColour(colours.Border),
-                                1);
+        canvas.RoundedRectangle(Shrunk(rect, 1), 0, ToCanvasColour(colours.Hover),
+                                ToCanvasColour(colours.Border), 1);
     if (button.showText)
         canvas.Text(button.text, ToCanvasRect(rect), CanvasFont::Dialog,
                     ToCanvasColour(button.enabled ? colours.Text : colours.TextSecondary),

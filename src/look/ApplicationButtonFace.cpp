@@ -36,8 +36,8 @@ COLORREF ApplicationButtonFaceColour(COLORREF accent, ApplicationButtonState sta
     return accent;
 }
 
-void DrawApplicationButtonFace(IDrawingCanvas& canvas, const CanvasRect& element, ApplicationButtonState state,
-                               COLORREF accent)
+void DrawApplicationButtonFace(IDrawingCanvas& canvas, const CanvasRect& element,
+                               ApplicationButtonState state, COLORREF accent)
 {
     CanvasRect face;
     if (!ApplicationButtonFaceRect(element, face))

@@ -20,5 +20,5 @@ bool ApplicationButtonFaceRect(const CanvasRect& element, CanvasRect& face);
 // Pressed lowers each channel by 25 (to 0 at the least), highlighted raises it by 18 (to
 // 255 at the most).
 COLORREF ApplicationButtonFaceColour(COLORREF accent, ApplicationButtonState state);
-void DrawApplicationButtonFace(IDrawingCanvas& canvas, const CanvasRect& element, ApplicationButtonState state,
-                               COLORREF accent);
+void DrawApplicationButtonFace(IDrawingCanvas& canvas, const CanvasRect& element,
+                               ApplicationButtonState state, COLORREF accent);

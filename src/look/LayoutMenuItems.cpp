@@ -71,6 +71,7 @@ void BuildToolbarContextMenu(CMenu& menu)
                     PickLanguageText(L"Symbolleisten anpassen...", L"Customize Toolbars...",
                                      L"Personnaliser les barres..."));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, LayoutRibbonCommand,
-                    PickLanguageText(L"Zum Ribbon-Layout wechseln", L"Switch to Ribbon Layout", L"Passer au ruban"));
+    menu.AppendMenu(
+        MF_STRING, LayoutRibbonCommand,
+        PickLanguageText(L"Zum Ribbon-Layout wechseln", L"Switch to Ribbon Layout", L"Passer au ruban"));
 }

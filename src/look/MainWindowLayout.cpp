@@ -44,14 +44,15 @@ void CMainWindowLayout::SetMainWindowLayout(IMainWindowBars& bars, const std::ve
     bars.SetMessageText(MainWindowLayoutStatusText(m_nMainWindowLayout));
 }
 
-void CMainWindowLayout::ToggleMainWindowLayout(IMainWindowBars& bars, const std::vector<ToolbarConfig>& configs,
+void CMainWindowLayout::ToggleMainWindowLayout(IMainWindowBars& bars,
+                                               const std::vector<ToolbarConfig>& configs,
                                                IToolbarProfile* pSettingsToSave)
 {
     SetMainWindowLayout(bars, configs, m_nMainWindowLayout == 1 ? 0 : 1, pSettingsToSave);
 }
 
-void CMainWindowLayout::ApplyMainWindowLayout(IMainWindowBars& bars, const std::vector<ToolbarConfig>& configs,
-                                              bool bClassic)
+void CMainWindowLayout::ApplyMainWindowLayout(IMainWindowBars& bars,
+                                              const std::vector<ToolbarConfig>& configs, bool bClassic)
 {
     m_bClassicLayout = bClassic;
     if (bars.HasRibbon())
@@ -69,14 +70,16 @@ void CMainWindowLayout::ApplyMainWindowLayout(IMainWindowBars& bars, const std::
     bars.RecalcLayout();
 }
 
-bool CMainWindowLayout::BarsDifferFromLayout(IMainWindowBars& bars, const std::vector<ToolbarConfig>& configs) const
+bool CMainWindowLayout::BarsDifferFromLayout(IMainWindowBars& bars,
+                                             const std::vector<ToolbarConfig>& configs) const
 {
     if (bars.HasRibbon() && bars.IsRibbonShown() == m_bClassicLayout)
         return true;
     if (bars.HasMenuBar() && bars.IsMenuBarShown() != m_bClassicLayout)
         return true;
     for (int i = 0; i < MaxToolbarCount; ++i)
-        if (bars.HasToolbar(i) && bars.IsToolbarShown(i) != ToolbarBelongsToLayout(configs, i, m_bClassicLayout))
+        if (bars.HasToolbar(i) &&
+            bars.IsToolbarShown(i) != ToolbarBelongsToLayout(configs, i, m_bClassicLayout))
             return true;
     return false;
 }

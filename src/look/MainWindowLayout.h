@@ -52,7 +52,8 @@ public:
     void ToggleMainWindowLayout(IMainWindowBars& bars, const std::vector<ToolbarConfig>& configs,
                                 IToolbarProfile* pSettingsToSave);
     // Shows and hides the bars for the flag; the chosen layout stays.
-    void ApplyMainWindowLayout(IMainWindowBars& bars, const std::vector<ToolbarConfig>& configs, bool bClassic);
+    void ApplyMainWindowLayout(IMainWindowBars& bars, const std::vector<ToolbarConfig>& configs,
+                               bool bClassic);
     // Whether a bar's visibility differs from what the applied layout shows.
     bool BarsDifferFromLayout(IMainWindowBars& bars, const std::vector<ToolbarConfig>& configs) const;
 

@@ -55,7 +55,8 @@ const ThemeColours& DarkThemeColours()
 
 ToolbarGroupColours FlatToolbarGroupColours(COLORREF background, COLORREF accent)
 {
-    return {MixChannels(background, 9, accent, 11, 0, 20), MixChannels(background, 21, accent, 4, 0, 25), accent};
+    return {MixChannels(background, 9, accent, 11, 0, 20), MixChannels(background, 21, accent, 4, 0, 25),
+            accent};
 }
 
 ToolbarGroupColours ToolbarGroupColoursOnFace(COLORREF face)

@@ -13,38 +13,33 @@ CString Numbered(LPCWSTR entry, int nBar)
     return entry + IntToStr(nBar);
 }
 
+struct DockBar
+{
+    ToolbarDockSide side;
+    int id;
+};
+constexpr DockBar DockBars[] = {{ToolbarDockSide::Top, DockBarTopId},
+                                {ToolbarDockSide::Left, DockBarLeftId},
+                                {ToolbarDockSide::Right, DockBarRightId},
+                                {ToolbarDockSide::Bottom, DockBarBottomId},
+                                {ToolbarDockSide::Floating, 0}};
+
 int DockBarId(ToolbarDockSide side)
 {
-    switch (side)
-    {
-    case ToolbarDockSide::Left:
-        return DockBarLeftId;
-    case ToolbarDockSide::Right:
-        return DockBarRightId;
-    case ToolbarDockSide::Bottom:
-        return DockBarBottomId;
-    case ToolbarDockSide::Floating:
-        return 0;
-    case ToolbarDockSide::Top:
-        break;
-    }
+    for (const DockBar& bar : DockBars)
+        if (bar.side == side)
+            return bar.id;
     return DockBarTopId;
 }
 
-// Every other id, a garbled one included, is the default place at the top.
+// Every other id, a garbled one included, is the default place at the top; floating
+// needs its rectangle as well and is decided before.
 ToolbarDockSide DockSideOf(int nDockBar)
 {
-    switch (nDockBar)
-    {
-    case DockBarLeftId:
-        return ToolbarDockSide::Left;
-    case DockBarRightId:
-        return ToolbarDockSide::Right;
-    case DockBarBottomId:
-        return ToolbarDockSide::Bottom;
-    default:
-        return ToolbarDockSide::Top;
-    }
+    for (const DockBar& bar : DockBars)
+        if (bar.id == nDockBar && bar.side != ToolbarDockSide::Floating)
+            return bar.side;
+    return ToolbarDockSide::Top;
 }
 
 // One integer with an optional sign and blanks around it, up to the next comma or the end.
@@ -102,7 +97,8 @@ ToolbarPlace ReadToolbarPlace(IToolbarProfile* pProfile, int nBar, const WorkAre
         return {};
     const int nDockBar = pProfile->GetInt(Numbered(L"Dock", nBar), -1);
     int left = 0, top = 0, width = 0, height = 0;
-    const bool bRect = ParseToolbarRect(pProfile->GetString(Numbered(L"Rect", nBar), L""), left, top, width, height);
+    const bool bRect =
+        ParseToolbarRect(pProfile->GetString(Numbered(L"Rect", nBar), L""), left, top, width, height);
     if (nDockBar == 0 && bRect)
     {
         const RECT rect{left, top, left + std::max(width, LeastFloatingWidth),

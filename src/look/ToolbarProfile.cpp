@@ -18,10 +18,7 @@ public:
         return GetProfileString(m_section, entry, lpszDefault);
     }
     void WriteInt(LPCTSTR entry, int nValue) override { WriteProfileInt(m_section, entry, nValue); }
-    void WriteString(LPCTSTR entry, LPCTSTR value) override
-    {
-        WriteProfileString(m_section, entry, value);
-    }
+    void WriteString(LPCTSTR entry, LPCTSTR value) override { WriteProfileString(m_section, entry, value); }
     void WriteTogether(const std::function<void()>& writes) override
     {
         CAppProfileBatch batch;

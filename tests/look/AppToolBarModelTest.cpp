@@ -74,7 +74,8 @@ TEST(AppToolBarModel, AGroupMakesAHorizontalBarTallerByTheTextHeightAndSix)
     CAppToolBarModel plain = BarOf(L"6001,6028,6062,6013");
     EXPECT_EQ(plain.AdjustLocations(canvas, true), (SIZE{96, 22}));
     EXPECT_EQ(plain.GetRowHeight(canvas), 22);
-    EXPECT_EQ(ButtonRects(plain), (std::vector<RECT>{{0, 0, 24, 22}, {24, 0, 48, 22}, {48, 0, 72, 22}, {72, 0, 96, 22}}));
+    EXPECT_EQ(ButtonRects(plain),
+              (std::vector<RECT>{{0, 0, 24, 22}, {24, 0, 48, 22}, {48, 0, 72, 22}, {72, 0, 96, 22}}));
 
     CAppToolBarModel grouped = BarOf(L"6001,gScan,6028,6062,e,6013");
     EXPECT_EQ(grouped.AdjustLocations(canvas, true), (SIZE{109, 22 + 16 + 6}));

@@ -15,7 +15,8 @@ void AppendPopup(CMenu& menu, const wchar_t* text, std::initializer_list<UINT> i
     CMenu popup;
     popup.CreatePopupMenu();
     for (UINT id : ids)
-        popup.AppendMenu(id == 0 ? MF_SEPARATOR : MF_STRING, id, id == 0 ? nullptr : std::to_wstring(id).c_str());
+        popup.AppendMenu(id == 0 ? MF_SEPARATOR : MF_STRING, id,
+                         id == 0 ? nullptr : std::to_wstring(id).c_str());
     menu.AppendMenu(popup, text);
 }
 
@@ -35,9 +36,12 @@ TEST(LayoutMenuItems, AMenuWithTheOptionsButNoDesignsGetsTheItemsAtTheTopOfTheir
         int language;
         std::vector<std::string> items;
     } cases[] = {
-        {0, {"6079 Layout: &Ribbon", "6090 Layout: &Menü und Symbolleisten", "6092 &Symbolleisten anpassen..."}},
+        {0,
+         {"6079 Layout: &Ribbon", "6090 Layout: &Menü und Symbolleisten", "6092 &Symbolleisten anpassen..."}},
         {1, {"6079 Layout: &Ribbon", "6090 Layout: &Menu and Toolbars", "6092 &Customize Toolbars..."}},
-        {2, {"6079 Disposition : &Ruban", "6090 Disposition : &Menu et barres", "6092 &Personnaliser les barres..."}},
+        {2,
+         {"6079 Disposition : &Ruban", "6090 Disposition : &Menu et barres",
+          "6092 &Personnaliser les barres..."}},
     };
     for (const auto& c : cases)
     {
@@ -46,17 +50,10 @@ TEST(LayoutMenuItems, AMenuWithTheOptionsButNoDesignsGetsTheItemsAtTheTopOfTheir
         BuildModuleMenu(menu);
         EXPECT_FALSE(HasLayoutMenuItems(menu));
         InsertLayoutMenuItems(menu);
-        const std::vector<std::string> expected{"popup &Datei",
-                                                "  6001 6001",
-                                                "  6004 6004",
-                                                "popup E&xtras",
-                                                "  " + c.items[0],
-                                                "  " + c.items[1],
-                                                "  " + c.items[2],
-                                                "  sep",
-                                                "  6002 6002",
-                                                "  sep",
-                                                "  6012 6012"};
+        const std::vector<std::string> expected{"popup &Datei",    "  6001 6001",     "  6004 6004",
+                                                "popup E&xtras",   "  " + c.items[0], "  " + c.items[1],
+                                                "  " + c.items[2], "  sep",           "  6002 6002",
+                                                "  sep",           "  6012 6012"};
         EXPECT_EQ(Describe(menu), expected) << c.language;
         EXPECT_TRUE(HasLayoutMenuItems(menu));
         // A second call finds them and adds nothing.
@@ -78,12 +75,11 @@ TEST(LayoutMenuItems, TheMenuThatLeadsToTheLightDesignComesBeforeTheOptions)
     AppendPopup(view, L"&Design", {6036, 6065});
     menu.AppendMenu(view, L"&Ansicht");
     InsertLayoutMenuItems(menu);
-    EXPECT_EQ(Describe(menu), (std::vector<std::string>{"popup E&xtras", "  6002 6002", "popup &Ansicht",
-                                                        "  6005 6005", "  popup &Design",
-                                                        "    6079 Layout: &Ribbon",
-                                                        "    6090 Layout: &Menü und Symbolleisten",
-                                                        "    6092 &Symbolleisten anpassen...", "    sep",
-                                                        "    6036 6036", "    6065 6065"}));
+    EXPECT_EQ(Describe(menu),
+              (std::vector<std::string>{
+                  "popup E&xtras", "  6002 6002", "popup &Ansicht", "  6005 6005", "  popup &Design",
+                  "    6079 Layout: &Ribbon", "    6090 Layout: &Menü und Symbolleisten",
+                  "    6092 &Symbolleisten anpassen...", "    sep", "    6036 6036", "    6065 6065"}));
 
     // The light design among the top-level items: the top-level menu takes the items.
     CMenu flat;

@@ -1,8 +1,8 @@
 // The colours of the flat look: the theme table as g_nColorTheme chooses its column, the
 // frame attributes, the application button's face and the group colours of the bars.
+#include "look/ThemePalette.h"
 #include "look/ApplicationButtonFace.h"
 #include "look/ColourTheme.h"
-#include "look/ThemePalette.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 void PrintTo(const ThemeColours& c, std::ostream* os)
 {
     *os << std::hex << "{" << c.Background << ", " << c.Window << ", " << c.Border << ", " << c.Hover << ", "
-        << c.Pressed << ", " << c.Accent << ", " << c.MenuBackground << ", " << c.Text << ", " << c.TextSecondary
-        << "}";
+        << c.Pressed << ", " << c.Accent << ", " << c.MenuBackground << ", " << c.Text << ", "
+        << c.TextSecondary << "}";
 }
 
 namespace
@@ -31,13 +31,16 @@ private:
 };
 
 // Background, window, border, hover, pressed, accent, menu background, text, secondary text.
-const ThemeColours Light{0xF3F3F3, 0xFFFFFF, 0xE0E0E0, 0xE9E9E9, 0xF9EEE0, 0xC06700, 0xF9F9F9, 0x1B1B1B, 0x616161};
-const ThemeColours Blue{0xFCF3EB, 0xFFFFFF, 0xF0DDCC, 0xF9EADC, 0xF7E1CA, 0x9E5A00, 0xFEFAF6, 0x1B1B1B, 0x616161};
-const ThemeColours Green{0xF0F5EC, 0xFFFFFF, 0xD5E0CC, 0xE4EDDD, 0xD7E6CC, 0x417C10, 0xF8FBF6, 0x1B1B1B, 0x616161};
-const ThemeColours WarmSand{0xE8F1F6, 0xF9FDFF, 0xC8D8E1, 0xD8E5EC, 0xC6DAE8, 0x135B9A, 0xF4F9FC, 0x1B1B1B,
-                            0x616161};
-const ThemeColours Lavender{0xFAEEF2, 0xFFFFFF, 0xECD2DA, 0xF5E0E7, 0xF2D1DC, 0x9A4C6B, 0xFDF7F9, 0x1B1B1B,
-                            0x616161};
+const ThemeColours Light{0xF3F3F3, 0xFFFFFF, 0xE0E0E0, 0xE9E9E9, 0xF9EEE0,
+                         0xC06700, 0xF9F9F9, 0x1B1B1B, 0x616161};
+const ThemeColours Blue{0xFCF3EB, 0xFFFFFF, 0xF0DDCC, 0xF9EADC, 0xF7E1CA,
+                        0x9E5A00, 0xFEFAF6, 0x1B1B1B, 0x616161};
+const ThemeColours Green{0xF0F5EC, 0xFFFFFF, 0xD5E0CC, 0xE4EDDD, 0xD7E6CC,
+                         0x417C10, 0xF8FBF6, 0x1B1B1B, 0x616161};
+const ThemeColours WarmSand{0xE8F1F6, 0xF9FDFF, 0xC8D8E1, 0xD8E5EC, 0xC6DAE8,
+                            0x135B9A, 0xF4F9FC, 0x1B1B1B, 0x616161};
+const ThemeColours Lavender{0xFAEEF2, 0xFFFFFF, 0xECD2DA, 0xF5E0E7, 0xF2D1DC,
+                            0x9A4C6B, 0xFDF7F9, 0x1B1B1B, 0x616161};
 
 TEST(ThemePalette, EachThemeNumberGivesItsColumnAndEveryOtherTheLightOne)
 {
@@ -45,7 +48,8 @@ TEST(ThemePalette, EachThemeNumberGivesItsColumnAndEveryOtherTheLightOne)
     {
         int theme;
         const ThemeColours& colours;
-    } cases[] = {{0, Light}, {1, Blue}, {2, Green}, {3, WarmSand}, {4, Lavender}, {7, Light}, {-1, Light}, {5, Light}};
+    } cases[] = {{0, Light},    {1, Blue},  {2, Green},  {3, WarmSand},
+                 {4, Lavender}, {7, Light}, {-1, Light}, {5, Light}};
     for (const auto& c : cases)
     {
         ScopedTheme theme(c.theme);
@@ -80,7 +84,8 @@ TEST(ApplicationButtonFace, AFaceNotWiderOrHigherThanFourPixelsIsNotDrawn)
     {
         CanvasRect element;
         bool drawn;
-    } cases[] = {{{0, 0, 6, 24}, false}, {{0, 0, 9, 24}, true}, {{0, 0, 58, 6}, false}, {{0, 0, 58, 7}, true}};
+    } cases[] = {
+        {{0, 0, 6, 24}, false}, {{0, 0, 9, 24}, true}, {{0, 0, 58, 6}, false}, {{0, 0, 58, 7}, true}};
     for (const auto& c : cases)
     {
         CRecordingCanvas canvas;
@@ -127,7 +132,8 @@ TEST(ToolbarGroupColours, TheFlatLookMixesBackgroundAndAccentPerChannel)
     // Light: B 0xF3F3F3, A 0xC06700 (red 0x00, green 0x67, blue 0xC0). Pen (9 B + 11 A) / 20:
     // red 2187 / 20 = 0x6D, green 3320 / 20 = 0xA6, blue 4299 / 20 = 0xD6. Fill (21 B + 4 A)
     // / 25: red 5103 / 25 = 0xCC, green 5515 / 25 = 0xDC, blue 5871 / 25 = 0xEA.
-    EXPECT_EQ(FlatToolbarGroupColours(0xF3F3F3, 0xC06700), (ToolbarGroupColours{0xD6A66D, 0xEADCCC, 0xC06700}));
+    EXPECT_EQ(FlatToolbarGroupColours(0xF3F3F3, 0xC06700),
+              (ToolbarGroupColours{0xD6A66D, 0xEADCCC, 0xC06700}));
 }
 
 TEST(ToolbarGroupColours, AnotherLookFollowsTheBarsFaceDarkOrLight)

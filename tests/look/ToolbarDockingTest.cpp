@@ -16,7 +16,8 @@ namespace
 bool MeetsTestWorkArea(const RECT& rect)
 {
     const RECT area{0, 40, 1920, 1200};
-    return rect.left < area.right && area.left < rect.right && rect.top < area.bottom && area.top < rect.bottom;
+    return rect.left < area.right && area.left < rect.right && rect.top < area.bottom &&
+           area.top < rect.bottom;
 }
 
 const char* SideName(ToolbarDockSide side)
@@ -71,8 +72,8 @@ TEST(ToolbarDocking, TheStoredSideOrRectangleGivesTheBarsPlace)
         if (c.rect != nullptr)
             profile.Set(L"Rect2", CString(c.rect));
         const ToolbarPlace place = ReadToolbarPlace(&profile, 2, MeetsTestWorkArea);
-        EXPECT_STREQ(SideName(place.side), SideName(c.place.side)) << c.dock.value_or(-1) << " "
-                                                                    << (c.rect ? ToUTF8(c.rect) : "-");
+        EXPECT_STREQ(SideName(place.side), SideName(c.place.side))
+            << c.dock.value_or(-1) << " " << (c.rect ? ToUTF8(c.rect) : "-");
         EXPECT_EQ(place.rect, c.place.rect) << c.dock.value_or(-1) << " " << (c.rect ? ToUTF8(c.rect) : "-");
     }
     // Another bar's values are not this one's.

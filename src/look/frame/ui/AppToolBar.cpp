@@ -40,9 +40,11 @@ void CAppToolBar::FillFromConfig(const ToolbarConfig* pConfig, int nBar, int nIc
 {
     m_Model.Fill(pConfig, nBar);
     SetLabel(WxText(m_Model.GetName()));
+    // A bar without a configuration is never shown and needs no images. An icon set that
+    // cannot be rendered leaves the images the bar had.
     const std::vector<UINT> ids = CommandIconIds();
-    // An icon set that cannot be rendered leaves the images the bar had.
-    SetToolbarSvgImages(m_Images, ids.data(), static_cast<int>(ids.size()), nIconSize96, this);
+    if (pConfig != nullptr)
+        SetToolbarSvgImages(m_Images, ids.data(), static_cast<int>(ids.size()), nIconSize96, this);
     if (m_Images.ImageSize > 0)
         m_Model.SetImageMetrics(m_Images.ImageSize, SIZE{m_Images.ButtonSize.x, m_Images.ButtonSize.y});
     UnsetToolTip();
@@ -113,7 +115,8 @@ void CAppToolBar::OnPaint(wxPaintEvent&)
     }
     for (const AppToolBarButton& button : m_Model.GetButtons())
     {
-        if (!button.showImage || button.image < 0 || static_cast<size_t>(button.image) >= m_Images.Images.size())
+        if (!button.showImage || button.image < 0 ||
+            static_cast<size_t>(button.image) >= m_Images.Images.size())
             continue;
         const wxBitmap& image = m_Images.Images[static_cast<size_t>(button.image)];
         const RECT place = m_Model.ImageRect(button);
@@ -173,8 +176,8 @@ void CAppToolBar::RunContextCommand(int nId)
 void CAppToolBar::OnContextMenu(wxContextMenuEvent& event)
 {
     const std::unique_ptr<wxMenu> pMenu = MakeContextMenu();
-    const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxDefaultPosition
-                                                                  : ScreenToClient(event.GetPosition());
+    const wxPoint at =
+        event.GetPosition() == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(event.GetPosition());
     RunContextCommand(GetPopupMenuSelectionFromUser(*pMenu, at));
 }
 

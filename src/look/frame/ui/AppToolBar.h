@@ -30,6 +30,9 @@ public:
     // Lays the bar out for the orientation; true when that was another one.
     bool SetHorizontal(bool bHorizontal);
     bool IsHorizontal() const { return m_Model.IsHorizontal(); }
+    // The size the layout needs, whatever least size the docking manager gave the window
+    // for its last place.
+    wxSize GetLayoutSize() const { return m_BestSize; }
     const CAppToolBarModel& GetModel() const { return m_Model; }
     const ToolbarImageSet& GetImages() const { return m_Images; }
 

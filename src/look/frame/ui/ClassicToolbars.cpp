@@ -8,11 +8,24 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
-// Bars docked at the bottom stand inside the frame's caption bar, which keeps its layer.
+// The sides of the frame as the docking manager names them. Bars docked at the bottom
+// stand inside the frame's caption bar, which keeps its layer.
+struct DockSide
+{
+    ToolbarDockSide side;
+    int direction;
+    int layer;
+};
 constexpr int ToolbarLayer = 10;
-constexpr int BottomToolbarLayer = 9;
+constexpr DockSide DockSides[] = {{ToolbarDockSide::Top, wxAUI_DOCK_TOP, ToolbarLayer},
+                                  {ToolbarDockSide::Left, wxAUI_DOCK_LEFT, ToolbarLayer},
+                                  {ToolbarDockSide::Right, wxAUI_DOCK_RIGHT, ToolbarLayer},
+                                  {ToolbarDockSide::Bottom, wxAUI_DOCK_BOTTOM, ToolbarLayer - 1}};
 
 wxString ToolbarPaneName(int nBar)
 {
@@ -26,7 +39,8 @@ wxString WxText(const CString& text)
 
 bool IsHorizontalPane(const wxAuiPaneInfo& pane)
 {
-    return pane.IsFloating() || pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+    return pane.IsFloating() || pane.dock_direction == wxAUI_DOCK_TOP ||
+           pane.dock_direction == wxAUI_DOCK_BOTTOM;
 }
 
 // The work area of the display the rectangle meets.
@@ -70,10 +84,11 @@ bool FitToolbarPane(wxAuiManager& manager, CAppToolBar* pBar)
     if (!pane.IsOk())
         return false;
     pBar->SetHorizontal(IsHorizontalPane(pane));
-    const wxSize size = pBar->GetBestSize();
-    if (pane.best_size == size && pane.min_size == size)
+    // A fixed pane without a least size of its own keeps its best size along its dock.
+    const wxSize size = pBar->GetLayoutSize();
+    if (pane.best_size == size)
         return false;
-    pane.BestSize(size).MinSize(size);
+    pane.BestSize(size);
     return true;
 }
 
@@ -125,9 +140,9 @@ void CreateClassicToolbars(wxWindow* pFrame)
         CAppToolBar* pBar = FindClassicToolbar(pFrame, i);
         if (pBar == nullptr)
             continue;
-        const ToolbarConfig* pConfig =
-            i < static_cast<int>(state.m_toolbarConfigs.size()) ? &state.m_toolbarConfigs[static_cast<size_t>(i)]
-                                                                 : nullptr;
+        const ToolbarConfig* pConfig = i < static_cast<int>(state.m_toolbarConfigs.size())
+                                           ? &state.m_toolbarConfigs[static_cast<size_t>(i)]
+                                           : nullptr;
         pBar->FillFromConfig(pConfig, i, state.m_nToolbarIconSize);
         pManager->GetPane(pBar).Caption(WxText(pBar->GetModel().GetName()));
         FitToolbarPane(*pManager, pBar);
@@ -155,27 +170,16 @@ void SaveToolbarDocking(wxWindow* pFrame)
                 if (pane.IsFloating() && pane.frame != nullptr)
                     place = {ToolbarDockSide::Floating, ToRect(pane.frame->GetScreenRect())};
                 else if (pane.IsFloating())
-                    place = {ToolbarDockSide::Floating, ToRect(wxRect(pane.floating_pos, pane.floating_size))};
+                    place = {ToolbarDockSide::Floating,
+                             ToRect(wxRect(pane.floating_pos, pane.floating_size))};
                 else
                 {
-                    switch (pane.dock_direction)
-                    {
-                    case wxAUI_DOCK_TOP:
-                        place.side = ToolbarDockSide::Top;
-                        break;
-                    case wxAUI_DOCK_LEFT:
-                        place.side = ToolbarDockSide::Left;
-                        break;
-                    case wxAUI_DOCK_RIGHT:
-                        place.side = ToolbarDockSide::Right;
-                        break;
-                    case wxAUI_DOCK_BOTTOM:
-                        place.side = ToolbarDockSide::Bottom;
-                        break;
-                    default:
+                    const auto found = std::find_if(std::begin(DockSides), std::end(DockSides),
+                                                    [&pane](const DockSide& side)
+                                                    { return side.direction == pane.dock_direction; });
+                    if (found == std::end(DockSides))
                         continue;
-                    }
-                    place.rect = ToRect(pBar->GetScreenRect());
+                    place = {found->side, ToRect(pBar->GetScreenRect())};
                 }
                 WriteToolbarPlace(&profile, i, place);
             }
@@ -190,25 +194,13 @@ void RestoreToolbarDocking(wxWindow* pFrame, int nBar)
     wxAuiManager& manager = *wxAuiManager::GetManager(pFrame);
     wxAuiPaneInfo& pane = manager.GetPane(pBar);
     const ToolbarPlace place = ReadToolbarPlace(&GetAppToolbarProfile(), nBar, MeetsWorkArea);
-    switch (place.side)
-    {
-    case ToolbarDockSide::Floating:
+    if (place.side == ToolbarDockSide::Floating)
         pane.Float()
             .FloatingPosition(place.rect.left, place.rect.top)
             .FloatingSize(place.rect.right - place.rect.left, place.rect.bottom - place.rect.top);
-        break;
-    case ToolbarDockSide::Left:
-        pane.Dock().Left().Layer(ToolbarLayer).Row(nBar).Position(0);
-        break;
-    case ToolbarDockSide::Right:
-        pane.Dock().Right().Layer(ToolbarLayer).Row(nBar).Position(0);
-        break;
-    case ToolbarDockSide::Bottom:
-        pane.Dock().Bottom().Layer(BottomToolbarLayer).Row(nBar).Position(0);
-        break;
-    case ToolbarDockSide::Top:
-        pane.Dock().Top().Layer(ToolbarLayer).Row(nBar).Position(0);
-        break;
-    }
+    else
+        for (const DockSide& side : DockSides)
+            if (side.side == place.side)
+                pane.Dock().Direction(side.direction).Layer(side.layer).Row(nBar).Position(0);
     FitToolbarPane(manager, pBar);
 }

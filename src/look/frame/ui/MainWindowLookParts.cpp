@@ -40,7 +40,10 @@ void FitRibbonPane(wxWindow* pFrame)
     if (pBar == nullptr || pManager == nullptr)
         return;
     const int height = pBar->GetBestSize().y;
-    pManager->GetPane(RibbonPaneName).Show(!IsClassicLayoutApplied()).MinSize(-1, height).BestSize(-1, height);
+    pManager->GetPane(RibbonPaneName)
+        .Show(!IsClassicLayoutApplied())
+        .MinSize(-1, height)
+        .BestSize(-1, height);
     pManager->Update();
 }
 
@@ -133,35 +136,35 @@ COrvaRibbonBar* FindRibbonBar(wxWindow* pFrame)
     return pane.IsOk() ? dynamic_cast<COrvaRibbonBar*>(pane.window) : nullptr;
 }
 
+namespace
+{
+// An entry registered before keeps its place.
+template <typename Entry, typename Part> void FillEmpty(Entry& entry, Part part)
+{
+    if (!entry)
+        entry = std::move(part);
+}
+} // namespace
+
 void RegisterMainWindowLookParts(std::function<std::vector<RecentFileEntry>()> recentFiles)
 {
     MainWindowLook look = GetMainWindowLook();
-    if (!look.CreateBars)
-        look.CreateBars = [recentFiles](wxWindow* pFrame) { return CreateBars(pFrame, recentFiles); };
-    if (!look.ResetAllToolbars)
-        look.ResetAllToolbars = []
-        {
-            if (wxWindow* pMain = MainFrame().get())
-                CreateClassicToolbars(pMain);
-        };
-    if (!look.ApplyMainWindowLayout)
-        look.ApplyMainWindowLayout = ApplyMainWindowLayout;
-    if (!look.BarsDifferFromLayout)
-        look.BarsDifferFromLayout = BarsDifferFromLayout;
-    if (!look.ApplyWindowFrameColors)
-        look.ApplyWindowFrameColors = ApplyWindowFrameColors;
-    if (!look.SaveToolbarDocking)
-        look.SaveToolbarDocking = SaveToolbarDocking;
-    if (!look.RebuildBars)
-        look.RebuildBars = RebuildBars;
-    if (!look.RebuildBarsForResolution)
-        look.RebuildBarsForResolution = RebuildBarsForResolution;
-    if (!look.ApplyLook)
-        look.ApplyLook = ApplyMainWindowLook;
-    if (!look.EnterCommands)
-        look.EnterCommands = EnterLayoutCommands;
-    if (!look.IsClassicLayout)
-        look.IsClassicLayout = IsClassicLayoutApplied;
+    FillEmpty(look.CreateBars, [recentFiles](wxWindow* pFrame) { return CreateBars(pFrame, recentFiles); });
+    FillEmpty(look.ResetAllToolbars,
+              []
+              {
+                  if (wxWindow* pMain = MainFrame().get())
+                      CreateClassicToolbars(pMain);
+              });
+    FillEmpty(look.ApplyMainWindowLayout, ApplyMainWindowLayout);
+    FillEmpty(look.BarsDifferFromLayout, BarsDifferFromLayout);
+    FillEmpty(look.ApplyWindowFrameColors, ApplyWindowFrameColors);
+    FillEmpty(look.SaveToolbarDocking, SaveToolbarDocking);
+    FillEmpty(look.RebuildBars, RebuildBars);
+    FillEmpty(look.RebuildBarsForResolution, RebuildBarsForResolution);
+    FillEmpty(look.ApplyLook, ApplyMainWindowLook);
+    FillEmpty(look.EnterCommands, EnterLayoutCommands);
+    FillEmpty(look.IsClassicLayout, IsClassicLayoutApplied);
     RegisterMainWindowLook(std::move(look));
 }
 

@@ -9,8 +9,7 @@
 #include "look/frame/ui/Win11TabArt.h"
 #include "look/frame/ui/Win11VisualManager.h"
 
-#include <wx/aui/framemanager.h>
-#include <wx/aui/dockart.h>
+#include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
 
 namespace

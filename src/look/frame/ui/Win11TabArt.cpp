@@ -23,8 +23,8 @@ void Fill(wxDC& dc, const wxRect& rect, const wxColour& colour)
 TabArtColours CWin11TabArt::Colours() const
 {
     const ThemeColours& colours = CWin11VisualManager::Get().Colours();
-    return {ToWxColour(colours.Window), ToWxColour(colours.Accent),        ToWxColour(colours.Hover),
-            ToWxColour(colours.Background), ToWxColour(colours.Border), ToWxColour(colours.Text),
+    return {ToWxColour(colours.Window),       ToWxColour(colours.Accent), ToWxColour(colours.Hover),
+            ToWxColour(colours.Background),   ToWxColour(colours.Border), ToWxColour(colours.Text),
             ToWxColour(colours.TextSecondary)};
 }
 
@@ -47,7 +47,8 @@ void CWin11TabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& pag
 {
     const TabArtColours colours = Colours();
     dc.SetFont(page.active ? m_selectedFont : m_normalFont);
-    const wxSize size = GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
+    const wxSize size =
+        GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
     const int height = std::min(size.y, inRect.height);
     const wxRect tab(inRect.x, inRect.y + inRect.height - height, size.x, height);
     const bool bBottom = (m_flags & wxAUI_NB_BOTTOM) != 0;
@@ -74,9 +75,9 @@ void CWin11TabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& pag
     wxRect button;
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN)
     {
-        const wxBitmap close = (closeButtonState == wxAUI_BUTTON_STATE_DISABLED ? m_disabledCloseBmp
-                                                                                 : m_activeCloseBmp)
-                                   .GetBitmapFor(wnd);
+        const wxBitmap close =
+            (closeButtonState == wxAUI_BUTTON_STATE_DISABLED ? m_disabledCloseBmp : m_activeCloseBmp)
+                .GetBitmapFor(wnd);
         button = wxRect(tab.GetRight() - wnd->FromDIP(4) - close.GetLogicalWidth(),
                         tab.y + (tab.height - close.GetLogicalHeight()) / 2, close.GetLogicalWidth(),
                         close.GetLogicalHeight());

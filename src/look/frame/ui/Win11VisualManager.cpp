@@ -2,8 +2,7 @@
 
 #include "look/ColourTheme.h"
 
-#include <wx/aui/framemanager.h>
-#include <wx/aui/dockart.h>
+#include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
 
 namespace
@@ -56,8 +55,8 @@ void CWin11VisualManager::FeedDockArt(wxAuiDockArt& art) const
 {
     const wxColour background = ToWxColour(m_Colours.Background);
     art.SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_NONE);
-    for (int id : {wxAUI_DOCKART_BACKGROUND_COLOUR, wxAUI_DOCKART_SASH_COLOUR, wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR,
-                   wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR})
+    for (int id : {wxAUI_DOCKART_BACKGROUND_COLOUR, wxAUI_DOCKART_SASH_COLOUR,
+                   wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR, wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR})
         art.SetColour(id, background);
     // The toolkit draws a pane group's shown tab as the active caption.
     art.SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR, ToWxColour(m_Colours.Window));

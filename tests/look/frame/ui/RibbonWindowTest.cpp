@@ -8,12 +8,15 @@
 #include "support/ControlLayoutCheck.h"
 
 #include "look/SvgIcons.h"
+#include "look/ThemePalette.h"
 #include "look/frame/ui/MainWindowLookParts.h"
+#include "look/frame/ui/MainWindowSkin.h"
 #include "look/frame/ui/OrvaRibbonApplicationButton.h"
 #include "look/frame/ui/OrvaRibbonBar.h"
 #include "look/frame/ui/OrvaRibbonCategory.h"
 #include "look/frame/ui/RibbonBuild.h"
 #include "look/frame/ui/RibbonTabRowButton.h"
+#include "look/frame/ui/Win11VisualManager.h"
 #include "platform/Resources.h"
 #include "shell/MainWindowLook.h"
 
@@ -238,6 +241,49 @@ TEST_F(RibbonWindow, TheMainModelIsTheBuiltRibbonsAndGoesWithIt)
     pFrame = nullptr;
     Settle();
     EXPECT_TRUE(GetMainRibbonModel().Categories.empty());
+}
+
+TEST_F(RibbonWindow, AThemeColoursTheRibbonFlatAndItsApplicationButtonFollowsTheMouse)
+{
+    COrvaRibbonBar* pBar = Open(96);
+    ASSERT_NE(pBar, nullptr);
+    ApplyMainWindowLook(pFrame, 6067);
+    const ThemeColours& sand = ThemeColoursFor(3);
+    wxRibbonArtProvider* pArt = pBar->GetArtProvider();
+    EXPECT_EQ(pArt->GetColour(wxRIBBON_ART_TAB_CTRL_BACKGROUND_COLOUR), ToWxColour(sand.Background));
+    EXPECT_EQ(pArt->GetColour(wxRIBBON_ART_TAB_CTRL_BACKGROUND_GRADIENT_COLOUR), ToWxColour(sand.Background));
+    EXPECT_EQ(pArt->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR), ToWxColour(sand.Window));
+    EXPECT_EQ(pArt->GetColour(wxRIBBON_ART_BUTTON_BAR_HOVER_BACKGROUND_COLOUR), ToWxColour(sand.Hover));
+    ApplyMainWindowLook(pFrame, 6036);
+    EXPECT_EQ(pArt->GetColour(wxRIBBON_ART_TAB_CTRL_BACKGROUND_COLOUR), ToWxColour(ThemeColoursFor(0).Background));
+
+    // Hot under the mouse, pressed while held and while its menu shows; a click needs both.
+    CRibbonTabRowButton* pButton = pBar->GetApplicationButton();
+    EXPECT_EQ(pButton->GetState(), ApplicationButtonState::Normal);
+    const auto send = [pButton](wxEventType type)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(5, 5));
+        event.SetEventObject(pButton);
+        pButton->GetEventHandler()->ProcessEvent(event);
+    };
+    int clicks = 0;
+    pButton->SetAction([&clicks] { ++clicks; });
+    send(wxEVT_ENTER_WINDOW);
+    EXPECT_EQ(pButton->GetState(), ApplicationButtonState::Highlighted);
+    send(wxEVT_LEFT_UP);
+    EXPECT_EQ(clicks, 0) << "released without being pressed";
+    send(wxEVT_LEFT_DOWN);
+    EXPECT_EQ(pButton->GetState(), ApplicationButtonState::Pressed);
+    send(wxEVT_LEFT_UP);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pButton->GetState(), ApplicationButtonState::Highlighted);
+    send(wxEVT_LEAVE_WINDOW);
+    EXPECT_EQ(pButton->GetState(), ApplicationButtonState::Normal);
+    pButton->SetDroppedDown(true);
+    EXPECT_EQ(pButton->GetState(), ApplicationButtonState::Pressed);
+    pButton->SetDroppedDown(false);
+    EXPECT_EQ(pButton->GetState(), ApplicationButtonState::Normal);
 }
 
 // Icons are looked up in the current resource module; one that lacks some leaves the

@@ -107,6 +107,8 @@ protected:
 TEST_F(ScanAndViewerCommands, ScanWhileAScanRunsAsksAndNoLeavesItRunning)
 {
     Start({});
+    // The start's own message names the layout; the refused scan adds none.
+    const CString message = Frame()->GetReports().GetMessageText();
     Frame()->GetReports().SetScanRunning(true);
     EXPECT_FALSE(Frame()->RunCommand(6023));
     ScopedMessageBoxScript boxes({IDNO});
@@ -114,7 +116,7 @@ TEST_F(ScanAndViewerCommands, ScanWhileAScanRunsAsksAndNoLeavesItRunning)
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{RunningQuestion});
     EXPECT_EQ(boxes.ShownTypes(), std::vector<UINT>{MB_YESNO | MB_ICONQUESTION});
     EXPECT_TRUE(Frame()->GetReports().IsScanRunning());
-    EXPECT_TRUE(Frame()->GetReports().GetMessageText().IsEmpty());
+    EXPECT_EQ(Frame()->GetReports().GetMessageText(), message);
     Frame()->GetReports().SetScanRunning(false);
 }
 
