@@ -8,9 +8,9 @@
 
 namespace
 {
-constexpr ToolbarDialogText IconSizeWords[] = {ToolbarDialogText::IconSizeSmall, ToolbarDialogText::IconSizeMedium,
-                                               ToolbarDialogText::IconSizeLarge,
-                                               ToolbarDialogText::IconSizeExtraLarge};
+constexpr ToolbarDialogText IconSizeWords[] = {
+    ToolbarDialogText::IconSizeSmall, ToolbarDialogText::IconSizeMedium, ToolbarDialogText::IconSizeLarge,
+    ToolbarDialogText::IconSizeExtraLarge};
 static_assert(std::size(IconSizeWords) == g_toolbarIconSizes.size(), "one word per icon size");
 } // namespace
 
@@ -68,7 +68,8 @@ bool AppendToolbarBar(std::vector<ToolbarConfig>& configs)
     if (static_cast<int>(configs.size()) >= MaxToolbarCount)
         return false;
     ToolbarConfig bar;
-    bar.name.Format(GetToolbarDialogText(ToolbarDialogText::NewBarName).GetString(), static_cast<int>(configs.size()));
+    bar.name.Format(GetToolbarDialogText(ToolbarDialogText::NewBarName).GetString(),
+                    static_cast<int>(configs.size()));
     configs.push_back(bar);
     return true;
 }

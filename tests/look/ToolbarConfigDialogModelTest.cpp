@@ -36,7 +36,8 @@ TEST(ToolbarDialogLines, EntryRowsShowLabelsGroupTitlesAndIndentedMembers)
     EXPECT_EQ(Line(bar, {2, -1}), "[Group] Scan, OCR");
     std::vector<ToolbarEntry> entries = {MakeToolbarCommandEntry(6013)};
     entries[0].commandId = 1;
-    EXPECT_EQ(ToUTF8(GetToolbarRowLine(entries, {0, -1})), "") << "a command outside the catalogue has no label";
+    EXPECT_EQ(ToUTF8(GetToolbarRowLine(entries, {0, -1})), "")
+        << "a command outside the catalogue has no label";
 }
 
 TEST(ToolbarDialogLines, BarLinesShowTheDisplayNameAndMarkHiddenBars)
@@ -70,10 +71,10 @@ TEST(ToolbarDialogLines, IconSizeLinesNameTheSizeTwiceAndItsWord)
         int size;
         const char* line;
     } cases[] = {
-        {0, 16, "16 x 16 (klein)"},         {0, 24, "24 x 24 (mittel)"},     {0, 32, "32 x 32 (groß)"},
-        {0, 48, "48 x 48 (sehr groß)"},     {1, 16, "16 x 16 (small)"},      {1, 48, "48 x 48 (extra large)"},
-        {2, 24, "24 x 24 (moyen)"},         {2, 48, "48 x 48 (très grand)"}, {1, 32, "32 x 32 (large)"},
-        {2, 16, "16 x 16 (petit)"},         {1, 24, "24 x 24 (medium)"},     {2, 32, "32 x 32 (grand)"},
+        {0, 16, "16 x 16 (klein)"},     {0, 24, "24 x 24 (mittel)"},     {0, 32, "32 x 32 (groß)"},
+        {0, 48, "48 x 48 (sehr groß)"}, {1, 16, "16 x 16 (small)"},      {1, 48, "48 x 48 (extra large)"},
+        {2, 24, "24 x 24 (moyen)"},     {2, 48, "48 x 48 (très grand)"}, {1, 32, "32 x 32 (large)"},
+        {2, 16, "16 x 16 (petit)"},     {1, 24, "24 x 24 (medium)"},     {2, 32, "32 x 32 (grand)"},
     };
     for (const auto& c : cases)
     {
@@ -91,22 +92,25 @@ TEST(ToolbarDialogTexts, EachTextInEachLanguage)
         const char* english;
         const char* french;
     } cases[] = {
-        {ToolbarDialogText::Caption, "Symbolleisten anpassen", "Customize Toolbars", "Personnaliser les barres d'outils"},
+        {ToolbarDialogText::Caption, "Symbolleisten anpassen", "Customize Toolbars",
+         "Personnaliser les barres d'outils"},
         {ToolbarDialogText::BarsLabel, "Symbolleisten:", "Toolbars:", "Barres d'outils :"},
         {ToolbarDialogText::NewBar, "Neu", "New", "Nouvelle"},
         {ToolbarDialogText::DeleteBar, "Löschen", "Delete", "Supprimer"},
         {ToolbarDialogText::NameLabel, "Name:", "Name:", "Nom :"},
         {ToolbarDialogText::ShowBar, "Leiste anzeigen", "Show toolbar", "Afficher la barre"},
         {ToolbarDialogText::DefaultButtons, "Standardbelegung", "Default buttons", "Boutons par défaut"},
-        {ToolbarDialogText::IconSizeLabel, "Symbolgröße (alle Leisten):", "Icon size (all toolbars):",
-         "Taille des icônes :"},
-        {ToolbarDialogText::AvailableLabel, "Verfügbare Befehle:", "Available commands:", "Commandes disponibles :"},
+        {ToolbarDialogText::IconSizeLabel,
+         "Symbolgröße (alle Leisten):", "Icon size (all toolbars):", "Taille des icônes :"},
+        {ToolbarDialogText::AvailableLabel,
+         "Verfügbare Befehle:", "Available commands:", "Commandes disponibles :"},
         {ToolbarDialogText::Add, "Hinzufügen >", "Add >", "Ajouter >"},
         {ToolbarDialogText::Remove, "< Entfernen", "< Remove", "< Retirer"},
         {ToolbarDialogText::MoveUp, "Nach oben", "Move up", "Monter"},
         {ToolbarDialogText::MoveDown, "Nach unten", "Move down", "Descendre"},
         {ToolbarDialogText::AddSeparator, "Trennlinie >", "Separator >", "Séparateur >"},
-        {ToolbarDialogText::EntriesLabel, "Befehle der Leiste:", "Toolbar commands:", "Commandes de la barre :"},
+        {ToolbarDialogText::EntriesLabel,
+         "Befehle der Leiste:", "Toolbar commands:", "Commandes de la barre :"},
         {ToolbarDialogText::AddGroup, "Gruppe >", "Group >", "Groupe >"},
         {ToolbarDialogText::GroupTitleLabel, "Gruppentitel:", "Group title:", "Titre du groupe :"},
         {ToolbarDialogText::SaveFile, "Speichern...", "Save...", "Enregistrer..."},
@@ -120,16 +124,17 @@ TEST(ToolbarDialogTexts, EachTextInEachLanguage)
         {ToolbarDialogText::NewGroupTitle, "Gruppe", "Group", "Groupe"},
         {ToolbarDialogText::TooManyBars, "Es sind höchstens 5 Symbolleisten möglich.",
          "At most 5 toolbars are possible.", "Maximum 5 barres d'outils possibles."},
-        {ToolbarDialogText::FileNotSaved, "Die Datei konnte nicht gespeichert werden.", "The file could not be saved.",
-         "Le fichier n'a pas pu être enregistré."},
-        {ToolbarDialogText::FileHasNoBars, "Die Datei enthält keine Symbolleisten.", "The file contains no toolbars.",
-         "Le fichier ne contient aucune barre d'outils."},
+        {ToolbarDialogText::FileNotSaved, "Die Datei konnte nicht gespeichert werden.",
+         "The file could not be saved.", "Le fichier n'a pas pu être enregistré."},
+        {ToolbarDialogText::FileHasNoBars, "Die Datei enthält keine Symbolleisten.",
+         "The file contains no toolbars.", "Le fichier ne contient aucune barre d'outils."},
         {ToolbarDialogText::FileFilter, "ORVA-Symbolleisten (*.orvabar)|*.orvabar|Alle Dateien (*.*)|*.*||",
          "ORVA toolbars (*.orvabar)|*.orvabar|All files (*.*)|*.*||",
          "Barres ORVA (*.orvabar)|*.orvabar|Tous les fichiers (*.*)|*.*||"},
     };
     for (const auto& c : cases)
-        for (const auto& [language, text] : {std::pair{0, c.german}, {1, c.english}, {2, c.french}, {-1, c.german}})
+        for (const auto& [language, text] :
+             {std::pair{0, c.german}, {1, c.english}, {2, c.french}, {-1, c.german}})
         {
             ScopedLanguage chosen(language);
             EXPECT_EQ(ToUTF8(GetToolbarDialogText(c.text)), text) << language;

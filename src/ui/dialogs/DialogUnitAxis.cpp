@@ -9,7 +9,8 @@ CDialogUnitAxis::CDialogUnitAxis(int nPixels, int nUnits, std::vector<DialogUnit
 {
     // By far edge, so a shift made for one control never changes one already fitted: it
     // lies beyond that control's far edge.
-    std::stable_sort(needs.begin(), needs.end(), [](const DialogUnitNeed& a, const DialogUnitNeed& b)
+    std::stable_sort(needs.begin(), needs.end(),
+                     [](const DialogUnitNeed& a, const DialogUnitNeed& b)
                      { return a.start + a.length < b.start + b.length; });
     for (const DialogUnitNeed& need : needs)
     {

@@ -32,7 +32,8 @@ TEST(DialogUnitAxis, ControlsThatDidNotMeetInUnitsNeverMeetInPixels)
 {
     // Side by side in one row and stacked below each other: each short of room by a
     // different amount; a control that touches the next one in units still only touches it.
-    const std::vector<DialogUnitNeed> needs = {{0, 10, 30}, {10, 10, 25}, {20, 5, 40}, {0, 25, 10}, {3, 4, 50}};
+    const std::vector<DialogUnitNeed> needs = {
+        {0, 10, 30}, {10, 10, 25}, {20, 5, 40}, {0, 25, 10}, {3, 4, 50}};
     const CDialogUnitAxis axis(8, 4, needs);
     for (const DialogUnitNeed& need : needs)
         EXPECT_GE(axis.ToPixels(need.start + need.length) - axis.ToPixels(need.start), need.pixels)

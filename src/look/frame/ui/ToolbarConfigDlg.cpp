@@ -1,9 +1,9 @@
 #include "look/frame/ui/ToolbarConfigDlg.h"
 
+#include "look/DefaultToolbarFile.h"
 #include "look/ToolbarCommands.h"
 #include "look/ToolbarConfigDialogModel.h"
 #include "look/ToolbarConfigDialogTexts.h"
-#include "look/DefaultToolbarFile.h"
 #include "platform/MessageBox.h"
 #include "ui/dialogs/DialogUnits.h"
 #include "ui/fonts/UiFonts.h"
@@ -134,7 +134,8 @@ private:
 };
 } // namespace
 
-CToolbarConfigDlg::CToolbarConfigDlg(const std::vector<ToolbarConfig>& configs, int nIconSize, wxWindow* pParent)
+CToolbarConfigDlg::CToolbarConfigDlg(const std::vector<ToolbarConfig>& configs, int nIconSize,
+                                     wxWindow* pParent)
     : CKDialogEx(TemplateId, pParent), m_configs(MakeToolbarDialogConfigs(configs)), m_nIconSize(nIconSize)
 {
     // The caption comes in OnInitDialog, in the language of the moment.
@@ -147,9 +148,12 @@ void CToolbarConfigDlg::BindNotifications()
     Bind(wxEVT_LISTBOX, &CToolbarConfigDlg::OnSelChangeBars, this, BarListId);
     Bind(wxEVT_TEXT, &CToolbarConfigDlg::OnChangeName, this, NameEditId);
     Bind(wxEVT_CHECKBOX, &CToolbarConfigDlg::OnShowBar, this, ShowBarId);
-    Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnAdd(); }, AvailableListId);
-    Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateGroupTitle(); }, EntryListId);
-    Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnRemove(); }, EntryListId);
+    Bind(
+        wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnAdd(); }, AvailableListId);
+    Bind(
+        wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateGroupTitle(); }, EntryListId);
+    Bind(
+        wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnRemove(); }, EntryListId);
     Bind(wxEVT_TEXT, &CToolbarConfigDlg::OnChangeGroupTitle, this, GroupTitleId);
 }
 
@@ -238,8 +242,8 @@ void CToolbarConfigDlg::CentreInWorkArea()
     wxWindow* pParent = GetParentWnd();
     const int nDisplay = pParent != nullptr ? wxDisplay::GetFromWindow(pParent) : wxNOT_FOUND;
     // Outside every display, or without a parent, the primary display is the nearest.
-    const wxRect work = (nDisplay != wxNOT_FOUND ? wxDisplay(static_cast<unsigned>(nDisplay)) : wxDisplay())
-                            .GetClientArea();
+    const wxRect work =
+        (nDisplay != wxNOT_FOUND ? wxDisplay(static_cast<unsigned>(nDisplay)) : wxDisplay()).GetClientArea();
     const wxSize size = GetSize();
     Move(work.x + (work.width - size.x) / 2, work.y + (work.height - size.y) / 2);
 }
@@ -354,7 +358,8 @@ void CToolbarConfigDlg::SelectIconSize(int nSize)
 int CToolbarConfigDlg::SelectedIconSize() const
 {
     const int nLine = m_pIconSize->GetSelection();
-    return nLine != wxNOT_FOUND ? ItemValue(m_pIconSize->GetClientData(static_cast<unsigned>(nLine))) : m_nIconSize;
+    return nLine != wxNOT_FOUND ? ItemValue(m_pIconSize->GetClientData(static_cast<unsigned>(nLine)))
+                                : m_nIconSize;
 }
 
 ToolbarRowRef CToolbarConfigDlg::SelectedRow() const

@@ -14,8 +14,8 @@
 void CToolbarConfigDlg::OnSaveFile()
 {
     CString chosen;
-    if (!GetFilePicker().PickSaveFile(ToolbarFileProposedName, GetToolbarDialogText(ToolbarDialogText::FileFilter),
-                                      chosen))
+    if (!GetFilePicker().PickSaveFile(ToolbarFileProposedName,
+                                      GetToolbarDialogText(ToolbarDialogText::FileFilter), chosen))
         return;
     // The picker neither puts the extension on nor asks before a file is replaced.
     const CString path = ToolbarFilePathWithExtension(chosen);
