@@ -24,16 +24,6 @@ int MemberCount(const ToolbarEntry& entry)
     return static_cast<int>(entry.groupCommands.size());
 }
 
-bool IsValidRow(const std::vector<ToolbarEntry>& entries, ToolbarRowRef row)
-{
-    if (row.entry < 0 || row.entry >= EntryCount(entries))
-        return false;
-    if (row.member < 0)
-        return true;
-    const ToolbarEntry& entry = entries[row.entry];
-    return entry.isGroup && row.member < MemberCount(entry);
-}
-
 // The iterator at an index, for insert and erase.
 template <typename T> auto At(std::vector<T>& items, int index)
 {
@@ -75,6 +65,16 @@ ToolbarRowRef MoveEntry(std::vector<ToolbarEntry>& entries, ToolbarRowRef row, i
 }
 } // namespace
 
+bool IsValidToolbarRow(const std::vector<ToolbarEntry>& entries, ToolbarRowRef row)
+{
+    if (row.entry < 0 || row.entry >= EntryCount(entries))
+        return false;
+    if (row.member < 0)
+        return true;
+    const ToolbarEntry& entry = entries[row.entry];
+    return entry.isGroup && row.member < MemberCount(entry);
+}
+
 std::vector<ToolbarRowRef> BuildToolbarRows(const std::vector<ToolbarEntry>& entries)
 {
     std::vector<ToolbarRowRef> rows;
@@ -90,7 +90,7 @@ std::vector<ToolbarRowRef> BuildToolbarRows(const std::vector<ToolbarEntry>& ent
 
 ToolbarRowRef InsertToolbarCommand(std::vector<ToolbarEntry>& entries, ToolbarRowRef row, UINT commandId)
 {
-    if (!IsValidRow(entries, row))
+    if (!IsValidToolbarRow(entries, row))
     {
         entries.push_back(MakeToolbarCommandEntry(commandId));
         return {EntryCount(entries) - 1, -1};
@@ -108,7 +108,7 @@ ToolbarRowRef InsertToolbarCommand(std::vector<ToolbarEntry>& entries, ToolbarRo
 
 ToolbarRowRef InsertToolbarGroup(std::vector<ToolbarEntry>& entries, ToolbarRowRef row, const CString& title)
 {
-    const int place = IsValidRow(entries, row) ? row.entry + 1 : EntryCount(entries);
+    const int place = IsValidToolbarRow(entries, row) ? row.entry + 1 : EntryCount(entries);
     entries.insert(At(entries, place), MakeToolbarGroupEntry(title));
     return {place, -1};
 }
@@ -119,7 +119,7 @@ void RemoveToolbarRow(std::vector<ToolbarEntry>& entries, ToolbarRowRef row)
         return;
     if (row.member >= 0)
     {
-        if (IsValidRow(entries, row))
+        if (IsValidToolbarRow(entries, row))
             entries[row.entry].groupCommands.erase(At(entries[row.entry].groupCommands, row.member));
         return;
     }
@@ -132,7 +132,7 @@ void RemoveToolbarRow(std::vector<ToolbarEntry>& entries, ToolbarRowRef row)
 
 ToolbarRowRef MoveToolbarRow(std::vector<ToolbarEntry>& entries, ToolbarRowRef row, int direction)
 {
-    if (!IsValidRow(entries, row) || (direction != -1 && direction != 1))
+    if (!IsValidToolbarRow(entries, row) || (direction != -1 && direction != 1))
         return row;
     return row.member >= 0 ? MoveMember(entries, row, direction) : MoveEntry(entries, row, direction);
 }

@@ -22,6 +22,7 @@ struct ToolbarRowRef
     friend bool operator==(const ToolbarRowRef&, const ToolbarRowRef&) = default;
 };
 
+bool IsValidToolbarRow(const std::vector<ToolbarEntry>& entries, ToolbarRowRef row);
 // Each entry's row, a group's member rows right after it.
 std::vector<ToolbarRowRef> BuildToolbarRows(const std::vector<ToolbarEntry>& entries);
 

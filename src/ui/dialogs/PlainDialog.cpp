@@ -1,6 +1,7 @@
 #include "ui/dialogs/PlainDialog.h"
 
 #include "ui/controls/RegisteredCommands.h"
+#include "ui/dialogs/DialogUnits.h"
 
 CPlainDialog::CPlainDialog(UINT nIDTemplate, wxWindow* pParentWnd) : CKDialogEx(nIDTemplate, pParentWnd)
 {
@@ -26,9 +27,5 @@ void CPlainDialog::OnRegisteredCommand(wxCommandEvent& event)
 void CPlainDialog::PlaceInDialogUnits(int nId, int x, int y, int width, int height)
 {
     if (wxWindow* pControl = FindWindow(nId))
-    {
-        const wxPoint origin = ConvertDialogToPixels(wxPoint(x, y));
-        const wxSize size = ConvertDialogToPixels(wxSize(width, height));
-        pControl->SetSize(origin.x, origin.y, size.x, size.y);
-    }
+        PlaceControlInDialogUnits(this, pControl, wxRect(x, y, width, height));
 }

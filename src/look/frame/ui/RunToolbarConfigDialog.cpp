@@ -1,7 +1,13 @@
 #include "look/frame/ui/ToolbarConfigDialog.h"
 
-// The customise dialog is not part of the program yet: it answers as if cancelled.
-bool RunToolbarConfigDialog(wxWindow*, std::vector<ToolbarConfig>&, int&)
+#include "look/frame/ui/ToolbarConfigDlg.h"
+
+bool RunToolbarConfigDialog(wxWindow* pParent, std::vector<ToolbarConfig>& configs, int& nIconSize)
 {
-    return false;
+    CToolbarConfigDlg dialog(configs, nIconSize, pParent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    configs = dialog.m_configs;
+    nIconSize = dialog.m_nIconSize;
+    return true;
 }

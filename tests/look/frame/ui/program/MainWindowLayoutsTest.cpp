@@ -6,6 +6,7 @@
 
 #include "../../../../options/ui/render/ScreenCapture.h"
 #include "../../../../shell/start/StartFixture.h"
+#include "../toolbardialog/ToolbarDialogDriver.h"
 
 #include "look/AppToolBarModel.h"
 #include "look/ColourTheme.h"
@@ -30,6 +31,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/dcmemory.h>
+#include <wx/evtloop.h>
 #include <wx/menu.h>
 
 #include <cstdlib>
@@ -314,9 +316,29 @@ TEST_F(MainWindowLayouts, TheBarsContextMenuLeadsBackToTheRibbonAndSavesIt)
     EXPECT_EQ(pMenu->FindItemByPosition(2)->GetItemLabelText(), wxT("Zum Ribbon-Layout wechseln"));
     EXPECT_EQ(pMenu->FindItemByPosition(2)->GetId(), static_cast<int>(LayoutRibbonCommand));
 
-    // Customising is not part of the program yet: it changes nothing.
-    Bar(2)->RunContextCommand(static_cast<int>(CustomizeToolbarsCommand));
-    PumpFor(150);
+    // Customising opens the dialog; cancelled, it changes nothing.
+    bool bOpened = false;
+    const CModalScript cancel({[&bOpened]
+                               {
+                                   if (CToolbarConfigDlg* pDialog = OpenToolbarDialog())
+                                   {
+                                       bOpened = true;
+                                       ClickButton(pDialog, CToolbarConfigDlg::CancelId);
+                                   }
+                               }},
+                              []
+                              {
+                                  if (CToolbarConfigDlg* pDialog = OpenToolbarDialog())
+                                      pDialog->Hide();
+                              });
+    {
+        // The dialog's own loop runs the script's steps only inside an active event loop.
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        Bar(2)->RunContextCommand(static_cast<int>(CustomizeToolbarsCommand));
+        PumpFor(150);
+    }
+    EXPECT_TRUE(bOpened);
     EXPECT_TRUE(BarShown(0));
     Bar(2)->RunContextCommand(pMenu->FindItemByPosition(2)->GetId());
     EXPECT_TRUE(PumpUntil([this] { return RibbonShown(); }));
