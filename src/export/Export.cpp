@@ -91,9 +91,9 @@ int CExport::OnCommand(UINT commandId)
     }
 }
 
-void CExport::OnInserted()
+void CExport::OnAttached()
 {
-    CDefinitionRecord::OnInserted();
+    CDefinitionRecord::OnAttached();
     if (!HasFields())
         RequestExportFields();
 }

@@ -43,7 +43,7 @@ public:
     int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
     int OnCommand(UINT commandId) override;
     // Asks the component for fields when the definition has none.
-    void OnInserted() override;
+    void OnAttached() override;
     int AcceptToTop(CToTop* pVisitor) override;
     void Serialize(CArchive& ar) override;
     void ResetForLoad() override;
