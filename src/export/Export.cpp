@@ -10,7 +10,7 @@
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/ObjectFactory.h"
 
-IMPLEMENT_SERIAL(CExport, CDefinitionRecord, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CExport, CDefinitionRecord, 1)
 
 namespace
 {
