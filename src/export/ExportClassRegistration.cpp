@@ -1,6 +1,7 @@
 #include "export/ExportClassRegistration.h"
 
 #include "export/Bedingung.h"
+#include "export/Export.h"
 #include "export/Export_Feld.h"
 #include "export/Export_Textaustausch.h"
 #include "forms/FormLayoutClassRegistration.h"
@@ -11,10 +12,12 @@
 
 namespace
 {
+constexpr UINT ExportMenuId = 10106;
 constexpr UINT Export_FeldMenuId = 10107;
 constexpr UINT BedingungMenuId = 10117;
 constexpr UINT Export_TextaustauschMenuId = 10559;
 
+// An item without text is a separator.
 struct MenuItem
 {
     UINT id;
@@ -29,7 +32,12 @@ MenuResourceBuilder PopupMenu(std::vector<MenuItem> items)
         CMenu popup;
         popup.CreatePopupMenu();
         for (const MenuItem& item : items)
-            popup.AppendMenu(MF_STRING, item.id, item.text);
+        {
+            if (item.text == nullptr)
+                popup.AppendMenu(MF_SEPARATOR);
+            else
+                popup.AppendMenu(MF_STRING, item.id, item.text);
+        }
         menu.AppendMenu(popup, L"&Popupmenü");
     };
 }
@@ -39,7 +47,15 @@ void EnsureExportClassesRegistered()
 {
     EnsureFormLayoutClassesRegistered();
     EnsureClassesRegistered(
-        {RUNTIME_CLASS(CExport_Feld), RUNTIME_CLASS(CBedingung), RUNTIME_CLASS(CExport_Textaustausch)});
+        {RUNTIME_CLASS(CExport), RUNTIME_CLASS(CExport_Feld), RUNTIME_CLASS(CBedingung),
+         RUNTIME_CLASS(CExport_Textaustausch)});
+    RegisterMenuResource(ExportMenuId, PopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
+                                                  {ID_DEFINITION_KOPIEREN, L"&Kopieren"},
+                                                  {ID_DEFINITION_EINFUEGEN, L"&Einfügen"},
+                                                  {0, nullptr},
+                                                  {ID_EXPORT_NEUES_EXPORTFELD, L"neues &Exportfeld"},
+                                                  {0, nullptr},
+                                                  {ID_EXPORT_EXPORTIEREN, L"&Exportieren"}}));
     RegisterMenuResource(Export_FeldMenuId,
                          PopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
                                     {ID_EXPORT_FELD_NEUE_BEDINGUNG, L"neue Bedingung"},

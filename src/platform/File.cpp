@@ -79,6 +79,11 @@ CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : CFile()
         AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
 }
 
+CFile::CFile(int hFile, LPCTSTR lpszFileName)
+    : m_hFile(hFile), m_bCloseOnDelete(FALSE), m_strFileName(lpszFileName), m_bOwnsDescriptor(false)
+{
+}
+
 CFile::~CFile()
 {
     if (m_hFile != hFileNull && m_bCloseOnDelete)
@@ -146,6 +151,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     }
     m_hFile = fd;
     m_bCloseOnDelete = TRUE;
+    m_bOwnsDescriptor = true;
     m_strFileName = FullPath(path);
     return TRUE;
 }
@@ -259,13 +265,13 @@ void CFile::Close()
     m_hFile = hFileNull;
     m_bCloseOnDelete = FALSE;
     m_strFileName.Empty();
-    if (fd != hFileNull && ::close(fd) != 0)
+    if (fd != hFileNull && m_bOwnsDescriptor && ::close(fd) != 0)
         CFileException::ThrowOsError(errno, fileName);
 }
 
 void CFile::Abort()
 {
-    if (m_hFile != hFileNull)
+    if (m_hFile != hFileNull && m_bOwnsDescriptor)
         ::close(m_hFile);
     m_hFile = hFileNull;
     m_bCloseOnDelete = FALSE;

@@ -70,6 +70,9 @@ public:
     CFile();
     // Opens the file; throws CFileException when that fails.
     CFile(LPCTSTR lpszFileName, UINT nOpenFlags);
+    // Writes to a descriptor that someone else opened and closes: Close and Abort only
+    // let go of it. The name is the one messages give.
+    CFile(int hFile, LPCTSTR lpszFileName);
     // Closes the file without reporting errors; call Close to learn of them.
     ~CFile() override;
 
@@ -131,4 +134,7 @@ public:
 
 protected:
     CString m_strFileName;
+
+private:
+    bool m_bOwnsDescriptor = true;
 };

@@ -1,14 +1,22 @@
-// The export field in the project tree: its fields by name, its images and double click,
-// its commands and menus and those of its children, its children's order, copies and
-// drops, and the class facts of the three export records.
+// The export definition and the export field in the project tree: their fields by name,
+// images and double click, commands and menus and those of the field's children, the
+// children's order, copies and drops, the definition's request for fields once it is
+// inserted, and the class facts of the export records.
 #include "ExportTestSupport.h"
 
+#include "../platform/MemoryOleClipboard.h"
 #include "../support/core/OfferedData.h"
 
+#include "export/Export.h"
 #include "model/ObjectFactory.h"
+#include "model/TreeInsertScope.h"
+#include "model/XmlChildReaders.h"
 #include "platform/CmdUI.h"
 #include "platform/Menu.h"
 #include "shell/ApplicationImageIndexes.h"
+#include "shell/SharedContextMenus.h"
+
+#include <tinyxml.h>
 
 #include <memory>
 #include <string>
@@ -300,5 +308,225 @@ TEST_F(ExportFieldTreeTest, TheClassesAreKnownByTheirTypeNames)
     EXPECT_EQ(condition.CanContain(&rule), 0);
     EXPECT_EQ(rule.CanContain(&condition), 0);
     EXPECT_EQ(rule.CanContain(&rule), 1);
+}
+
+TEST_F(ExportFieldTreeTest, TheDefinitionsFieldsByNameAndItsKeyNames)
+{
+    CExport definition;
+    definition.SetDateiname(L"out.txt");
+    definition.SetProgramm(L"prog a");
+    definition.SetWarten(2);
+    CStringArray names;
+    definition.GetFieldNames(names);
+    std::vector<std::string> listed;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        listed.push_back(ToUTF8(names[i]));
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "Dateiname", "Trennzeichen", "Kopfzeile erstellen",
+                          "bei jedem Speichern des Projektes exportieren", "Textfelder mit Anführungsstrichen",
+                          "Programm nach Export starten", "Programm", "Warten nach Programmausführung", "Extra1",
+                          "Extra2", "Extra3", "DataNoteId"}));
+    EXPECT_EQ(definition.GetFieldText(L"Key Programm"), CString(L"prog a"));
+    EXPECT_EQ(definition.GetFieldText(L"Key Dateiname"), CString(L"out.txt"));
+    EXPECT_EQ(definition.GetFieldText(L"Key Trennzeichen"), CString(L"Semikolon"));
+    EXPECT_EQ(definition.GetFieldText(L"Warten nach Programmausführung"), CString(L"Ja"));
+    EXPECT_EQ(definition.GetFieldText(L"Extra2"), CString(L"Nein"));
+    EXPECT_EQ(definition.GetFieldText(L"DataNoteId"), CString(L"-"));
+    EXPECT_EQ(definition.GetFieldText(L"programm"), CString()) << "names compare exactly";
+    for (const wchar_t* name : {L"Key Programm", L"Key Dateiname", L"Key Trennzeichen", L"DataNoteId"})
+        EXPECT_EQ(definition.SetFieldText(name, L"neu"), 0) << ToUTF8(name);
+    EXPECT_EQ(definition.GetProgramm(), CString(L"prog a"));
+    EXPECT_EQ(definition.GetDateiname(), CString(L"out.txt"));
+    EXPECT_EQ(definition.SetFieldText(L"Programm", L"neu"), 1);
+    EXPECT_EQ(definition.GetProgramm(), CString(L"neu"));
+}
+
+TEST_F(ExportFieldTreeTest, TheDefinitionsCommandsMenuNameAndImage)
+{
+    auto* pDefinition = m_pContainer->Add(new CExport);
+    pDefinition->SetDocument(&m_Project);
+    EXPECT_EQ(EnabledCommands(*pDefinition),
+              (std::vector<UINT>{2000, 2001, 2003, 13003, 13004, 13005, 13006, 13103, 13104, 13203, 13204, 13303,
+                                 13304}));
+    EXPECT_EQ(ExecutedCommands(*pDefinition, {2002, 13002, 13003, 13005, 13007, 13103}),
+              (std::vector<UINT>{13003, 13005}));
+    const std::vector<std::string> menu{"2000 &Löschen",          "2001 &Kopieren", "2003 &Einfügen", "0 ",
+                                        "13004 neues &Exportfeld", "0 ",             "13006 &Exportieren"};
+    EXPECT_EQ(Items(pDefinition->GetContextMenu()), menu);
+    EXPECT_EQ(Items(GetSharedContextMenu(10106)), menu);
+    EXPECT_EQ(pDefinition->GetContextMenu(), GetSharedContextMenu(10106)) << "one shared menu";
+
+    EXPECT_EQ(pDefinition->GetDisplayName(), CString(L"Export: "));
+    pDefinition->SetDateiname(L"/tmp/out.txt");
+    EXPECT_EQ(pDefinition->GetDisplayName(), CString(L"Export: /tmp/out.txt"));
+    EXPECT_EQ(pDefinition->GetImageIndex(), ApplicationImageIndex(1107));
+    EXPECT_EQ(pDefinition->GetImageIndex(), 7);
+    EXPECT_EQ(pDefinition->GetHelpPage(), CString(L"FormCExport.htm"));
+
+    std::unique_ptr<CObject> pObject(CreateTreeObjectByTypeName(L"Export"));
+    ASSERT_NE(pObject, nullptr);
+    EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CExport)));
+    EXPECT_EQ(pObject->GetRuntimeClass()->m_wSchema & ~VERSIONABLE_SCHEMA, 1U);
+}
+
+// A holder whose one child list goes through the archive as project records do.
+class CArchivedList : public CTreeEntry
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            WriteChildArray(ar, m_pList, 1);
+        else
+            ReadChildArray(ar, m_pList, 1);
+    }
+    CObArray* m_pList = nullptr;
+};
+
+class ExportDefinitionInsertTest : public ExportProjectTest
+{
+protected:
+    ExportDefinitionInsertTest()
+    {
+        m_pExisting = m_pContainer->Add(new CExport);
+        AddFieldTo(*m_pExisting, L"vorhanden");
+        m_pContainer->upwardRequests.clear();
+    }
+    static void AddFieldTo(CExport& definition, const CString& name)
+    {
+        CObArray* pList = definition.GetChildArrayByTypeName(L"Export-Feld");
+        CTreeEntry::AttachAsChild(NewField(name), pList, &definition, 0);
+    }
+    // The requests for fields that reached the component.
+    size_t FieldRequests() const
+    {
+        size_t count = 0;
+        for (int type : m_pContainer->upwardRequests)
+            count += type == CExport_AddExportfield::ClassTypeNumber() ? 1 : 0;
+        return count;
+    }
+    CExport* DefinitionAt(INT_PTR index) const
+    {
+        return DYNAMIC_DOWNCAST(CExport, m_pContainer->m_pRecords->GetAt(index));
+    }
+    static CString DefinitionXml(bool withField)
+    {
+        return CString(L"<Root><Export TypeOf=\"Export\"><Dateiname>neu.txt</Dateiname>") +
+               (withField ? L"<Export_Feld TypeOf=\"Export_Feld\"><Feldname>F</Feldname></Export_Feld>" : L"") +
+               L"</Export></Root>";
+    }
+
+    CExport* m_pExisting = nullptr;
+};
+
+TEST_F(ExportDefinitionInsertTest, APastedOrDroppedDefinitionWithoutFieldsAsksForThemOnce)
+{
+    for (bool withField : {false, true})
+    {
+        SCOPED_TRACE(withField ? "with a field" : "without fields");
+        m_pContainer->upwardRequests.clear();
+        CMemoryOleClipboard clipboard;
+        auto source = std::make_unique<COleDataSource>();
+        source->CacheGlobalData(g_cfExport, Utf16Bytes(DefinitionXml(withField)));
+        clipboard.SetDataSource(std::move(source));
+        ASSERT_EQ(m_pExisting->OnCommand(ID_DEFINITION_EINFUEGEN), 1);
+        ASSERT_EQ(m_pContainer->m_pRecords->GetSize(), 2);
+        ASSERT_NE(DefinitionAt(1), nullptr);
+        EXPECT_EQ(DefinitionAt(1)->GetDateiname(), CString(L"neu.txt")) << "behind the definition";
+        EXPECT_EQ(FieldRequests(), withField ? 0U : 1U) << "paste";
+        DefinitionAt(1)->RemoveFromParent();
+
+        m_pContainer->upwardRequests.clear();
+        COleDataObject data = Offering(g_cfExport, Utf16Bytes(DefinitionXml(withField)));
+        ASSERT_EQ(m_pExisting->PasteFromDataObject(&data, 0, nullptr), 1);
+        ASSERT_NE(DefinitionAt(1), nullptr);
+        EXPECT_EQ(FieldRequests(), withField ? 0U : 1U) << "drop";
+        DefinitionAt(1)->RemoveFromParent();
+    }
+}
+
+TEST_F(ExportDefinitionInsertTest, ADefinitionReadAsAChildFromXmlAsksForFieldsOnce)
+{
+    for (bool withField : {false, true})
+    {
+        m_pContainer->upwardRequests.clear();
+        TiXmlDocument document;
+        document.Parse(ToUTF8(DefinitionXml(withField)).c_str());
+        CObArray read;
+        ReadXmlChildEntries(document.RootElement(), L"Export", &read, &m_Project, m_pContainer);
+        ASSERT_EQ(read.GetSize(), 1);
+        EXPECT_EQ(FieldRequests(), withField ? 0U : 1U) << withField;
+        delete read.GetAt(0);
+    }
+}
+
+TEST_F(ExportDefinitionInsertTest, ANewDefinitionAsksForFieldsOnceAndItsAnswerIsKept)
+{
+    m_StandIn.addedFieldNames = {L"Name", L"Ort"};
+    {
+        CFactoryInsertScope scope(std::make_unique<CExport>(), m_pContainer, &m_pContainer->m_pRecords);
+    }
+    EXPECT_EQ(FieldRequests(), 1U);
+    ASSERT_EQ(m_pContainer->m_pRecords->GetSize(), 2);
+    CExport* pNew = DefinitionAt(DefinitionAt(0) == m_pExisting ? 1 : 0);
+    ASSERT_NE(pNew, nullptr);
+    ASSERT_NE(pNew->GetFieldList(), nullptr);
+    ASSERT_EQ(pNew->GetFieldList()->GetSize(), 2);
+    auto* pFirst = DYNAMIC_DOWNCAST(CExport_Feld, pNew->GetFieldList()->GetAt(0));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->GetFeldname(), CString(L"Name"));
+}
+
+TEST_F(ExportDefinitionInsertTest, ADefinitionReadFromAnArchiveAsksForNothing)
+{
+    CArchivedList written;
+    CTreeEntry::AttachAsChild(new CExport, written.m_pList, &written, 0);
+    const Bytes image = Image(written);
+
+    auto* pRead = m_pContainer->Add(new CArchivedList);
+    m_pContainer->upwardRequests.clear();
+    ReadInto(*pRead, image);
+    ASSERT_NE(pRead->m_pList, nullptr);
+    ASSERT_EQ(pRead->m_pList->GetSize(), 1);
+    auto* pDefinition = DYNAMIC_DOWNCAST(CExport, pRead->m_pList->GetAt(0));
+    ASSERT_NE(pDefinition, nullptr);
+    EXPECT_EQ(pDefinition->GetParent(), pRead);
+    EXPECT_EQ(FieldRequests(), 0U);
+}
+
+TEST_F(ExportDefinitionInsertTest, NewPastedDroppedAndCopiedFieldsGoFirst)
+{
+    m_pExisting->SetDocument(&m_Project);
+    const auto firstName = [this]
+    { return DYNAMIC_DOWNCAST(CExport_Feld, m_pExisting->GetFieldList()->GetAt(0))->GetFeldname(); };
+
+    ASSERT_EQ(m_pExisting->OnCommand(ID_EXPORT_NEUES_EXPORTFELD), 1);
+    ASSERT_EQ(m_pExisting->GetFieldList()->GetSize(), 2);
+    EXPECT_EQ(firstName(), CString()) << "a new field with its defaults";
+
+    const CString fieldXml = L"<Root><Export_Feld TypeOf=\"Export_Feld\"><Feldname>%s</Feldname></Export_Feld></Root>";
+    CString pastedXml;
+    pastedXml.Format(fieldXml, L"geklebt");
+    CMemoryOleClipboard clipboard;
+    auto source = std::make_unique<COleDataSource>();
+    source->CacheGlobalData(g_cfExport_Feld, Utf16Bytes(pastedXml));
+    clipboard.SetDataSource(std::move(source));
+    ASSERT_EQ(m_pExisting->OnCommand(ID_DEFINITION_EINFUEGEN), 1);
+    EXPECT_EQ(firstName(), CString(L"geklebt"));
+
+    CString droppedXml;
+    droppedXml.Format(fieldXml, L"gezogen");
+    COleDataObject data = Offering(g_cfExport_Feld, Utf16Bytes(droppedXml));
+    ASSERT_EQ(m_pExisting->PasteFromDataObject(&data, 0, nullptr), 1);
+    EXPECT_EQ(firstName(), CString(L"gezogen"));
+
+    std::unique_ptr<CExport_Feld> pSource(NewField(L"kopiert"));
+    ASSERT_NE(m_pExisting->AddCopyOf(pSource.get()), nullptr);
+    EXPECT_EQ(firstName(), CString(L"kopiert"));
+    CExport_Textaustausch rule;
+    EXPECT_EQ(m_pExisting->AddCopyOf(&rule), nullptr) << "only fields are taken";
+
+    EXPECT_EQ(m_pExisting->GetFieldList()->GetSize(), 5);
+    EXPECT_EQ(m_pContainer->m_pRecords->GetSize(), 1) << "no definition was added";
 }
 } // namespace

@@ -31,7 +31,17 @@ them bound to a document, so every note is a null object.
     layouts 2 to 4 with note 5; bedingung_v1_written.bin: what the condition read from
     layout 1 writes, layout 4 with a null note.
   bedingung_v5.bin, textaustausch_v2.bin: layouts that the classes do not have.
-  textaustausch_v1.bin: the rule ("ä" -> "ae")."""
+  textaustausch_v1.bin: the rule ("ä" -> "ae").
+  export_v1.bin .. export_v8.bin: the sample definition (Dateiname "out.txt", Trennzeichen
+    "Tabulator", Kopfzeile 1, beim Speichern 1, Anführungsstriche 1, Programm starten 1,
+    Programm "prog a", Warten 2, Extra1 1, Extra2 0, Extra3 1, one field "Name" in
+    layout 8 with empty lists) in layouts 1 to 8: 1 name, separator, header, the field
+    list; 2 with the export on save before the list; 3 with start, program and wait
+    after it; 4 with the quoting after the export on save; 5 the note first, then as 4
+    with the list; 6 as 5 without any list; 7 as 6 with the list; 8 with the three
+    extras between wait and the list.
+  export_vN_as_v8.bin: what layout N reads, written in layout 8: the values layout N
+    lacks at their defaults (Warten 1, the rest 0 or empty), no field for layout 6."""
 import sys
 from pathlib import Path
 
@@ -120,6 +130,56 @@ def bedingung(version):
     return i32(version) + note_object(Objects(), 5) + fields
 
 
+EXPORT_SAMPLE = {'beim': 1, 'quote': 1, 'start': 1, 'program': 'prog a', 'wait': 2,
+                 'extra': (1, 0, 1), 'fields': ['Name']}
+EXPORT_DEFAULTS = {'beim': 0, 'quote': 0, 'start': 0, 'program': '', 'wait': 1,
+                   'extra': (0, 0, 0), 'fields': []}
+
+
+def new_field(name):
+    """A field of all defaults but its name, in layout 8, as an element of a list."""
+    def write(objs):
+        head = objs.tag('CExport_Feld') + i32(8) + NULL + text(name) + text('')
+        values = i32(1) + i32(0) + i32(30) + i32(0) + text('')
+        return head + values + obarray(objs, []) + obarray(objs, [])
+    return write
+
+
+def export_values(version):
+    """The sample's values as far as the layout holds them, the rest at their defaults."""
+    have = dict(EXPORT_DEFAULTS)
+    if version >= 2:
+        have['beim'] = EXPORT_SAMPLE['beim']
+    if version >= 3:
+        for key in ('start', 'program', 'wait'):
+            have[key] = EXPORT_SAMPLE[key]
+    if version >= 4:
+        have['quote'] = EXPORT_SAMPLE['quote']
+    if version >= 8:
+        have['extra'] = EXPORT_SAMPLE['extra']
+    if version != 6:
+        have['fields'] = EXPORT_SAMPLE['fields']
+    return have
+
+
+def export_definition(version, values):
+    objs = Objects()
+    v = values
+    out = text('out.txt') + text('Tabulator') + i32(1)
+    if version >= 2:
+        out += i32(v['beim'])
+    if version >= 4:
+        out += i32(v['quote'])
+    if version >= 3:
+        out += i32(v['start']) + text(v['program']) + i32(v['wait'])
+    if version >= 8:
+        out += b''.join(i32(x) for x in v['extra'])
+    if version != 6:
+        out += obarray(objs, [new_field(name) for name in v['fields']])
+    note_part = NULL if version >= 5 else b''
+    return i32(version) + note_part + out
+
+
 files = {
     'rows_b_c.bin': rows_b_c,
     'rows_quoted.bin': rows_quoted,
@@ -133,6 +193,10 @@ files = {
 }
 for v in range(1, 9):
     files[f'field_v{v}.bin'] = sample_field(v)
+for v in range(1, 9):
+    files[f'export_v{v}.bin'] = export_definition(v, export_values(v))
+    if v != 8:
+        files[f'export_v{v}_as_v8.bin'] = export_definition(8, export_values(v))
 for v in range(1, 5):
     files[f'bedingung_v{v}.bin'] = bedingung(v)
 

@@ -59,6 +59,13 @@ std::vector<BYTE> CExportStandIn::WriteExport(CTreeEntry& definition, const CStr
     return bytes;
 }
 
+void CExportStandIn::SendExportOnSave(CTreeEntry& record) const
+{
+    CExportBeimSpeichern request;
+    request.SetEnabled(enabled);
+    record.Accept(&request);
+}
+
 bool CExportStandIn::Answer(CToTop* pVisitor, CTreeEntry& answering) const
 {
     if (auto* pDoExport = VisitorOfKind<CDoExport>(pVisitor))

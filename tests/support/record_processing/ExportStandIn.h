@@ -31,6 +31,9 @@ public:
     // The whole file: the header line, CR LF, the rows.
     std::vector<BYTE> WriteExport(CTreeEntry& definition, const CString& separator, int quote) const;
 
+    // The export-on-save request, sent down the record as the component does on a save.
+    void SendExportOnSave(CTreeEntry& record) const;
+
     // The component's answer to a request from below the answering record; false for a
     // request it does not answer.
     bool Answer(CToTop* pVisitor, CTreeEntry& answering) const;

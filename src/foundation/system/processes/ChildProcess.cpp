@@ -215,6 +215,17 @@ bool ChildProcess::Wait(unsigned timeoutMs, int& exitCode)
     return true;
 }
 
+bool ChildProcess::HasEnded(int& exitCode)
+{
+    exitCode = -1;
+    if (m_pid <= 0)
+        return true;
+    if (!WaitForEnd(m_pid, 0, true, exitCode))
+        return false;
+    m_pid = -1;
+    return true;
+}
+
 bool ChildProcess::ReadOutput(unsigned timeoutMs, std::string& output)
 {
     if (m_outputFd < 0)

@@ -67,6 +67,9 @@ public:
     // the child's group got SIGTERM, SIGKILL 2 s later, and was reaped.
     bool Wait(unsigned timeoutMs, int& exitCode);
 
+    // Does not wait: true with the exit code (as Wait gives it) when the child has ended
+    // and was reaped, false while it runs.
+    bool HasEnded(int& exitCode);
     // Reads the captured output until its end, in chunks of at most 4095 bytes, for at
     // most timeoutMs. False when the time ran out first.
     bool ReadOutput(unsigned timeoutMs, std::string& output);
