@@ -3,6 +3,7 @@
 #include "look/frame/ui/CommandSearchDlg.h"
 #include "look/frame/ui/LayoutCommands.h"
 #include "look/frame/ui/MainWindowLookParts.h"
+#include "look/frame/ui/PaneConfigDlg.h"
 #include "look/frame/ui/PaneDescriptors.h"
 
 namespace
@@ -41,6 +42,13 @@ void EnterLookCommands(wxWindow* pFrame, const LookCommandEntry& entry)
         entry.EnterCommand(nId, [pFrame, nId] { OnSavedPaneLayout(pFrame, nId); });
 }
 
-// The windows follow; until then the commands do nothing.
-void OpenPaneConfigDialog(wxWindow*, int) {}
+// The ribbon's arrangement menu is made each time it opens, so it shows the saved
+// arrangements without a refill here.
+void OpenPaneConfigDialog(wxWindow* pFrame, int nStartMode)
+{
+    CPaneConfigDlg dialog(pFrame, nStartMode, pFrame);
+    dialog.DoModal();
+}
+
+// The overview follows; until then the command does nothing.
 void OpenPaneOverview(wxWindow*) {}
