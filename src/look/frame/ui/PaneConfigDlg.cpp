@@ -1,6 +1,7 @@
 #include "look/frame/ui/PaneConfigDlg.h"
 
 #include "look/LanguageText.h"
+#include "look/frame/ui/PaneDialogLayout.h"
 #include "platform/MessageBox.h"
 #include "ui/fonts/UiFonts.h"
 
@@ -19,17 +20,7 @@ constexpr int PanesLabelId = 2009;
 constexpr int NameLabelId = 2010;
 constexpr UINT TemplateId = 0;
 
-wxString Text(LPCWSTR german, LPCWSTR english, LPCWSTR french)
-{
-    return wxString(PickLanguageText(german, english, french).GetString());
-}
-
-struct Placement
-{
-    int Id;
-    int X, Y, Width, Height;
-};
-const Placement Placements[] = {
+const DialogPlacement Placements[] = {
     {LayoutsLabelId, 8, 8, 160, 10},
     {PanesLabelId, 178, 8, 174, 10},
     {NameLabelId, 8, 176, 80, 10},
@@ -55,9 +46,9 @@ CPaneConfigDlg::CPaneConfigDlg(wxWindow* pMainFrame, int nStartMode, wxWindow* p
 BOOL CPaneConfigDlg::CreateTemplateControls()
 {
     // Children of the dialog, in the tab order.
-    new wxStaticText(this, LayoutsLabelId, Text(L"Gespeicherte Anordnungen", L"Saved layouts", L"Dispositions"));
-    new wxStaticText(this, PanesLabelId, Text(L"Sichtbare Fenster", L"Visible windows", L"Volets visibles"));
-    new wxStaticText(this, NameLabelId, Text(L"Name der Anordnung", L"Layout name", L"Nom"));
+    new wxStaticText(this, LayoutsLabelId, PickLanguageWxText(L"Gespeicherte Anordnungen", L"Saved layouts", L"Dispositions"));
+    new wxStaticText(this, PanesLabelId, PickLanguageWxText(L"Sichtbare Fenster", L"Visible windows", L"Volets visibles"));
+    new wxStaticText(this, NameLabelId, PickLanguageWxText(L"Name der Anordnung", L"Layout name", L"Nom"));
     m_pLayouts = new wxListBox(this, LayoutListId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                wxLB_SINGLE | wxLB_ALWAYS_SB | wxBORDER_SUNKEN);
     m_pPanes = new wxListCtrl(this, PaneListId, wxDefaultPosition, wxDefaultSize,
@@ -65,11 +56,11 @@ BOOL CPaneConfigDlg::CreateTemplateControls()
     m_pPanes->EnableCheckBoxes();
     m_pPanes->AppendColumn(wxEmptyString, wxLIST_FORMAT_LEFT, 220);
     m_pName = new wxTextCtrl(this, NameEditId, wxEmptyString);
-    new wxButton(this, CaptureId, Text(L"Aktuelle übernehmen", L"Capture current", L"Capturer actuelle"));
-    new wxButton(this, SaveId, Text(L"Speichern", L"Save", L"Enregistrer"));
-    new wxButton(this, DeleteId, Text(L"Löschen", L"Delete", L"Supprimer"));
-    new wxButton(this, ApplyId, Text(L"Anwenden", L"Apply", L"Appliquer"));
-    new wxButton(this, CloseId, Text(L"Schließen", L"Close", L"Fermer"));
+    new wxButton(this, CaptureId, PickLanguageWxText(L"Aktuelle übernehmen", L"Capture current", L"Capturer actuelle"));
+    new wxButton(this, SaveId, PickLanguageWxText(L"Speichern", L"Save", L"Enregistrer"));
+    new wxButton(this, DeleteId, PickLanguageWxText(L"Löschen", L"Delete", L"Supprimer"));
+    new wxButton(this, ApplyId, PickLanguageWxText(L"Anwenden", L"Apply", L"Appliquer"));
+    new wxButton(this, CloseId, PickLanguageWxText(L"Schließen", L"Close", L"Fermer"));
     m_pLayouts->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnSelChangeLayouts(); });
     m_pName->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateButtons(); });
     return TRUE;
@@ -80,13 +71,7 @@ BOOL CPaneConfigDlg::OnInitDialog()
     m_descriptors = GetPaneDescriptors(m_pMainFrame);
     SetFont(GetScaledUiFont(false));
     SetClientSize(ConvertDialogToPixels(wxSize(360, 240)));
-    for (const Placement& place : Placements)
-    {
-        PlaceInDialogUnits(place.Id, place.X, place.Y, place.Width, place.Height);
-        // A native control is never drawn lower than it needs; the rows keep their tops.
-        if (wxWindow* pControl = FindWindow(place.Id))
-            pControl->SetSize(pControl->GetSize().x, std::max(pControl->GetSize().y, pControl->GetBestSize().y));
-    }
+    PlaceDialogControls(this, Placements);
     for (const PaneDescriptor& descriptor : m_descriptors)
         m_pPanes->InsertItem(m_pPanes->GetItemCount(), wxString(descriptor.Title.GetString()));
 

@@ -5,6 +5,7 @@
 #include "look/frame/ui/MainWindowLookParts.h"
 #include "look/frame/ui/PaneConfigDlg.h"
 #include "look/frame/ui/PaneDescriptors.h"
+#include "look/frame/ui/PaneOverviewDlg.h"
 
 namespace
 {
@@ -49,6 +50,3 @@ void OpenPaneConfigDialog(wxWindow* pFrame, int nStartMode)
     CPaneConfigDlg dialog(pFrame, nStartMode, pFrame);
     dialog.DoModal();
 }
-
-// The overview follows; until then the command does nothing.
-void OpenPaneOverview(wxWindow*) {}

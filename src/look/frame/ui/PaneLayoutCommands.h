@@ -12,4 +12,3 @@ void EnterLookCommands(wxWindow* pFrame, const LookCommandEntry& entry);
 
 // Start mode 0 manages, 1 captures the panes shown now.
 void OpenPaneConfigDialog(wxWindow* pFrame, int nStartMode);
-void OpenPaneOverview(wxWindow* pFrame);
