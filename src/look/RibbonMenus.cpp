@@ -1,6 +1,6 @@
 #include "look/RibbonMenus.h"
 
-#include "look/PaneLayoutMenu.h"
+#include "look/PaneLayouts.h"
 #include "platform/Menu.h"
 
 namespace

@@ -41,3 +41,9 @@ IToolbarProfile& GetAppSettingsProfile()
     static CAppProfileSection profile(L"Settings");
     return profile;
 }
+
+IToolbarProfile& GetAppPaneLayoutProfile()
+{
+    static CAppProfileSection profile(L"Arbeitsbereiche");
+    return profile;
+}

@@ -28,3 +28,5 @@ public:
 IToolbarProfile& GetAppToolbarProfile();
 // Section "Settings" of the application profile.
 IToolbarProfile& GetAppSettingsProfile();
+// Section "Arbeitsbereiche" of the application profile: the saved pane arrangements.
+IToolbarProfile& GetAppPaneLayoutProfile();

@@ -9,6 +9,14 @@
 
 class wxWindow;
 
+// What the look's commands get of the frame: its own command entry, and the saving of
+// which panes are open after the look showed or hid some.
+struct LookCommandEntry
+{
+    std::function<void(UINT nId, std::function<void()> handler)> EnterCommand;
+    std::function<void()> SavePaneVisibility;
+};
+
 struct MainWindowLook
 {
     // Ribbon and the five classic tool bars 251 to 255; false when a bar cannot be made.
@@ -29,8 +37,7 @@ struct MainWindowLook
     // A theme command's look (6036, 6065 to 6068, 6039) on the frame's panes, tabs and bars.
     std::function<void(wxWindow* pFrame, int nStyleId)> ApplyLook;
     // The look's commands, entered through the frame's own command entry.
-    std::function<void(wxWindow* pFrame, const std::function<void(UINT nId, std::function<void()> handler)>& enter)>
-        EnterCommands;
+    std::function<void(wxWindow* pFrame, const LookCommandEntry& entry)> EnterCommands;
     // Whether the classic layout is applied now.
     std::function<bool()> IsClassicLayout;
 };

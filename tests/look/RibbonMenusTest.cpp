@@ -63,7 +63,8 @@ TEST(RibbonDropDown, TheArrangementButtonTakesThePaneLayoutMenu)
     const RibbonModel model = BuildRibbonModel();
     CMenu menu;
     BuildDropDownMenu(menu, *FindRibbonElement(model, 6074));
-    // The arrangements fill it once the program has them; the menu itself exists.
-    EXPECT_EQ(menu.GetMenuItemCount(), 0);
+    ASSERT_EQ(menu.GetMenuItemCount(), 8);
+    EXPECT_EQ(menu.GetMenuItemID(0), 6080u);
+    EXPECT_EQ(menu.GetMenuItemID(7), 6076u);
 }
 } // namespace

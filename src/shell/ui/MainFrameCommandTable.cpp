@@ -114,8 +114,9 @@ void CMainFrame::EnterMenuCommands()
     EnterBatchCommands();
     EnterPaneCommands();
     if (GetMainWindowLook().EnterCommands)
-        GetMainWindowLook().EnterCommands(this, [this](UINT nId, std::function<void()> handler)
-                                          { EnterCommand(nId, std::move(handler)); });
+        GetMainWindowLook().EnterCommands(
+            this, {[this](UINT nId, std::function<void()> handler) { EnterCommand(nId, std::move(handler)); },
+                   [this] { SavePaneVisibility(); }});
     Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
 }

@@ -4,6 +4,7 @@
 #include "look/frame/ui/LayoutCommands.h"
 #include "look/frame/ui/MainWindowLayoutSwitch.h"
 #include "look/frame/ui/MainWindowSkin.h"
+#include "look/frame/ui/PaneLayoutCommands.h"
 #include "look/frame/ui/OrvaRibbonBar.h"
 #include "look/frame/ui/RibbonBuild.h"
 #include "look/ui/WindowFrameColors.h"
@@ -163,7 +164,7 @@ void RegisterMainWindowLookParts(std::function<std::vector<RecentFileEntry>()> r
     FillEmpty(look.RebuildBars, RebuildBars);
     FillEmpty(look.RebuildBarsForResolution, RebuildBarsForResolution);
     FillEmpty(look.ApplyLook, ApplyMainWindowLook);
-    FillEmpty(look.EnterCommands, EnterLayoutCommands);
+    FillEmpty(look.EnterCommands, EnterLookCommands);
     FillEmpty(look.IsClassicLayout, IsClassicLayoutApplied);
     RegisterMainWindowLook(std::move(look));
 }

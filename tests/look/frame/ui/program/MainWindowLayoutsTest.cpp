@@ -17,6 +17,7 @@
 #include "look/frame/ui/AppToolBar.h"
 #include "look/frame/ui/ClassicToolbars.h"
 #include "look/frame/ui/LayoutCommands.h"
+#include "look/frame/ui/PaneLayoutCommands.h"
 #include "look/frame/ui/Win11TabArt.h"
 #include "look/frame/ui/Win11VisualManager.h"
 #include "look/ui/WindowFrameColors.h"
@@ -531,7 +532,7 @@ TEST_F(MainWindowLayouts, TheLayoutCommandsAreDisabledUntilTheLookEntersThem)
     EXPECT_FALSE(Frame()->RunCommand(ToggleLayoutCommand));
     Close();
 
-    look.EnterCommands = EnterLayoutCommands;
+    look.EnterCommands = EnterLookCommands;
     RegisterMainWindowLook(look);
     Start({});
     // 6091 has no row of its own and stays enabled; it switches the layout.
