@@ -10,7 +10,9 @@
 #include "platform/MessageBox.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -76,10 +78,10 @@ protected:
     CString RecordingScript(int exitCode = 0)
     {
         const fs::path script = m_Dir / "rec.sh";
-        WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" + (m_Dir / "args").string() +
-                              "\"\nwc -c < \"" + Target().string() + "\" > \"" + (m_Dir / "size").string() +
-                              "\"\nsleep 0.3\ntouch \"" + (m_Dir / "marker").string() + "\"\nexit " +
-                              std::to_string(exitCode) + "\n");
+        WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" +
+                              (m_Dir / "args").string() + "\"\nwc -c < \"" + Target().string() + "\" > \"" +
+                              (m_Dir / "size").string() + "\"\nsleep 0.3\ntouch \"" +
+                              (m_Dir / "marker").string() + "\"\nexit " + std::to_string(exitCode) + "\n");
         fs::permissions(script, fs::perms::owner_all);
         return CString(("\"" + script.string() + "\"").c_str());
     }
@@ -286,9 +288,8 @@ TEST_F(ExportRunTest, AnExitCodeAndAMissingProgramAreShown)
     m_pExport->RunExport();
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0], L"Das Programm '" + RecordingScript(3) + L"' endete mit dem Code 3.");
-    EXPECT_EQ(boxes.Shown()[1],
-              L"Das Programm '" + CString((m_Dir / "nowhere.sh").string().c_str()) +
-                  L"' konnte nicht gestartet werden.");
+    EXPECT_EQ(boxes.Shown()[1], L"Das Programm '" + CString((m_Dir / "nowhere.sh").string().c_str()) +
+                                    L"' konnte nicht gestartet werden.");
 }
 
 TEST_F(ExportRunTest, NoStartFlagOrAnEmptyProgramStartsNothingAndShowsNothing)
@@ -320,5 +321,25 @@ TEST_F(ExportRunTest, TheExportOnSaveAsksFirstAndWritesOnlyOnYes)
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0], L"Export nach '" + m_pExport->GetDateiname() + L"' schreiben?");
     EXPECT_EQ(boxes.ShownTypes()[0] & 0xF0F, MB_YESNO | MB_DEFBUTTON2);
+}
+
+TEST_F(ExportRunTest, UnderBatchModeAnExportOnSaveWritesNothingAndStartsNothing)
+{
+    // The window's question would answer Yes; an unattended run takes its default, No.
+    const char* previous = std::getenv("ORVA_BATCH");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::setenv("ORVA_BATCH", "1", 1);
+    SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+    m_pExport->SetExportBeimSpeichern(1);
+    m_pExport->SetProgrammStarten(1);
+    m_pExport->SetProgramm(RecordingScript());
+    m_StandIn.SendExportOnSave(*m_pContainer);
+    SetMessageBoxHandler(nullptr);
+    if (previous != nullptr)
+        ::setenv("ORVA_BATCH", kept.c_str(), 1);
+    else
+        ::unsetenv("ORVA_BATCH");
+    EXPECT_FALSE(fs::exists(Target()));
+    EXPECT_FALSE(fs::exists(m_Dir / "args"));
 }
 } // namespace

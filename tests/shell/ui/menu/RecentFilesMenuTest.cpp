@@ -54,6 +54,8 @@ TEST_F(RecentFilesMenu, TheFileMenuEndsWithTheRecentProjectsWhichFollowTheList)
     const CString other = CopyFixtureProject(L"project_two_archives.orp");
     WriteProfileString(L"Recent File List", L"File1", first);
     WriteProfileString(L"Recent File List", L"File2", missing);
+    // The menu bar shows in the classic layout only.
+    WriteProfileInt(L"Settings", L"Layout", 1);
     // The start opens the newest, which stays first.
     Start({});
     ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));

@@ -5,6 +5,7 @@
 #include "../../start/StartFixture.h"
 
 #include "options/Options.h"
+#include "platform/AppProfile.h"
 #include "options/ui/render/ScreenCapture.h"
 #include "project/ORVA_Dokument.h"
 #include "shell/ui/MainApp.h"
@@ -187,6 +188,8 @@ TEST_F(PaneDockingMenu, EachPanesCaptionAndTopEdgeOpenItsDockingMenuAndNothingEl
 
 TEST_F(PaneDockingMenu, ItsItemsFloatAndDockThePaneAndHideItSoThatTheWindowMenuLosesItsCheck)
 {
+    // The window menu's checks are read from the menu bar, which the classic layout shows.
+    WriteProfileInt(L"Settings", L"Layout", 1);
     StartWithProject();
     // The templates pane, in front of its group at the bottom.
     const int id = 1566;
