@@ -95,16 +95,11 @@ protected:
         CTreeEntry::AttachAsChild(pChild, pList, &field, 0);
     }
 
-    static Bytes Image(CTreeEntry& record)
-    {
-        return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
-    }
+    static Bytes Image(CTreeEntry& record) { return SerializedImage(record); }
     // Reads the image into the record; the archive's exceptions reach the caller.
     static void ReadInto(CTreeEntry& record, const Bytes& image, const CString& archiveName = L"image")
     {
-        LoadingArchive loading(image);
-        loading.ar->m_strFileName = archiveName;
-        record.Serialize(*loading.ar);
+        ReadSerializedImage(record, image, archiveName);
     }
 
     CFakeClock m_Clock;

@@ -3,6 +3,7 @@
 
 #include "platform/Archive.h"
 #include "platform/MemFile.h"
+#include "platform/Object.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,21 @@ struct LoadingArchive
     CMemFile file;
     std::unique_ptr<CArchive> ar;
 };
+
+// What the object's Serialize writes.
+inline Bytes SerializedImage(CObject& object)
+{
+    return StoreBytes([&](CArchive& ar) { object.Serialize(ar); });
+}
+
+// Reads the image into the object under the archive's file name; the archive's exceptions
+// reach the caller.
+inline void ReadSerializedImage(CObject& object, const Bytes& image, const CString& archiveName = L"image")
+{
+    LoadingArchive loading(image);
+    loading.ar->m_strFileName = archiveName;
+    object.Serialize(*loading.ar);
+}
 
 inline Bytes Concat(std::initializer_list<Bytes> parts)
 {

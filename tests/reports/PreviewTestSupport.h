@@ -107,16 +107,11 @@ protected:
         pNote->SetId(id);
         return pNote;
     }
-    static Bytes Image(CBericht_Vorschau& record)
-    {
-        return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
-    }
+    static Bytes Image(CBericht_Vorschau& record) { return SerializedImage(record); }
     // Reads the image into the record; the archive's exceptions reach the caller.
     static void ReadInto(CBericht_Vorschau& record, const Bytes& image, const CString& archiveName = L"image")
     {
-        LoadingArchive loading(image);
-        loading.ar->m_strFileName = archiveName;
-        record.Serialize(*loading.ar);
+        ReadSerializedImage(record, image, archiveName);
     }
 
     CFakeClock m_Clock;
