@@ -373,6 +373,11 @@ TEST_F(ExportFieldTreeTest, TheDefinitionsCommandsMenuNameAndImage)
 class CArchivedList : public CTreeEntry
 {
 public:
+    ~CArchivedList() override
+    {
+        DeleteChildEntries(m_pList);
+        delete m_pList;
+    }
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())
@@ -421,6 +426,13 @@ protected:
 
 TEST_F(ExportDefinitionInsertTest, APastedOrDroppedDefinitionWithoutFieldsAsksForThemOnce)
 {
+    // Unlinking leaves the record to the caller.
+    const auto takeOutPasted = [this]
+    {
+        auto* pPasted = DefinitionAt(1);
+        pPasted->RemoveFromParent();
+        delete pPasted;
+    };
     for (bool withField : {false, true})
     {
         SCOPED_TRACE(withField ? "with a field" : "without fields");
@@ -434,14 +446,14 @@ TEST_F(ExportDefinitionInsertTest, APastedOrDroppedDefinitionWithoutFieldsAsksFo
         ASSERT_NE(DefinitionAt(1), nullptr);
         EXPECT_EQ(DefinitionAt(1)->GetDateiname(), CString(L"neu.txt")) << "behind the definition";
         EXPECT_EQ(FieldRequests(), withField ? 0U : 1U) << "paste";
-        DefinitionAt(1)->RemoveFromParent();
+        takeOutPasted();
 
         m_pContainer->upwardRequests.clear();
         COleDataObject data = Offering(g_cfExport, Utf16Bytes(DefinitionXml(withField)));
         ASSERT_EQ(m_pExisting->PasteFromDataObject(&data, 0, nullptr), 1);
         ASSERT_NE(DefinitionAt(1), nullptr);
         EXPECT_EQ(FieldRequests(), withField ? 0U : 1U) << "drop";
-        DefinitionAt(1)->RemoveFromParent();
+        takeOutPasted();
     }
 }
 
