@@ -2,16 +2,21 @@
 // WriteImageListToPdf and with img2pdf (one run over all the files), then 100 colour JPEG
 // scans the same way, in alternating rounds (writer, img2pdf, writer, img2pdf ...), and
 // prints for each kind the median and range of the rounds' wall-clock ratios writer /
-// img2pdf (below 1: the writer is faster), with the load average before and after. The
-// scans are made below the temporary folder and removed afterwards.
+// img2pdf (below 1: the writer is faster), with the load average before and after; then
+// the writer's time on one worker and whether its file has the same bytes. The scans are
+// made below the temporary folder and removed afterwards.
 // Run by hand: build/bench/images_to_pdf [rounds]   (5 rounds unless given)
 
 #include "PeerRounds.h"
+#include "ThreadCpuClock.h"
 #include "documents/pdf/ImagesToPdf.h"
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -107,16 +112,35 @@ std::vector<std::string> MakeScans(const std::filesystem::path& folder, const ch
     return paths;
 }
 
-// The scans into one PDF with the program's writer; negative when it failed.
-double TimeWriter(const std::vector<std::string>& sources, const std::string& target)
+// The scans into one PDF with the program's writer (workers 0: one for each processor);
+// negative when it failed.
+double TimeWriter(const std::vector<std::string>& sources, const std::string& target, unsigned workers = 0)
 {
     std::vector<CString> paths;
     for (const std::string& source : sources)
         paths.push_back(FromUTF8(source));
     const auto start = std::chrono::steady_clock::now();
-    if (!WriteImageListToPdf(paths, FromUTF8(target)))
+    if (!WriteImageListToPdfOnWorkers(paths, FromUTF8(target), workers))
         return -1;
     return SecondsSince(start);
+}
+
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::ifstream first(a, std::ios::binary);
+    std::ifstream second(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+// The writer on one worker once, beside the last round's file of many.
+void CompareOneWorker(const char* kind, const std::vector<std::string>& sources, const std::filesystem::path& out)
+{
+    const double processor = ThreadCpuSeconds();
+    const double one = TimeWriter(sources, (out / "one.pdf").string(), 1);
+    std::printf("%s on one worker: %.3f s (%.3f s of processor time), %s bytes as on one for each processor\n",
+                kind, one, ThreadCpuSeconds() - processor,
+                SameBytes(out / "one.pdf", out / "orva.pdf") ? "the same" : "OTHER");
 }
 
 // One img2pdf run over all the files into one PDF; negative when it could not run.
@@ -162,8 +186,12 @@ int main(int argc, char** argv)
     PrintLoadAverage("before");
     std::vector<double> pngRatios;
     std::vector<double> jpegRatios;
-    const bool ran = CompareRounds("PNG", png, out, rounds, pngRatios) &&
-                     CompareRounds("JPEG", jpeg, out, rounds, jpegRatios);
+    bool ran = CompareRounds("PNG", png, out, rounds, pngRatios);
+    if (ran)
+        CompareOneWorker("PNG", png, out);
+    ran = ran && CompareRounds("JPEG", jpeg, out, rounds, jpegRatios);
+    if (ran)
+        CompareOneWorker("JPEG", jpeg, out);
     PrintLoadAverage("after");
     std::filesystem::remove_all(root);
     if (!ran)
