@@ -71,8 +71,8 @@ inline RatioRange SummariseRatios(std::vector<double> ratios)
 inline void PrintRatio(const char* what, const std::vector<double>& ratios)
 {
     const RatioRange range = SummariseRatios(ratios);
-    std::printf("%s: median %.2f of %zu rounds (%.2f-%.2f)\n", what, range.median, ratios.size(), range.lowest,
-                range.highest);
+    std::printf("%s: median %.2f of %zu rounds (%.2f-%.2f)\n", what, range.median, ratios.size(),
+                range.lowest, range.highest);
 }
 
 inline void PrintLoadAverage(const char* when)

@@ -112,7 +112,8 @@ ChildRun RunSelf(const char* self, std::vector<std::string> words, const std::st
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     ChildRun run;
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
@@ -248,8 +249,8 @@ int main(int argc, char** argv)
             std::printf("round %d: a child failed\n", round + 1);
             return 1;
         }
-        std::printf("round %d: load %.3f s, save %.3f s, peak after loading %ld KiB\n", round + 1, load.seconds,
-                    save.seconds, load.peakKiB);
+        std::printf("round %d: load %.3f s, save %.3f s, peak after loading %ld KiB\n", round + 1,
+                    load.seconds, save.seconds, load.peakKiB);
         loads.push_back(load.seconds);
         saves.push_back(save.seconds);
         loadPeak = std::max(loadPeak, load.peakKiB);
@@ -260,10 +261,11 @@ int main(int argc, char** argv)
     std::printf("load %.3f s, save %.3f s (medians)%s\n", Median(loads), Median(saves),
                 sameBytes ? "" : "; the saved file differs in size from the loaded one");
     const double perRecordKiB = static_cast<double>(loadPeak) / RecordCount;
-    std::printf("peak memory %ld KiB, %.2f KiB per record (goal 1, ratio %.2f); %ld KiB more than a process that "
-                "only started, %.2f KiB per record\n",
-                loadPeak, perRecordKiB, perRecordKiB / 1.0, loadPeak - startPeak,
-                static_cast<double>(loadPeak - startPeak) / RecordCount);
+    std::printf(
+        "peak memory %ld KiB, %.2f KiB per record (goal 1, ratio %.2f); %ld KiB more than a process that "
+        "only started, %.2f KiB per record\n",
+        loadPeak, perRecordKiB, perRecordKiB / 1.0, loadPeak - startPeak,
+        static_cast<double>(loadPeak - startPeak) / RecordCount);
 
     const double loadInstructions =
         CountInstructions(selfPath, "CORVA_Dokument::OnOpenDocument*", {"load", file}, folder);
@@ -271,9 +273,10 @@ int main(int argc, char** argv)
         CountInstructions(selfPath, "CORVA_Dokument::OnSaveDocument*", {"save", file, saved}, folder);
     if (loadInstructions > 0 && saveInstructions > 0)
     {
-        std::printf("instructions per record: load %.0f (goal 3000, ratio %.2f), save %.0f (goal 3000, ratio %.2f)\n",
-                    loadInstructions / RecordCount, loadInstructions / RecordCount / 3000,
-                    saveInstructions / RecordCount, saveInstructions / RecordCount / 3000);
+        std::printf(
+            "instructions per record: load %.0f (goal 3000, ratio %.2f), save %.0f (goal 3000, ratio %.2f)\n",
+            loadInstructions / RecordCount, loadInstructions / RecordCount / 3000,
+            saveInstructions / RecordCount, saveInstructions / RecordCount / 3000);
     }
     else
         std::printf("instructions per record: not counted (valgrind missing or failed)\n");

@@ -46,7 +46,8 @@ struct Tree
 Tree MakeTree()
 {
     Tree tree;
-    tree.root = std::filesystem::temp_directory_path() / ("orva-reconcile-bench-" + std::to_string(::getpid()));
+    tree.root =
+        std::filesystem::temp_directory_path() / ("orva-reconcile-bench-" + std::to_string(::getpid()));
     std::mt19937 random(583);
     std::vector<std::filesystem::path> directories = {tree.root};
     std::vector<int> levels = {0};
@@ -62,7 +63,7 @@ Tree MakeTree()
         directories.push_back(directory);
         levels.push_back(levels[parent] + 1);
     }
-    const char* const documentExtensions[] = {".pdf", ".pdf", ".pdf", ".tif", ".tif", ".jpg",
+    const char* const documentExtensions[] = {".pdf",  ".pdf", ".pdf", ".tif",  ".tif", ".jpg",
                                               ".docx", ".odt", ".png", ".xlsx", ".msg"};
     const char* const otherExtensions[] = {".txt", ".txt", ".ki", ".bak"};
     for (int i = 0; i < DocumentCount + OtherFileCount; ++i)
@@ -133,8 +134,8 @@ bool CompareRounds(const char* kind, const Tree& tree, int rounds, std::vector<d
             std::printf("find could not be run\n");
             return false;
         }
-        std::printf("%s round %d: reconciliation %.3f s (%d folders, %d documents), find %.3f s\n", kind, round + 1,
-                    reconcile, folders, documents, find);
+        std::printf("%s round %d: reconciliation %.3f s (%d folders, %d documents), find %.3f s\n", kind,
+                    round + 1, reconcile, folders, documents, find);
         if (folders != tree.folders || documents != tree.documents)
         {
             std::printf("the reconciliation made other records than the tree holds\n");
