@@ -9,6 +9,9 @@
 #include "platform/FileFind.h"
 #include "platform/FileSystemCalls.h"
 
+#include <functional>
+#include <optional>
+
 namespace
 {
 // The copy is only trusted when it is there with the source's size.
@@ -25,7 +28,58 @@ bool IsListedDirectory(const CString& name)
 {
     return !name.IsEmpty() && name[0] != L'.' && name[0] != L'$' && name != L"System Volume Information";
 }
+
+// The list of the last listing on this thread, kept for the next one.
+const DocumentExtensionList& ListOf(const CString& extensions)
+{
+    thread_local std::optional<DocumentExtensionList> last;
+    if (!last || last->GetText() != extensions)
+        last.emplace(extensions);
+    return *last;
+}
+
+// The file's title and extension as SplitPath gives them; its path is made only for the
+// one kind that asks about its neighbours.
+bool IsDocument(const CString& title, const CString& extension, const std::function<CString()>& pathOf,
+                const DocumentExtensionList& list)
+{
+    if (title.IsEmpty() || title[0] == L'~' || title.Left(8) == L"Preview_")
+        return false;
+    if (!list.Contains(extension) || extension.CompareNoCase(L".TXT") == 0)
+        return false;
+    // Brief.doc beside Brief.doc.tif is the image's source, not a document of its own.
+    if (extension.CompareNoCase(L".DOC") == 0)
+    {
+        const CString path = pathOf();
+        if (FileExists(path + L".tif") || FileExists(path + L".jpg"))
+            return false;
+    }
+    return true;
+}
 } // namespace
+
+DocumentExtensionList::DocumentExtensionList(const CString& extensions) : m_Text(extensions)
+{
+    int start = 0;
+    for (;;)
+    {
+        CString word = extensions.Tokenize(L" ;,\t\r\n", start);
+        if (start < 0)
+            break;
+        word.TrimLeft(L'*');
+        m_Words.push_back(word);
+    }
+}
+
+bool DocumentExtensionList::Contains(const CString& extension) const
+{
+    if (extension.IsEmpty())
+        return false;
+    for (const CString& word : m_Words)
+        if (word.GetLength() == extension.GetLength() && word.CompareNoCase(extension) == 0)
+            return true;
+    return false;
+}
 
 int NextNumberedFileName(const CString& directory, const CString& prefix, int digits, int& counter,
                          const CString& extension, CString& fullPath, CString& fileName)
@@ -70,6 +124,7 @@ BOOL MoveSideFileAfterCopy(const CString& sourcePath, const CString& sourceDrive
 
 DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& extensions)
 {
+    const DocumentExtensionList& list = ListOf(extensions);
     DirectoryLevel level;
     CFileFind find;
     BOOL more = find.FindFile(BuildFilename(directory, L"*.*"));
@@ -84,8 +139,13 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
             if (IsListedDirectory(name))
                 level.SubDirectories.push_back(name);
         }
-        else if (IsDocumentFile(find.GetFilePath(), extensions))
-            level.Files.emplace_back(name, find.GetFileTitle());
+        else
+        {
+            CString drive, folder, title, extension;
+            SplitPath(name, drive, folder, title, extension);
+            if (IsDocument(title, extension, [&find] { return find.GetFilePath(); }, list))
+                level.Files.emplace_back(name, find.GetFileTitle());
+        }
     }
     return level;
 }
@@ -94,28 +154,10 @@ BOOL IsDocumentFile(const CString& path, const CString& extensions)
 {
     CString drive, folder, title, extension;
     SplitPath(path, drive, folder, title, extension);
-    if (title.IsEmpty() || title[0] == L'~' || title.Left(8) == L"Preview_")
-        return FALSE;
-    if (!IsExtensionInList(extension, extensions) || extension.CompareNoCase(L".TXT") == 0)
-        return FALSE;
-    // Brief.doc beside Brief.doc.tif is the image's source, not a document of its own.
-    if (extension.CompareNoCase(L".DOC") == 0 && (FileExists(path + L".tif") || FileExists(path + L".jpg")))
-        return FALSE;
-    return TRUE;
+    return IsDocument(title, extension, [&path] { return path; }, DocumentExtensionList(extensions)) ? TRUE : FALSE;
 }
 
 BOOL IsExtensionInList(const CString& extension, const CString& extensions)
 {
-    if (extension.IsEmpty())
-        return FALSE;
-    int start = 0;
-    for (;;)
-    {
-        CString word = extensions.Tokenize(L" ;,\t\r\n", start);
-        if (start < 0)
-            return FALSE;
-        word.TrimLeft(L'*');
-        if (word.CompareNoCase(extension) == 0)
-            return TRUE;
-    }
+    return DocumentExtensionList(extensions).Contains(extension) ? TRUE : FALSE;
 }

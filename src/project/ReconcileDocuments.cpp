@@ -46,6 +46,7 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
     {
         CDocumentRecordInsertScope scope(std::unique_ptr<CTreeEntry>(pRecord), pParent, &pList);
         scope.SetNotifyViews(0);
+        scope.SetNotifyModified(0);
         scope.SetMark(0);
         const bool atTop = g_Options.GetNeue_Dokumente_vorne_einfugen() != 0;
         scope.SetAppend(atTop ? 0 : 1);
@@ -55,4 +56,10 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
     pRecord->SetDocument(FindTreeDocument(pParent));
     map.SetAt(key, pRecord);
     return pRecord;
+}
+
+void NotifyDocumentRecordsAdded(CTreeEntry* pLastRecord)
+{
+    if (pLastRecord != nullptr)
+        CTreeInsertScopeBase::NotifyInserted(pLastRecord);
 }

@@ -95,7 +95,8 @@ public:
     void ReconcileShallow();
     void ReconcileWithDirectory(int deep);
     void SyncSubDirectory(const CString& name, int deep);
-    void AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map);
+    // The record made for the file, null when none was; the caller sends the notice.
+    CTreeEntry* AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map);
     // Before the tree refills the archive's items: shallow, then the sort by shown names;
     // nothing while the refill switch is off.
     void RefreshChildren();

@@ -149,3 +149,24 @@ TEST(DirectoryFilesTest, MoveSideFileAfterCopyKeepsTheSideFileWhenItsCopyFails)
     EXPECT_FALSE(MoveSideFileAfterCopy(base + L"Alt.tif", L"", base, L"Alt", base + L"Ziel/Neu.tif", sidePath));
     EXPECT_EQ(CScratchFolder::Read(folder / "Alt.txt"), "text");
 }
+
+// The listing keeps the split list between calls; another list must count at once.
+TEST(DirectoryFilesTest, ListDirectoryLevelTakesEachCallsOwnExtensionList)
+{
+    CScratchFolder folder;
+    for (const char* name : {"scan.pdf", "bild.TIF", "brief.odt"})
+        CScratchFolder::Write(folder / name, "x");
+    const auto files = [&folder](const wchar_t* extensions)
+    {
+        std::vector<CString> names;
+        for (const auto& [name, title] : ListDirectoryLevel(W(folder.Path()), extensions).Files)
+            names.push_back(name);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(files(L"*.pdf"), std::vector<CString>{L"scan.pdf"});
+    EXPECT_EQ(files(L"*.pdf"), std::vector<CString>{L"scan.pdf"});
+    EXPECT_EQ(files(L".tif;.odt"), (std::vector<CString>{L"bild.TIF", L"brief.odt"}));
+    EXPECT_EQ(files(L""), std::vector<CString>{});
+    EXPECT_EQ(files(L"*.pdf"), std::vector<CString>{L"scan.pdf"});
+}
