@@ -56,6 +56,16 @@ bool IsDocument(const CString& title, const CString& extension, const std::funct
     }
     return true;
 }
+
+// A to Z as a to z, as CompareNoCase folds them; nothing else.
+std::wstring FoldedAscii(const wchar_t* text, size_t length)
+{
+    std::wstring folded(text, length);
+    for (wchar_t& c : folded)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return folded;
+}
 } // namespace
 
 DocumentExtensionList::DocumentExtensionList(const CString& extensions) : m_Text(extensions)
@@ -67,7 +77,7 @@ DocumentExtensionList::DocumentExtensionList(const CString& extensions) : m_Text
         if (start < 0)
             break;
         word.TrimLeft(L'*');
-        m_Words.push_back(word);
+        m_Words.insert(FoldedAscii(word.GetString(), static_cast<size_t>(word.GetLength())));
     }
 }
 
@@ -75,10 +85,7 @@ bool DocumentExtensionList::Contains(const CString& extension) const
 {
     if (extension.IsEmpty())
         return false;
-    for (const CString& word : m_Words)
-        if (word.GetLength() == extension.GetLength() && word.CompareNoCase(extension) == 0)
-            return true;
-    return false;
+    return m_Words.count(FoldedAscii(extension.GetString(), static_cast<size_t>(extension.GetLength()))) != 0;
 }
 
 int NextNumberedFileName(const CString& directory, const CString& prefix, int digits, int& counter,

@@ -6,6 +6,8 @@
 
 #include "platform/CString.h"
 
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,7 +43,8 @@ public:
 
 private:
     CString m_Text;
-    std::vector<CString> m_Words;
+    // Folded as CompareNoCase folds.
+    std::unordered_set<std::wstring> m_Words;
 };
 
 // Links are never followed: a link to a directory is no sub-directory. A directory
