@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace
 {
@@ -38,17 +39,46 @@ const DocumentExtensionList& ListOf(const CString& extensions)
     return *last;
 }
 
-// The file's title and extension as SplitPath gives them; its path is made only for the
-// one kind that asks about its neighbours.
-bool IsDocument(const CString& title, const CString& extension, const std::function<CString()>& pathOf,
-                const DocumentExtensionList& list)
+// A path's title and extension as SplitPath cuts them: the name after the last slash or
+// backslash, the extension from the name's last "." on.
+struct NameParts
 {
-    if (title.IsEmpty() || title[0] == L'~' || title.Left(8) == L"Preview_")
+    std::wstring_view title;
+    std::wstring_view extension;
+};
+
+NameParts PartsOf(std::wstring_view path)
+{
+    const size_t separator = path.find_last_of(L"/\\");
+    const std::wstring_view name = separator == std::wstring_view::npos ? path : path.substr(separator + 1);
+    const size_t point = name.rfind(L'.');
+    if (point == std::wstring_view::npos)
+        return {name, {}};
+    return {name.substr(0, point), name.substr(point)};
+}
+
+bool EqualsFolded(std::wstring_view text, std::wstring_view folded)
+{
+    if (text.size() != folded.size())
         return false;
-    if (!list.Contains(extension) || extension.CompareNoCase(L".TXT") == 0)
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const wchar_t c = text[i];
+        if ((c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c) != folded[i])
+            return false;
+    }
+    return true;
+}
+
+// Its path is made only for the one kind that asks about its neighbours.
+bool IsDocument(const NameParts& parts, const std::function<CString()>& pathOf, const DocumentExtensionList& list)
+{
+    if (parts.title.empty() || parts.title[0] == L'~' || parts.title.substr(0, 8) == L"Preview_")
+        return false;
+    if (!list.Contains(parts.extension) || EqualsFolded(parts.extension, L".txt"))
         return false;
     // Brief.doc beside Brief.doc.tif is the image's source, not a document of its own.
-    if (extension.CompareNoCase(L".DOC") == 0)
+    if (EqualsFolded(parts.extension, L".doc"))
     {
         const CString path = pathOf();
         if (FileExists(path + L".tif") || FileExists(path + L".jpg"))
@@ -58,9 +88,9 @@ bool IsDocument(const CString& title, const CString& extension, const std::funct
 }
 
 // A to Z as a to z, as CompareNoCase folds them; nothing else.
-std::wstring FoldedAscii(const wchar_t* text, size_t length)
+std::wstring FoldedAscii(std::wstring_view text)
 {
-    std::wstring folded(text, length);
+    std::wstring folded(text);
     for (wchar_t& c : folded)
         if (c >= L'A' && c <= L'Z')
             c = static_cast<wchar_t>(c - L'A' + L'a');
@@ -77,15 +107,18 @@ DocumentExtensionList::DocumentExtensionList(const CString& extensions) : m_Text
         if (start < 0)
             break;
         word.TrimLeft(L'*');
-        m_Words.insert(FoldedAscii(word.GetString(), static_cast<size_t>(word.GetLength())));
+        m_Words.push_back(FoldedAscii(word.str()));
     }
 }
 
-bool DocumentExtensionList::Contains(const CString& extension) const
+bool DocumentExtensionList::Contains(std::wstring_view extension) const
 {
-    if (extension.IsEmpty())
+    if (extension.empty())
         return false;
-    return m_Words.count(FoldedAscii(extension.GetString(), static_cast<size_t>(extension.GetLength()))) != 0;
+    for (const std::wstring& word : m_Words)
+        if (EqualsFolded(extension, word))
+            return true;
+    return false;
 }
 
 int NextNumberedFileName(const CString& directory, const CString& prefix, int digits, int& counter,
@@ -146,25 +179,19 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
             if (IsListedDirectory(name))
                 level.SubDirectories.push_back(name);
         }
-        else
-        {
-            CString drive, folder, title, extension;
-            SplitPath(name, drive, folder, title, extension);
-            if (IsDocument(title, extension, [&find] { return find.GetFilePath(); }, list))
-                level.Files.emplace_back(name, find.GetFileTitle());
-        }
+        else if (IsDocument(PartsOf(name.str()), [&find] { return find.GetFilePath(); }, list))
+            level.Files.emplace_back(name, find.GetFileTitle());
     }
     return level;
 }
 
 BOOL IsDocumentFile(const CString& path, const CString& extensions)
 {
-    CString drive, folder, title, extension;
-    SplitPath(path, drive, folder, title, extension);
-    return IsDocument(title, extension, [&path] { return path; }, DocumentExtensionList(extensions)) ? TRUE : FALSE;
+    return IsDocument(PartsOf(path.str()), [&path] { return path; }, DocumentExtensionList(extensions)) ? TRUE
+                                                                                                        : FALSE;
 }
 
 BOOL IsExtensionInList(const CString& extension, const CString& extensions)
 {
-    return DocumentExtensionList(extensions).Contains(extension) ? TRUE : FALSE;
+    return DocumentExtensionList(extensions).Contains(extension.str()) ? TRUE : FALSE;
 }

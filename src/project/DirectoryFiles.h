@@ -7,7 +7,7 @@
 #include "platform/CString.h"
 
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,12 +39,12 @@ class DocumentExtensionList
 public:
     explicit DocumentExtensionList(const CString& extensions);
     const CString& GetText() const { return m_Text; }
-    bool Contains(const CString& extension) const;
+    bool Contains(std::wstring_view extension) const;
 
 private:
     CString m_Text;
     // Folded as CompareNoCase folds.
-    std::unordered_set<std::wstring> m_Words;
+    std::vector<std::wstring> m_Words;
 };
 
 // Links are never followed: a link to a directory is no sub-directory. A directory

@@ -170,3 +170,24 @@ TEST(DirectoryFilesTest, ListDirectoryLevelTakesEachCallsOwnExtensionList)
     EXPECT_EQ(files(L""), std::vector<CString>{});
     EXPECT_EQ(files(L"*.pdf"), std::vector<CString>{L"scan.pdf"});
 }
+
+// The listing cuts each name as SplitPath cuts a path: after a backslash, at the last ".".
+TEST(DirectoryFilesTest, ListDirectoryLevelJudgesEachNameAsItsPathWouldBeJudged)
+{
+    CScratchFolder folder;
+    const std::vector<std::string> names = {"scan.PDF", "~$temp.pdf", "Preview_1.pdf", "Preview.pdf", "notiz.txt",
+                                            "a\\~b.pdf", "a\\b.pdf", "ohne", ".pdf", "Bericht.tar.pdf", "bild.tif.txt"};
+    for (const std::string& name : names)
+        CScratchFolder::Write(folder / name, "x");
+    std::vector<CString> listed;
+    for (const auto& [name, title] : ListDirectoryLevel(W(folder.Path()), Extensions).Files)
+        listed.push_back(name);
+    std::sort(listed.begin(), listed.end());
+    std::vector<CString> judged;
+    for (const std::string& name : names)
+        if (IsDocumentFile(W(folder / name), Extensions))
+            judged.push_back(W(name));
+    std::sort(judged.begin(), judged.end());
+    EXPECT_EQ(listed, judged);
+    EXPECT_EQ(judged, (std::vector<CString>{L"Bericht.tar.pdf", L"Preview.pdf", L"a\\b.pdf", L"scan.PDF"}));
+}
