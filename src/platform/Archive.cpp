@@ -27,13 +27,7 @@ using archive_units::shortWidePrefix;
 
 using archive_units::PutLittleEndian;
 
-template <typename U> U GetLittleEndian(const BYTE* in)
-{
-    U value = 0;
-    for (size_t i = 0; i < sizeof(U); ++i)
-        value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
-    return value;
-}
+using archive_units::GetLittleEndian;
 
 void AppendUnitsLittleEndian(std::u16string& units, const BYTE* bytes, size_t count)
 {
@@ -262,6 +256,18 @@ size_t CArchive::ReadAvailable(void* data, size_t count)
     return done;
 }
 
+template <typename U> void CArchive::ReadUnsigned(U& value)
+{
+    BYTE bytes[sizeof(U)];
+    ReadBytes(bytes, sizeof(bytes));
+    value = GetLittleEndian<U>(bytes);
+}
+
+template void CArchive::ReadUnsigned(BYTE&);
+template void CArchive::ReadUnsigned(WORD&);
+template void CArchive::ReadUnsigned(DWORD&);
+template void CArchive::ReadUnsigned(ULONGLONG&);
+
 void CArchive::ReadBytes(void* data, size_t count)
 {
     // Only an open loading archive has buffered bytes, so the common case needs no checks.
@@ -353,12 +359,6 @@ CArchive& CArchive::operator<<(wchar_t ch)
     return *this << static_cast<WORD>(ch);
 }
 
-CArchive& CArchive::operator>>(BYTE& by)
-{
-    ReadBytes(&by, 1);
-    return *this;
-}
-
 CArchive& CArchive::operator>>(char& ch)
 {
     BYTE by = 0;
@@ -372,14 +372,6 @@ CArchive& CArchive::operator>>(bool& b)
     BYTE by = 0;
     *this >> by;
     b = by != 0;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(WORD& w)
-{
-    BYTE bytes[2];
-    ReadBytes(bytes, sizeof(bytes));
-    w = GetLittleEndian<WORD>(bytes);
     return *this;
 }
 
@@ -399,35 +391,11 @@ CArchive& CArchive::operator>>(wchar_t& ch)
     return *this;
 }
 
-CArchive& CArchive::operator>>(LONG& l)
-{
-    DWORD value = 0;
-    *this >> value;
-    l = static_cast<LONG>(value);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(DWORD& dw)
-{
-    BYTE bytes[4];
-    ReadBytes(bytes, sizeof(bytes));
-    dw = GetLittleEndian<DWORD>(bytes);
-    return *this;
-}
-
 CArchive& CArchive::operator>>(LONGLONG& dwdw)
 {
     ULONGLONG value = 0;
     *this >> value;
     dwdw = static_cast<LONGLONG>(value);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(ULONGLONG& dwdw)
-{
-    BYTE bytes[8];
-    ReadBytes(bytes, sizeof(bytes));
-    dwdw = GetLittleEndian<ULONGLONG>(bytes);
     return *this;
 }
 
@@ -452,14 +420,6 @@ CArchive& CArchive::operator>>(float& f)
     DWORD value = 0;
     *this >> value;
     f = std::bit_cast<float>(value);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& d)
-{
-    ULONGLONG value = 0;
-    *this >> value;
-    d = std::bit_cast<double>(value);
     return *this;
 }
 
@@ -584,6 +544,17 @@ void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
         const BYTE* const in = m_pBuf + m_nBufCur;
         const auto nUnits = static_cast<size_t>(nLength);
         m_nBufCur += 2 * nUnits;
+        // A short text longer than the one it replaces is made new at its length from
+        // its characters, rather than grown and filled with zeros first.
+        if (nUnits > str.str().capacity() && nUnits <= textChunk)
+        {
+            wchar_t chars[textChunk];
+            const bool surrogates = archive_units::GetUnits(chars, in, nUnits);
+            str = CString(std::wstring(chars, nUnits));
+            if (surrogates)
+                archive_units::JoinSurrogatePairs(str);
+            return;
+        }
         wchar_t* const out = str.GetBufferSetLength(static_cast<int>(nUnits));
         if (archive_units::GetUnits(out, in, nUnits))
             archive_units::JoinSurrogatePairs(str);

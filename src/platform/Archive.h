@@ -177,6 +177,10 @@ private:
     // written the value; WriteUnsigned writes it any way.
     template <typename U> bool PutInBuffer(U value);
     template <typename U> void WriteUnsigned(U value); // little-endian
+    // The same for reading: the buffer nearly always holds the whole value. TakeFromBuffer
+    // answers false when it has not read the value; ReadUnsigned reads it any way.
+    template <typename U> bool TakeFromBuffer(U& value);
+    template <typename U> void ReadUnsigned(U& value);
     void WriteBytes(const void* data, size_t count);
     void ReadBytes(void* data, size_t count); // all or endOfFile
     size_t ReadAvailable(void* data, size_t count);
@@ -201,6 +205,9 @@ private:
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
     DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
     DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
+    // The entry of each element of an array this archive made (holder: its entry), 0 for
+    // an element it did not make.
+    std::vector<DWORD> ElementIndexes(const CObArray& array, DWORD nHolder);
     void DeleteMadeWhileReading(size_t index);
     void DeleteObjectsDoneWith();
     [[noreturn]] void Throw(int cause) const;
@@ -294,6 +301,60 @@ inline CArchive& CArchive::operator<<(float f)
 inline CArchive& CArchive::operator<<(double d)
 {
     return *this << std::bit_cast<ULONGLONG>(d);
+}
+
+template <typename U> bool CArchive::TakeFromBuffer(U& value)
+{
+    // Only an open loading archive has buffered bytes to read.
+    if (m_nBufCur + sizeof(U) > m_nBufMax)
+        return false;
+    value = archive_units::GetLittleEndian<U>(m_pBuf + m_nBufCur);
+    m_nBufCur += sizeof(U);
+    return true;
+}
+
+inline CArchive& CArchive::operator>>(BYTE& by)
+{
+    if (!TakeFromBuffer(by))
+        ReadUnsigned(by);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(WORD& w)
+{
+    if (!TakeFromBuffer(w))
+        ReadUnsigned(w);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(DWORD& dw)
+{
+    if (!TakeFromBuffer(dw))
+        ReadUnsigned(dw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(LONG& l)
+{
+    DWORD value = 0;
+    *this >> value;
+    l = static_cast<LONG>(value);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(ULONGLONG& dwdw)
+{
+    if (!TakeFromBuffer(dwdw))
+        ReadUnsigned(dwdw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(double& d)
+{
+    ULONGLONG value = 0;
+    *this >> value;
+    d = std::bit_cast<double>(value);
+    return *this;
 }
 
 inline CArchive& CArchive::operator<<(const CString& str)

@@ -23,6 +23,12 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
 
 DWORD CArchive::LoadedIndexOf(const CObject* pOb)
 {
+    if (pOb == nullptr)
+        return 0;
+    // Asked nearly always of the object made last (an array just read, with nothing in
+    // it), which needs no table: no later entry can hold its address.
+    if (m_loadArray.size() > 1 && m_loadArray.back().pObject == pOb)
+        return static_cast<DWORD>(m_loadArray.size() - 1);
     // Built on first use, so that loads which hand out no ownership never pay for it.
     if (!m_bIndexByPointer)
     {
@@ -33,7 +39,7 @@ DWORD CArchive::LoadedIndexOf(const CObject* pOb)
                 m_loadMap.Insert(m_loadArray[i].pObject, static_cast<DWORD>(i));
         }
     }
-    const DWORD index = pOb != nullptr ? m_loadMap.Find(pOb) : 0;
+    const DWORD index = m_loadMap.Find(pOb);
     return index != 0 && m_loadArray[index].pObject == pOb ? index : 0;
 }
 
@@ -53,9 +59,30 @@ void CArchive::DeleteMadeWhileReading(size_t index)
     }
 }
 
+std::vector<DWORD> CArchive::ElementIndexes(const CObArray& array, DWORD nHolder)
+{
+    // The elements made new for the array were entered in the order they were read, which
+    // is the array's order: they are found by going along the entries, without the table.
+    // Anything else, a back-reference say, is looked up.
+    std::vector<DWORD> indexes(static_cast<size_t>(array.GetSize()), 0);
+    size_t next = nHolder + 1;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+    {
+        const CObject* pOb = array.GetAt(i);
+        while (nHolder != 0 && next < m_loadArray.size() && m_loadArray[next].nMadeFor != nHolder)
+            ++next;
+        if (nHolder != 0 && pOb != nullptr && next < m_loadArray.size() && m_loadArray[next].pObject == pOb)
+            indexes[static_cast<size_t>(i)] = static_cast<DWORD>(next++);
+        else
+            indexes[static_cast<size_t>(i)] = LoadedIndexOf(pOb);
+    }
+    return indexes;
+}
+
 void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep)
 {
     const DWORD nHolder = LoadedIndexOf(&array);
+    const std::vector<DWORD> indexes = ElementIndexes(array, nHolder);
     // Made new for the array and taken by nobody.
     const auto isOwnElement = [&](DWORD index)
     {
@@ -67,14 +94,13 @@ void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>
     {
         if (!keep(array.GetAt(i)))
             continue;
-        const DWORD index = LoadedIndexOf(array.GetAt(i));
+        const DWORD index = indexes[static_cast<size_t>(i)];
         if (!isOwnElement(index))
         {
             for (DWORD undo : taken)
                 m_loadArray[undo].owner = Owner::none;
-            for (INT_PTR j = 0; j < array.GetSize(); ++j)
+            for (DWORD element : indexes)
             {
-                const DWORD element = LoadedIndexOf(array.GetAt(j));
                 if (isOwnElement(element))
                 {
                     delete m_loadArray[element].pObject;
@@ -88,12 +114,9 @@ void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>
         m_loadArray[index].owner = Owner::taken;
         taken.push_back(index);
     }
-    for (INT_PTR i = 0; i < array.GetSize(); ++i)
-    {
-        const DWORD index = LoadedIndexOf(array.GetAt(i));
+    for (DWORD index : indexes)
         if (isOwnElement(index))
             m_loadArray[index].owner = Owner::archive;
-    }
 }
 
 bool CArchive::TakeIfNew(const CObject* pOb)
