@@ -51,6 +51,30 @@ std::vector<CString> Elements(const CString& path, bool backslashSeparates)
     return elements;
 }
 
+// Nothing to fold, as in nearly every path the program builds: no backslash, no empty
+// element but at the ends, no "." or "..".
+bool IsAlreadyNormal(const CString& path)
+{
+    const wchar_t* text = path.GetString();
+    const int length = path.GetLength();
+    int start = 0;
+    for (int i = 0; i <= length; ++i)
+    {
+        const wchar_t ch = i < length ? text[i] : L'/';
+        if (ch == L'\\')
+            return false;
+        if (ch != L'/')
+            continue;
+        const int size = i - start;
+        if (size == 0 && i != 0 && i != length)
+            return false;
+        if (text[start] == L'.' && (size == 1 || (size == 2 && text[start + 1] == L'.')))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 CString Joined(bool rooted, const std::vector<CString>& elements, bool trailingSeparator)
 {
     CString path = rooted ? CString(L"/") : CString();
@@ -68,7 +92,7 @@ CString Joined(bool rooted, const std::vector<CString>& elements, bool trailingS
 
 CString LexicallyNormalPath(const CString& path)
 {
-    if (path.IsEmpty())
+    if (path.IsEmpty() || IsAlreadyNormal(path))
         return path;
     const bool rooted = IsSeparator(path[0]);
     // A path that ends in a separator, ".", or a folded "..", names a folder and keeps
