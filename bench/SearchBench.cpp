@@ -1,10 +1,17 @@
-// Times a full-text search (the second kind of search) for two words over a generated
-// project of 10,000 documents in 100 folders, each with a recognised-text side file of
-// about 2 KB, beside `grep -l -F` over the same side files, and prints both wall-clock
-// times and their ratio. The files are made below the temporary folder and removed
-// afterwards.
-// Run by hand: build/bench/search
+// Times the full-text search (the second kind of search) over a generated project of
+// 10,000 documents in 100 folders, each with a recognised-text side file of about 2 KB
+// of German UTF-8 text, beside `grep -r -l -F` over the same side files, for three words
+// found in 12, 300 and 2,500 of the files. The search is typed as a user types it, in
+// mixed case with umlauts; grep is given the word as the files spell it. Each turn runs
+// the search and grep one after the other, in alternating order; per word it prints the
+// medians of the turns and the median of the per-turn ratios, by processor time (the
+// search thread's, grep's own) and by wall clock, and the load average before and after,
+// since the machine may be shared. The files are made below the temporary folder and
+// removed afterwards.
+// Run: cmake --build build --target orva_bench_search && build/bench/search [turns]
+// (7 turns unless given).
 
+#include "ThreadCpuClock.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
 #include "folders/FolderClassRegistration.h"
@@ -17,33 +24,76 @@
 #include "project/Projekt.h"
 #include "project/Verzeichnis.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace
 {
 constexpr int FolderCount = 100;
 constexpr int DocumentsPerFolder = 100;
-constexpr int SideFileBytes = 2048;
+constexpr int DocumentCount = FolderCount * DocumentsPerFolder;
+constexpr size_t SideFileBytes = 2048;
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
+struct Word
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const char* inFiles; // as the side files spell it
+    const char* typed;   // as the user types it
+    int files;           // how many side files hold it
+    int offset;          // picks which files
+};
+
+const Word Words[] = {
+    {"Grundsteuerbescheid", "grundsteuerBESCHEID", 12, 0},
+    {"Müllgebühren", "müllgebühren", 300, 3001},
+    {"Kfz-Versicherung", "KFZ-versicherung", 2500, 6007},
+};
+
+// 5761 is prime to 10,000, so n -> n * 5761 mod 10,000 runs through every number
+// once and exactly `files` documents are picked.
+bool Holds(const Word& word, int n)
+{
+    return (static_cast<long>(n) * 5761 + word.offset) % DocumentCount < word.files;
 }
 
-// Every seventh document names both words; the rest of each text is filler.
+const char* const Filler[] = {
+    "Sehr geehrte Damen und Herren, ",
+    "wir bestätigen den Eingang Ihres Schreibens vom 12. März. ",
+    "Die Überweisung erfolgt zum Monatsende auf das bekannte Konto. ",
+    "Bitte prüfen Sie die beigefügten Unterlagen sorgfältig.\n",
+    "Für Rückfragen stehen wir Ihnen gern zur Verfügung. ",
+    "Mit freundlichen Grüßen aus München\n",
+    "Zahlbar innerhalb von 14 Tagen ohne Abzug. ",
+    "Öffnungszeiten: Montag bis Freitag 8 bis 17 Uhr.\n",
+};
+
 std::string SideText(int n)
 {
-    std::string text = n % 7 == 0 ? "Angebot der Firma Meier " : "Rechnung vom Montag ";
-    while (text.size() < SideFileBytes)
-        text += "Lorem ipsum dolor sit amet consectetur adipiscing elit ";
+    std::string text = "Dokument " + std::to_string(n) + "\n";
+    for (size_t k = static_cast<size_t>(n); text.size() < SideFileBytes; k = k * 7 + 3)
+        text += Filler[k % std::size(Filler)];
     text.resize(SideFileBytes);
+    // A cut through a multi-byte character would make the file Windows-1252.
+    while ((static_cast<unsigned char>(text.back()) & 0xC0) == 0x80 ||
+           static_cast<unsigned char>(text.back()) >= 0xC0)
+        text.pop_back();
+    for (const Word& word : Words)
+        if (Holds(word, n))
+            text.insert(text.find(' ', (static_cast<size_t>(n) * 37) % (text.size() / 2)) + 1,
+                        std::string(word.inFiles) + " ");
     return text;
 }
 
@@ -51,27 +101,97 @@ class CBenchPane : public ISearchPaneValues, public ITreeModelShell
 {
 public:
     explicit CBenchPane(CTreeDocument* pDocument) : m_pDocument(pDocument) {}
-    CString GetSearchText() override { return L"angebot meier"; }
+    CString GetSearchText() override { return Text; }
     int GetScope() override { return 0; }
     int GetMode() override { return 1; }
     void ClearResults() override { Rows = 0; }
     void PostDocumentChanged() override {}
     CTreeDocument* GetActiveTreeDocument() override { return m_pDocument; }
 
+    CString Text;
     int Rows = 0;
 
 private:
     CTreeDocument* m_pDocument;
 };
+
+struct Times
+{
+    double cpu = 0;
+    double wall = 0;
+};
+
+double Seconds(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+Times TimeSearch(CBenchPane& pane, const Word& word)
+{
+    pane.Text = FromUTF8(word.typed);
+    const double cpu = ThreadCpuSeconds();
+    const auto wall = std::chrono::steady_clock::now();
+    RunSearchNow();
+    return {ThreadCpuSeconds() - cpu,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count()};
+}
+
+// grep writes its list into a file: given /dev/null it would stop at the first hit.
+Times TimeGrep(const std::filesystem::path& root, const Word& word, const std::string& listFile, int& found)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, listFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string rootText = root.string();
+    std::vector<std::string> arguments = {"grep",       "-r",    "-l", "-F", "--include=*.txt",
+                                          word.inFiles, rootText};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const auto wall = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), environ) != 0)
+    {
+        std::perror("grep");
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    posix_spawn_file_actions_destroy(&actions);
+    found = 0;
+    std::ifstream list(listFile);
+    for (std::string line; std::getline(list, line);)
+        ++found;
+    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), seconds};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void PrintLoad(const char* when)
+{
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+}
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("orva-search-bench-" + std::to_string(::getpid()));
+    const std::string listFile = root.string() + ".grep";
 
     auto document = std::make_unique<CORVA_Dokument>();
     document->OnNewDocument();
@@ -94,7 +214,7 @@ int main()
             const int n = f * DocumentsPerFolder + d;
             const std::string file = "Dok" + std::to_string(n);
             std::ofstream(root / name / (file + ".tif")) << "x";
-            std::ofstream(root / name / (file + ".txt")) << SideText(n);
+            std::ofstream(root / name / (file + ".txt"), std::ios::binary) << SideText(n);
             auto* pDocument = new CDokumentendatei; // owned by the folder's list
             pDocument->SetBezeichnung(FromUTF8("Scan " + std::to_string(n)));
             pDocument->SetDateiname(FromUTF8(file + ".tif"));
@@ -107,26 +227,52 @@ int main()
     CBenchPane pane(document.get());
     SetTreeModelShell(&pane);
     SetSearchPaneValues(&pane);
-    SetSearchResultRowReceiver([&pane](const CString&, const CString&, const CString&, const CString&, CTreeEntry*)
-                               { ++pane.Rows; });
-    auto start = std::chrono::steady_clock::now();
-    RunSearchNow();
-    const double search = SecondsSince(start);
+    SetSearchResultRowReceiver([&pane](const CString&, const CString&, const CString&, const CString&,
+                                       CTreeEntry*) { ++pane.Rows; });
+
+    std::printf("documents %d in %d folders, %d turns\n", DocumentCount, FolderCount, turns);
+    PrintLoad("before");
+    int grepFound = 0;
+    for (const Word& word : Words)
+    {
+        // One untimed turn of each puts the files into the page cache.
+        TimeSearch(pane, word);
+        TimeGrep(root, word, listFile, grepFound);
+        std::vector<double> searchCpu, grepCpu, cpuRatios, searchWall, grepWall, wallRatios;
+        for (int turn = 0; turn < turns; ++turn)
+        {
+            Times search, grep;
+            if (turn % 2 == 0)
+            {
+                search = TimeSearch(pane, word);
+                grep = TimeGrep(root, word, listFile, grepFound);
+            }
+            else
+            {
+                grep = TimeGrep(root, word, listFile, grepFound);
+                search = TimeSearch(pane, word);
+            }
+            searchCpu.push_back(search.cpu);
+            grepCpu.push_back(grep.cpu);
+            cpuRatios.push_back(grep.cpu > 0 ? search.cpu / grep.cpu : 0.0);
+            searchWall.push_back(search.wall);
+            grepWall.push_back(grep.wall);
+            wallRatios.push_back(grep.wall > 0 ? search.wall / grep.wall : 0.0);
+        }
+        std::printf("\"%s\" in %d files: search found %d, grep %d%s\n", word.typed, word.files, pane.Rows,
+                    grepFound, pane.Rows == grepFound ? "" : "  (differ)");
+        std::printf("  processor  search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchCpu),
+                    Median(grepCpu), Median(cpuRatios));
+        std::printf("  wall       search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchWall),
+                    Median(grepWall), Median(wallRatios));
+    }
+    PrintLoad("after");
+
     SetSearchResultRowReceiver({});
     SetSearchPaneValues(nullptr);
     SetTreeModelShell(nullptr);
-
-    start = std::chrono::steady_clock::now();
-    const std::string command = "grep -r -l -F --include='*.txt' 'Angebot der Firma Meier' '" + root.string() +
-                                "' | wc -l > /dev/null";
-    const int status = std::system(command.c_str());
-    const double grep = SecondsSince(start);
-
-    std::printf("documents %d in %d folders, found %d\n", FolderCount * DocumentsPerFolder, FolderCount, pane.Rows);
-    std::printf("full-text search %.3f s\n", search);
-    std::printf("grep -l -F       %.3f s (exit %d)\n", grep, status);
-    std::printf("ratio            %.1f\n", grep > 0 ? search / grep : 0.0);
     document.reset();
     std::filesystem::remove_all(root);
+    std::remove(listFile.c_str());
     return 0;
 }

@@ -185,14 +185,8 @@ std::unique_ptr<CKiAnalysisResult> CKiGroupAnalysisRequest::Analyse()
 
 void AppendOcrTextPath(std::vector<CString>& paths, CDokumentendatei& document)
 {
-    CFilename candidate = WithExtension(document.GetFilePath(), L".txt");
-    if (!candidate.Exists())
-    {
-        CFilename sanitized = WithExtension(document.GetSanitizedFilePath(), L".txt");
-        if (sanitized.Exists())
-            candidate = sanitized;
-    }
-    paths.push_back(candidate);
+    const CString found = RecognizedTextFile(document);
+    paths.push_back(found.IsEmpty() ? CString(WithExtension(document.GetFilePath(), L".txt")) : found);
 }
 
 CString RecognizedTextForKi(CDokumentendatei& document)

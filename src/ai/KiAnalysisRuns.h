@@ -96,6 +96,6 @@ CString RecognizedTextForKi(CDokumentendatei& document);
 void StartKiAnalysis(CDokumentendatei& document);
 // The group of the open scan group's current document, from its main document on.
 void StartKiGroupAnalysis();
-// The document's ".txt" side file beside its file, else beside its sanitised path when
-// only that one exists; appended also when neither exists yet.
+// The document's recognised-text file (RecognizedTextFile); its ".txt" beside the file
+// when there is none yet.
 void AppendOcrTextPath(std::vector<CString>& paths, CDokumentendatei& document);

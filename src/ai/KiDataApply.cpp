@@ -4,6 +4,7 @@
 #include "documents/Dokumentendatei.h"
 #include "documents/SideFiles.h"
 #include "foundation/system/dates/DateParsing.h"
+#include "foundation/system/dates/LocaleDateReader.h"
 #include "foundation/system/desktop/Clipboard.h"
 #include "foundation/system/paths/PathParts.h"
 #include "model/TreeModifyScope.h"
@@ -40,6 +41,19 @@ void WriteDate(CDokumentendatei& document, const COleDateTime& date)
         document.SetDatumsangabe(1);
 }
 
+// The prompts ask for the date as "DD.MM.YYYY", so an answer's date is read day first
+// whatever the user's locale; another form is read as the date rules read it.
+COleDateTime ParseAnswerDate(const CString& text)
+{
+    constexpr DWORD DayMonthYearLocaleId = 1031;
+    CLocaleFacts dayMonthYear;
+    COleDateTime date;
+    if (FindLocaleFactsById(DayMonthYearLocaleId, dayMonthYear) &&
+        ReadLocaleDate(text, dayMonthYear, TRUE, date) == LocaleDateReading::Read)
+        return date;
+    return ParseDate(text);
+}
+
 CString CommentFromLine(const CStringArray& lines, INT_PTR first)
 {
     CString comment;
@@ -69,7 +83,7 @@ void ApplyKiPreviewChoice(CDokumentendatei& document, int mode, const CString& d
     }
     if (!date.IsEmpty() && (!fillEmpty || document.GetDatumsangabe() == 0))
     {
-        const COleDateTime parsed = ParseDate(date);
+        const COleDateTime parsed = ParseAnswerDate(date);
         if (parsed.GetStatus() == COleDateTime::valid)
             WriteDate(document, parsed);
     }
@@ -112,7 +126,7 @@ void ApplyKiDataFromFileOrClipboard(CDokumentendatei& document)
     const bool hasDate = lines.GetSize() >= 3 && !lines[2].IsEmpty();
     if (hasDate)
     {
-        date = ParseDate(lines[2]);
+        date = ParseAnswerDate(lines[2]);
         if (date.GetStatus() != COleDateTime::valid)
         {
             AfxMessageBox(

@@ -2,7 +2,9 @@
 // Writing an answer of the language model into a document record: the choice of the
 // preview dialog, and the quick path of "KI-Daten übernehmen" that takes the ".ki" side
 // file or the clipboard's text without a dialog. Both write under one modify scope, so
-// only a real change reaches the views, and then update the document's open form.
+// only a real change reaches the views, and then update the document's open form. The
+// date of an answer is read as day, month, year ("01.02.2024" is the 1st of February),
+// the form the prompts ask for, whatever the user's locale.
 
 #include "platform/CString.h"
 

@@ -2,6 +2,8 @@
 
 #include "ai/KiMapDrawing.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr CanvasColour Background{243, 247, 252};
@@ -21,6 +23,19 @@ const wchar_t* const Descriptions[] = {L"ORVA legt Anweisung und Dokumenttext in
                                        L"Prompt einfügen, Antwort der KI kopieren",
                                        L"ORVA trägt Beschreibung, Datum und Kommentar ein"};
 const wchar_t* const ArrowLabels[] = {L"Strg+V", L"Strg+C"};
+
+// The cards' geometry: three in a row with room for the arrows between them; each card's
+// texts below its picture, 6 in from its sides.
+int CardWidth(int width, int dpi)
+{
+    return (width - ScaleToDpi(136, dpi)) / 3;
+}
+constexpr int CardTop = 12;
+constexpr int PictureTop = 14;
+constexpr int TextTop = PictureTop + 54;
+constexpr int TextInset = 6;
+constexpr int TextBottomGap = 4;
+constexpr int TitleGap = 2;
 
 class Painter
 {
@@ -64,12 +79,12 @@ void DrawKiFlow(IDrawingCanvas& canvas, int width, int height, int dpi)
     auto s = [&p](int length) { return p.s(length); };
     canvas.RoundedRectangle({0, 0, width, height}, 0, Background, Background, 0);
 
-    const int cardWidth = (width - s(136)) / 3;
+    const int cardWidth = CardWidth(width, dpi);
     CanvasRect cards[3];
     for (int i = 0; i < 3; ++i)
     {
         const int left = s(12) + i * (cardWidth + s(56));
-        const CanvasRect card{left, s(12), left + cardWidth, height - s(12)};
+        const CanvasRect card{left, s(CardTop), left + cardWidth, height - s(CardTop)};
         cards[i] = card;
         canvas.RoundedRectangle(card, s(10), White, CardBorder, 1);
 
@@ -81,7 +96,7 @@ void DrawKiFlow(IDrawingCanvas& canvas, int width, int height, int dpi)
                     CanvasTextCentre | CanvasTextVerticalCentre | CanvasTextSingleLine);
 
         const int cx = (card.left + card.right) / 2;
-        const int y0 = card.top + s(14);
+        const int y0 = card.top + s(PictureTop);
         if (i == 0)
         {
             p.Page(cx - s(26), y0, cx + s(6), y0 + s(44), {14, 22, 30});
@@ -102,10 +117,11 @@ void DrawKiFlow(IDrawingCanvas& canvas, int width, int height, int dpi)
             canvas.Line({cx - s(2), y0 + s(38)}, {cx + s(9), y0 + s(24)}, Check, s(3));
         }
 
-        const CanvasRect text{card.left + s(6), y0 + s(54), card.right - s(6), card.bottom - s(4)};
+        const CanvasRect text{card.left + s(TextInset), card.top + s(TextTop), card.right - s(TextInset),
+                              card.bottom - s(TextBottomGap)};
         canvas.Text(Titles[i], text, CanvasFont::SemiBold, Title, CanvasTextCentre | CanvasTextWordWrap);
         const int titleHeight = canvas.TextHeight(Titles[i], CanvasFont::SemiBold, text.Width());
-        canvas.Text(Descriptions[i], {text.left, text.top + titleHeight + s(2), text.right, text.bottom},
+        canvas.Text(Descriptions[i], {text.left, text.top + titleHeight + s(TitleGap), text.right, text.bottom},
                     CanvasFont::Dialog, Description, CanvasTextCentre | CanvasTextWordWrap);
     }
 
@@ -120,4 +136,15 @@ void DrawKiFlow(IDrawingCanvas& canvas, int width, int height, int dpi)
         canvas.Text(ArrowLabels[i], {start - s(6), y - s(22), tip + s(6), y - s(4)}, CanvasFont::SemiBold, Label,
                     CanvasTextCentre | CanvasTextVerticalCentre | CanvasTextSingleLine);
     }
+}
+
+int KiFlowLeastHeight(IDrawingCanvas& canvas, int width, int dpi)
+{
+    auto s = [dpi](int length) { return ScaleToDpi(length, dpi); };
+    const int textWidth = CardWidth(width, dpi) - 2 * s(TextInset);
+    int texts = 0;
+    for (int i = 0; i < 3; ++i)
+        texts = std::max(texts, canvas.TextHeight(Titles[i], CanvasFont::SemiBold, textWidth) + s(TitleGap) +
+                                    canvas.TextHeight(Descriptions[i], CanvasFont::Dialog, textWidth));
+    return s(CardTop) + s(TextTop) + texts + s(TextBottomGap) + s(CardTop);
 }

@@ -5,3 +5,6 @@
 #include "platform/DrawingCanvas.h"
 
 void DrawKiFlow(IDrawingCanvas& canvas, int width, int height, int dpi);
+// The least height at which every card holds its title and its description whole, in
+// the canvas's fonts.
+int KiFlowLeastHeight(IDrawingCanvas& canvas, int width, int dpi);

@@ -2,6 +2,7 @@
 
 #include "ai/OllamaText.h"
 #include "foundation/system/jobs/ScopeGuard.h"
+#include "foundation/text/numbers/DurationTexts.h"
 #include "shell/ConfigJsonWriter.h"
 #include "shell/MainWindowReports.h"
 
@@ -17,11 +18,16 @@
 namespace
 {
 constexpr unsigned short ProgramPort = 11434;
-constexpr long ConnectTimeoutMs = 2000;
 
 std::atomic<unsigned short> g_port{ProgramPort};
 std::atomic<unsigned> g_testTimeoutMs{0};
 std::atomic<bool> g_shuttingDown{false};
+
+unsigned EffectiveTimeout(unsigned timeoutMs)
+{
+    const unsigned testTimeout = g_testTimeoutMs.load();
+    return testTimeout != 0 ? testTimeout : timeoutMs;
+}
 
 std::mutex g_runningMutex;
 std::condition_variable g_runningChanged;
@@ -60,6 +66,7 @@ struct Exchange
     std::string* pBody = nullptr;
     int lastStatus = 0;
     bool headersComplete = false;
+    bool tooLarge = false;
 };
 
 size_t ReceiveBody(char* data, size_t size, size_t count, void* pUser)
@@ -67,7 +74,10 @@ size_t ReceiveBody(char* data, size_t size, size_t count, void* pUser)
     auto* pExchange = static_cast<Exchange*>(pUser);
     const size_t bytes = size * count;
     if (pExchange->pBody->size() + bytes > OllamaMaxBodyBytes)
+    {
+        pExchange->tooLarge = true;
         return 0; // ends the transfer as a write error
+    }
     pExchange->pBody->append(data, bytes);
     return bytes;
 }
@@ -85,6 +95,17 @@ size_t ReceiveHeader(char* data, size_t size, size_t count, void* pUser)
     else if ((line == "\r\n" || line == "\n") && pExchange->lastStatus >= 200)
         pExchange->headersComplete = true;
     return size * count;
+}
+
+OllamaTransfer TransferOutcome(CURLcode result, const Exchange& exchange)
+{
+    if (result == CURLE_OK)
+        return OllamaTransfer::Complete;
+    if (exchange.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        return OllamaTransfer::TooLarge;
+    if (result == CURLE_OPERATION_TIMEDOUT)
+        return OllamaTransfer::TimedOut;
+    return exchange.headersComplete ? OllamaTransfer::Incomplete : OllamaTransfer::NoResponse;
 }
 
 int CheckShutDown(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -107,17 +128,30 @@ CString ConnectionFailure()
     return CString(L"Keine Verbindung zu Ollama (") + OllamaBaseAddress + L"). Läuft der Ollama-Dienst?";
 }
 
+// The message for an exchange that did not end in a whole response.
+CString TransferFailure(OllamaTransfer transfer, unsigned timeoutMs)
+{
+    switch (transfer)
+    {
+    case OllamaTransfer::Incomplete:
+        return L"Die Antwort des KI-Servers ist unvollständig.";
+    case OllamaTransfer::TooLarge:
+        return L"Die Antwort des KI-Servers ist zu groß.";
+    case OllamaTransfer::TimedOut:
+        return L"Der KI-Server antwortet nicht (Zeitüberschreitung). Es wurde " +
+               SecondsText(EffectiveTimeout(timeoutMs)) + L" gewartet.";
+    case OllamaTransfer::NoResponse:
+    case OllamaTransfer::Complete:
+        break;
+    }
+    return ConnectionFailure();
+}
+
 CString StatusText(const wchar_t* before, unsigned status, const wchar_t* after)
 {
     CString number;
     number.Format(L"%lu", static_cast<unsigned long>(status));
     return CString(before) + number + after;
-}
-
-unsigned EffectiveTimeout(unsigned timeoutMs)
-{
-    const unsigned testTimeout = g_testTimeoutMs.load();
-    return testTimeout != 0 ? testTimeout : timeoutMs;
 }
 
 // Reasoning models put "<think>…</think>" before the answer; only such a leading
@@ -142,17 +176,17 @@ void PostShowStatus(const CString& model)
 }
 } // namespace
 
-bool OllamaHttpRequest(const CString& verb, const CString& path, const std::string* pBody, unsigned timeoutMs,
-                       unsigned& status, std::string& responseBody)
+OllamaTransfer OllamaHttpRequest(const CString& verb, const CString& path, const std::string* pBody,
+                                 unsigned timeoutMs, unsigned& status, std::string& responseBody)
 {
     status = 0;
     responseBody.clear();
     RunningRequest running;
     if (!running.Admitted())
-        return false;
+        return OllamaTransfer::NoResponse;
     CURL* pCurl = curl_easy_init();
     if (pCurl == nullptr)
-        return false;
+        return OllamaTransfer::NoResponse;
     curl_slist* pHeaders = nullptr;
     CScopeGuard cleanup([] {},
                         [&]
@@ -173,11 +207,9 @@ bool OllamaHttpRequest(const CString& verb, const CString& path, const std::stri
     curl_easy_setopt(pCurl, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(pCurl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(pCurl, CURLOPT_USERAGENT, "ORVA/1.0");
-    curl_easy_setopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    // A stretch of the time-out without a byte moving ends the exchange.
-    curl_easy_setopt(pCurl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_LOW_SPEED_TIME, static_cast<long>((timeoutMs + 999) / 1000));
-    curl_easy_setopt(pCurl, CURLOPT_TIMEOUT_MS, ConnectTimeoutMs + 2L * static_cast<long>(timeoutMs));
+    curl_easy_setopt(pCurl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+    // An announced length beyond the limit is refused before a byte of it is read.
+    curl_easy_setopt(pCurl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(OllamaMaxBodyBytes));
     curl_easy_setopt(pCurl, CURLOPT_WRITEFUNCTION, ReceiveBody);
     curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, &exchange);
     curl_easy_setopt(pCurl, CURLOPT_HEADERFUNCTION, ReceiveHeader);
@@ -201,20 +233,17 @@ bool OllamaHttpRequest(const CString& verb, const CString& path, const std::stri
         curl_easy_setopt(pCurl, CURLOPT_CUSTOMREQUEST, method.c_str());
 
     const CURLcode result = curl_easy_perform(pCurl);
-    if (g_shuttingDown.load())
+    const OllamaTransfer outcome =
+        g_shuttingDown.load() ? OllamaTransfer::NoResponse : TransferOutcome(result, exchange);
+    if (outcome != OllamaTransfer::Complete)
     {
-        responseBody.clear();
-        return false;
-    }
-    if (result != CURLE_OK && !exchange.headersComplete)
-    {
-        responseBody.clear();
-        return false;
+        std::string().swap(responseBody);
+        return outcome;
     }
     long code = 0;
     if (curl_easy_getinfo(pCurl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
         status = static_cast<unsigned>(code);
-    return true;
+    return outcome;
 }
 
 bool OllamaListModels(CStringArray& names, CString& error)
@@ -223,9 +252,11 @@ bool OllamaListModels(CStringArray& names, CString& error)
     error.Empty();
     unsigned status = 0;
     std::string body;
-    if (!OllamaHttpRequest(L"GET", L"/api/tags", nullptr, OllamaListTimeoutMs, status, body))
+    const OllamaTransfer transfer =
+        OllamaHttpRequest(L"GET", L"/api/tags", nullptr, OllamaListTimeoutMs, status, body);
+    if (transfer != OllamaTransfer::Complete)
     {
-        error = ConnectionFailure();
+        error = TransferFailure(transfer, OllamaListTimeoutMs);
         return false;
     }
     if (status != 200)
@@ -272,9 +303,11 @@ bool OllamaGenerate(const CString& prompt, const char* systemText, const CString
     const std::string body = BuildGenerateBody(WideToUtf8(modelUsed), WideToUtf8(text), systemText);
     unsigned status = 0;
     std::string reply;
-    if (!OllamaHttpRequest(L"POST", L"/api/generate", &body, OllamaGenerateTimeoutMs, status, reply))
+    const OllamaTransfer transfer =
+        OllamaHttpRequest(L"POST", L"/api/generate", &body, OllamaGenerateTimeoutMs, status, reply);
+    if (transfer != OllamaTransfer::Complete)
     {
-        error = ConnectionFailure();
+        error = TransferFailure(transfer, OllamaGenerateTimeoutMs);
         return false;
     }
     if (status == 402)

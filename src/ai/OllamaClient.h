@@ -5,10 +5,10 @@
 // thread of the options dialog. The server has no authentication: any local process
 // listening on the port receives the texts.
 //
-// Time-outs: 2000 ms to connect; the caller's time-out for every silent stretch of
-// sending or receiving; 2000 ms plus twice the caller's time-out for the whole
-// exchange, so a server that trickles cannot hold a thread. A body beyond 32 MiB ends
-// the reading as a read failure: what was read stays.
+// Time-out: the caller's bounds the whole exchange, connecting included, so a server
+// that stalls or trickles cannot hold a thread longer. Only a response read to
+// its end counts: one cut off, beyond 32 MiB or late is a failure of its own and its
+// bytes are dropped, so no half answer reaches a document.
 
 #include "platform/Arrays.h"
 #include "platform/CString.h"
@@ -22,10 +22,20 @@ inline constexpr unsigned OllamaGenerateTimeoutMs = 120000;
 inline constexpr unsigned OllamaListTimeoutMs = 3000;
 inline constexpr size_t OllamaMaxBodyBytes = 32u * 1024u * 1024u;
 
-// True when a response arrived, whatever its status (0 when it had none readable);
-// false when none arrived. A null body sends none.
-bool OllamaHttpRequest(const CString& verb, const CString& path, const std::string* pBody, unsigned timeoutMs,
-                       unsigned& status, std::string& responseBody);
+// How one exchange ended.
+enum class OllamaTransfer
+{
+    Complete,   // a whole response arrived, whatever its status
+    NoResponse, // no connection, nothing readable came back, or the client shut down
+    Incomplete, // the connection broke off inside the response
+    TooLarge,   // the body passed OllamaMaxBodyBytes
+    TimedOut,   // the exchange outlasted its time-out
+};
+
+// Status (0 when none was readable) and body are set only for a complete response. A
+// null body sends none.
+OllamaTransfer OllamaHttpRequest(const CString& verb, const CString& path, const std::string* pBody,
+                                 unsigned timeoutMs, unsigned& status, std::string& responseBody);
 
 // The installed models' names in the order of the server's reply.
 bool OllamaListModels(CStringArray& names, CString& error);
@@ -44,6 +54,6 @@ void ShutDownOllamaClient();
 // How many exchanges are running now.
 int RunningOllamaRequests();
 
-// Tests reach a server of their own on another port, with time-outs of their own
-// (0 keeps the program's); the program never calls it.
+// Tests reach a server of their own on another port, with one time-out of their own for
+// every exchange (0 keeps the program's); the program never calls it.
 void ReplaceOllamaEndpointForTests(unsigned short port, unsigned timeoutMs);

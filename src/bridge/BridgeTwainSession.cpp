@@ -122,7 +122,7 @@ bool BridgeTwainSession::Acquire(const std::string& wanted, const std::string& o
     for (const SaneDeviceInfo& device : devices)
         if (device.name == m_source)
             request.deviceTitle = device.vendor + " " + device.model;
-    request.sources = {"Flatbed", "Automatic Document Feeder"};
+    request.sources = m_session.Sources();
     request.deviceSettings = m_session.CurrentSettings();
     request.onScan = [this](const SaneScanSettings& settings) { TransferPages(settings); };
     // The source's close request: disabled and closed at once, the loop ends.

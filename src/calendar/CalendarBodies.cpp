@@ -8,14 +8,11 @@
 
 #include <algorithm>
 
-namespace
+std::vector<CalendarListRow> LayoutCalendarList(const CCalendarViewState& view)
 {
-std::vector<CalendarListRow> LayoutListOf(const CCalendarViewState& view)
-{
-    return LayoutList({view.GetVisibleEntryMap(), [&view](int day) { return view.GetHolidayName(day); },
-                       CalendarDayNumber(GetCalendarToday()), view.IsCompact(), view.GetDpi()});
+    return LayoutList({view.GetVisibleEntryMap(), view.GetHolidayMap(), CalendarDayNumber(GetCalendarToday()),
+                       view.IsCompact(), view.GetDpi()});
 }
-} // namespace
 
 void DrawCalendarListBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body)
 {
@@ -37,13 +34,13 @@ void DrawCalendarScrollBar(CCalendarViewState& view, IDrawingCanvas& canvas, con
 
 int GetCalendarListContentHeight(const CCalendarViewState& view)
 {
-    return ListContentHeight(LayoutListOf(view), view.GetDpi());
+    return ListContentHeight(LayoutCalendarList(view), view.GetDpi());
 }
 
 void ScrollCalendarListToToday(CCalendarViewState& view)
 {
     const int position =
-        ListPositionOfToday(LayoutListOf(view), CalendarDayNumber(GetCalendarToday()), view.GetDpi());
+        ListPositionOfToday(LayoutCalendarList(view), CalendarDayNumber(GetCalendarToday()), view.GetDpi());
     view.UpdateScrollRange();
     view.SetScrollPosition(position);
     view.Repaint();

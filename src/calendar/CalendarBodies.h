@@ -4,10 +4,16 @@
 // subtracts its fixed band itself, clips its scrolled part and adds its hit regions to
 // the view. The list also answers its content height and scrolls itself to today.
 
+#include "calendar/CalendarListLayout.h"
 #include "platform/DrawingCanvas.h"
+
+#include <vector>
 
 class CCalendarViewState;
 struct CCalendarEntry;
+
+// The rows of the list the view shows: its current map, the holidays and today.
+std::vector<CalendarListRow> LayoutCalendarList(const CCalendarViewState& view);
 
 // The compact or the full list, by the view's compact flag.
 void DrawCalendarListBody(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect& body);

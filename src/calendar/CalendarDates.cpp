@@ -43,7 +43,7 @@ template <class TTable> CString NameOf(const TTable& german, const TTable& engli
 
 COleDateTime GetCalendarToday()
 {
-    return DateOnly(CurrentClockDate());
+    return CurrentClockDay();
 }
 
 COleDateTime DateOnly(const COleDateTime& date)

@@ -334,9 +334,7 @@ int ToolTipRegionAt(const CCalendarViewState& view, int x, int y)
     if (index < 0)
         return -1;
     const CalendarHitRegion& region = view.GetHitRegions()[static_cast<size_t>(index)];
-    const bool dayTip =
-        view.FindDayEntries(region.day) != nullptr && !view.GetHolidayName(region.day).IsEmpty();
-    return RegionHasToolTip(region.kind, dayTip) ? index : -1;
+    return RegionHasToolTip(region.kind, !view.GetHolidayName(region.day).IsEmpty()) ? index : -1;
 }
 
 CString GetToolTipText(const CCalendarViewState& view, int regionIndex)
@@ -352,7 +350,7 @@ CString GetToolTipText(const CCalendarViewState& view, int regionIndex)
             return CString();
         return EntryToolTipText(*region.entry);
     case CalendarHitDay:
-        return view.FindDayEntries(region.day) != nullptr ? view.GetHolidayName(region.day) : CString();
+        return view.GetHolidayName(region.day);
     default:
         return HeaderButtonToolTipText(region.kind);
     }

@@ -7,13 +7,13 @@
 
 namespace
 {
-int DayRowHeight(int entries, bool holidayLine, bool compact, int dpi)
+// A holiday's name takes a line of its own; today without entries says so in one.
+int DayRowHeight(int entries, bool holidayLine, bool today, bool compact, int dpi)
 {
     if (compact)
     {
-        if (entries == 0)
-            return ScaleLength(30, dpi);
-        return ScaleLength(8, dpi) + ScaleLength(22, dpi) * (entries + (holidayLine ? 1 : 0));
+        const int lines = entries + (holidayLine ? 1 : 0) + (entries == 0 && today ? 1 : 0);
+        return ScaleLength(8, dpi) + ScaleLength(22, dpi) * std::max(1, lines);
     }
     if (entries == 0)
         return ScaleLength(84, dpi);
@@ -31,7 +31,10 @@ int EntriesOfDay(const CCalendarModel::EntryMap* pEntries, int day)
 
 bool HasHoliday(const CalendarListInputs& inputs, int day)
 {
-    return inputs.holidayName && !inputs.holidayName(day).IsEmpty();
+    if (inputs.pHolidays == nullptr)
+        return false;
+    const auto found = inputs.pHolidays->find(day);
+    return found != inputs.pHolidays->end() && !found->second.IsEmpty();
 }
 } // namespace
 
@@ -41,6 +44,10 @@ std::vector<CalendarListRow> LayoutList(const CalendarListInputs& inputs)
     if (inputs.pEntries != nullptr)
         for (const auto& [day, entries] : *inputs.pEntries)
             if (!entries.empty())
+                days.push_back(day);
+    if (inputs.pHolidays != nullptr)
+        for (const auto& [day, names] : *inputs.pHolidays)
+            if (!names.IsEmpty())
                 days.push_back(day);
     days.push_back(inputs.today);
     std::sort(days.begin(), days.end());
@@ -62,8 +69,8 @@ std::vector<CalendarListRow> LayoutList(const CalendarListInputs& inputs)
             previousWeekStart = weekStart;
         }
         const int entries = EntriesOfDay(inputs.pEntries, day);
-        const bool holidayLine = entries > 0 && HasHoliday(inputs, day);
-        const int height = DayRowHeight(entries, holidayLine, inputs.compact, inputs.dpi);
+        const int height =
+            DayRowHeight(entries, HasHoliday(inputs, day), day == inputs.today, inputs.compact, inputs.dpi);
         rows.push_back({CalendarListRow::Day, day, y, height});
         y += height;
     }

@@ -1,12 +1,11 @@
 #pragma once
-// The rows of the calendar's list: every day of the current map that has entries, and
-// today always, in date order under a header row per week (Monday to Sunday). The
+// The rows of the calendar's list: every day of the current map that has entries, every
+// holiday, and today always, in date order under a header row per week (Monday to Sunday). The
 // layout is recomputed for every paint and scroll; rows are measured from the top of
 // the scrollable content, all lengths scaled to the view's resolution.
 
 #include "calendar/CalendarModel.h"
 
-#include <functional>
 #include <vector>
 
 struct CalendarListRow
@@ -28,8 +27,8 @@ struct CalendarListInputs
 {
     // The map the view shows (the filtered one while projects are hidden); may be null.
     const CCalendarModel::EntryMap* pEntries = nullptr;
-    // The holiday names of a day; none when not set.
-    std::function<CString(int day)> holidayName;
+    // The holiday names by day; may be null.
+    const CCalendarModel::HolidayMap* pHolidays = nullptr;
     int today = 0;
     bool compact = false;
     int dpi = 96;

@@ -22,9 +22,7 @@ void DrawListRows(CCalendarViewState& view, IDrawingCanvas& canvas, const Canvas
 {
     const int today = CalendarDayNumber(GetCalendarToday());
     const COLORREF accent = view.GetThemeColours().accent;
-    const std::vector<CalendarListRow> rows =
-        LayoutList({view.GetVisibleEntryMap(), [&view](int day) { return view.GetHolidayName(day); }, today,
-                    view.IsCompact(), view.GetDpi()});
+    const std::vector<CalendarListRow> rows = LayoutCalendarList(view);
     const int mondayOfToday = today - WeekdayOfDay(today);
     const int selectedDay = CalendarDayNumber(view.GetSelectedDate());
     canvas.PushClip(body);
@@ -117,19 +115,21 @@ void DrawList(CCalendarViewState& view, IDrawingCanvas& canvas, const CanvasRect
 
                      const int x = left + S(104);
                      int y = top + S(10);
-                     const CCalendarViewState::DayEntries* pEntries = view.FindDayEntries(row.day);
-                     if (pEntries == nullptr)
-                     {
-                         DrawTextLine(canvas, CanvasFont::Regular9, CalendarSecondaryTextColour,
-                                      LangText(L"Keine Einträge", L"No entries"), {x, y, limit, y + S(36)});
-                         return;
-                     }
                      const CString holiday = view.GetHolidayName(row.day);
                      if (!holiday.IsEmpty())
                      {
                          DrawTextLine(canvas, CanvasFont::Italic9, CalendarSecondaryTextColour, holiday,
                                       {x + S(76), y, limit, y + S(20)});
                          y += S(24);
+                     }
+                     const CCalendarViewState::DayEntries* pEntries = view.FindDayEntries(row.day);
+                     if (pEntries == nullptr)
+                     {
+                         // A holiday without entries is a row of its own; only today says it is empty.
+                         if (isToday)
+                             DrawTextLine(canvas, CanvasFont::Regular9, CalendarSecondaryTextColour,
+                                          LangText(L"Keine Einträge", L"No entries"), {x, y, limit, y + S(36)});
+                         return;
                      }
                      for (const CCalendarEntry& entry : *pEntries)
                      {
@@ -163,19 +163,20 @@ void DrawCompactList(CCalendarViewState& view, IDrawingCanvas& canvas, const Can
 
             const int x = left + S(98);
             int y = top + S(4);
-            const CCalendarViewState::DayEntries* pEntries = view.FindDayEntries(row.day);
-            if (pEntries == nullptr)
-            {
-                DrawTextLine(canvas, CanvasFont::Regular9, CalendarSecondaryTextColour,
-                             LangText(L"Keine Einträge", L"No entries"), {x + S(54), y, limit, y + S(22)});
-                return;
-            }
             const CString holiday = view.GetHolidayName(row.day);
             if (!holiday.IsEmpty())
             {
                 DrawTextLine(canvas, CanvasFont::Italic9, CalendarSecondaryTextColour, holiday,
                              {x + S(54), y, limit, y + S(22)});
                 y += S(22);
+            }
+            const CCalendarViewState::DayEntries* pEntries = view.FindDayEntries(row.day);
+            if (pEntries == nullptr)
+            {
+                if (row.day == today)
+                    DrawTextLine(canvas, CanvasFont::Regular9, CalendarSecondaryTextColour,
+                                 LangText(L"Keine Einträge", L"No entries"), {x + S(54), y, limit, y + S(22)});
+                return;
             }
             const CalendarHover& hover = view.GetHover();
             for (const CCalendarEntry& entry : *pEntries)

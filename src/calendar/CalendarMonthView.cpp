@@ -100,14 +100,15 @@ void DrawCalendarMonthBody(CCalendarViewState& view, IDrawingCanvas& canvas, con
             }
             view.AddHitRegion({labelBox, CalendarHitDayNumber, 0, day, nullptr, nullptr});
 
+            // A holiday is named on its day also when the day has no entries.
+            const CString holiday = view.GetHolidayName(day);
+            if (!holiday.IsEmpty() && MonthLinesThatFit(rowBottom - rowTop, dpi) >= 1 &&
+                columnRight - S(6) - (labelBox.right + S(4)) > S(36))
+                DrawTextLine(canvas, CanvasFont::Italic8, CalendarSecondaryTextColour, holiday,
+                             {labelBox.right + S(4), rowTop + S(4), columnRight - S(6), rowTop + S(28)});
             if (const std::vector<CCalendarEntry>* pEntries = view.FindDayEntries(day))
             {
                 const int entries = static_cast<int>(pEntries->size());
-                const int lines = MonthLinesThatFit(rowBottom - rowTop, dpi);
-                const CString holiday = view.GetHolidayName(day);
-                if (!holiday.IsEmpty() && lines >= 1 && columnRight - S(6) - (labelBox.right + S(4)) > S(36))
-                    DrawTextLine(canvas, CanvasFont::Italic8, CalendarSecondaryTextColour, holiday,
-                                 {labelBox.right + S(4), rowTop + S(4), columnRight - S(6), rowTop + S(28)});
                 const int dotsLeft = labelBox.right + S(6);
                 const CalendarMonthCellContent content =
                     MonthCellContent(entries, rowBottom - rowTop, columnRight - dotsLeft - S(6), dpi);

@@ -41,7 +41,7 @@ CString HeaderButtonToolTipText(int kind)
     }
 }
 
-bool RegionHasToolTip(int kind, bool dayHasEntriesAndHoliday)
+bool RegionHasToolTip(int kind, bool dayHasHoliday)
 {
     switch (kind)
     {
@@ -51,7 +51,7 @@ bool RegionHasToolTip(int kind, bool dayHasEntriesAndHoliday)
     case CalendarHitMore:
         return true;
     case CalendarHitDay:
-        return dayHasEntriesAndHoliday;
+        return dayHasHoliday;
     default:
         return false;
     }

@@ -9,5 +9,5 @@
 CString EntryToolTipText(const CCalendarEntry& entry);
 // The Projects, Compact and "..." buttons; empty for other kinds.
 CString HeaderButtonToolTipText(int kind);
-// Only regions of these kinds get a tool; a day only with visible entries and a holiday.
-bool RegionHasToolTip(int kind, bool dayHasEntriesAndHoliday);
+// Only regions of these kinds get a tool; a day only when it has a holiday.
+bool RegionHasToolTip(int kind, bool dayHasHoliday);

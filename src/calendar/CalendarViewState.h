@@ -119,6 +119,7 @@ public:
     // The model's maps; not owned, may be null.
     void SetEntryMap(const EntryMap* pEntries) { m_pEntries = pEntries; }
     void SetHolidayMap(const HolidayMap* pHolidays) { m_pHolidays = pHolidays; }
+    const HolidayMap* GetHolidayMap() const { return m_pHolidays; }
     const EntryMap* GetEntryMap() const { return m_pEntries; }
     // The filtered map while entries are hidden, else the entry map.
     const EntryMap* GetVisibleEntryMap() const;

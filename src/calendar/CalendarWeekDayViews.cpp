@@ -98,7 +98,7 @@ void DrawCalendarWeekBody(CCalendarViewState& view, IDrawingCanvas& canvas, cons
         const CanvasRect box{boxLeft, body.top + S(22), boxLeft + S(30), body.top + S(22) + S(30)};
         DrawDayNumber(view, canvas, box, day, CanvasFont::SemiBold13);
         const CString holiday = view.GetHolidayName(day);
-        if (view.FindDayEntries(day) != nullptr && !holiday.IsEmpty())
+        if (!holiday.IsEmpty())
             DrawTextLine(canvas, CanvasFont::Italic8, CalendarSecondaryTextColour, holiday,
                          {x0 + S(4), body.top + S(54), x1 - S(5), body.top + S(70)}, CanvasTextCentre);
         view.AddHitRegion({{x0, body.top, x1, body.top + band}, CalendarHitDay, 0, day, nullptr, nullptr});
@@ -139,7 +139,7 @@ void DrawCalendarDayBody(CCalendarViewState& view, IDrawingCanvas& canvas, const
     DrawTextLine(canvas, CanvasFont::Regular9, CalendarSecondaryTextColour, countText,
                  {x, top + S(48), right - S(20), top + S(70)}, CanvasTextRight);
     const CString holiday = view.GetHolidayName(day);
-    if (count > 0 && !holiday.IsEmpty())
+    if (!holiday.IsEmpty())
     {
         const int width = std::min(GetTextWidthInFont(canvas, CanvasFont::Italic9, holiday) + S(8),
                                    body.Width() - S(60) - x);

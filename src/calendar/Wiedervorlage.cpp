@@ -202,7 +202,9 @@ void CWiedervorlage::OnRead()
 
 CString CWiedervorlage::GetDisplayName()
 {
-    return FormatDate(m_Datum) + L" " + m_Bezeichnung;
+    // A date not typed yet reads as none, as the form's empty date field shows it.
+    const CString date = m_Datum.GetStatus() == COleDateTime::valid ? FormatDate(m_Datum) : CString(L"ohne Datum");
+    return date + L" " + m_Bezeichnung;
 }
 
 CString CWiedervorlage::GetHelpPage()

@@ -5,8 +5,6 @@
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
 
-bool DeletionCheckSwitch = false;
-
 void CCheckToDelete::Run()
 {
     if (m_pTarget != nullptr && !m_pTarget->HasFile())

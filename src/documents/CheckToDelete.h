@@ -5,13 +5,9 @@
 // only moves its due time. The check is queued only while the switch is on.
 
 #include "foundation/system/jobs/Job.h"
+#include "shell/DeletionCheckSwitch.h"
 
 class CDokumentendatei;
-
-// Lets a document whose file is missing queue its deletion check while the tree shows
-// it. Off; nothing in the program turns it on, and the reconciliations of folders and
-// archives keep it off while they run.
-extern bool DeletionCheckSwitch;
 
 class CCheckToDelete : public CvgJob
 {

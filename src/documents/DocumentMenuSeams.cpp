@@ -42,7 +42,7 @@ const MenuItem kItems[] = {
     {12539, L"Als E-Mail versenden", false},
     {12540, L"Als PDF-Dokument speichern", false},
     {12541, L"Dateiname in die Zwischenablage", false},
-    {12542, L"Datei im Explorer anzeigen", false},
+    {12542, L"Datei im Dateimanager anzeigen", false},
     {12543, L"Als Vorlage für neues Dokument", false},
     {12544, L"Neue Version erstellen", false},
     {12545, L"Markierte Dokumente als Folgeseiten einordnen", false},

@@ -1,7 +1,8 @@
 // A document takes a new name: its file gets BezeichnerStr of the name as its title, the
 // preview copy, the recognised text and the AI answer follow, the follow pages are named
 // after it and the folder writes its info file. The file moves first: when it cannot,
-// the record and every file stay as they were. A name without a visible character is
+// the record and every file stay as they were; a side file that cannot follow is reported
+// and stays. A name without a visible character is
 // refused, and files outside the document's directory move only when the user agrees.
 
 #include "documents/Dokumentendatei.h"
@@ -48,11 +49,16 @@ CFilename PreviewCopyBeside(const CString& path)
     return CFilename(parts.drive + parts.folder + L"Preview_" + parts.title + L".pdf");
 }
 
-// The side file moves only when it is there; a side file that cannot move stays where it is.
-void MoveSideFile(CFilename from, const CFilename& to)
+// The side file moves only when it is there; one that cannot move stays where it is, and
+// the user hears which, since the document no longer finds it beside its file.
+void MoveSideFile(const CFilename& from, const CFilename& to)
 {
-    if (from.Exists())
-        from.MoveTo(to);
+    if (!from.Exists())
+        return;
+    CFileOperation operation;
+    if (!operation.Rename(from, to))
+        AfxMessageBox(L"Fehler beim Umbenennen von \"" + from.GetFileName() + L"\".\n" + operation.GetErrorString(),
+                      MB_OK | MB_ICONWARNING);
 }
 
 bool HasVisibleCharacter(const CString& name)

@@ -4,11 +4,11 @@
 
 #include "documents/DocumentRecordVisitors.h"
 #include "documents/Dokumentendatei.h"
+#include "documents/RecognizedText.h"
 
 #include "folders/SearchResultRows.h"
-#include "foundation/system/files/TextFileReading.h"
+#include "foundation/system/files/Filename.h"
 #include "foundation/system/jobs/Clock.h"
-#include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/splitting/SplitTexts.h"
 #include "model/ContainsAllWords.h"
@@ -29,42 +29,6 @@ constexpr int WithoutDateMode = 7;
 
 ULONGLONG g_LastSearchText = 0;
 
-// Every occurrence of the extension, in any case, replaced.
-CString ReplaceNoCase(CString text, const CString& find, const CString& replacement)
-{
-    CString upper = text;
-    upper.MakeUpper();
-    CString upperFind = find;
-    upperFind.MakeUpper();
-    for (int at = upper.Find(upperFind); at >= 0; at = upper.Find(upperFind, at + replacement.GetLength()))
-    {
-        text = text.Left(at) + replacement + text.Mid(at + find.GetLength());
-        upper = upper.Left(at) + replacement + upper.Mid(at + find.GetLength());
-    }
-    return text;
-}
-
-// The recognised text of the full-text search: the path with its image or PDF extension
-// turned into ".txt", or ".TXT" when only that file exists.
-CString FullTextOf(CDokumentendatei& document)
-{
-    const CString path = document.GetFilePath();
-    for (const wchar_t* textExtension : {L".txt", L".TXT"})
-    {
-        CString textPath = path;
-        for (const wchar_t* extension : {L".tif", L".jpg", L".gif", L".pdf"})
-            textPath = ReplaceNoCase(textPath, extension, textExtension);
-        if (FileExists(textPath))
-        {
-            CString text;
-            if (!ReadTextFile(textPath, text))
-                text.Empty();
-            return text;
-        }
-    }
-    return CString();
-}
-
 bool ContainsImageExtensionAfterStart(CDokumentendatei& document)
 {
     CString name = document.GetDateiname();
@@ -77,12 +41,7 @@ bool ContainsImageExtensionAfterStart(CDokumentendatei& document)
 
 bool LacksRecognizedText(CDokumentendatei& document)
 {
-    CString drive, folder, title, extension;
-    SplitPath(document.GetFilePath(), drive, folder, title, extension);
-    extension.MakeUpper();
-    if (extension != L".TIF" && extension != L".JPG")
-        return false;
-    return !FileExists(drive + folder + title + L".txt");
+    return IsRecognizableImage(CFilename(document.GetFilePath())) && RecognizedTextFile(document).IsEmpty();
 }
 
 struct SearchMode
@@ -102,7 +61,7 @@ constexpr std::array<SearchMode, 8> SearchModes{{
     {[](CDokumentendatei& d, const CStringArray& w)
      {
          return ContainsAllWords(d.GetBezeichnung(), w) || ContainsAllWords(d.GetKeywort(), w) ||
-                ContainsAllWords(FullTextOf(d), w);
+                ContainsAllWords(ReadRecognizedText(d), w);
      }},
     // "Kontrolle"
     {[](CDokumentendatei& d, const CStringArray&)

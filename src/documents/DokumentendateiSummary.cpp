@@ -3,8 +3,8 @@
 
 #include "documents/CurrentSummaryRecord.h"
 #include "documents/Dokumentendatei.h"
+#include "documents/RecognizedText.h"
 
-#include "foundation/system/files/TextFileReading.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
@@ -19,17 +19,6 @@ namespace
 {
 // The context menu's "Bearbeiten": the file opened in its own program.
 constexpr UINT ID_BEARBEITEN = 12536;
-
-// The recognised text beside an image, or a text document itself; empty for others.
-CString SummaryTextPath(const CFilename& path)
-{
-    const CString extension = path.GetExtension();
-    if (extension == L".tif" || extension == L".jpg" || extension == L".gif")
-        return ReplaceExtension(path, L"txt");
-    if (extension == L".txt")
-        return path;
-    return CString();
-}
 
 // "XX" in front of the file's name in its folder; an older backup of that name goes.
 void MoveToBackup(const CString& directory, const CString& path)
@@ -47,14 +36,8 @@ CString CDokumentendatei::BuildSummaryText()
     AcceptToTop(&location);
     const CFilename path = GetFilePath();
     CString summary = location.GetInfo() + L"\r\nDateiname: " + path;
-    const CString textPath = SummaryTextPath(path);
-    if (!textPath.IsEmpty() && FileExists(textPath))
-    {
-        CString text;
-        if (!ReadTextFile(textPath, text))
-            text.Empty();
-        summary += L"\r\n" + text;
-    }
+    if (!RecognizedTextFile(*this).IsEmpty())
+        summary += L"\r\n" + ReadRecognizedText(*this);
     return summary;
 }
 

@@ -4,6 +4,7 @@
 // the next run.
 
 #include "documents/Dokumentendatei.h"
+#include "documents/RecognizedText.h"
 
 #include "foundation/system/jobs/Clock.h"
 #include "foundation/system/paths/PathJoining.h"
@@ -23,11 +24,6 @@ constexpr int ExchangeNumberDigits = 8;
 constexpr ULONGLONG ProgressTextIntervalMs = 333;
 
 ULONGLONG g_LastExchangeText = 0;
-
-bool IsRecognizableImage(const CFilename& path)
-{
-    return path.HasExtension(L"tif") || path.HasExtension(L"jpg") || path.HasExtension(L"png");
-}
 
 void ReportExchangeProgress(CspStartPrepareOcr& visitor)
 {
@@ -78,7 +74,7 @@ void CDokumentendatei::CopyImageToExchangeFolder(CspStartPrepareOcr& visitor)
     const CFilename path = GetFilePath();
     if (!IsRecognizableImage(path))
         return;
-    if (FileExists(ReplaceExtension(path, L"txt")))
+    if (!RecognizedTextFile(*this).IsEmpty())
     {
         CTreeModifyScope scope(this);
         m_wurde_mit_Texterkennung_bearbeitet = 1;
@@ -131,7 +127,7 @@ void CDokumentendatei::CollectTextFromExchangeFolder(CspStartPrepareOcr& visitor
 int CDokumentendatei::ResetRecognitionIfNoText(CSpider& visitor, int& next)
 {
     const CFilename path = GetFilePath();
-    if (IsRecognizableImage(path) && !FileExists(ReplaceExtension(path, L"txt")))
+    if (IsRecognizableImage(path) && RecognizedTextFile(*this).IsEmpty())
     {
         ++static_cast<CspSelectBitmapsWithoutOcrAsOcrReady&>(visitor).Count;
         CTreeModifyScope scope(this);

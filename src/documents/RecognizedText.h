@@ -5,6 +5,18 @@
 
 #include "platform/CString.h"
 
+class CDokumentendatei;
+class CFilename;
 class CTreeEntry;
 
 CString GetRecognizedText(CTreeEntry* pRecord);
+
+// The one place that says which file holds a document's recognised text, whatever kind
+// of file the document is: its path with ".txt" (".TXT" when only that exists), else the
+// same beside the sanitised path; the empty text when there is none.
+CString RecognizedTextFile(CDokumentendatei& document);
+// The text of that file; empty when there is none or it cannot be read.
+CString ReadRecognizedText(CDokumentendatei& document);
+
+// The kinds of file the text recognition reads: ".tif", ".jpg" and ".png", in any case.
+bool IsRecognizableImage(const CFilename& path);

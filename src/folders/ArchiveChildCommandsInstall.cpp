@@ -71,7 +71,7 @@ void CreateFolderFirst(CVerzeichnis& archive)
         CTreeModify hint(pNew, nullptr);
         pTop->UpdateAllViews(nullptr, kHintEntryModified, &hint);
     }
-    MarkInViews(pNew, 1);
+    ShowNewFolderInViews(pNew);
 }
 } // namespace
 

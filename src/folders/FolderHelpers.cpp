@@ -1,11 +1,12 @@
 #include "folders/FolderHelpers.h"
 
 #include "folders/Ordner.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/DocumentVisitors.h"
 #include "model/ObjectFactory.h"
 #include "model/TreeDocument.h"
 #include "model/TreeWalkVisitors.h"
-#include "foundation/text/program/LiveObjectRegistry.h"
+#include "model/ViewHints.h"
 #include "project/Verzeichnis.h"
 
 namespace
@@ -113,4 +114,13 @@ CTreeEntry* CopyBinderInto(CTreeEntry* pParent, CObArray** ppList, CObject* pSou
 void PrepareNewOrdner(std::optional<CTreeInsertScope<COrdner>>& scope, CTreeEntry* pParent, CObArray** ppList)
 {
     PrepareNewChildEntry<COrdner>(scope, pParent, ppList);
+}
+
+void ShowNewFolderInViews(COrdner* pFolder)
+{
+    CTreeDocument* pRoot = pFolder != nullptr ? pFolder->GetRootDocument() : nullptr;
+    if (pRoot == nullptr)
+        return;
+    CTreeMark hint(1, 1, pFolder, nullptr);
+    pRoot->UpdateAllViews(nullptr, kHintEntryMarked, &hint);
 }

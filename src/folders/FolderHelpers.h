@@ -53,3 +53,7 @@ CTreeEntry* CopyBinderInto(CTreeEntry* pParent, CObArray** ppList, CObject* pSou
 // A typed directory name must not lead out of the archive's directory.
 bool IsPlainNameInside(const CString& directory, const CString& name);
 void PrepareNewOrdner(std::optional<CTreeInsertScope<COrdner>>& scope, CTreeEntry* pParent, CObArray** ppList);
+// A folder just made, with its directory: the views mark it and refill it (hint 5 with
+// refill), so that it reconciles with its directory and shows what it holds at once,
+// not only after its parent was collapsed and expanded.
+void ShowNewFolderInViews(COrdner* pFolder);

@@ -69,6 +69,11 @@ int CMappeneintrag::Accept(CSpider* pVisitor)
     return CTreeEntry::Accept(pVisitor);
 }
 
+void CMappeneintrag::InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand)
+{
+    InsertThisIntoTree(pTree, hParentItem, expand);
+}
+
 CMenu* CMappeneintrag::GetContextMenu()
 {
     m_pContextMenu = std::make_unique<CMenu>();

@@ -35,6 +35,8 @@ public:
     void Serialize(CArchive& ar) override;
     CRuntimeClass* GetFormViewClass() override;
     int Accept(CSpider* pVisitor) override;
+    // One item of its own under the binder's item; the entry has no children.
+    void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
     // Menu 12581 loaded anew, its commands enabled, tidied; it belongs to the entry.
     CMenu* GetContextMenu() override;
     // 0 for every command.

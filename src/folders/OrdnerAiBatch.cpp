@@ -59,6 +59,7 @@ void COrdner::StartAiBatchAnalysis()
     job.Analyse = pClient->OllamaAnalyseDocument;
     CString status;
     status.Format(L"KI-Stapelanalyse gestartet (0 / %d Dokumente)...", job.Total);
-    SetAiBatchStatusText(status);
+    // Said once the worker is there: a worker that cannot be made started nothing.
     StartAiBatchWorker(std::move(job));
+    SetAiBatchStatusText(status);
 }

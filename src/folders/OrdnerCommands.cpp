@@ -17,6 +17,7 @@
 #include "platform/MenuResources.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTempFolder.h"
+#include "shell/CommandFailure.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/stringtables/StringTable.h"
@@ -40,7 +41,7 @@ constexpr CommandText kCommands[] = {
     {ID_ORDNER_NEUER_PARALLELORDNER, L"Neuer paralleler Ordner"},
     {ID_ORDNER_DOKUMENT_IMPORTIEREN, L"Dokument importieren"},
     {ID_ORDNER_MARKIERTE_VERSCHIEBEN, L"markierte Dokumente/Ordner hierher verschieben"},
-    {ID_ORDNER_IM_EXPLORER, L"Ordner im Explorer öffnen"},
+    {ID_ORDNER_IM_EXPLORER, L"Ordner im Dateimanager öffnen"},
     {ID_ORDNER_PFAD_KOPIEREN, L"Pfadname in die Zwischenablage kopieren"},
     {ID_ORDNER_TEXT_ALS_DOKUMENT, L"Text aus Zwischenablage als Dokument einfügen"},
     {ID_ORDNER_REGISTER_ANLEGEN, L"Register anlegen"},
@@ -129,6 +130,10 @@ int COrdner::OnCommand(UINT commandId)
     {
         // The command's failure was shown already.
         pException->Delete();
+    }
+    catch (const std::system_error& error)
+    {
+        ReportCommandFailure(error);
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "model/UpWalkVisitors.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
+#include "project/DirectoryFiles.h"
 #include "project/NewDocumentFiles.h"
 
 namespace
@@ -93,7 +94,7 @@ void COrdner::ImportDocument()
     const CString directory = GetDirectory();
     WriteDir(directory, TRUE);
     const CString target = BuildFilename(directory, title + extension);
-    if (FileExists(target))
+    if (IsFileNameTaken(target))
     {
         ShowWithPath(IDS_DATEI_EXISTIERT, target);
         return;

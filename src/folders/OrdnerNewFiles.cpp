@@ -5,10 +5,10 @@
 #include "folders/NewDocumentNames.h"
 #include "folders/Ordner.h"
 
+#include "foundation/system/dates/DateTexts.h"
 #include "foundation/system/files/AsciiName.h"
 #include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/jobs/ScopeGuard.h"
-#include "foundation/system/dates/DateTexts.h"
 #include "foundation/system/paths/PathContainment.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"
@@ -20,11 +20,12 @@
 #include "model/UpWalkVisitors.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
+#include "project/DirectoryFiles.h"
 #include "project/NewDocumentFiles.h"
 #include "project/Verzeichnis.h"
 #include "shell/ScanGroup.h"
 
-// A folder names scanned pages by the archive's rule.
+// A folder names scanned pages by the archive's rule, which is the page writer's.
 CString ChooseScanExtension(CGetNextFilename& visitor)
 {
     return CVerzeichnis::ChooseScanExtension(visitor);
@@ -33,14 +34,14 @@ CString ChooseScanExtension(CGetNextFilename& visitor)
 CString MakeUniqueFilePath(CString& title, const CString& drive, const CString& folder, const CString& extension)
 {
     CString path = drive + folder + title + extension;
-    if (!FileExists(path))
+    if (!IsFileNameTaken(path))
         return path;
     CString counted;
     for (int counter = 2;; ++counter)
     {
         counted.Format(L"%03d", counter);
         path = drive + folder + title + counted + extension;
-        if (!FileExists(path))
+        if (!IsFileNameTaken(path))
             break;
     }
     title += counted;
@@ -56,7 +57,7 @@ void COrdner::NextNumberedName(CString& name, CString& path, CString& pathWithA,
         name = m_Dateibezeichnung + IntStr(m_nachste_ID, m_Anzahl_Stellen);
         path = BuildFilename(directory, name + extension);
         pathWithA = BuildFilename(directory, name + L"a" + extension);
-    } while (FileExists(path) || FileExists(pathWithA));
+    } while (IsFileNameTaken(path) || IsFileNameTaken(pathWithA));
 }
 
 void COrdner::GetNextFilename(CGetNextFilename& visitor)
@@ -106,6 +107,7 @@ CTreeEntry* COrdner::CreateScannedDocument(CTreeEntry* pContainer, CObArray** pp
         designation = AskScanFileName(title, drive, folder, extension);
     path = MakeUniqueFilePath(title, drive, folder, extension);
     visitor.SetFileName(path);
+    visitor.Created = pRecord;
     int insertAtTop = g_Options.GetNeue_Dokumente_vorne_einfugen();
     ApplyNewDocumentRules(pRecord, designation, visitor, title, extension, insertAtTop, followPage);
     pScope->SetAppend(followPage || !insertAtTop ? 1 : 0);
@@ -134,7 +136,7 @@ CString COrdner::AskScanFileName(CString& title, const CString& drive, const CSt
             continue;
         }
         const CString path = drive + folder + typedTitle + extension;
-        if (!FileExists(path))
+        if (!IsFileNameTaken(path))
         {
             title = typedTitle;
             return input;

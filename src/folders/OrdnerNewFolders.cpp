@@ -55,12 +55,13 @@ COrdner* COrdner::CreateSubFolder(const CString& designation, BOOL select)
     pNew->SetBezeichner(designation);
     pNew->SetPfad(BezeichnerStr(designation));
     scope->SetAppend(1);
-    scope->SetMark(select ? 1 : 0);
     scope->Commit();
     pNew->SetModifiedFlag(1);
     pNew->EnsureDirectoryAndSaveInf();
     SendModifyHint(pNew);
     RebuildDocumentCache();
+    if (select)
+        ShowNewFolderInViews(pNew);
     return pNew;
 }
 
@@ -92,11 +93,11 @@ void COrdner::CreateParallelFolder()
     pNew->SetBezeichner(bezeichner);
     pNew->SetPfad(pfad);
     scope->SetAppend(1);
-    scope->SetMark(1);
     scope->Commit();
     pNew->SetModifiedFlag(1);
     pNew->EnsureDirectoryAndSaveInf();
     SendModifyHint(pNew);
+    ShowNewFolderInViews(pNew);
 }
 
 int COrdner::CreateFolderOnSameLevel(CttNewOrdnerOnSameLevel& visitor)
@@ -113,11 +114,11 @@ int COrdner::CreateFolderOnSameLevel(CttNewOrdnerOnSameLevel& visitor)
     pNew->SetBezeichner(name);
     scope->SetAppend(1);
     scope->SetNotifyViews(1);
-    scope->SetMark(1);
     scope->Commit();
     pNew->EnsureDirectoryAndSaveInf();
     if (CTreeDocument* pDocument = pNew->GetDocument())
         pDocument->SetModifiedFlag(TRUE);
+    ShowNewFolderInViews(pNew);
     return 1;
 }
 

@@ -10,8 +10,8 @@
 
 #include "foundation/system/dates/DateTexts.h"
 #include "foundation/system/desktop/Clipboard.h"
-#include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/files/Filename.h"
+#include "foundation/system/files/FolderCreation.h"
 #include "foundation/system/paths/PathContainment.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"
@@ -22,6 +22,7 @@
 #include "model/TreeDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDataObject.h"
+#include "project/DirectoryFiles.h"
 #include "project/NewDocumentFiles.h"
 
 void COrdner::OpenInExplorer()
@@ -68,8 +69,8 @@ void COrdner::InsertClipboardTextAsDocument()
     }
     // Neither file of the pair may replace one that exists.
     const CString baseTitle = title;
-    for (int counter = 2; FileExists(BuildFilename(directory, title + L".html")) ||
-                          FileExists(BuildFilename(directory, title + L".txt"));
+    for (int counter = 2; IsFileNameTaken(BuildFilename(directory, title + L".html")) ||
+                          IsFileNameTaken(BuildFilename(directory, title + L".txt"));
          ++counter)
     {
         CString counted;

@@ -10,6 +10,7 @@
 #include "options/Options.h"
 #include "project/DirectoryFiles.h"
 #include "project/ReconcileDocuments.h"
+#include "shell/DeletionCheckSwitch.h"
 #include "shell/InfoLine.h"
 #include "shell/MainOp.h"
 
@@ -21,6 +22,7 @@ void COrdner::SyncWithDirectory(int& depth)
         return;
     if (!IsShown())
         return;
+    const CDeletionCheckPause noDeletionChecks;
     const DirectoryLevel level = ListDirectoryLevel(GetDirectory(), g_Options.GetErweiterungen());
     for (const CString& name : level.SubDirectories)
     {

@@ -64,7 +64,7 @@ BOOL COrdner::AskImportFileName(CString& title, CString& designation, const CStr
             continue;
         }
         const CString path = BuildFilename(directory, typedTitle + extension);
-        if (FileExists(path) || FileExists(BuildFilename(directory, typedTitle + L"a" + extension)))
+        if (IsFileNameTaken(path) || IsFileNameTaken(BuildFilename(directory, typedTitle + L"a" + extension)))
         {
             CString message;
             message.Format(LoadResString(IDS_DATEI_EXISTIERT_NEUER_NAME).GetString(), path.GetString());
@@ -84,7 +84,7 @@ CTreeEntry* COrdner::MoveFileIntoFolder(const CString& sourcePath, CString title
     SplitPath(sourcePath, sourceDrive, sourceFolder, sourceTitle, sourceExtension);
     const CString extension = LowerCase(sourceExtension);
     CString target = BuildFilename(directory, title + extension);
-    while (FileExists(target) || FileExists(BuildFilename(directory, title + L"a" + extension)))
+    while (IsFileNameTaken(target) || IsFileNameTaken(BuildFilename(directory, title + L"a" + extension)))
     {
         ++m_nachste_ID;
         title = m_Dateibezeichnung + IntStr(m_nachste_ID, m_Anzahl_Stellen);

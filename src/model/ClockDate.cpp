@@ -1,9 +1,16 @@
 #include "model/ClockDate.h"
 
+#include "foundation/system/dates/CalendarDays.h"
 #include "foundation/system/jobs/Clock.h"
 
 COleDateTime CurrentClockDate()
 {
-    const CLocalTime now = GetClock().GetLocalNow();
-    return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return COleDateTime::GetCurrentTime();
+}
+
+COleDateTime CurrentClockDay()
+{
+    COleDateTime today = CurrentClockDate();
+    TruncateToDate(today);
+    return today;
 }

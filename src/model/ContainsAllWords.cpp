@@ -4,11 +4,12 @@
 
 bool ContainsAllWords(const CString& text, const CStringArray& words)
 {
-    CString upper = text;
-    ToUpper(upper);
+    const size_t length = static_cast<size_t>(text.GetLength());
     for (INT_PTR i = 0; i < words.GetSize(); ++i)
     {
-        if (upper.Find(words.GetAt(i)) < 0)
+        const CString& word = words.GetAt(i);
+        if (!UpperCasedContains(text.GetString(), length, word.GetString(),
+                                static_cast<size_t>(word.GetLength())))
             return false;
     }
     return true;

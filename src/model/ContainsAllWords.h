@@ -3,6 +3,6 @@
 
 #include "platform/Arrays.h"
 
-// Whether every word occurs in the upper-cased text; the words are upper-case already.
-// An empty list answers true.
+// Whether every word occurs in the text upper-cased by ToUpper; the words are upper-case
+// already. The text is compared in place, not copied. An empty list answers true.
 bool ContainsAllWords(const CString& text, const CStringArray& words);

@@ -18,7 +18,13 @@ int WithChildren(const CArchive& ar)
 RecordArchiveFrame::RecordArchiveFrame(int newestVersion) : RecordArchiveFrame(newestVersion, newestVersion) {}
 
 RecordArchiveFrame::RecordArchiveFrame(int newestVersion, int currentVersion)
-    : m_NewestVersion(newestVersion), m_CurrentVersion(currentVersion), m_StoreVersion(newestVersion)
+    : RecordArchiveFrame(newestVersion, currentVersion, 1)
+{
+}
+
+RecordArchiveFrame::RecordArchiveFrame(int newestVersion, int currentVersion, int firstLayoutWithNote)
+    : m_NewestVersion(newestVersion), m_FirstLayoutWithNote(firstLayoutWithNote),
+      m_CurrentVersion(currentVersion), m_StoreVersion(newestVersion)
 {
 }
 
@@ -29,7 +35,8 @@ void RecordArchiveFrame::Serialize(CTreeEntry& record, CArchive& ar, const Field
     {
         record.CheckDataNote();
         ar << m_StoreVersion;
-        ar.WriteObject(record.GetDataNote());
+        if (LayoutHasNote(m_StoreVersion))
+            ar.WriteObject(record.GetDataNote());
         fields(ar, m_StoreVersion);
         if (children)
             children(ar, m_StoreVersion, WithChildren(ar));
@@ -47,7 +54,8 @@ void RecordArchiveFrame::Serialize(CTreeEntry& record, CArchive& ar, const Field
     if (NoUpdateMode)
         m_StoreVersion = version;
     // The record owns its note: only a note made new for it, never one another record has.
-    record.SetDataNote(static_cast<CDataNote*>(ar.ReadOwnedObject(RUNTIME_CLASS(CDataNote))));
+    if (LayoutHasNote(version))
+        record.SetDataNote(static_cast<CDataNote*>(ar.ReadOwnedObject(RUNTIME_CLASS(CDataNote))));
     fields(ar, version);
     if (children)
         children(ar, version, WithChildren(ar));

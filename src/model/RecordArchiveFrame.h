@@ -3,10 +3,12 @@
 // the record's note as an object, the class's fields of that layout, then its child
 // arrays, which a clone archive (named ".") leaves out. The frame also keeps the
 // record's current and store version and answers them and the note's id by name.
+// Classes whose early layouts carry no note say from which layout on it is stored.
 
 #include "platform/Archive.h"
 #include "platform/CString.h"
 
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -27,6 +29,14 @@ public:
     // The same with the start value of the reported current version, which record
     // classes whose stored files carry another value there pass themselves.
     RecordArchiveFrame(int newestVersion, int currentVersion);
+    // The same for a class whose layouts before firstLayoutWithNote store no note: those
+    // are written and read without it, and a class that keeps its note elsewhere in its
+    // fields passes NoLayoutWithNote. The two forms above store it in every layout.
+    RecordArchiveFrame(int newestVersion, int currentVersion, int firstLayoutWithNote);
+
+    // No layout of the class has the note after the version.
+    static constexpr int NoLayoutWithNote = INT_MAX;
+    bool LayoutHasNote(int version) const { return version >= m_FirstLayoutWithNote; }
 
     // Storing gives the record its note first and writes the store version's layout.
     // Loading drops the note, reads the version, lets the record reset itself for a
@@ -52,6 +62,7 @@ public:
 
 private:
     const int m_NewestVersion;
+    const int m_FirstLayoutWithNote;
     int m_CurrentVersion;
     int m_StoreVersion;
 };

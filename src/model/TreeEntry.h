@@ -102,6 +102,9 @@ public:
     virtual void OnAttached();
     virtual int OnCommand(UINT commandId);
     virtual void OnCopyCreated();
+    // The double-click hook of the project tree, which afterwards expands or collapses
+    // the item when GetExpandOnDoubleClick answers 1. The base sets that flag; documents
+    // and folders flip their own mark instead, so their items stay as they are.
     virtual void ToggleMark();
     virtual void OnDeleted();
     virtual int PasteFromDataObject(COleDataObject* pDataObject, int dropEffect, CTreeDocument* pDocument);
@@ -185,7 +188,28 @@ public:
     virtual CRuntimeClass* GetFormViewClass();
     virtual void OnPrepareMove();
 
+    // Hooks of the project tree view; empty in the base unless said otherwise. When a
+    // record becomes the selected one, each of its ancestors hears of it, parent first.
+    virtual void OnChildActivated(CTreeEntry* pChild);
+    virtual void OnSelected();
+    // The selection left the record, or its item was collapsed with the selection below.
+    virtual void OnDeselected();
+    // A form's values were taken into the record, changed or not; g_bCommittingForm is set.
+    virtual void OnFormTaken(CObject* pForm);
+    // A commit changed the record, which is marked modified by now.
+    virtual void OnAfterCommit();
+    // A commit changed nothing, or was forced: the document has the say (IsEditable).
+    virtual int OnUnchangedCommit();
+    // Files dropped on the tree while the record is selected: each file is offered up
+    // the tree, so that the record or the nearest container above it makes a document of
+    // it. Folders are passed by. Answers how many documents were made.
+    virtual int OnDropFiles(const CStringArray& paths);
+
     CDataNote* GetDataNote() const { return m_DataNote; }
+    // The base marked flag, which the base ToggleMark sets: whether a double click on the
+    // record's item expands or collapses it. Records that keep a mark of their own
+    // answer GetMarked from it and leave this flag alone.
+    int GetExpandOnDoubleClick() const { return m_Marked; }
     // The record's own document link, without looking above.
     CTreeDocument* GetDocumentLink() const { return m_pDocument; }
 
@@ -270,3 +294,7 @@ protected:
 
 // The first document bound to the record or to one above it; null when there is none.
 CTreeDocument* FindTreeDocument(CTreeEntry* pEntry);
+
+// 1 while the project tree takes a form's values into its record, so that what the
+// record does on a change can tell a form's commit from a command's edit.
+extern int g_bCommittingForm;

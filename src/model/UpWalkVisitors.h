@@ -197,6 +197,10 @@ class CGetNextFilename : public CToTop
     virtual CString GetExtra();
     virtual void SetExtra(const CString& extra);
 
+    // The record made for the page, which the page writer renames when it must take
+    // another name; not owned.
+    CTreeEntry* Created = nullptr;
+
 private:
     int m_Mode = 0;
     CString m_FileName;

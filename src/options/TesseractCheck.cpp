@@ -2,6 +2,7 @@
 
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"
+#include "foundation/system/processes/Exec.h"
 #include "options/ProgramLookup.h"
 #include "options/RunAndCaptureFirstLine.h"
 
@@ -89,17 +90,41 @@ std::vector<CString> TessdataFolders(const CString& program, const CString& para
     return folders;
 }
 
-ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, unsigned timeoutMs)
+CString FindInstalledTesseract()
+{
+    for (const CString& candidate : {CString(L"tesseract"), CString(L"/usr/bin/tesseract"),
+                                     CString(L"/usr/local/bin/tesseract"),
+                                     BuildFilename(GetProgramFolder(), L"tesseract/tesseract")})
+    {
+        const CString found = FindProgram(candidate);
+        if (!found.IsEmpty())
+            return found;
+    }
+    return CString();
+}
+
+ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, unsigned timeoutMs,
+                                   CString (*findInstalled)())
 {
     path.Trim();
     parameters.Trim();
+    CString program;
+    // Which program the recognition takes when the user set none.
+    CString used;
     if (path.IsEmpty())
-        return {ToolCheckNote,
-                L"Hinweis: Kein Pfad zu tesseract.exe eingetragen. Texterkennung ist deaktiviert."};
-
-    const CString program = FindProgram(path);
-    if (program.IsEmpty())
-        return {ToolCheckFailed, L"Fehler: Tesseract wurde nicht gefunden:\n" + path};
+    {
+        program = findInstalled != nullptr ? findInstalled() : CString();
+        if (program.IsEmpty())
+            return {ToolCheckNote, L"Hinweis: Kein Pfad zu tesseract eingetragen und kein installiertes tesseract "
+                                   L"gefunden. Texterkennung ist deaktiviert."};
+        used = L"\nKein Pfad eingetragen: verwendet wird " + program + L".";
+    }
+    else
+    {
+        program = FindProgram(path);
+        if (program.IsEmpty())
+            return {ToolCheckFailed, L"Fehler: Tesseract wurde nicht gefunden:\n" + path};
+    }
 
     CString note;
     const CString language = LanguageOf(parameters);
@@ -110,15 +135,16 @@ ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full, 
     if (!full)
     {
         if (!note.IsEmpty())
-            return {ToolCheckNote, L"Tesseract-Datei vorhanden." + note};
-        return {ToolCheckPassed, L"Tesseract-Pfad vorhanden. Zum vollständigen Test auf 'Prüfen' klicken."};
+            return {ToolCheckNote, L"Tesseract-Datei vorhanden." + note + used};
+        return {ToolCheckPassed,
+                L"Tesseract-Pfad vorhanden. Zum vollständigen Test auf 'Prüfen' klicken." + used};
     }
 
     CString firstLine;
     if (!RunAndCaptureFirstLine(program, L"--version", firstLine, timeoutMs))
-        return {ToolCheckFailed, L"Fehler: tesseract.exe existiert, konnte aber nicht ausgeführt werden."};
+        return {ToolCheckFailed, L"Fehler: tesseract existiert, konnte aber nicht ausgeführt werden." + used};
     if (!note.IsEmpty())
-        return {ToolCheckNote, L"Tesseract ausführbar (" + firstLine + L")." + note};
+        return {ToolCheckNote, L"Tesseract ausführbar (" + firstLine + L")." + note + used};
     return {ToolCheckPassed,
-            L"OK: Tesseract erfolgreich geprüft (" + (firstLine.IsEmpty() ? program : firstLine) + L")."};
+            L"OK: Tesseract erfolgreich geprüft (" + (firstLine.IsEmpty() ? program : firstLine) + L")." + used};
 }

@@ -7,8 +7,17 @@
 
 #include <vector>
 
+//
+// The program the text recognition uses while no path is set: "tesseract" on PATH,
+// /usr/bin/tesseract, /usr/local/bin/tesseract, then "tesseract/tesseract" in the
+// program's folder; empty when none of them is there.
+CString FindInstalledTesseract();
+
+// With an empty path the check takes the program the recognition finds itself (the
+// finder's answer) and names it; only when there is none it says that recognition is off.
 ToolCheckResult CheckTesseractTool(CString path, CString parameters, bool full,
-                                   unsigned timeoutMs = ToolCheckTimeoutMs);
+                                   unsigned timeoutMs = ToolCheckTimeoutMs,
+                                   CString (*findInstalled)() = FindInstalledTesseract);
 
 // The folders the program reads its language data from, in the order they are looked
 // through: a "--tessdata-dir" folder of the parameters that exists (alone; "%OCRDIR%"

@@ -27,7 +27,7 @@ CString SearchRowPath(CTreeEntry* pRecord, const CString& file)
 CString SearchRowSizeText(const CString& path)
 {
     CFileStatus status;
-    if (path.IsEmpty() || !CFile::GetStatus(path, status))
+    if (path.IsEmpty() || !CFile::GetStatus(path, status) || (status.m_attribute & CFile::directory) != 0)
         return CString();
     return IntStr(static_cast<int>(status.m_size), SizeDigits);
 }

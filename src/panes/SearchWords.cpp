@@ -1,5 +1,6 @@
 #include "panes/SearchWords.h"
 
+#include "foundation/text/casing/CaseConversion.h"
 #include "foundation/text/splitting/SplitTexts.h"
 
 namespace
@@ -8,20 +9,10 @@ namespace
 constexpr int SearchWordBound = 32000;
 } // namespace
 
-CString UpperCaseAsciiLetters(const CString& text)
-{
-    CString upper = text;
-    for (int i = 0; i < upper.GetLength(); ++i)
-    {
-        const wchar_t c = upper[i];
-        if (c >= L'a' && c <= L'z')
-            upper.SetAt(i, static_cast<wchar_t>(c - L'a' + L'A'));
-    }
-    return upper;
-}
-
 void SplitSearchWords(const CString& text, CStringArray& words)
 {
     words.RemoveAll();
-    StringToStringArray(UpperCaseAsciiLetters(text), &words, ' ', SearchWordBound);
+    CString upper = text;
+    ToUpper(upper);
+    StringToStringArray(upper, &words, ' ', SearchWordBound);
 }

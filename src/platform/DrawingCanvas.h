@@ -2,6 +2,11 @@
 // The program's one headless drawing seam: painted controls lay out and draw through it,
 // so their geometry is a pure function that tests read back on a recording canvas, and
 // the window side draws the same calls with a graphics context. Lengths are pixels.
+//
+// The device operations at the end (device facts, fonts by face and height, text at a
+// point, pen lines, pictures from files) are what the framework's device context (CDC)
+// draws through; the window side draws them with the device context's own calls, so
+// that they reach printers and PostScript output as well as the screen.
 
 #include "platform/CString.h"
 
@@ -74,6 +79,47 @@ enum CanvasTextFlags : unsigned
     CanvasTextRight = 32,
 };
 
+// What a device context reports of its device: the resolution in dots per inch, the
+// drawable size in device units and whether the device is a printer.
+struct CanvasDeviceFacts
+{
+    int dpiX = 96;
+    int dpiY = 96;
+    int width = 0;
+    int height = 0;
+    bool printing = false;
+    bool operator==(const CanvasDeviceFacts&) const = default;
+};
+
+// A font as the device context asks for it. The height follows the framework's rule: a
+// negative value is the character height, a positive one the cell height, 0 the
+// device's default size; all in device units. An empty face is the device's default font.
+struct CanvasDeviceFont
+{
+    CString face;
+    int height = 0;
+    int weight = 400;
+    bool italic = false;
+    bool operator==(const CanvasDeviceFont&) const = default;
+};
+
+struct CanvasSize
+{
+    int width = 0;
+    int height = 0;
+    bool operator==(const CanvasSize&) const = default;
+};
+
+// A picture file's size in pixels and the resolution stored with it (0 when none is).
+struct CanvasPicture
+{
+    int width = 0;
+    int height = 0;
+    double dpiX = 0;
+    double dpiY = 0;
+    bool operator==(const CanvasPicture&) const = default;
+};
+
 class IDrawingCanvas
 {
 public:
@@ -104,4 +150,16 @@ public:
     // Drawing stays inside the rectangle (and inside the clips pushed before) until PopClip.
     virtual void PushClip(const CanvasRect& rect) = 0;
     virtual void PopClip() = 0;
+
+    virtual CanvasDeviceFacts GetDeviceFacts() = 0;
+    // The extent of the text in one line: its width and the font's line height.
+    virtual CanvasSize DeviceTextExtent(const CString& text, const CanvasDeviceFont& font) = 0;
+    // The text with its top-left corner at the point, transparent background.
+    virtual void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font,
+                            CanvasColour colour) = 0;
+    virtual void DeviceLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) = 0;
+    // False when the local file cannot be read as a picture.
+    virtual bool GetPictureFacts(const CString& path, CanvasPicture& picture) = 0;
+    // The picture scaled into the rectangle, on white where it is transparent.
+    virtual void StretchPicture(const CString& path, const CanvasRect& rect) = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/OleDateTime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <locale>
@@ -123,8 +124,21 @@ COleDateTime::COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin,
     SetDateTime(nYear, nMonth, nDay, nHour, nMin, nSec);
 }
 
+namespace
+{
+// Constant-initialised, so that a date asked for during static initialisation finds it.
+constinit std::atomic<COleDateTime (*)()> g_currentTimeSource{nullptr};
+} // namespace
+
+void SetCurrentTimeSource(COleDateTime (*source)())
+{
+    g_currentTimeSource.store(source, std::memory_order_release);
+}
+
 COleDateTime COleDateTime::GetCurrentTime()
 {
+    if (COleDateTime (*source)() = g_currentTimeSource.load(std::memory_order_acquire))
+        return source();
     return COleDateTime(std::time(nullptr));
 }
 

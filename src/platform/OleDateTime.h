@@ -34,6 +34,8 @@ public:
     // Valid only for a real date and time of the years 100 to 9999 (no 02-30, no 24:00).
     COleDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec);
 
+    // The local time now in whole seconds, from the source SetCurrentTimeSource installed,
+    // else from the system.
     static COleDateTime GetCurrentTime();
 
     DateTimeStatus GetStatus() const { return m_status; }
@@ -86,3 +88,7 @@ private:
 // unknown status, or a valid one over a day number outside the range, into invalid.
 CArchive& operator<<(CArchive& ar, const COleDateTime& date);
 CArchive& operator>>(CArchive& ar, COleDateTime& date);
+
+// Where GetCurrentTime reads the time: the program's clock installs itself, so that a
+// clock a test moves moves every "now" with it. Null: the system's time. Any thread.
+void SetCurrentTimeSource(COleDateTime (*source)());

@@ -1,9 +1,13 @@
 #pragma once
 // A canvas that keeps every call, for tests of painted controls' geometry. Text is
-// measured as 7 pixels a character and 16 a line.
+// measured as 7 pixels a character and 16 a line. Device text in a font of height h is
+// measured as |h| / 2 a character and |h| a line (the default font as above); the device
+// facts and the pictures it knows are the test's to set.
 
 #include "platform/DrawingCanvas.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 struct CanvasCall
@@ -20,6 +24,9 @@ struct CanvasCall
         Polyline,
         PushClip,
         PopClip,
+        DeviceText,
+        DeviceLine,
+        StretchPicture,
     };
     // Each member starts empty, so a call names only what it records.
     Kind kind = RoundedRectangle;
@@ -36,6 +43,7 @@ struct CanvasCall
     double radiusF = 0;
     double penWidthF = 0;
     std::vector<CanvasPointF> pointsF{};
+    CanvasDeviceFont deviceFont{};
 };
 
 class CRecordingCanvas : public IDrawingCanvas
@@ -116,6 +124,45 @@ public:
         calls.push_back({.kind = CanvasCall::PushClip, .rect = rect});
     }
     void PopClip() override { calls.push_back({.kind = CanvasCall::PopClip}); }
+
+    CanvasDeviceFacts deviceFacts{};
+    // The picture files the canvas can read, by path.
+    std::map<std::wstring, CanvasPicture> pictures;
+
+    CanvasDeviceFacts GetDeviceFacts() override { return deviceFacts; }
+    CanvasSize DeviceTextExtent(const CString& text, const CanvasDeviceFont& font) override
+    {
+        const int height = font.height < 0 ? -font.height : font.height;
+        if (height == 0)
+            return {7 * text.GetLength(), 16};
+        return {(height > 1 ? height / 2 : 1) * text.GetLength(), height};
+    }
+    void DeviceText(const CString& text, CanvasPoint at, const CanvasDeviceFont& font,
+                    CanvasColour colour) override
+    {
+        calls.push_back({.kind = CanvasCall::DeviceText,
+                         .outline = colour,
+                         .points = {at},
+                         .text = text,
+                         .deviceFont = font});
+    }
+    void DeviceLine(CanvasPoint from, CanvasPoint to, CanvasColour colour, int penWidth) override
+    {
+        calls.push_back(
+            {.kind = CanvasCall::DeviceLine, .outline = colour, .penWidth = penWidth, .points = {from, to}});
+    }
+    bool GetPictureFacts(const CString& path, CanvasPicture& picture) override
+    {
+        const auto found = pictures.find(std::wstring(path.GetString()));
+        if (found == pictures.end())
+            return false;
+        picture = found->second;
+        return true;
+    }
+    void StretchPicture(const CString& path, const CanvasRect& rect) override
+    {
+        calls.push_back({.kind = CanvasCall::StretchPicture, .rect = rect, .text = path});
+    }
 
     std::vector<CanvasCall> Of(CanvasCall::Kind kind) const
     {

@@ -9,6 +9,7 @@
 #include "platform/FileFind.h"
 #include "platform/FileSystemCalls.h"
 
+#include <dirent.h>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -121,6 +122,32 @@ bool DocumentExtensionList::Contains(std::wstring_view extension) const
     return false;
 }
 
+std::set<CString> LowerCaseNamesIn(const CString& folder)
+{
+    std::set<CString> names;
+    const std::string path = ToUTF8(folder.IsEmpty() ? CString(L".") : folder);
+    DIR* directory = opendir(path.c_str());
+    if (directory == nullptr)
+        return names;
+    while (const dirent* entry = readdir(directory))
+    {
+        CString name = FromUTF8(entry->d_name);
+        name.MakeLower();
+        names.insert(name);
+    }
+    closedir(directory);
+    return names;
+}
+
+BOOL IsFileNameTaken(const CString& path)
+{
+    if (FileExists(path))
+        return TRUE;
+    CString name = GetFileNamePart(path);
+    name.MakeLower();
+    return LowerCaseNamesIn(GetFolderPart(path)).count(name) != 0 ? TRUE : FALSE;
+}
+
 int NextNumberedFileName(const CString& directory, const CString& prefix, int digits, int& counter,
                          const CString& extension, CString& fullPath, CString& fileName)
 {
@@ -129,8 +156,7 @@ int NextNumberedFileName(const CString& directory, const CString& prefix, int di
         ++counter;
         fileName = prefix + IntStr(counter, digits);
         fullPath = BuildFilename(directory, fileName + extension);
-        CFileFind find;
-        if (!find.FindFile(fullPath))
+        if (!IsFileNameTaken(fullPath))
             return counter;
     }
 }
@@ -140,7 +166,7 @@ BOOL ProposeFileName(const CString& enteredName, const CString& drive, const CSt
 {
     title = ReplaceUmlauts(enteredName);
     fullPath = drive + folder + title + extension;
-    return FileExists(fullPath) ? FALSE : TRUE;
+    return IsFileNameTaken(fullPath) ? FALSE : TRUE;
 }
 
 BOOL MoveSideFileAfterCopy(const CString& sourcePath, const CString& sourceDrive, const CString& sourceFolder,

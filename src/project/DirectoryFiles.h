@@ -6,6 +6,7 @@
 
 #include "platform/CString.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,11 +20,19 @@ struct DirectoryLevel
     std::vector<std::pair<CString, CString>> Files;
 };
 
+// The names in the folder in lower case, to test names in any case; empty when the
+// folder cannot be read.
+std::set<CString> LowerCaseNamesIn(const CString& folder);
+// TRUE when an entry of the path's name lies in its folder in any case of letters. A new
+// file never takes such a name: the folders find their documents by the name in
+// capitals, and a page written as ".jpg" must not stand beside an older ".JPG".
+BOOL IsFileNameTaken(const CString& path);
+
 // Raises the counter until prefix + counter (padded with "0" to digits) + extension
-// names nothing in the directory; answers the counter, which the caller stores.
+// is no taken name in the directory (IsFileNameTaken); answers the counter, which the caller stores.
 int NextNumberedFileName(const CString& directory, const CString& prefix, int digits, int& counter,
                          const CString& extension, CString& fullPath, CString& fileName);
-// The entered name in ASCII spelling as title; TRUE when no file of that path exists.
+// The entered name in ASCII spelling as title; TRUE when the path's name is not taken.
 BOOL ProposeFileName(const CString& enteredName, const CString& drive, const CString& folder,
                      const CString& extension, CString& title, CString& fullPath);
 // Run after the source was copied to the target: each source (the file, then its

@@ -1,8 +1,9 @@
 #include "project/ORVA_Dokument.h"
 
+#include "foundation/system/jobs/JobList.h"
 #include "foundation/system/objects/ArchiveImages.h"
 #include "foundation/system/objects/ArchiveVersion.h"
-#include "foundation/system/jobs/JobList.h"
+#include "foundation/system/paths/PathParts.h"
 #include "foundation/system/program/StartFlags.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ObserverRegistries.h"
@@ -72,6 +73,12 @@ void CORVA_Dokument::StartProjectChecks()
     m_pProjekt->Accept(&check);
     AddOrMergeJob(new CjbAktualisieren); // the list owns it, or deletes it when merged
     g_ProjectLoaded = TRUE;
+}
+
+CString CORVA_Dokument::GetProjectName() const
+{
+    const CString fileName = GetFileNamePart(GetPathName());
+    return fileName.IsEmpty() ? m_pProjekt->GetBezeichnung() : fileName;
 }
 
 BOOL CORVA_Dokument::OnNewDocument()

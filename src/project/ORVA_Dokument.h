@@ -45,6 +45,9 @@ public:
     int GetViewState() const { return m_ViewState; }
     void SetViewState(int state) { m_ViewState = state; }
     CProjekt* GetProjekt() const { return m_pProjekt; }
+    // The project's name as the user sees it: its file's name, or its "Bezeichnung"
+    // while it has no file yet.
+    CString GetProjectName() const;
     int GetStoreVersion() const { return m_StoreVersion; }
     // The document has one layout: only 1 is taken; 0, changing nothing, otherwise.
     int SetStoreVersion(int version);

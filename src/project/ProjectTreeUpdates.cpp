@@ -27,6 +27,14 @@ constexpr LPARAM kHintSuspend = 15;
 constexpr LPARAM kHintResume = 16;
 constexpr LPARAM kHintRedrawSelection = 17;
 
+bool IsBelow(CTreeEntry* pEntry, CTreeEntry* pAncestor)
+{
+    for (CTreeEntry* pParent = pEntry->GetParent(); pParent != nullptr; pParent = pParent->GetParent())
+        if (pParent == pAncestor)
+            return true;
+    return false;
+}
+
 // Keeps a flag set for a scope and puts the value it had back.
 class FlagScope
 {
@@ -131,6 +139,10 @@ void CProjectTreeUpdates::ActivateEntry(CTreeEntry* pEntry)
         FlagScope suspended(m_HintsSuspended, 1);
         RenewSnapshot(pEntry);
         pEntry->NotifyContentChanged();
+        for (CTreeEntry* pAncestor = pEntry->GetParent(); pAncestor != nullptr;
+             pAncestor = pAncestor->GetParent())
+            pAncestor->OnChildActivated(pEntry);
+        pEntry->OnSelected();
     }
     SetMarkedRecord(pEntry);
 }
@@ -239,9 +251,10 @@ void CProjectTreeUpdates::RefillChildItems(HTREEITEM hItem, CTreeEntry* pEntry)
     }
     pEntry->Synchronize();
     RefillScope refill(*this);
-    if (!HasPlaceholderChild(hItem))
+    if (HasPlaceholderChild(hItem))
+        DeleteChildItems(hItem);
+    else if (Tree().GetFirstChild(hItem) != nullptr)
         return;
-    DeleteChildItems(hItem);
     pEntry->InsertChildItems(&Tree(), hItem, 0);
 }
 
@@ -249,6 +262,10 @@ void CProjectTreeUpdates::CollapseToPlaceholder(HTREEITEM hItem, CTreeEntry* pEn
 {
     if (pEntry == nullptr)
         return;
+    // The selection goes with the children it lies among.
+    if (CTreeEntry* pSelected = GetSelectedEntry();
+        pSelected != nullptr && pSelected != pEntry && IsBelow(pSelected, pEntry))
+        pSelected->OnDeselected();
     RefillScope refill(*this);
     DeleteChildItems(hItem);
     if (pEntry->HasChildItems(1))

@@ -48,8 +48,9 @@ public:
     // marked. Nothing while hints are suspended; hints stay suspended meanwhile, so the
     // activation is the caller's.
     void SelectEntry(CTreeEntry* pEntry, int mark);
-    // The snapshot is renewed, the record tells its content changed and becomes the
-    // marked tree entry.
+    // The snapshot is renewed, the record tells its content changed, its ancestors hear
+    // that a child was activated, it that it was selected, and it becomes the marked
+    // tree entry.
     void ActivateEntry(CTreeEntry* pEntry);
     // The selection's item: "->" before the shown name when marked, and the tree image.
     void RefreshSelectedItem(CTreeEntry* pEntry);
@@ -63,10 +64,12 @@ public:
     BOOL HasPlaceholderChild(HTREEITEM hItem) const;
     void DeleteChildItems(HTREEITEM hItem);
     void AddPlaceholderAndCollapse(HTREEITEM hItem);
-    // The record reconciles itself, and only when the item still shows its placeholder
-    // are its children put under it. The item is not expanded here.
+    // The record reconciles itself, and when the item still shows its placeholder, or
+    // has no children at all (a record that had nothing below it when it was shown, as a
+    // folder just made), its children are put under it. The item is not expanded here.
     void RefillChildItems(HTREEITEM hItem, CTreeEntry* pEntry);
-    // The children go; a placeholder comes back when the record has anything below it.
+    // The children go, a selected record among them hears that it is deselected; a
+    // placeholder comes back when the record has anything below it.
     void CollapseToPlaceholder(HTREEITEM hItem, CTreeEntry* pEntry);
     // Expands the ancestors of a record without item until the record gets one.
     void ExpandToEntry(CTreeEntry* pEntry);

@@ -97,8 +97,10 @@ public:
     void SyncSubDirectory(const CString& name, int deep);
     // The record made for the file, null when none was; the caller sends the notice.
     CTreeEntry* AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map);
-    // Before the tree refills the archive's items: shallow, then the sort by shown names;
-    // nothing while the refill switch is off.
+    // Before the tree refills the archive's items: deep the first time, while the archive
+    // has not found its directory (its folders live in their own info files, not in the
+    // project file), shallow from then on; then the sort by shown names. Nothing while
+    // the refill switch is off.
     void RefreshChildren();
     void Synchronize() override { RefreshChildren(); }
     // TRUE at once while the archive has not been reconciled, so that it shows content.
@@ -159,6 +161,9 @@ public:
     void AddToFolderList(CspUpdateSearchInfoFolder& visitor);
 
 private:
+    // The deep reconciliation of an archive not reconciled yet, the gate opened for it
+    // once; the archive's own views are told.
+    void ReconcileFirstTime();
     void SerializeFields(CArchive& ar, int version);
     void SerializeLists(CArchive& ar, int version, int withChildren);
 

@@ -23,6 +23,7 @@
 #include "project/DirectoryFiles.h"
 #include "project/NewDocumentFiles.h"
 #include "shell/ScanGroup.h"
+#include "shell/ScanPageFormats.h"
 
 namespace
 {
@@ -32,24 +33,7 @@ constexpr UINT IDS_DATEI_EXISTIERT_NEUER_NAME = 13006;
 
 CString CVerzeichnis::ChooseScanExtension(CGetNextFilename& visitor)
 {
-    if (visitor.GetMode() <= 2)
-    {
-        switch (g_Options.GetSpeichern_als())
-        {
-        case -1: return L".JPG";
-        case 1: return L".PDF";
-        case 2: return L".PNG";
-        default: return L".TIF";
-        }
-    }
-    const int format = visitor.GetFlag() ? g_Options.GetGraustufen_Speichern_als() : g_Options.GetFarbe_Speichern_als();
-    switch (format)
-    {
-    case 0: return L".JPG";
-    case 2: return L".PDF";
-    case 3: return L".PNG";
-    default: return L".TIF";
-    }
+    return ScanPageExtension(visitor.GetMode(), visitor.GetFlag() != 0);
 }
 
 void CVerzeichnis::GetNextFilename(CGetNextFilename& visitor)
@@ -109,6 +93,7 @@ void CVerzeichnis::GetNextFilename(CGetNextFilename& visitor)
         pDocument->UpdateAllViews(nullptr, kHintEntryMarked, &mark);
     }
     visitor.SetFileName(path);
+    visitor.Created = pRecord;
 }
 
 CTreeEntry* CVerzeichnis::CreateScannedDocument(const CString& path, const CString& title, CGetNextFilename& visitor)

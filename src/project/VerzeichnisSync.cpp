@@ -16,6 +16,7 @@
 #include "project/ArchiveFolderSync.h"
 #include "project/DirectoryFiles.h"
 #include "project/ReconcileDocuments.h"
+#include "shell/DeletionCheckSwitch.h"
 #include "shell/MainOp.h"
 #include "shell/ShellPanes.h"
 
@@ -47,6 +48,7 @@ void CVerzeichnis::ReconcileWithDirectory(int deep)
 {
     if (!m_CheckChildren_geschickt && !m_sofort_auf_Dokumente_untersuchen)
         return;
+    const CDeletionCheckPause noDeletionChecks;
     // Nobody shows these reports as rows; the diagnostic log keeps them.
     if (m_Verzeichnis.IsEmpty())
     {
@@ -100,26 +102,34 @@ void CVerzeichnis::RefreshChildren()
 {
     if (!g_MainOp.RefillReconcileSwitch)
         return;
-    ReconcileWithDirectory(0);
+    if (m_CheckChildren_geschickt)
+        ReconcileWithDirectory(0);
+    else
+        ReconcileFirstTime();
     if (!m_Ordner_alphabetisch_sortieren)
         return;
     SortByShownNames();
 }
 
-void CVerzeichnis::NotifyContentChanged()
+void CVerzeichnis::ReconcileFirstTime()
 {
-    const int immediate = m_sofort_auf_Dokumente_untersuchen;
-    CScopeGuard restore([] {}, [this, immediate] { m_sofort_auf_Dokumente_untersuchen = immediate; });
-    if (!m_CheckChildren_geschickt)
     {
+        const int immediate = m_sofort_auf_Dokumente_untersuchen;
+        CScopeGuard restore([] {}, [this, immediate] { m_sofort_auf_Dokumente_untersuchen = immediate; });
         m_sofort_auf_Dokumente_untersuchen = 1;
         ReconcileWithDirectory(1);
-        if (CTreeDocument* pOwn = GetDocumentLink())
-        {
-            CTreeModify hint(this, nullptr);
-            pOwn->UpdateAllViews(nullptr, kHintEntryModified, &hint);
-        }
     }
+    if (CTreeDocument* pOwn = GetDocumentLink())
+    {
+        CTreeModify hint(this, nullptr);
+        pOwn->UpdateAllViews(nullptr, kHintEntryModified, &hint);
+    }
+}
+
+void CVerzeichnis::NotifyContentChanged()
+{
+    if (!m_CheckChildren_geschickt)
+        ReconcileFirstTime();
     if (IKeywordIndexPane* pIndex = GetShellPanes().GetKeywordIndex())
     {
         pIndex->DeleteAllItems();

@@ -81,10 +81,13 @@ int CVerzeichnis::AcceptToTop(CToTop* pVisitor)
 
 namespace
 {
-// The archive is the top of every name chain, so its name comes first.
+// The archive is the top of every name chain, so its name comes first; an archive
+// without a name adds nothing, so that no chain begins with the separator.
 CString PrependName(const CString& name, const CString& chain)
 {
-    return chain.IsEmpty() ? name : name + L", " + chain;
+    if (name.IsEmpty() || chain.IsEmpty())
+        return name.IsEmpty() ? chain : name;
+    return name + L", " + chain;
 }
 } // namespace
 

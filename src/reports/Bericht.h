@@ -186,18 +186,39 @@ public:
     // The entries in output order; null before the first add operation.
     const CObArray* GetEntries() const { return m_pEntries.get(); }
 
-    // The page layout on a device context, defined where the layout is built.
-    void DrawLogo(CDC* pDC);
-    void Advance(CDC* pDC, int amount, CBerichteintrag* pEntry);
-    void EnsureRoom(CDC* pDC, int amount, CBerichteintrag* pEntry);
-    void MeasureEntries(CDC* pDC);
-    void BeginPrinting();
-    void EndPrinting();
-    void DrawPage(CDC* pDC);
-    void DrawHeaderFooter(CDC* pDC);
-    bool IsAtPageTop() const;
+    // The page layout on a device context. A pass starts with the page counter at 1 and
+    // walks every entry from the top of the first page; page breaks raise the counter,
+    // and only what falls on the page to draw is written (0 writes no entry).
+    // The x of the left margin, the logo, the header and footer, then every entry's
+    // Measure and every entry's Draw; nothing without a device context.
+    virtual void DrawPage(CDC* pDC);
+    // The logo picture at the logo position, only on page 1 and only from a local file;
+    // its size follows the resolution stored in the file (96 dpi when none is).
+    virtual void DrawLogo(CDC* pDC);
+    // The header (left out on page 1 when the flag says so) and the footer in the header
+    // font, whose line height becomes the header and footer height; then y to the body
+    // start. An existing override file in the program's folder leaves out both.
+    virtual void DrawHeaderFooter(CDC* pDC);
+    // y moves down by the amount; past the body end the page breaks and y starts again
+    // at the body start, the amount not carried over.
+    virtual void Advance(CDC* pDC, int amount, CBerichteintrag* pEntry);
+    // Breaks the page when the amount no longer fits below y.
+    virtual void EnsureRoom(CDC* pDC, int amount, CBerichteintrag* pEntry);
+    // y stands at the body start, as after the header and every page break: the first
+    // entry of a page adds no space before.
+    virtual bool IsAtPageTop() const;
+    virtual void MeasureEntries(CDC* pDC);
+    // Every entry's hook at the start and the end of a print job.
+    virtual void BeginPrinting();
+    virtual void EndPrinting();
+
+    // The y of the first line of every page, and the greatest y at which a line may start.
+    int GetBodyStart() const { return m_TopMargin + m_HeaderHeight + m_GapBelowHeader; }
+    int GetBodyEnd() const { return m_PageHeight - m_BottomMargin - m_FooterHeight - m_GapAboveFooter; }
 
 private:
+    // The page counter raised, y at the body start, the entry told of the new page.
+    void BreakPage(CDC* pDC, CBerichteintrag* pEntry);
     // Appends the entry, made the report's own, creating the list on first use.
     void Append(CBerichteintrag* pEntry);
     // Hands each report entry in order to the operation, the count read at every step

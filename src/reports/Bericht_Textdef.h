@@ -17,6 +17,13 @@ public:
     void AppendRtf(CString& rtf) const override;
     void AppendLatex(CString& latex) const override;
     void AppendTextLines(CStringArray* pLines, int flag) const override;
+    // The extent of the drawn text in one line, in the entry's font of normal weight.
+    void Measure(CDC* pDC) override;
+    // The words wrapped into lines between the report's x plus the indent and the right
+    // margin, below the space before and above the space after; a positioned entry first
+    // moves the report's drawing position to its own. Only the words on the page to
+    // draw are written; a word longer than a line runs past the right margin.
+    void Draw(CDC* pDC) override;
 
     virtual int GetPositioned() const { return m_Positioned; }
     virtual void SetPositioned(int positioned) { m_Positioned = positioned; }

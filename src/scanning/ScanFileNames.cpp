@@ -1,10 +1,10 @@
 #include "scanning/ScanFileNames.h"
 
 #include "foundation/system/paths/PathJoining.h"
-
-#include <dirent.h>
+#include "foundation/system/paths/PathParts.h"
 
 #include <cwchar>
+#include <cwctype>
 #include <set>
 #include <string>
 
@@ -19,42 +19,6 @@ CString Lower(CString text)
     return text;
 }
 } // namespace
-
-std::set<CString> LowerCaseNamesIn(const CString& folder)
-{
-    std::set<CString> names;
-    const std::string path = ToUTF8(folder.IsEmpty() ? CString(L".") : folder);
-    DIR* directory = opendir(path.c_str());
-    if (directory == nullptr)
-        return names;
-    while (const dirent* entry = readdir(directory))
-        names.insert(Lower(FromUTF8(entry->d_name)));
-    closedir(directory);
-    return names;
-}
-
-bool IsBlackAndWhitePage(int bitsPerPixel)
-{
-    return bitsPerPixel == 1;
-}
-
-bool IsGrayscalePage(int bitsPerPixel, bool grayPalette)
-{
-    return bitsPerPixel >= 2 && bitsPerPixel <= 8 && grayPalette;
-}
-
-ScanPageFormat WrittenScanFormat(int value, bool blackAndWhite)
-{
-    if (blackAndWhite)
-        return value == 1 ? ScanPageFormat::PdfFromTiff : ScanPageFormat::Tiff;
-    switch (value)
-    {
-    case 0: return ScanPageFormat::Jpeg;
-    case 1: return ScanPageFormat::Tiff;
-    case 2: return ScanPageFormat::PdfFromJpeg;
-    default: return ScanPageFormat::Png;
-    }
-}
 
 bool RescanFormatOf(const CString& extension, int bitsPerPixel, int& value, bool& blackAndWhite)
 {
@@ -80,24 +44,25 @@ bool RescanFormatOf(const CString& extension, int bitsPerPixel, int& value, bool
     return true;
 }
 
-CString ScanFormatFileExtension(ScanPageFormat format)
+CString NextNumberedPath(const CString& path)
 {
-    switch (format)
-    {
-    case ScanPageFormat::Tiff: return L"tif";
-    case ScanPageFormat::Jpeg: return L"jpg";
-    case ScanPageFormat::Png: return L"png";
-    case ScanPageFormat::PdfFromTiff:
-    case ScanPageFormat::PdfFromJpeg: return L"pdf";
-    }
-    return L"png";
-}
-
-CString ScanFormatExtension(int value)
-{
-    CString extension = L"." + ScanFormatFileExtension(WrittenScanFormat(value, false));
-    extension.MakeUpper();
-    return extension;
+    CString drive, folder, title, extension;
+    SplitPath(path, drive, folder, title, extension);
+    int start = title.GetLength();
+    while (start > 0 && iswdigit(title[start - 1]))
+        --start;
+    if (start == title.GetLength())
+        return drive + folder + title + L"002" + extension;
+    // Counted up in the text itself, so that no number is too long for it.
+    CString number = title.Mid(start);
+    int at = number.GetLength() - 1;
+    for (; at >= 0 && number[at] == L'9'; --at)
+        number.SetAt(at, L'0');
+    if (at >= 0)
+        number.SetAt(at, static_cast<wchar_t>(number[at] + 1));
+    else
+        number = L"1" + number;
+    return drive + folder + title.Left(start) + number + extension;
 }
 
 CString NextFreeScanFileName(const CString& folder, const CString& extension)

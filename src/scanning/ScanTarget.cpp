@@ -8,17 +8,6 @@
 #include "scanning/ScanFileNames.h"
 #include "shell/MarkedRecord.h"
 
-namespace
-{
-// The search extension follows the format the page will be written in.
-CString SearchExtension(int bitsPerPixel, bool grayscale)
-{
-    if (IsBlackAndWhitePage(bitsPerPixel))
-        return L"." + ScanFormatFileExtension(WrittenScanFormat(g_Options.GetSpeichern_als(), true));
-    return ScanFormatExtension(grayscale ? g_Options.GetGraustufen_Speichern_als() : g_Options.GetFarbe_Speichern_als());
-}
-} // namespace
-
 ScanTarget DetermineScanTarget(int bitsPerPixel, bool grayscale)
 {
     ScanTarget target;
@@ -38,11 +27,13 @@ ScanTarget DetermineScanTarget(int bitsPerPixel, bool grayscale)
         if (!question.GetFileName().IsEmpty())
         {
             target.Path = question.GetFileName();
+            target.pRecord = question.Created;
             return target;
         }
     }
     target.InInputFolder = true;
-    target.Path = NextFreeScanFileName(g_Options.GetEingangsverzeichnis(), SearchExtension(bitsPerPixel, grayscale));
+    target.Path =
+        NextFreeScanFileName(g_Options.GetEingangsverzeichnis(), ScanPageExtension(bitsPerPixel, grayscale));
     if (target.Path.IsEmpty())
         AfxMessageBox(L"Im Scaneingangsverzeichnis sind keine freien Dateinamen mehr verfügbar.", MB_OK);
     return target;

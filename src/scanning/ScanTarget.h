@@ -6,12 +6,16 @@
 
 #include "platform/CString.h"
 
+class CTreeEntry;
+
 struct ScanTarget
 {
     // Empty when there is none; the reason was shown already.
     CString Path;
     bool InInputFolder = false;
     bool Rescan = false;
+    // The record the folder or archive made for the page; not owned, null otherwise.
+    CTreeEntry* pRecord = nullptr;
 };
 
 ScanTarget DetermineScanTarget(int bitsPerPixel, bool grayscale);

@@ -1,8 +1,6 @@
 #include "scanning/TesseractProgram.h"
 
-#include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathQueries.h"
-#include "foundation/system/processes/Exec.h"
 #include "foundation/text/program/CommandLine.h"
 #include "options/Options.h"
 #include "options/ProgramLookup.h"
@@ -26,15 +24,7 @@ CString LocateTesseract()
     option.Trim();
     if (!option.IsEmpty())
         return FindProgram(option);
-    for (const CString& candidate : {CString(L"tesseract"), CString(L"/usr/bin/tesseract"),
-                                     CString(L"/usr/local/bin/tesseract"),
-                                     BuildFilename(GetProgramFolder(), L"tesseract/tesseract")})
-    {
-        const CString found = FindProgram(candidate);
-        if (!found.IsEmpty())
-            return found;
-    }
-    return CString();
+    return FindInstalledTesseract();
 }
 
 CString TesseractFolderOf(const CString& program)

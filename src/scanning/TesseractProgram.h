@@ -8,8 +8,7 @@
 #include <vector>
 
 // The option "tesseract" trimmed: a path or name of the program (found as FindProgram
-// finds it); empty: "tesseract" on PATH, /usr/bin/tesseract, /usr/local/bin/tesseract,
-// then "tesseract/tesseract" in the program's folder. A set but wrong option is never
+// finds it); empty: the installed one (FindInstalledTesseract). A set but wrong option is never
 // replaced by that search. Empty when nothing is found.
 CString LocateTesseract();
 

@@ -137,7 +137,7 @@ bool CTwain::Acquire()
     for (const SaneDeviceInfo& device : m_session.Devices())
         if (device.name == request.deviceName)
             request.deviceTitle = device.vendor + " " + device.model;
-    request.sources = {"Flatbed", "Automatic Document Feeder"};
+    request.sources = m_session.Sources();
     request.deviceSettings = m_session.CurrentSettings();
     request.onScan = [this](const SaneScanSettings& settings) { OnScanPressed(settings); };
     request.onClose = [this] { OnCloseRequested(); };

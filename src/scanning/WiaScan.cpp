@@ -124,7 +124,7 @@ bool StartWiaScan(const CString& deviceId, CString& failure)
     SaneScanDialogRequest request;
     request.deviceName = device;
     request.deviceTitle = DeviceTitle(device);
-    request.sources = {"Flatbed", "Automatic Document Feeder"};
+    request.sources = session.Sources();
     request.deviceSettings = session.CurrentSettings();
     request.onScan = [workDirectory](const SaneScanSettings& settings) {
         ISaneDialogs* pSeam = GetSaneDialogs();

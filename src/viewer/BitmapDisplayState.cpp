@@ -66,15 +66,25 @@ void CBitmapDisplayState::FitLoadedImage(int imageWidth, int imageHeight)
     FitWholeImage();
 }
 
+double CBitmapDisplayState::FitZoom(ShownFit fit) const
+{
+    if (m_nClientWidth <= 0 || m_nClientHeight <= 0 || m_nImageWidth <= 0 || m_nImageHeight <= 0)
+        return 0.0;
+    const double width = static_cast<double>(m_nClientWidth) / m_nImageWidth;
+    if (fit == ShownFit::Width)
+        return width;
+    return std::min(width, static_cast<double>(m_nClientHeight) / m_nImageHeight);
+}
+
 void CBitmapDisplayState::FitWholeImage()
 {
-    if (m_nClientWidth > 0 && m_nClientHeight > 0 && m_nImageWidth > 0 && m_nImageHeight > 0)
+    if (const double dZoom = FitZoom(ShownFit::Whole); dZoom > 0.0)
     {
-        m_dZoom = std::min(static_cast<double>(m_nClientWidth) / m_nImageWidth,
-                           static_cast<double>(m_nClientHeight) / m_nImageHeight);
+        m_dZoom = dZoom;
         if (m_dZoom < 1.0)
             m_window.QueueSmoothing();
     }
+    m_shownFit = ShownFit::Whole;
     m_dHomeZoom = m_dZoom;
     m_window.InvalidateDisplay();
     if (m_pOptions && m_pOptions->IsFitWidthAtLoad())
@@ -91,19 +101,25 @@ void CBitmapDisplayState::LoadFailed()
     m_window.InvalidateDisplay();
 }
 
+void CBitmapDisplayState::ForgetImage()
+{
+    m_bHoldsImage = false;
+    m_shownFit = ShownFit::None;
+    m_nImageWidth = 0;
+    m_nImageHeight = 0;
+    m_nPageIndex = 0;
+    m_nPageCount = 1;
+    m_strFileName.Empty();
+    m_window.InvalidateDisplay();
+}
+
 void CBitmapDisplayState::ToggleFitMode()
 {
-    const bool bSizes = m_nClientWidth > 0 && m_nClientHeight > 0 && m_nImageWidth > 0 && m_nImageHeight > 0;
-    double dZoom = bSizes ? static_cast<double>(m_nClientWidth) / m_nImageWidth : m_dZoom;
-    if (m_nFitWidth)
-    {
-        if (bSizes)
-            dZoom = std::min(dZoom, static_cast<double>(m_nClientHeight) / m_nImageHeight);
-        m_nFitWidth = 0;
-    }
-    else
-        m_nFitWidth = 1;
-    m_dZoom = dZoom;
+    // The flag set means the width is fitted now, so the toggle fits the whole image.
+    m_shownFit = m_nFitWidth ? ShownFit::Whole : ShownFit::Width;
+    m_nFitWidth = m_nFitWidth ? 0 : 1;
+    if (const double dZoom = FitZoom(m_shownFit); dZoom > 0.0)
+        m_dZoom = dZoom;
     SetOffsets(0, 0);
     m_nLastActivity = CurrentTick();
     m_window.InvalidateDisplay();
@@ -197,12 +213,23 @@ void CBitmapDisplayState::StoreClientSize(int width, int height)
 
 void CBitmapDisplayState::OnClientSizeChanged(int width, int height)
 {
-    if (!m_bFitPending || width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0)
         return;
     StoreClientSize(width, height);
-    m_bFitPending = false;
-    if (m_bHoldsImage)
-        FitWholeImage();
+    if (m_bFitPending)
+    {
+        m_bFitPending = false;
+        if (m_bHoldsImage)
+            FitWholeImage();
+        return;
+    }
+    if (!m_bHoldsImage || m_shownFit == ShownFit::None)
+        return;
+    // The offsets are image points: the row at the top stays there.
+    if (const double dZoom = FitZoom(m_shownFit); dZoom > 0.0)
+        m_dZoom = dZoom;
+    CheckSmoothing();
+    m_window.InvalidateDisplay();
 }
 
 double CBitmapDisplayState::BoundedHoldZoom(double dZoom) const
@@ -222,6 +249,7 @@ void CBitmapDisplayState::ZoomInStep()
     m_nOffsetX = Truncate(m_press.x / zNew + m_nOffsetX - m_press.x / z);
     m_nOffsetY = Truncate(m_press.y / zNew + m_nOffsetY - m_press.y / z);
     m_dZoom = zNew;
+    m_shownFit = ShownFit::None;
     CheckSmoothing();
     m_window.InvalidateDisplay();
 }
@@ -233,6 +261,7 @@ void CBitmapDisplayState::ZoomOutStep()
     m_nOffsetX = Truncate((m_nOffsetX + m_press.x) * (z / zNew) - m_press.x);
     m_nOffsetY = Truncate((m_nOffsetY + m_press.y) * (z / zNew) - m_press.y);
     m_dZoom = zNew;
+    m_shownFit = ShownFit::None;
     CheckSmoothing();
     m_window.InvalidateDisplay();
 }
@@ -316,7 +345,7 @@ void CBitmapDisplayState::OnRightDown(DisplayPoint client)
         break;
     case msZoomingIn:
         // The image at its own size from its top-left corner.
-        m_dZoom = 1.0;
+        SetZoom(1.0);
         SetOffsets(0, 0);
         m_window.InvalidateDisplay();
         m_nLastActivity = CurrentTick();
@@ -622,14 +651,14 @@ void CBitmapDisplayState::AnimateStep(int steps)
     ++m_animation.step;
     m_nLastActivity = CurrentTick();
     const double share = static_cast<double>(m_animation.step);
-    m_dZoom = m_animation.startZoom + (m_animation.targetZoom - m_animation.startZoom) / steps * share;
+    SetZoom(m_animation.startZoom + (m_animation.targetZoom - m_animation.startZoom) / steps * share);
     m_nOffsetX = Truncate(m_animation.startX + static_cast<double>(m_animation.targetX - m_animation.startX) / steps * share);
     m_nOffsetY = Truncate(m_animation.startY + static_cast<double>(m_animation.targetY - m_animation.startY) / steps * share);
 }
 
 void CBitmapDisplayState::FinishAnimation()
 {
-    m_dZoom = m_animation.targetZoom;
+    SetZoom(m_animation.targetZoom);
     m_nOffsetX = m_animation.targetX;
     m_nOffsetY = m_animation.targetY;
 }

@@ -66,6 +66,8 @@ public:
     void FitLoadedImage(int imageWidth, int imageHeight);
     // A load that left no display copy.
     void LoadFailed();
+    // Nothing shown any more: no image, no file name, the first of one page.
+    void ForgetImage();
     void ToggleFitMode();
     // 1 when the parent selected another document.
     int CheckVerticalLimits();
@@ -84,7 +86,8 @@ public:
     void OnKeyDown(DisplayKey key);
     // Every drawing stores the client size.
     void StoreClientSize(int width, int height);
-    // The size event: a fit that found no client size at its load is made now.
+    // The size event: a fit that found no client size at its load is made now, and a
+    // shown fit (whole image or width) is made again for the new size.
     void OnClientSizeChanged(int width, int height);
     // The mouse capture was taken away: a hold or a pan ends as on the release.
     void OnCaptureLost();
@@ -101,7 +104,12 @@ public:
     ULONGLONG GetLastActivity() const { return m_nLastActivity; }
     void SetLastActivity(ULONGLONG nTick) { m_nLastActivity = nTick; }
     double GetZoom() const { return m_dZoom; }
-    void SetZoom(double dZoom) { m_dZoom = dZoom; }
+    // A zoom set from outside is the user's: later sizes keep it.
+    void SetZoom(double dZoom)
+    {
+        m_dZoom = dZoom;
+        m_shownFit = ShownFit::None;
+    }
     int GetFitWidth() const { return m_nFitWidth; }
     void SetFitWidth(int nFitWidth) { m_nFitWidth = nFitWidth; }
     int GetMouseState() const { return m_nMouseState; }
@@ -164,7 +172,17 @@ private:
         int step = 0;
     };
 
+    // Which fit the zoom is, if any: a size change makes it again.
+    enum class ShownFit
+    {
+        None,
+        Whole,
+        Width
+    };
+
     void FitWholeImage();
+    // The zoom of the fit for the stored client and image size; 0 without either.
+    double FitZoom(ShownFit fit) const;
     void StartTimer();
     void KillTimer();
     void ZoomInStep();
@@ -214,6 +232,7 @@ private:
     Animation m_animation;
     // A load found no client size to fit into; the first size event fits.
     bool m_bFitPending = false;
+    ShownFit m_shownFit = ShownFit::None;
 };
 
 // Left at most right, top at most bottom.

@@ -27,10 +27,12 @@ const wchar_t* const styleRules =
     L"  .crumb { font-weight: 500; }\n"
     L"  .crumb-sep { color: #94a3b8; }\n"
     L"  .file-path-row {\n    margin-top: 6px;\n    padding: 6px 9px;\n    border-radius: 6px;\n    background: #f8fafc;\n"
-    L"    border: 1px solid #e2e8f0;\n    display: flex;\n    align-items: center;\n"
+    L"    border: 1px solid #e2e8f0;\n    display: flex;\n    flex-wrap: wrap;\n    align-items: center;\n"
     L"    justify-content: space-between;\n    gap: 8px;\n  }\n"
+    // A path breaks after its "/" only, never inside a name; a narrow row puts the copy
+    // button below it.
     L"  .file-path {\n    font-family: Consolas, 'Cascadia Mono', monospace;\n    font-size: 11.5px;\n    color: #475569;\n"
-    L"    word-break: break-all;\n    flex: 1;\n    min-width: 0;\n  }\n"
+    L"    word-break: normal;\n    overflow-wrap: normal;\n    flex: 1 1 0;\n    min-width: min-content;\n  }\n"
     L"  .section-header {\n    display: flex;\n    align-items: center;\n    justify-content: space-between;\n"
     L"    gap: 8px;\n    margin: 0 0 10px 0;\n    padding-bottom: 6px;\n    border-bottom: 1px solid #f1f5f9;\n  }\n"
     L"  .section-label {\n    font-size: 11px;\n    font-weight: 700;\n    letter-spacing: 0.06em;\n"
@@ -100,6 +102,14 @@ CString Trimmed(CString text)
     return text;
 }
 
+// The escaped path with a break opportunity after every "/".
+CString PathWithBreaks(const CString& path)
+{
+    CString text = HtmlEscape(path);
+    text.Replace(L"/", L"/<wbr>");
+    return text;
+}
+
 CString CopyButton(const wchar_t* source, const wchar_t* title)
 {
     return CString(L"<button type=\"button\" class=\"copy-btn\" onclick=\"copyFrom('") + source + L"', this)\" title=\"" +
@@ -134,7 +144,7 @@ void AppendHeaderCard(CString& page, const CString& location, const CString& pat
     if (!path.IsEmpty())
     {
         page += L"    <div class=\"file-path-row\">\n";
-        page += L"      <div class=\"file-path\">" + HtmlEscape(path) + L"</div>\n";
+        page += L"      <div class=\"file-path\">" + PathWithBreaks(path) + L"</div>\n";
         page += L"      " + CopyButton(L"copy-src-path", L"Dateiname in Zwischenablage kopieren");
         page += L"      <textarea id=\"copy-src-path\" class=\"copy-src\" readonly tabindex=\"-1\">" + HtmlEscape(path) +
                 L"</textarea>\n";

@@ -53,12 +53,12 @@ const char* Reason(int status)
     }
 }
 
-std::string Chunked(const std::string& body)
+std::string Chunked(const std::string& body, size_t chunkBytes)
 {
     std::string out;
-    for (size_t pos = 0; pos < body.size(); pos += 7)
+    for (size_t pos = 0; pos < body.size(); pos += chunkBytes)
     {
-        const std::string piece = body.substr(pos, 7);
+        const std::string piece = body.substr(pos, chunkBytes);
         char size[16];
         std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
         out += size + piece + "\r\n";
@@ -231,6 +231,15 @@ void FakeOllamaServer::Serve(int socket)
     }
 
     const FakeReply reply = NextReply();
+    const auto waitForTheClientToLeave = [this, socket, &buffer]
+    {
+        while (!Stopping())
+        {
+            pollfd readable{socket, POLLIN, 0};
+            if (::poll(&readable, 1, 20) > 0 && ::recv(socket, buffer, sizeof buffer, 0) <= 0)
+                return;
+        }
+    };
     const auto waitMs = [this](int ms)
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -245,12 +254,7 @@ void FakeOllamaServer::Serve(int socket)
         SendAll(socket, "\x01\x02garbage\xff\xfe\r\n\r\n");
         return;
     case FakeReply::NeverAnswer:
-        while (!Stopping())
-        {
-            pollfd readable{socket, POLLIN, 0};
-            if (::poll(&readable, 1, 20) > 0 && ::recv(socket, buffer, sizeof buffer, 0) <= 0)
-                return; // the client gave up
-        }
+        waitForTheClientToLeave();
         return;
     case FakeReply::Answer:
         break;
@@ -261,9 +265,19 @@ void FakeOllamaServer::Serve(int socket)
     headers += reply.chunked ? "Transfer-Encoding: chunked\r\n"
                              : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     headers += reply.extraHeaders + "\r\n";
-    const std::string body = reply.chunked ? Chunked(reply.body) : reply.body;
+    const std::string body = reply.chunked ? Chunked(reply.body, reply.chunkBytes) : reply.body;
     if (!SendAll(socket, headers))
         return;
+    if (reply.silentAfterHead)
+    {
+        waitForTheClientToLeave();
+        return;
+    }
+    if (reply.cutAfter < body.size())
+    {
+        SendAll(socket, body.substr(0, reply.cutAfter));
+        return;
+    }
     if (reply.trickleMs <= 0)
     {
         SendAll(socket, body);

@@ -30,6 +30,11 @@ struct FakeReply
     // Bytes of the body sent at once before the trickle begins.
     size_t sentAtOnce = 0;
     bool chunked = false;
+    size_t chunkBytes = 7;
+    // With a value below the body's size: that many bytes of the body, then the close.
+    size_t cutAfter = static_cast<size_t>(-1);
+    // The head goes out, then nothing until the client gives up.
+    bool silentAfterHead = false;
     // Further header lines, each ending in CR LF.
     std::string extraHeaders;
 };

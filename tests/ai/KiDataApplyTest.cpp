@@ -2,8 +2,10 @@
 
 #include "ai/KiDataApply.h"
 #include "documents/SideFiles.h"
+#include "foundation/system/dates/DateParsing.h"
 #include "foundation/system/desktop/Clipboard.h"
 #include "foundation/system/paths/PathParts.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 
 #include <filesystem>
 
@@ -139,6 +141,41 @@ TEST_F(KiDataApplyTest, QuickApplyTakesTheSideFileBesideTheFile)
     EXPECT_TRUE(Changed());
     ASSERT_EQ(m_Updates.size(), 1u);
     EXPECT_EQ(m_Updates[0].designation, L"Neue Rechnung");
+}
+
+// The model writes its dates as the prompt asks, day first; the user's locale may put the
+// month first, as typed dates still do.
+TEST_F(KiDataApplyTest, AnAnswersDateIsReadDayFirstInEveryLocale)
+{
+    struct Case
+    {
+        const wchar_t* locale;
+        const wchar_t* date;
+        COleDateTime expected;
+    };
+    const Case cases[] = {
+        {L"en-US", L"01.02.2024", COleDateTime(2024, 2, 1, 0, 0, 0)},
+        {L"en-GB", L"01.02.2024", COleDateTime(2024, 2, 1, 0, 0, 0)},
+        {L"de-DE", L"01.02.2024", COleDateTime(2024, 2, 1, 0, 0, 0)},
+        {L"en-US", L"12.11.2023", COleDateTime(2023, 11, 12, 0, 0, 0)},
+        {L"en-US", L"2024-02-03", COleDateTime(2024, 2, 3, 0, 0, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        ScopedLocaleOverride locale{CString(c.locale)};
+        CDokumentendatei* pPreviewed = Document(L"Alt", L"Alt");
+        ApplyKiPreviewChoice(*pPreviewed, KiPreviewOverwrite, L"", c.date, L"");
+        EXPECT_EQ(pPreviewed->GetDatum(), c.expected) << c.locale << " " << c.date;
+
+        CDokumentendatei* pQuick = Document(L"Alt", L"Alt", L"B000002.tif");
+        ASSERT_TRUE(KiBesideFile(*pQuick).WriteText(CString(L"Neu\nNeu\n") + c.date + L"\nText"));
+        ApplyKiDataFromFileOrClipboard(*pQuick);
+        EXPECT_EQ(pQuick->GetDatum(), c.expected) << c.locale << " " << c.date;
+        EXPECT_TRUE(m_Boxes.Shown().empty());
+    }
+    ScopedLocaleOverride american(L"en-US");
+    EXPECT_EQ(ParseDate(L"01.02.2024"), COleDateTime(2024, 1, 2, 0, 0, 0))
+        << "other dates keep the locale's order";
 }
 
 TEST_F(KiDataApplyTest, QuickApplyWithAnInvalidThirdLineWarnsAndChangesNothing)

@@ -13,6 +13,10 @@ namespace
 const CString ConnectionFailure =
     L"Keine Verbindung zu Ollama (http://127.0.0.1:11434). Läuft der Ollama-Dienst?";
 const CString Prompt = CString(L"a\"b\\c\t\n\x01") + L"ü";
+const CString Incomplete = L"Die Antwort des KI-Servers ist unvollständig.";
+const CString TooLarge = L"Die Antwort des KI-Servers ist zu groß.";
+// The fixture's time-out of one second.
+const CString TimedOut = L"Der KI-Server antwortet nicht (Zeitüberschreitung). Es wurde 1 Sekunde gewartet.";
 
 struct Outcome
 {
@@ -88,6 +92,20 @@ TEST_F(OllamaClientTest, ModelListOutcomes)
     EXPECT_FALSE(OllamaListModels(names, error));
     EXPECT_EQ(error, L"Ollama-Abfrage fehlgeschlagen (HTTP 503).");
 
+    FakeReply cut = JsonReply(200, R"({"models":[{"name":"zeta:1b"},{"name":"alpha:7b"}]})");
+    cut.cutAfter = 30;
+    m_Server.Script(cut);
+    names.Add(L"stale");
+    EXPECT_FALSE(OllamaListModels(names, error));
+    EXPECT_EQ(error, Incomplete);
+    EXPECT_EQ(names.GetSize(), 0);
+
+    FakeReply silent = JsonReply(200, R"({"models":[]})");
+    silent.silentAfterHead = true;
+    m_Server.Script(silent);
+    EXPECT_FALSE(OllamaListModels(names, error));
+    EXPECT_EQ(error, TimedOut);
+
     PointAtClosedPort();
     EXPECT_FALSE(OllamaListModels(names, error));
     EXPECT_EQ(error, ConnectionFailure);
@@ -143,7 +161,7 @@ TEST_F(OllamaClientTest, GenerationOutcomes)
         {"surrogate pair", JsonReply(200, R"({"response":"\ud83d\ude00"})"), true, L"\U0001F600", L""},
         {"chunked", chunked, true, L"In Stücken geliefert", L""},
         {"late headers", late, true, L"spät", L""},
-        {"never answering", never, false, L"", ConnectionFailure},
+        {"never answering", never, false, L"", TimedOut},
         {"closing at once", closing, false, L"", ConnectionFailure},
         {"no HTTP at all", garbage, false, L"", ConnectionFailure},
     };
@@ -236,23 +254,91 @@ TEST_F(OllamaClientTest, WithoutAMainWindowNothingIsPostedAndTheGenerationComple
     EXPECT_EQ(outcome.answer, L"ok");
 }
 
-TEST_F(OllamaClientTest, ATricklingServerIsCutOffByTheOverallBound)
+FakeReply Cut(FakeReply reply, size_t cutAfter)
 {
-    FakeReply trickle = JsonReply(200, R"({"response":")" + std::string(200, 'x') + "\"}");
-    trickle.trickleMs = 300;
-    trickle.sentAtOnce = 14;
-    m_Server.Script(trickle);
+    reply.cutAfter = cutAfter;
+    return reply;
+}
+
+FakeReply Trickling(FakeReply reply, int everyMs, size_t sentAtOnce)
+{
+    reply.trickleMs = everyMs;
+    reply.sentAtOnce = sentAtOnce;
+    return reply;
+}
+
+FakeReply SilentAfterHead(FakeReply reply)
+{
+    reply.silentAfterHead = true;
+    return reply;
+}
+
+FakeReply ChunkedReply(FakeReply reply, size_t chunkBytes = 7)
+{
+    reply.chunked = true;
+    reply.chunkBytes = chunkBytes;
+    return reply;
+}
+
+// Each reply that does not arrive whole ends within the time-out as a failure of its own
+// kind; none gives a part of its text as the answer. Reading 32 MiB takes longer than the
+// one second of the stalled cases on a slow machine, so the floods have a bound of their own.
+TEST_F(OllamaClientTest, RepliesCutOffFloodedOrStalledAreFailuresWithinTheBound)
+{
+    const std::string whole =
+        R"({"model":"m","response":"Beschreibung: Arztrechnung\nDateiname: Arzt","done":true})";
+    const std::string flood = R"({"response":")" + std::string(OllamaMaxBodyBytes, 'z') + "\"}";
+    constexpr unsigned FloodBoundMs = 20000;
+    struct Case
+    {
+        const char* name;
+        FakeReply reply;
+        CString error;
+        unsigned boundMs;
+    };
+    const Case cases[] = {
+        {"half a JSON text, then the close", Cut(JsonReply(200, whole), whole.size() / 2), Incomplete,
+         TestTimeoutMs},
+        {"chunks cut off", Cut(ChunkedReply(JsonReply(200, whole)), 40), Incomplete, TestTimeoutMs},
+        {"an error reply cut off", Cut(JsonReply(500, R"({"error":"Speicher voll"})"), 8), Incomplete,
+         TestTimeoutMs},
+        {"a body over the limit", JsonReply(200, flood), TooLarge, FloodBoundMs},
+        {"chunks over the limit", ChunkedReply(JsonReply(200, flood), 65536), TooLarge, FloodBoundMs},
+        {"the head, then silence", SilentAfterHead(JsonReply(200, whole)), TimedOut, TestTimeoutMs},
+        {"one byte every 500 ms", Trickling(JsonReply(200, whole), 500, 0), TimedOut, TestTimeoutMs},
+        {"most of it at once, the rest trickling", Trickling(JsonReply(200, whole), 500, 40), TimedOut,
+         TestTimeoutMs},
+    };
+    for (const Case& c : cases)
+    {
+        ReplaceOllamaEndpointForTests(m_Server.Port(), c.boundMs);
+        m_Server.Script(c.reply);
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome outcome = Generate();
+        const double seconds = SecondsSince(start);
+        EXPECT_FALSE(outcome.ok) << c.name;
+        EXPECT_EQ(outcome.answer, L"") << c.name;
+        EXPECT_EQ(outcome.error, c.error) << c.name << ": " << outcome.error.GetString();
+        // The bound, with room for a loaded machine.
+        EXPECT_LT(seconds, c.boundMs / 1000.0 + 1.5) << c.name;
+    }
+    ReplaceOllamaEndpointForTests(m_Server.Port(), TestTimeoutMs);
+    m_Server.Script(JsonReply(200, whole));
+    const Outcome outcome = Generate();
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.answer, L"Beschreibung: Arztrechnung\nDateiname: Arzt");
+}
+
+TEST_F(OllamaClientTest, TheWaitInTheTimeOutMessageIsTheExchangesBound)
+{
+    FakeReply silent = SilentAfterHead(JsonReply(200, "{}"));
+    m_Server.Script(silent);
+    ReplaceOllamaEndpointForTests(m_Server.Port(), 2000);
     const auto start = std::chrono::steady_clock::now();
     const Outcome outcome = Generate();
-    const double seconds = SecondsSince(start);
-    // 2000 ms plus twice the time-out, and no silent stretch of a second.
-    EXPECT_GE(seconds, 3.5);
-    EXPECT_LT(seconds, 6.0);
-    // The head arrived, so what was read of the body is the answer.
-    EXPECT_TRUE(outcome.ok);
-    EXPECT_GT(outcome.answer.GetLength(), 0);
-    EXPECT_LT(outcome.answer.GetLength(), 200);
-    EXPECT_EQ(outcome.answer, CString(L'x', outcome.answer.GetLength()));
+    EXPECT_GE(SecondsSince(start), 1.9);
+    EXPECT_EQ(outcome.error,
+              L"Der KI-Server antwortet nicht (Zeitüberschreitung). Es wurde 2 Sekunden gewartet.");
 }
 
 TEST_F(OllamaClientTest, ALargeBodyIsReadWhole)
@@ -264,15 +350,15 @@ TEST_F(OllamaClientTest, ALargeBodyIsReadWhole)
     EXPECT_EQ(outcome.answer.GetLength(), static_cast<int>(large.size()));
 }
 
-TEST_F(OllamaClientTest, ABodyBeyondTheLimitEndsTheReadingAndKeepsWhatWasRead)
+TEST_F(OllamaClientTest, ABodyBeyondTheLimitIsDroppedWhole)
 {
     m_Server.Script(JsonReply(200, std::string(OllamaMaxBodyBytes + 4096, 'z')));
     unsigned status = 0;
     std::string body;
-    ASSERT_TRUE(OllamaHttpRequest(L"GET", L"/api/tags", nullptr, TestTimeoutMs, status, body));
-    EXPECT_EQ(status, 200u);
-    EXPECT_LE(body.size(), OllamaMaxBodyBytes);
-    EXPECT_GT(body.size(), 0u);
+    EXPECT_EQ(OllamaHttpRequest(L"GET", L"/api/tags", nullptr, TestTimeoutMs, status, body),
+              OllamaTransfer::TooLarge);
+    EXPECT_EQ(status, 0u);
+    EXPECT_TRUE(body.empty());
 }
 
 TEST_F(OllamaClientTest, GenerationsOnSeveralThreadsEachGetTheirAnswer)

@@ -247,7 +247,7 @@ TEST_F(CalendarBodiesTest, TodaysWeekColumnIsTintedAndTheSelectionBarLiesInTheBa
     EXPECT_NE(bandCell, m_Canvas.calls.begin() + bars[1]) << "the band cell covers the column's bar";
 }
 
-TEST_F(CalendarBodiesTest, AWeekHolidayShowsOnlyWithAVisibleEntry)
+TEST_F(CalendarBodiesTest, AWeekHolidayIsNamedInItsBandCellWithAndWithoutEntries)
 {
     CCalendarModel::HolidayMap holidays{{DayNumber(2026, 6, 11), L"Fronleichnam"},
                                         {DayNumber(2026, 6, 12), L"Festtag"}};
@@ -256,7 +256,9 @@ TEST_F(CalendarBodiesTest, AWeekHolidayShowsOnlyWithAVisibleEntry)
     m_View.SetViewSize(700, 400);
     Show(CalendarWeekMode, Day(2026, 6, 10));
     DrawCalendarWeekBody(m_View, m_Canvas, {0, 48, 700, 400});
-    EXPECT_EQ(FindText(L"Fronleichnam"), nullptr);
+    const CanvasCall* pWithout = FindText(L"Fronleichnam");
+    ASSERT_NE(pWithout, nullptr);
+    EXPECT_EQ(pWithout->rect, (CanvasRect{304, 48 + 54, 395, 48 + 70}));
     const CanvasCall* pShown = FindText(L"Festtag");
     ASSERT_NE(pShown, nullptr);
     EXPECT_EQ(pShown->rect, (CanvasRect{404, 48 + 54, 495, 48 + 70}));
@@ -366,18 +368,21 @@ TEST_F(CalendarBodiesTest, TheFirstOfTheNextMonthCarriesItsMonthAndNeighbourDays
         << "June 2026 starts on a Monday; 1 to 5 July trail";
 }
 
-TEST_F(CalendarBodiesTest, AHolidayWithoutEntriesShowsNoNameInTheMonth)
+TEST_F(CalendarBodiesTest, AHolidayIsNamedInTheMonthWithAndWithoutEntries)
 {
     CCalendarModel::HolidayMap holidays{{DayNumber(2026, 6, 4), L"Fronleichnam"}};
     m_View.SetHolidayMap(&holidays);
     m_View.SetViewSize(738, 600);
     Show(CalendarMonthMode, Day(2026, 6, 10));
     DrawCalendarMonthBody(m_View, m_Canvas, {0, 48, 738, 600});
-    EXPECT_EQ(FindText(L"Fronleichnam"), nullptr);
+    const CanvasCall* pWithout = FindText(L"Fronleichnam");
+    ASSERT_NE(pWithout, nullptr);
+    const CanvasRect named = pWithout->rect;
     AddEntry(DayNumber(2026, 6, 4), L"Feier");
     Show(CalendarMonthMode, Day(2026, 6, 10));
     DrawCalendarMonthBody(m_View, m_Canvas, {0, 48, 738, 600});
-    EXPECT_NE(FindText(L"Fronleichnam"), nullptr);
+    ASSERT_NE(FindText(L"Fronleichnam"), nullptr);
+    EXPECT_EQ(FindText(L"Fronleichnam")->rect, named) << "beside the day's number either way";
 }
 
 TEST_F(CalendarBodiesTest, HoveringAChipHighlightsEveryChipAndCardOfItsRecord)

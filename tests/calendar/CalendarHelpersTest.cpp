@@ -5,6 +5,7 @@
 #include "calendar/CalendarDates.h"
 #include "calendar/CalendarDrawing.h"
 #include "calendar/CalendarKeyOrder.h"
+#include "model/ClockDate.h"
 
 namespace
 {
@@ -54,6 +55,14 @@ TEST_F(CalendarTest, TodayIsTheClocksDateAtMidnight)
     COleDateTime broken;
     broken.SetStatus(COleDateTime::invalid);
     EXPECT_EQ(GetWeekdayIndex(broken), 4);
+}
+
+TEST_F(CalendarTest, WithoutARealDateFromTheClockTodayIsTheDayTheDateFieldsTake)
+{
+    m_Clock.SetLocalNow({0, 0, 0, 0, 0, 0, 0});
+    ASSERT_NE(CurrentClockDate().GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(GetCalendarToday(), COleDateTime(1999, 1, 1, 0, 0, 0));
+    EXPECT_EQ(GetCalendarToday(), CurrentClockDay());
 }
 
 TEST_F(CalendarTest, NamesFollowTheLoadedLanguage)

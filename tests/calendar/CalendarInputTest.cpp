@@ -281,7 +281,7 @@ TEST_F(CalendarInputTest, ContextMenusKeepTheirDayAndProject)
     EXPECT_EQ(m_View.GetAnchorDate(), Day(2026, 6, 25));
 }
 
-TEST_F(CalendarInputTest, TipsForEntriesButtonsAndHolidaysWithEntriesOnly)
+TEST_F(CalendarInputTest, TipsForEntriesButtonsAndHolidays)
 {
     CCalendarModel::HolidayMap holidays{{DayNumber(2026, 6, 4), L"Fronleichnam"},
                                         {DayNumber(2026, 6, 11), L"Festtag"}};
@@ -307,6 +307,10 @@ TEST_F(CalendarInputTest, TipsForEntriesButtonsAndHolidaysWithEntriesOnly)
     Show(CalendarMonthMode, Day(2026, 6, 10));
     const CalendarHitRegion* pHolidayCell = First(CalendarHitDay, DayNumber(2026, 6, 4));
     ASSERT_NE(pHolidayCell, nullptr);
-    EXPECT_EQ(ToolTipRegionAt(m_View, pHolidayCell->rect.right - 4, pHolidayCell->rect.bottom - 4), -1)
-        << "a holiday without entries has no tip";
+    const int holidayTool = ToolTipRegionAt(m_View, pHolidayCell->rect.right - 4, pHolidayCell->rect.bottom - 4);
+    ASSERT_GE(holidayTool, 0) << "a holiday without entries is named too";
+    EXPECT_EQ(GetToolTipText(m_View, holidayTool), CString(L"Fronleichnam"));
+    const CalendarHitRegion* pPlainCell = First(CalendarHitDay, DayNumber(2026, 6, 5));
+    ASSERT_NE(pPlainCell, nullptr);
+    EXPECT_EQ(ToolTipRegionAt(m_View, pPlainCell->rect.right - 4, pPlainCell->rect.bottom - 4), -1);
 }

@@ -1,5 +1,5 @@
-// The list's rows: today always, days with entries, week headers by Monday, the row
-// heights of the full and the compact list, and the position that shows today.
+// The list's rows: today always, days with entries and holidays, week headers by Monday,
+// the row heights of the full and the compact list, and the position that shows today.
 #include "calendar/CalendarListLayout.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +19,6 @@ CCalendarModel::EntryMap EntriesOn(std::initializer_list<std::pair<int, int>> da
     for (const auto& [day, count] : daysAndCounts)
         map[day].resize(static_cast<size_t>(count));
     return map;
-}
-
-std::function<CString(int)> HolidaysOf(const CCalendarModel::HolidayMap& holidays)
-{
-    return [&holidays](int day)
-    {
-        const auto found = holidays.find(day);
-        return found == holidays.end() ? CString() : found->second;
-    };
 }
 
 const CalendarListRow* RowOf(const std::vector<CalendarListRow>& rows, int day)
@@ -63,26 +54,51 @@ TEST(CalendarListLayout, RowHeightsOfTheFullAndTheCompactList)
     const int three = DayNumber(2026, 6, 13);
     const int threeHoliday = DayNumber(2026, 6, 14);
     const int holidayOnly = DayNumber(2026, 6, 15);
+    const int unnamed = DayNumber(2026, 6, 16);
     const CCalendarModel::EntryMap entries =
         EntriesOn({{one, 1}, {oneHoliday, 1}, {three, 3}, {threeHoliday, 3}});
-    const CCalendarModel::HolidayMap holidays = {
-        {oneHoliday, L"Feiertag"}, {threeHoliday, L"Feiertag"}, {holidayOnly, L"Feiertag"}};
+    const CCalendarModel::HolidayMap holidays = {{oneHoliday, L"Feiertag"},
+                                                 {threeHoliday, L"Feiertag"},
+                                                 {holidayOnly, L"Feiertag"},
+                                                 {Today, L"Feiertag"},
+                                                 {unnamed, L""}};
     const struct
     {
         int day;
         int full;
         int compact;
-    } cases[] = {{one, 84, 30}, {oneHoliday, 104, 52}, {three, 208, 74}, {threeHoliday, 232, 96}};
-    const std::vector<CalendarListRow> full = LayoutList({&entries, HolidaysOf(holidays), Today, false, 96});
-    const std::vector<CalendarListRow> compact =
-        LayoutList({&entries, HolidaysOf(holidays), Today, true, 96});
+    } cases[] = {{one, 84, 30},          {oneHoliday, 104, 52}, {three, 208, 74}, {threeHoliday, 232, 96},
+                 {holidayOnly, 84, 30},  // the name alone
+                 {Today, 84, 52}};       // the name and "Keine Einträge"
+    const std::vector<CalendarListRow> full = LayoutList({&entries, &holidays, Today, false, 96});
+    const std::vector<CalendarListRow> compact = LayoutList({&entries, &holidays, Today, true, 96});
     for (const auto& c : cases)
     {
-        ASSERT_NE(RowOf(full, c.day), nullptr);
+        ASSERT_NE(RowOf(full, c.day), nullptr) << c.day;
         EXPECT_EQ(RowOf(full, c.day)->height, c.full) << c.day;
         EXPECT_EQ(RowOf(compact, c.day)->height, c.compact) << c.day;
     }
-    EXPECT_EQ(RowOf(full, holidayOnly), nullptr) << "a holiday alone makes no row";
+    EXPECT_EQ(RowOf(full, unnamed), nullptr) << "a day without a name makes no row";
+}
+
+TEST(CalendarListLayout, HolidaysOfOtherWeeksGetRowsUnderTheirOwnWeekHeaders)
+{
+    const int christmasEve = DayNumber(2026, 12, 24); // a Thursday
+    const int boxingDay = DayNumber(2026, 12, 26);
+    const int newYear = DayNumber(2027, 1, 1);
+    const CCalendarModel::HolidayMap holidays = {
+        {christmasEve, L"Heiligabend"}, {boxingDay, L"zweiter Weihnachtstag"}, {newYear, L"Neujahr"}};
+    const std::vector<CalendarListRow> rows = LayoutList({nullptr, &holidays, Today, false, 96});
+    std::vector<std::pair<int, int>> typesAndDays;
+    for (const CalendarListRow& row : rows)
+        typesAndDays.emplace_back(row.type, row.day);
+    EXPECT_EQ(typesAndDays, (std::vector<std::pair<int, int>>{{CalendarListRow::WeekHeader, DayNumber(2026, 6, 8)},
+                                                               {CalendarListRow::Day, Today},
+                                                               {CalendarListRow::WeekHeader, DayNumber(2026, 12, 21)},
+                                                               {CalendarListRow::Day, christmasEve},
+                                                               {CalendarListRow::Day, boxingDay},
+                                                               {CalendarListRow::WeekHeader, DayNumber(2026, 12, 28)},
+                                                               {CalendarListRow::Day, newYear}}));
 }
 
 TEST(CalendarListLayout, EmptyDaysDisappearAndFarPastDaysAppearInWeeksByMonday)

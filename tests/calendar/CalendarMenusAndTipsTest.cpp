@@ -128,5 +128,5 @@ TEST_F(CalendarTest, HeaderButtonTipsAndWhichRegionsHaveTools)
     for (const int kind : {0, 1, 2, 3, 6, 7})
         EXPECT_FALSE(RegionHasToolTip(kind, true)) << kind;
     EXPECT_TRUE(RegionHasToolTip(CalendarHitDay, true));
-    EXPECT_FALSE(RegionHasToolTip(CalendarHitDay, false)) << "a holiday without entries gets no tip";
+    EXPECT_FALSE(RegionHasToolTip(CalendarHitDay, false)) << "a day without a holiday gets no tip";
 }

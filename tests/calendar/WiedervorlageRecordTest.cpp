@@ -4,6 +4,7 @@
 
 #include "../platform/MemoryOleClipboard.h"
 
+#include "foundation/system/dates/DateTexts.h"
 #include "foundation/text/encodings/Utf8Codec.h"
 #include "model/DataNote.h"
 #include "platform/Exceptions.h"
@@ -172,7 +173,11 @@ TEST_F(CalendarTest, FieldsOfANewFollowUp)
 {
     CWiedervorlage record;
     record.SetBezeichnung(L"Rückruf");
-    EXPECT_EQ(record.GetDisplayName(), CString(L"ää.ää.ääää Rückruf"));
+    EXPECT_EQ(record.GetDisplayName(), CString(L"ohne Datum Rückruf")) << "as the form's empty date field";
+    CWiedervorlage typed;
+    typed.SetBezeichnung(L"Rückruf");
+    typed.SetDatum(COleDateTime(2026, 12, 28, 0, 0, 0));
+    EXPECT_EQ(typed.GetDisplayName(), FormatDate(typed.GetDatum()) + L" Rückruf");
     const struct
     {
         const wchar_t* name;

@@ -6,6 +6,12 @@
 #include "documents/CheckToDelete.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
+#include "project/ArchiveFolderSync.h"
+#include "shell/InfoLine.h"
+
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -56,6 +62,43 @@ TEST_F(DeletionCheckTest, TwoMissingFilesQueueOneCheckWhoseDueTimeMoves)
     EXPECT_EQ(checks[0]->GetDueTime(), firstDue + 500);
     EXPECT_EQ(checks[0]->GetName(), L"CheckToDelete");
     EXPECT_EQ(checks[0]->GetDelay(), 20);
+}
+
+TEST_F(DeletionCheckTest, AFoldersReconciliationRunsWithTheSwitchOffAndGivesItBack)
+{
+    // Each new folder the reconciliation takes in is named on the info line as it runs.
+    std::vector<std::pair<CString, bool>> seen;
+    SetInfoTextSetter([&seen](const CString& text) { seen.emplace_back(text, DeletionCheckSwitch); });
+    std::filesystem::create_directories(m_Folder / "Post/Unter");
+    DeletionCheckSwitch = true;
+    int depth = 0;
+    m_pOrdner->SyncWithDirectory(depth);
+    SetInfoTextSetter({});
+    EXPECT_EQ(seen, (std::vector<std::pair<CString, bool>>{{L"Unter", false}}));
+    EXPECT_TRUE(DeletionCheckSwitch);
+}
+
+TEST_F(DeletionCheckTest, AnArchivesReconciliationRunsWithTheSwitchOffAndGivesItBack)
+{
+    // The archive hands each sub-directory to the folders' part of its reconciliation.
+    const ArchiveSubDirectorySync folders = GetArchiveSubDirectorySync();
+    std::vector<std::pair<CString, bool>> seen;
+    SetArchiveSubDirectorySync(
+        [&](CVerzeichnis& archive, const CString& name, int deep)
+        {
+            seen.emplace_back(name, DeletionCheckSwitch);
+            folders(archive, name, deep);
+        });
+    std::filesystem::create_directories(m_Folder / "Oben");
+    m_pArchive->Setsofort_auf_Dokumente_untersuchen(1);
+    DeletionCheckSwitch = true;
+    m_pArchive->ReconcileWithDirectory(0);
+    SetArchiveSubDirectorySync(folders);
+    // "Oben" and the folder's "Post".
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [name, on] : seen)
+        EXPECT_FALSE(on) << CStringA(name).GetString();
+    EXPECT_TRUE(DeletionCheckSwitch);
 }
 
 TEST_F(DeletionCheckTest, DeletingTheRecordTakesItsQueuedCheckOut)

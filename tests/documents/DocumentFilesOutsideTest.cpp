@@ -272,7 +272,9 @@ TEST_F(DocumentFilesOutsideTest, RenamingAFileInsideTheDirectoryNeverAsks)
         EXPECT_TRUE(script.Shown().empty()) << ToUTF8(script.Shown().front());
         EXPECT_EQ(CScratchFolder::Read(fs::path(name.file).replace_filename("Neu.pdf")), "Inhalt");
         EXPECT_TRUE(fs::exists(ToUTF8(pRecord->GetFilePath())));
+        // The next name's files take the same new names.
         fs::remove(ToUTF8(pRecord->GetFilePath()));
+        fs::remove(fs::path(ToUTF8(pRecord->GetFilePath())).replace_extension(".txt"));
         ASSERT_EQ(pRecord->Delete(), 1);
     }
 }

@@ -112,6 +112,24 @@ TEST_F(DocumentRenameTest, AFileThatCannotMoveLeavesTheRecordAndItsFilesAsTheyWe
     EXPECT_EQ(PageAt(*pRecord, 0)->GetBezeichnung(), L"Akte_02");
 }
 
+TEST_F(DocumentRenameTest, ASideFileThatCannotMoveIsReportedAndStays)
+{
+    CDokumentendatei* pRecord = AddDocument(L"Akte", L"Akte.pdf");
+    MakeFile("Akte.txt");
+    // Another file holds the text's new name already; it is not replaced.
+    CScratchFolder::Write(PathInFolder("Neu.txt"), "fremd");
+    CFilename path;
+    ScopedMessageBoxScript script;
+    pRecord->Rename(path, L"Neu");
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"Neu.pdf", "Akte.txt", "Neu.txt"}));
+    EXPECT_EQ(CScratchFolder::Read(PathInFolder("Neu.txt")), "fremd");
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Left(39), L"Fehler beim Umbenennen von \"Akte.txt\".\n");
+    EXPECT_GT(script.Shown()[0].GetLength(), 39);
+    EXPECT_EQ(script.ShownTypes()[0], MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(pRecord->GetDateiname(), L"Neu.pdf");
+}
+
 TEST_F(DocumentRenameTest, AMissingFileIsReportedAndChangesNothing)
 {
     CDokumentendatei* pRecord = AddDocument(L"Weg", L"Weg.pdf", false);

@@ -184,8 +184,11 @@ TEST_F(DocumentSearchTest, EachModeFindsItsDocuments)
              test.AddDocument(L"Scan", L"C.tif");
              CScratchFolder::Write(test.PathInFolder("C.TXT"), "Nebenkosten der Miete");
              test.AddDocument(L"Kein Text", L"D.tif");
+             // The text of every kind that is recognised, not only of TIFF and JPEG.
+             test.AddDocument(L"Rechnung", L"E.png");
+             CScratchFolder::Write(test.PathInFolder("E.txt"), "Miete März");
          },
-         {L"Vertrag", L"Bild", L"Scan"}},
+         {L"Vertrag", L"Bild", L"Scan", L"Rechnung"}},
         {2, {},
          [](DocumentSearchTest& test)
          {
@@ -219,7 +222,7 @@ TEST_F(DocumentSearchTest, EachModeFindsItsDocuments)
              test.AddDocument(L"PNG", L"C.png");
              test.AddDocument(L"PDF", L"D.pdf");
          },
-         {L"Ohne"}},
+         {L"Ohne", L"PNG"}},
         {6, {},
          [](DocumentSearchTest& test)
          {

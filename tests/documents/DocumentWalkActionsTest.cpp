@@ -138,7 +138,9 @@ TEST_F(DocumentWalkActionsTest, TheSummaryShowsLocationFileAndRecognisedText)
     const Case cases[] = {
         {"Scan.tif", "Scan.txt", "erkannter Text", true},
         {"Notiz.txt", nullptr, nullptr, true},
-        {"Brief.pdf", "Brief.txt", "nicht gezeigt", false},
+        // Every kind of document shows the text recognised from it.
+        {"Brief.pdf", "Brief.txt", "Text des Briefes", true},
+        {"Rechnung.png", "Rechnung.txt", "Rechnung Nr. 7", true},
         {"Foto.jpg", nullptr, nullptr, false},
     };
     for (const Case& test : cases)

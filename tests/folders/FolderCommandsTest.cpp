@@ -36,7 +36,7 @@ TEST_F(FolderCommandsTest, TheMenuHoldsTheFifteenCommandsInOrderAllEnabled)
                                            L"Neuer paralleler Ordner",
                                            L"Dokument importieren",
                                            L"markierte Dokumente/Ordner hierher verschieben",
-                                           L"Ordner im Explorer öffnen",
+                                           L"Ordner im Dateimanager öffnen",
                                            L"Pfadname in die Zwischenablage kopieren",
                                            L"Text aus Zwischenablage als Dokument einfügen",
                                            L"Register anlegen",

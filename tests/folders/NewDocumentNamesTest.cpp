@@ -74,11 +74,11 @@ protected:
 TEST_F(NewDocumentTest, DefaultsGiveTheFirstNumberAndARecordOfThatName)
 {
     COrdner* pFolder = AddFolder(L"Akten");
-    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0001.TIF"));
+    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0001.tif"));
     EXPECT_EQ(pFolder->Getnachste_ID(), 1);
     ASSERT_EQ(pFolder->GetDokumente()->GetSize(), 1);
     CTreeEntry* pRecord = At(pFolder->GetDokumente(), 0);
-    EXPECT_EQ(pRecord->GetFieldText(L"Dateiname"), L"Bild0001.TIF");
+    EXPECT_EQ(pRecord->GetFieldText(L"Dateiname"), L"Bild0001.tif");
     EXPECT_EQ(pRecord->GetFieldText(L"Bezeichnung"), L"Bild0001");
     CObject* pKnown = nullptr;
     EXPECT_TRUE(pFolder->GetDocumentMap().Lookup(L"BILD0001.TIF", pKnown));
@@ -91,7 +91,7 @@ TEST_F(NewDocumentTest, FolderNumbersSkipTheNameAndTheNameWithA)
 {
     MakeFile("Akten/Bild0001a.TIF");
     COrdner* pFolder = AddFolder(L"Akten");
-    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0002.TIF"));
+    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0002.tif"));
     EXPECT_EQ(pFolder->Getnachste_ID(), 2);
 }
 
@@ -100,27 +100,25 @@ TEST_F(NewDocumentTest, ALongerNumberIsWrittenInFull)
     COrdner* pFolder = AddFolder(L"Akten");
     pFolder->SetAnzahl_Stellen(2);
     pFolder->Setnachste_ID(99);
-    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild100.TIF"));
+    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild100.tif"));
 }
 
-TEST_F(NewDocumentTest, ExtensionTablesOfFolderAndArchive)
+TEST_F(NewDocumentTest, FolderAndArchiveNameAPageWithTheExtensionItIsWrittenWith)
 {
     struct Case
     {
         int bitsPerPixel;
         int grey;
         int option;
-        const wchar_t* folderExtension;
-        const wchar_t* archiveExtension;
+        const wchar_t* extension;
     };
-    // "Speichern_als" counts from -1, the greyscale and colour options from 0.
+    // Black and white only at 1 bit; every value the writer turns into TIFF or PNG is
+    // named so, in the writer's lower case.
     const Case cases[] = {
-        {OneBitPage, 0, -1, L".JPG", L".JPG"}, {OneBitPage, 0, 0, L".TIF", L".TIF"},
-        {OneBitPage, 0, 1, L".PDF", L".PDF"},  {OneBitPage, 0, 2, L".PNG", L".PNG"},
-        {OneBitPage, 0, 3, L".TIF", L".TIF"},  {GreyPage, 1, 0, L".JPG", L".JPG"},
-        {GreyPage, 1, 1, L".TIF", L".TIF"},    {GreyPage, 1, 3, L".PNG", L".PNG"},
-        {GreyPage, 1, -1, L".TIF", L".TIF"},   {ColourPage, 0, 2, L".PDF", L".PDF"},
-        {ColourPage, 0, 7, L".TIF", L".TIF"},
+        {OneBitPage, 0, -1, L".tif"}, {OneBitPage, 0, 0, L".tif"}, {OneBitPage, 0, 1, L".pdf"},
+        {OneBitPage, 0, 2, L".tif"},  {OneBitPage, 0, 3, L".tif"}, {2, 1, 0, L".jpg"},
+        {GreyPage, 1, 0, L".jpg"},    {GreyPage, 1, 1, L".tif"},   {GreyPage, 1, 3, L".png"},
+        {GreyPage, 1, -1, L".png"},   {ColourPage, 0, 2, L".pdf"}, {ColourPage, 0, 7, L".png"},
     };
     for (const Case& c : cases)
     {
@@ -130,8 +128,9 @@ TEST_F(NewDocumentTest, ExtensionTablesOfFolderAndArchive)
         CGetNextFilename visitor;
         visitor.SetMode(c.bitsPerPixel);
         visitor.SetFlag(c.grey);
-        EXPECT_EQ(ChooseScanExtension(visitor), c.folderExtension) << c.bitsPerPixel << " " << c.option;
-        EXPECT_EQ(CVerzeichnis::ChooseScanExtension(visitor), c.archiveExtension) << c.bitsPerPixel << " " << c.option;
+        EXPECT_EQ(ChooseScanExtension(visitor), c.extension) << c.bitsPerPixel << " " << c.option;
+        EXPECT_EQ(CVerzeichnis::ChooseScanExtension(visitor), c.extension)
+            << c.bitsPerPixel << " " << c.option;
     }
 }
 
@@ -148,11 +147,11 @@ TEST_F(NewDocumentTest, ArchiveNumbering)
         int nextAfter;
     };
     const Case cases[] = {
-        {L"Scan", 4, 7, "Scan0008.JPG", ColourPage, "Scan0009.JPG", 9},
-        {L"", 4, 0, nullptr, OneBitPage, "0001.TIF", 1},
-        {L"Scan", 2, 100, nullptr, OneBitPage, "Scan101.TIF", 101},
+        {L"Scan", 4, 7, "Scan0008.JPG", ColourPage, "Scan0009.jpg", 9},
+        {L"", 4, 0, nullptr, OneBitPage, "0001.tif", 1},
+        {L"Scan", 2, 100, nullptr, OneBitPage, "Scan101.tif", 101},
         // The archive does not skip a name with "a".
-        {L"Scan", 4, 0, "Scan0001a.TIF", OneBitPage, "Scan0001.TIF", 1},
+        {L"Scan", 4, 0, "Scan0001a.TIF", OneBitPage, "Scan0001.tif", 1},
     };
     g_Options.SetFarbe_Speichern_als(0);
     for (const Case& c : cases)
@@ -181,10 +180,10 @@ TEST_F(NewDocumentTest, ConnectedScanningInAFolderMakesFollowPages)
 
     COrdner* pFolder = AddFolder(L"Akten");
     // The scan intake writes each page under the name it was given.
-    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0001.TIF"));
-    MakeFile("Akten/Bild0001.TIF");
+    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0001.tif"));
+    MakeFile("Akten/Bild0001.tif");
     EXPECT_TRUE(pSwitch->IsScanGroupOpen());
-    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0001002.TIF"));
+    EXPECT_EQ(Scan(pFolder), PathIn("Akten/Bild0001002.tif"));
     ASSERT_EQ(pFolder->GetDokumente()->GetSize(), 1);
     CTreeEntry* pMain = At(pFolder->GetDokumente(), 0);
     EXPECT_EQ(ScanGroup::CurrentMainDocument, pMain);
@@ -193,7 +192,7 @@ TEST_F(NewDocumentTest, ConnectedScanningInAFolderMakesFollowPages)
     ASSERT_EQ((*ppPages)->GetSize(), 1);
     CTreeEntry* pPage = At(*ppPages, 0);
     EXPECT_EQ(pPage->GetFieldText(L"Bezeichnung"), L"2");
-    EXPECT_EQ(pPage->GetFieldText(L"Dateiname"), L"Bild0001002.TIF");
+    EXPECT_EQ(pPage->GetFieldText(L"Dateiname"), L"Bild0001002.tif");
     EXPECT_EQ(pPage->GetParent(), pMain);
 
     // Selecting the folder ends the group.
@@ -211,12 +210,12 @@ TEST_F(NewDocumentTest, ConnectedScanningInAnArchiveCountsFromTheFirstFollowPage
         Scan(m_pArchive);
     ASSERT_EQ(m_pArchive->GetDokumente()->GetSize(), 1);
     CTreeEntry* pMain = At(m_pArchive->GetDokumente(), 0);
-    EXPECT_EQ(pMain->GetFieldText(L"Dateiname"), L"Scan0001.TIF");
+    EXPECT_EQ(pMain->GetFieldText(L"Dateiname"), L"Scan0001.tif");
     CObArray* pPages = *FollowPageListOf(pMain);
     ASSERT_EQ(pPages->GetSize(), 2);
     EXPECT_EQ(At(pPages, 0)->GetFieldText(L"Bezeichnung"), L"1");
     EXPECT_EQ(At(pPages, 1)->GetFieldText(L"Bezeichnung"), L"2");
-    EXPECT_EQ(At(pPages, 1)->GetFieldText(L"Dateiname"), L"Scan0003.TIF");
+    EXPECT_EQ(At(pPages, 1)->GetFieldText(L"Dateiname"), L"Scan0003.tif");
 }
 
 TEST_F(NewDocumentTest, TheNearestFolderWithOwnRulesSetsTheScanDate)
@@ -288,7 +287,7 @@ TEST_F(NewDocumentTest, AScriptedScanSequenceNamesEveryPageInsideTheFixture)
     pAkten->Setoben_einfugen(1);
     COrdner* pEingang = AddFolder(L"Eingang", pAkten);
     Scan(pEingang);
-    MakeFile("Akten/Eingang/Bild0001.TIF");
+    MakeFile("Akten/Eingang/Bild0001.tif");
     CTreeEntry* pMarked = At(pEingang->GetDokumente(), 0);
 
     struct Step
@@ -300,11 +299,11 @@ TEST_F(NewDocumentTest, AScriptedScanSequenceNamesEveryPageInsideTheFixture)
         const char* expected;
     };
     const Step steps[] = {
-        {pMarked, 0, false, "Akten/Eingang/Bild0002.TIF"},
-        {pMarked, 1, true, "Akten/Eingang/Bild0003.TIF"},
-        {pMarked, 1, false, "Akten/Eingang/Bild0003002.TIF"},
-        {pMarked, 1, false, "Akten/Eingang/Bild0003003.TIF"},
-        {m_pArchive, 0, true, "0001.TIF"},
+        {pMarked, 0, false, "Akten/Eingang/Bild0002.tif"},
+        {pMarked, 1, true, "Akten/Eingang/Bild0003.tif"},
+        {pMarked, 1, false, "Akten/Eingang/Bild0003002.tif"},
+        {pMarked, 1, false, "Akten/Eingang/Bild0003003.tif"},
+        {m_pArchive, 0, true, "0001.tif"},
     };
     std::vector<std::string> written;
     for (const Step& step : steps)
@@ -325,9 +324,9 @@ TEST_F(NewDocumentTest, AScriptedScanSequenceNamesEveryPageInsideTheFixture)
     // Newest main documents first, follow pages under the third one.
     CObArray* pDocuments = pEingang->GetDokumente();
     ASSERT_EQ(pDocuments->GetSize(), 3);
-    EXPECT_EQ(At(pDocuments, 0)->GetFieldText(L"Dateiname"), L"Bild0003.TIF");
-    EXPECT_EQ(At(pDocuments, 1)->GetFieldText(L"Dateiname"), L"Bild0002.TIF");
-    EXPECT_EQ(At(pDocuments, 2)->GetFieldText(L"Dateiname"), L"Bild0001.TIF");
+    EXPECT_EQ(At(pDocuments, 0)->GetFieldText(L"Dateiname"), L"Bild0003.tif");
+    EXPECT_EQ(At(pDocuments, 1)->GetFieldText(L"Dateiname"), L"Bild0002.tif");
+    EXPECT_EQ(At(pDocuments, 2)->GetFieldText(L"Dateiname"), L"Bild0001.tif");
     CObArray* pPages = *FollowPageListOf(At(pDocuments, 0));
     ASSERT_EQ(pPages->GetSize(), 2);
     EXPECT_EQ(At(pPages, 0)->GetFieldText(L"Bezeichnung"), L"2");
@@ -339,7 +338,7 @@ TEST_F(NewDocumentTest, AScriptedScanSequenceNamesEveryPageInsideTheFixture)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder.Path()))
         if (entry.is_regular_file())
             files.push_back(entry.path().string());
-    written.push_back(m_Folder / "Akten/Eingang/Bild0001.TIF");
+    written.push_back(m_Folder / "Akten/Eingang/Bild0001.tif");
     std::sort(files.begin(), files.end());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(files, written);
@@ -362,10 +361,11 @@ TEST_F(NewDocumentTest, ATypedPageNameIsAnIdentifierInsideTheDirectory)
     const CString path = Scan(pFolder);
     SetFileNamePrompt(nullptr);
     EXPECT_TRUE(answers.empty());
-    // The taken name is answered once; the identifier form keeps the page in the folder.
+    // The name taken in another case is answered once; the identifier form keeps the
+    // page in the folder.
     CString taken;
     taken.Format(L"Die Datei %s existiert bereits. Bitte einen anderen Namen eingeben.",
-                 PathIn("Akten/Vertrag.TIF").GetString());
+                 PathIn("Akten/Vertrag.tif").GetString());
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{taken});
     ASSERT_EQ(pFolder->GetDokumente()->GetSize(), 1);
     CTreeEntry* pRecord = At(pFolder->GetDokumente(), 0);

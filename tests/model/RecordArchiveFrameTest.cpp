@@ -200,3 +200,90 @@ TEST(RecordArchiveFrame, TheCurrentVersionStartsWhereTheClassSays)
     EXPECT_EQ(own.GetCurrentVersion(), 0);
     EXPECT_EQ(own.GetStoreVersion(), 6);
 }
+
+namespace
+{
+// A class whose layout 1 stores no note and whose layouts 2 and 3 store it, as report
+// previews do; each layout holds one text after the version and the note.
+class CLateNoteRecord : public CTreeEntry
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        m_Frame.Serialize(*this, ar,
+                          [this](CArchive& archive, int)
+                          {
+                              if (archive.IsStoring())
+                                  archive << m_Text;
+                              else
+                                  archive >> m_Text;
+                          });
+    }
+    void CheckDataNote() override { ++m_Checks; }
+
+    CString m_Text;
+    int m_Checks = 0;
+    RecordArchiveFrame m_Frame{3, 3, 2};
+};
+
+CDataNote* NoteWithId(int id)
+{
+    auto* pNote = new CDataNote; // the record's once set
+    pNote->SetId(id);
+    return pNote;
+}
+
+// The archived string "ab": the wide marker, its length and UTF-16LE.
+const Bytes TextAb = {0xFF, 0xFE, 0xFF, 0x02, 'a', 0x00, 'b', 0x00};
+} // namespace
+
+TEST(RecordArchiveFrame, ALayoutBeforeTheFirstWithNoteIsStoredAndReadWithoutIt)
+{
+    CLateNoteRecord record;
+    record.m_Text = L"ab";
+    record.SetDataNote(NoteWithId(5));
+    ASSERT_EQ(record.m_Frame.SetStoreVersion(1), 1);
+    const Bytes image = StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+    EXPECT_EQ(image, Concat({{0x01, 0x00, 0x00, 0x00}, TextAb}));
+    EXPECT_EQ(record.m_Checks, 1) << "the note is still checked before storing";
+
+    CLateNoteRecord read;
+    read.SetDataNote(NoteWithId(7));
+    LoadingArchive loading(image);
+    read.Serialize(*loading.ar);
+    EXPECT_EQ(read.GetDataNote(), nullptr) << "the old note is dropped and none is read";
+    EXPECT_EQ(read.m_Text, CString(L"ab"));
+    EXPECT_EQ(read.m_Frame.GetFieldText(read, L"DataNoteId"), std::optional<CString>(L"-"));
+}
+
+TEST(RecordArchiveFrame, TheLayoutsFromTheFirstWithNoteOnStoreIt)
+{
+    CLateNoteRecord record;
+    record.m_Text = L"ab";
+    record.SetDataNote(NoteWithId(5));
+    ASSERT_EQ(record.m_Frame.SetStoreVersion(2), 1);
+    const Bytes image = StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+    ASSERT_GT(image.size(), 4u + TextAb.size());
+    EXPECT_EQ(Bytes(image.begin(), image.begin() + 4), (Bytes{0x02, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(Bytes(image.end() - TextAb.size(), image.end()), TextAb);
+
+    CLateNoteRecord read;
+    LoadingArchive loading(image);
+    read.Serialize(*loading.ar);
+    ASSERT_NE(read.GetDataNote(), nullptr);
+    EXPECT_EQ(read.GetDataNote()->GetId(), 5);
+    EXPECT_EQ(read.m_Text, CString(L"ab"));
+}
+
+TEST(RecordArchiveFrame, SaysWhichLayoutsHaveTheNote)
+{
+    const RecordArchiveFrame everyLayout(4, 4);
+    const RecordArchiveFrame fromTwo(4, 4, 2);
+    const RecordArchiveFrame none(4, 4, RecordArchiveFrame::NoLayoutWithNote);
+    for (int version = 1; version <= 4; ++version)
+    {
+        EXPECT_TRUE(everyLayout.LayoutHasNote(version)) << version;
+        EXPECT_EQ(fromTwo.LayoutHasNote(version), version >= 2) << version;
+        EXPECT_FALSE(none.LayoutHasNote(version)) << version;
+    }
+}

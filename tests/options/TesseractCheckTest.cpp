@@ -45,19 +45,51 @@ protected:
     ScopedEnvironment m_noPrefix{"TESSDATA_PREFIX", nullptr};
 };
 
-const wchar_t* const g_noPathHint =
-    L"Hinweis: Kein Pfad zu tesseract.exe eingetragen. Texterkennung ist deaktiviert.";
-const wchar_t* const g_notRun = L"Fehler: tesseract.exe existiert, konnte aber nicht ausgeführt werden.";
+const wchar_t* const g_noPathHint = L"Hinweis: Kein Pfad zu tesseract eingetragen und kein installiertes "
+                                    L"tesseract gefunden. Texterkennung ist deaktiviert.";
+const wchar_t* const g_notRun = L"Fehler: tesseract existiert, konnte aber nicht ausgeführt werden.";
+
+// What the recognition would find installed, as the test sets it.
+CString g_installed;
+CString InstalledForTheTest()
+{
+    return g_installed;
+}
 } // namespace
 
-TEST_F(TesseractCheckTest, EmptyPathGivesTheHintInBothModes)
+TEST_F(TesseractCheckTest, AnEmptyPathWithNoTesseractInstalledSaysRecognitionIsOff)
 {
+    g_installed.Empty();
     for (bool full : {false, true})
     {
-        const ToolCheckResult result = CheckTesseractTool(L"  \t", L"-l deu", full);
+        const ToolCheckResult result =
+            CheckTesseractTool(L"  \t", L"-l deu", full, ToolCheckTimeoutMs, InstalledForTheTest);
         EXPECT_EQ(result.state, ToolCheckNote);
         EXPECT_EQ(result.text, g_noPathHint);
     }
+}
+
+TEST_F(TesseractCheckTest, AnEmptyPathChecksAndNamesTheTesseractTheRecognitionFinds)
+{
+    g_installed = VersionTool();
+    const CString used = L"\nKein Pfad eingetragen: verwendet wird " + g_installed + L".";
+    const ToolCheckResult quick = CheckTesseractTool(L"", L"--psm 3", false, ToolCheckTimeoutMs, InstalledForTheTest);
+    EXPECT_EQ(quick.state, ToolCheckPassed);
+    EXPECT_EQ(quick.text, L"Tesseract-Pfad vorhanden. Zum vollständigen Test auf 'Prüfen' klicken." + used);
+    const ToolCheckResult full = CheckTesseractTool(L"", L"--psm 3", true, ToolCheckTimeoutMs, InstalledForTheTest);
+    EXPECT_EQ(full.state, ToolCheckPassed);
+    EXPECT_EQ(full.text, L"OK: Tesseract erfolgreich geprüft (tesseract 5.3.0)." + used);
+    // A typed path is the user's own: the line is left out.
+    EXPECT_EQ(CheckTesseractTool(g_installed, L"--psm 3", true, ToolCheckTimeoutMs, InstalledForTheTest).text,
+              L"OK: Tesseract erfolgreich geprüft (tesseract 5.3.0).");
+    g_installed.Empty();
+}
+
+TEST_F(TesseractCheckTest, TheInstalledTesseractIsTheOneOnPathFirst)
+{
+    const CString onPath = WriteTool("bin/tesseract", "echo 'tesseract 5.3.0'");
+    ScopedEnvironment path("PATH", ("/nonexistent:" + Native("bin")).c_str());
+    EXPECT_EQ(FindInstalledTesseract(), onPath);
 }
 
 TEST_F(TesseractCheckTest, FullCheckWithoutLanguageGivesTheVersionLine)

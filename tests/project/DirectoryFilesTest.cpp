@@ -40,6 +40,24 @@ TEST(DirectoryFilesTest, NextNumberedFileNameSkipsTakenNumbers)
     EXPECT_EQ(fileName, L"S100");
 }
 
+TEST(DirectoryFilesTest, ANameIsTakenInAnyCaseOfLetters)
+{
+    CScratchFolder folder;
+    CScratchFolder::Write(folder / "Bild0001.JPG", "x");
+    CScratchFolder::Write(folder / "brief.pdf", "x");
+    std::filesystem::create_directories(folder / "Post");
+    const std::pair<const char*, bool> cases[] = {
+        {"Bild0001.JPG", true}, {"Bild0001.jpg", true},  {"BILD0001.jpg", true},   {"Brief.PDF", true},
+        {"post", true},         {"Bild0002.jpg", false}, {"Bild0001.jpeg", false},
+    };
+    for (const auto& [name, taken] : cases)
+        EXPECT_EQ(IsFileNameTaken(W(folder / name)), taken ? TRUE : FALSE) << name;
+    // The numbering passes a number taken in another case.
+    CString fullPath, fileName;
+    int counter = 0;
+    EXPECT_EQ(NextNumberedFileName(W(folder.Path()), L"Bild", 4, counter, L".jpg", fullPath, fileName), 2);
+}
+
 TEST(DirectoryFilesTest, ProposeFileNameSpellsUmlautsInAscii)
 {
     CScratchFolder folder;

@@ -76,12 +76,45 @@ TEST(ScanFormats, WrittenFormatFollowsKindAndOptionValue)
         EXPECT_EQ(WrittenScanFormat(c.value, c.blackAndWhite), c.format) << c.value << c.blackAndWhite;
         EXPECT_EQ(ScanFormatFileExtension(c.format), CString(c.extension));
     }
-    // The name search looks for the extension the page is written with.
-    EXPECT_EQ(ScanFormatExtension(0), CString(L".JPG"));
-    EXPECT_EQ(ScanFormatExtension(1), CString(L".TIF"));
-    EXPECT_EQ(ScanFormatExtension(2), CString(L".PDF"));
-    EXPECT_EQ(ScanFormatExtension(3), CString(L".PNG"));
-    EXPECT_EQ(ScanFormatExtension(9), CString(L".PNG"));
+}
+
+TEST(ScanFormats, ANewPageIsNamedWithTheExtensionItIsWrittenWith)
+{
+    struct Case
+    {
+        int bitsPerPixel;
+        bool grayscale;
+        int blackAndWhite, gray, colour;
+        const wchar_t* extension;
+    };
+    const Case cases[] = {
+        {1, false, 1, 0, 0, L".pdf"}, {1, false, -1, 0, 0, L".tif"}, {8, true, 0, 0, 1, L".jpg"},
+        {8, true, 0, 9, 0, L".png"},  {24, false, 1, 0, 2, L".pdf"}, {24, false, 0, 0, 3, L".png"},
+        {2, true, 1, 1, 0, L".tif"},  {24, false, 0, 1, 1, L".tif"},
+    };
+    const int saved[] = {g_Options.GetSpeichern_als(), g_Options.GetGraustufen_Speichern_als(),
+                         g_Options.GetFarbe_Speichern_als()};
+    for (const Case& c : cases)
+    {
+        g_Options.SetSpeichern_als(c.blackAndWhite);
+        g_Options.SetGraustufen_Speichern_als(c.gray);
+        g_Options.SetFarbe_Speichern_als(c.colour);
+        EXPECT_EQ(ScanPageExtension(c.bitsPerPixel, c.grayscale), CString(c.extension)) << c.bitsPerPixel;
+    }
+    g_Options.SetSpeichern_als(saved[0]);
+    g_Options.SetGraustufen_Speichern_als(saved[1]);
+    g_Options.SetFarbe_Speichern_als(saved[2]);
+}
+
+TEST(ScanFileNames, TheNextNumberRaisesTheNumberThatEndsTheTitle)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"/a/Bild0001.jpg", L"/a/Bild0002.jpg"},    {L"/a/Bild0009.jpg", L"/a/Bild0010.jpg"},
+        {L"/a/B999999.tif", L"/a/B1000000.tif"},     {L"/a/Bild0005002.tif", L"/a/Bild0005003.tif"},
+        {L"/a/Rechnung.pdf", L"/a/Rechnung002.pdf"}, {L"/a/2.b/Brief", L"/a/2.b/Brief002"},
+    };
+    for (const auto& [path, next] : cases)
+        EXPECT_EQ(NextNumberedPath(path), CString(next)) << ToUTF8(path);
 }
 
 TEST(ScanFormats, KindOfPageByBitsPerPixel)

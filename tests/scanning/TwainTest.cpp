@@ -126,4 +126,25 @@ TEST_F(TwainTest, TheFeedersTenSheetsArriveInOrderWithoutTheSkippedOne)
     EXPECT_EQ(m_twain.pages, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(m_twain.LastReturnCode(), TwainSuccess);
 }
+// The test device set up to send each colour page as three passes.
+class ThreePassTwainTest : public TwainTest
+{
+protected:
+    void SetUp() override
+    {
+        UseSaneTestBackend(ORVA_TEST_DATA "/scanning/sane-three-pass");
+        SetSaneDialogs(&m_dialogs);
+    }
+};
+
+TEST_F(ThreePassTwainTest, AColourScanHandsOverOnePageAndTheDialogOffersTheDevicesSources)
+{
+    ASSERT_TRUE(m_twain.LoadSourceManager(&m_window));
+    ASSERT_TRUE(m_twain.Acquire());
+    EXPECT_EQ(m_dialogs.request.sources, (std::vector<std::string>{"Flatbed", "Automatic Document Feeder"}));
+    m_dialogs.request.onScan({"Color", 50, "Flatbed"});
+    m_twain.WaitForTransfer();
+    EXPECT_EQ(m_twain.bitCounts, std::vector<WORD>{24});
+    EXPECT_EQ(m_twain.pages, std::vector<int>{0});
+}
 } // namespace

@@ -84,6 +84,56 @@ TEST(BitmapDisplayFit, ALoadBeforeTheFirstDrawingFitsAtTheFirstSize)
     EXPECT_DOUBLE_EQ(state.GetZoom(), 3.0);
 }
 
+TEST(BitmapDisplayFit, ASizeChangeFitsAgainTheFitThatIsShown)
+{
+    // 800 x 600 in 400 x 300, then the window changes its size.
+    const struct
+    {
+        int toggles;
+        int width;
+        int height;
+        double zoom;
+    } cases[] = {
+        {0, 200, 300, 0.25},  // whole image: the narrower side decides
+        {0, 800, 300, 0.5},   // whole image: now the height decides
+        {1, 200, 300, 0.25},  // fitted to the width
+        {1, 800, 300, 1.0},   // fitted to the width, taller than the window
+        {2, 1600, 1200, 2.0}, // back to the whole image
+    };
+    for (const auto& c : cases)
+    {
+        LoadedDisplay display(800, 600);
+        for (int i = 0; i < c.toggles; ++i)
+            display.state.ToggleFitMode();
+        display.state.SetOffsets(0, -40);
+        const int invalidations = display.window.invalidations;
+        display.state.OnClientSizeChanged(c.width, c.height);
+        EXPECT_DOUBLE_EQ(display.state.GetZoom(), c.zoom) << c.toggles << " " << c.width;
+        EXPECT_EQ(display.state.GetOffsetY(), -40) << "the image row at the top stays there";
+        EXPECT_GT(display.window.invalidations, invalidations);
+    }
+}
+
+TEST(BitmapDisplayFit, AZoomOfTheUsersOwnStaysAcrossSizeChanges)
+{
+    LoadedDisplay display(800, 600);
+    display.state.OnLeftDown({100, 100}, false);
+    display.clock.Advance(301);
+    display.Tick(3);
+    ASSERT_EQ(display.state.GetMouseState(), msZoomingIn);
+    display.clock.Advance(100);
+    display.Tick();
+    display.state.OnLeftUp();
+    const double zoomed = display.state.GetZoom();
+    ASSERT_GT(zoomed, 0.5);
+    display.state.OnClientSizeChanged(200, 150);
+    EXPECT_DOUBLE_EQ(display.state.GetZoom(), zoomed);
+    // A fit chosen again follows the size once more.
+    display.state.ToggleFitMode();
+    display.state.OnClientSizeChanged(400, 150);
+    EXPECT_DOUBLE_EQ(display.state.GetZoom(), display.state.GetFitWidth() ? 0.5 : 0.25);
+}
+
 TEST(BitmapDisplayFit, AToggleWithoutAClientOrImageSizeKeepsTheZoom)
 {
     CFakeClock clock;

@@ -90,7 +90,9 @@ TEST(SummaryPage, EmptyAndBlankTextsShowTheEmptyState)
 TEST(SummaryPage, SpecialsAreEscapedEverywhere)
 {
     const CString page = BuildSummaryPage(L"A<>&\"'B\nDateiname: /a/<>&\"'.txt\n<>&\"'");
-    EXPECT_GE(page.Find(L"<div class=\"file-path\">/a/&lt;&gt;&amp;&quot;&#39;.txt</div>"), 0);
+    // The shown path may break after each "/"; the copied one is the path as it is.
+    EXPECT_GE(page.Find(L"<div class=\"file-path\">/<wbr>a/<wbr>&lt;&gt;&amp;&quot;&#39;.txt</div>"), 0);
+    EXPECT_GE(page.Find(L"readonly tabindex=\"-1\">/a/&lt;&gt;&amp;&quot;&#39;.txt</textarea>"), 0);
     EXPECT_GE(page.Find(L"<span class=\"crumb\">A&lt;&gt;&amp;&quot;&#39;B</span>"), 0);
     EXPECT_GE(page.Find(L"<p class=\"text-block\">&lt;&gt;&amp;&quot;&#39;</p>"), 0);
 }

@@ -105,13 +105,14 @@ void CKiDialogBase::Arrange()
 {
     std::vector<Placed> placed = m_placed;
 
-    // The table's heights were made for another platform's controls: they act as
-    // minimums. A row that needs more grows, and every row below moves down by as much.
+    // The table's heights were made for another platform's controls and fonts: they act
+    // as minimums. A row that needs more grows, and every row below moves down by as much;
+    // a diagram grows to hold its texts.
     std::map<int, int> growthOfRow;
     for (Placed& item : placed)
     {
         int& growth = growthOfRow[item.rect.y];
-        if (item.kind == KiControlKind::Diagram || item.kind == KiControlKind::MultiLineEdit)
+        if (item.kind == KiControlKind::MultiLineEdit)
             continue;
         item.pControl->InvalidateBestSize();
         const wxSize best = item.pControl->GetBestSize();

@@ -7,9 +7,13 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+
 CKiPaintedCtrl::CKiPaintedCtrl(wxWindow* pParent, int id, const wxRect& rect, const wxFont& dialogFont,
-                               const wxFont& semiBoldFont, int dpi, KiDiagramDrawing drawing)
-    : m_dialogFont(dialogFont), m_semiBoldFont(semiBoldFont), m_dpi(dpi), m_drawing(std::move(drawing))
+                               const wxFont& semiBoldFont, int dpi, KiDiagramDrawing drawing,
+                               KiDiagramLeastHeight leastHeight)
+    : m_dialogFont(dialogFont), m_semiBoldFont(semiBoldFont), m_dpi(dpi), m_drawing(std::move(drawing)),
+      m_leastHeight(std::move(leastHeight)), m_nMadeHeight(rect.height)
 {
     // The paint covers every pixel, so the background is never erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -30,6 +34,17 @@ void CKiPaintedCtrl::OnPaint(wxPaintEvent&)
     Draw(dc, GetClientSize());
 }
 
+wxSize CKiPaintedCtrl::DoGetBestSize() const
+{
+    const int width = GetSize().x;
+    if (!m_leastHeight)
+        return wxSize(width, m_nMadeHeight);
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    CWxDrawingCanvas canvas(dc, m_dialogFont, m_semiBoldFont);
+    return wxSize(width, std::max(m_nMadeHeight, m_leastHeight(canvas, width, m_dpi)));
+}
+
 wxBitmap CKiPaintedCtrl::Render() const
 {
     const wxSize size = GetClientSize();
@@ -48,6 +63,6 @@ CKiMapCtrl::CKiMapCtrl(wxWindow* pParent, int id, const wxRect& rect, const wxFo
 
 CKiFlowCtrl::CKiFlowCtrl(wxWindow* pParent, int id, const wxRect& rect, const wxFont& dialogFont,
                          const wxFont& semiBoldFont, int dpi)
-    : CKiPaintedCtrl(pParent, id, rect, dialogFont, semiBoldFont, dpi, DrawKiFlow)
+    : CKiPaintedCtrl(pParent, id, rect, dialogFont, semiBoldFont, dpi, DrawKiFlow, KiFlowLeastHeight)
 {
 }

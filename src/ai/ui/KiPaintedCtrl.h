@@ -10,18 +10,25 @@
 #include <functional>
 
 using KiDiagramDrawing = std::function<void(IDrawingCanvas& canvas, int width, int height, int dpi)>;
+// The least height the diagram needs at a width, measured in its fonts.
+using KiDiagramLeastHeight = std::function<int(IDrawingCanvas& canvas, int width, int dpi)>;
 
 class CKiPaintedCtrl : public wxWindow
 {
 public:
+    // Without a least height the diagram keeps the height it is made with.
     CKiPaintedCtrl(wxWindow* pParent, int id, const wxRect& rect, const wxFont& dialogFont, const wxFont& semiBoldFont,
-                   int dpi, KiDiagramDrawing drawing);
+                   int dpi, KiDiagramDrawing drawing, KiDiagramLeastHeight leastHeight = {});
 
     // Never takes the focus: the dialog's first edit has it.
     bool AcceptsFocus() const override { return false; }
 
     // The diagram as the screen would show it, for a picture without a display.
     wxBitmap Render() const;
+
+protected:
+    // Its width, and the higher of the height it is made with and the height it needs.
+    wxSize DoGetBestSize() const override;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -31,6 +38,8 @@ private:
     wxFont m_semiBoldFont;
     int m_dpi;
     KiDiagramDrawing m_drawing;
+    KiDiagramLeastHeight m_leastHeight;
+    int m_nMadeHeight;
 };
 
 // The AI preview's map from the answer's lines to the document's fields.

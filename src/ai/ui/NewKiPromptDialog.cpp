@@ -1,6 +1,7 @@
 #include "ai/ui/NewKiPromptDialog.h"
 
 #include "ai/KiPromptTemplates.h"
+#include "foundation/text/splitting/LineEnds.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -8,15 +9,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-
-namespace
-{
-CString LineFeedsOnly(CString text)
-{
-    text.Replace(L"\r\n", L"\n");
-    return text;
-}
-} // namespace
 
 CNewKiPromptDialog::CNewKiPromptDialog(const CString& folder)
     : m_Folder(folder), m_NameText(L"Eigene_Vorlage"), m_PromptText(DefaultKiPromptText()),
@@ -46,7 +38,8 @@ bool CNewKiPromptDialog::Create(wxWindow* pParent)
         this, PromptLabelId, wxT("Prompt-Vorlage (Platzhalter #Text# wird durch den Dokumenttext ersetzt):"), origin,
         small);
     // The control shows each LF as one line break.
-    m_pPromptEdit = new wxTextCtrl(this, PromptEditId, LineFeedsOnly(m_PromptText).GetString(), origin, small,
+    CString shown = m_PromptText;
+    m_pPromptEdit = new wxTextCtrl(this, PromptEditId, ToLf(shown).GetString(), origin, small,
                                    wxTE_MULTILINE | wxVSCROLL);
     m_pSave = new wxButton(this, wxID_OK, wxT("Speichern"), origin, small);
     m_pCancel = new wxButton(this, wxID_CANCEL, wxT("Abbrechen"), origin, small);

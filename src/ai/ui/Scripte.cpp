@@ -357,9 +357,15 @@ void CScripte::RecalcLayout()
     if (client.x <= 0 || client.y <= 0)
         return;
     const int inner = client.x - 12;
-    m_pLabel->SetSize(6, 6, std::max(inner, 80), 18);
+    // The label breaks into lines where the pane is narrower than its text.
+    m_pLabel->SetLabel(Text(11143));
+    if (m_pLabel->GetBestSize().x > inner)
+        m_pLabel->Wrap(inner);
+    const int labelHeight = std::max(18, m_pLabel->GetBestSize().y);
+    m_pLabel->SetSize(6, 6, std::max(inner, 80), labelHeight);
     // The button row: 1004 100..150, 1005 120..175, 1007 60..90 wide, 8 apart; each as
-    // wide as its text needs within its range, the room left shared out alike.
+    // wide as its text needs within its range, the room left shared out alike. Where the
+    // three do not fit, 1004 stands above the other two.
     const int minimum[] = {100, 120, 60};
     const int maximum[] = {150, 175, 90};
     wxButton* const buttons[] = {m_pCopy, m_pRun, m_pNew};
@@ -373,24 +379,28 @@ void CScripte::RecalcLayout()
         height = std::max(height, best.y);
         used += widths[i];
     }
-    const int share = std::max(inner - used, 0) / 3;
+    const bool bOneRow = used <= inner;
+    const int share = bOneRow ? (inner - used) / 3 : 0;
     const int rowY = client.y - 6 - 2 - height;
+    const int firstRowY = bOneRow ? rowY : rowY - 8 - height;
     int x = 6;
     for (int i = 0; i < 3; ++i)
     {
+        if (!bOneRow && i == 1)
+            x = 6;
         widths[i] = std::min(widths[i] + share, maximum[i]);
-        buttons[i]->SetSize(x, rowY, widths[i], height);
+        buttons[i]->SetSize(x, i == 0 ? firstRowY : rowY, widths[i], height);
         x += widths[i] + 8;
     }
-    const int listTop = 6 + 18 + 6;
-    m_pList->SetSize(6, listTop, std::max(inner, 80), std::max(rowY - 2 - 6 - listTop, 130));
+    const int listTop = 6 + labelHeight + 6;
+    m_pList->SetSize(6, listTop, std::max(inner, 80), std::max(firstRowY - 2 - 6 - listTop, PromptListLeastHeight));
     const int listWidth = m_pList->GetClientSize().x;
     if (listWidth > 20)
         m_pList->SetColumnWidth(0, listWidth);
     // In an area too small for them, controls that would be cut or overlap are left out.
     const wxRect area(wxPoint(0, 0), client);
     m_pLabel->Show(area.Contains(m_pLabel->GetRect()) && m_pLabel->GetSize().x >= m_pLabel->GetBestSize().x);
-    m_pList->Show(area.Contains(m_pList->GetRect()) && m_pList->GetRect().GetBottom() < rowY);
+    m_pList->Show(area.Contains(m_pList->GetRect()) && m_pList->GetRect().GetBottom() < firstRowY);
     for (wxButton* pButton : buttons)
         pButton->Show(area.Contains(pButton->GetRect()));
 }

@@ -14,6 +14,9 @@ class wxButton;
 class wxStaticText;
 
 // The list of templates, one name a row.
+// The prompt templates list gives up height first, down to a few rows.
+inline constexpr int PromptListLeastHeight = 60;
+
 class CScripteinfoListCtrl : public wxListCtrl
 {
 public:
@@ -35,8 +38,8 @@ public:
     void DeleteTemplate();
 
 private:
-    // The least size of its place in the pane, whatever its rows.
-    wxSize DoGetBestSize() const override { return wxSize(80, 130); }
+    // The least size of its place in the pane, whatever its rows and columns.
+    wxSize DoGetBestClientSize() const override { return wxSize(80, PromptListLeastHeight); }
     void OnDoubleClick(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnMenu(wxCommandEvent& event);

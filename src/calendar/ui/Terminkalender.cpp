@@ -63,6 +63,8 @@ bool CTerminkalender::Create(wxWindow* pParent, wxWindowID nId)
                          refreshButtonId, refreshMenuId))
     {
         m_pRefreshButton = pButton;
+        // The button sits at the right end of the header: its menu opens over the calendar.
+        m_pRefreshButton->SetMenuEndsAtRightEdge(true);
         m_pRefreshButton->SetFont(GetScaledUiFont(false));
         m_pRefreshButton->Refresh();
     }

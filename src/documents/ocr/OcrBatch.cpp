@@ -7,9 +7,12 @@
 #include "foundation/system/desktop/Clipboard.h"
 #include "foundation/system/files/Filename.h"
 #include "foundation/system/files/TempFileNames.h"
+#include "foundation/system/jobs/JobList.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/PathParts.h"
+#include "foundation/system/processes/ChildProcess.h"
 #include "foundation/system/processes/Exec.h"
+#include "foundation/text/numbers/DurationTexts.h"
 #include "model/IProgressWindow.h"
 #include "model/TreeModelShell.h"
 #include "model/TreeModifyScope.h"
@@ -18,8 +21,12 @@
 #include "platform/MessageBox.h"
 #include "scanning/TesseractProgram.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -39,6 +46,36 @@ OcrScriptStarter& ScriptStarter()
 {
     static OcrScriptStarter starter;
     return starter;
+}
+
+std::atomic<DWORD> g_testTimeoutPerDocumentMs{0};
+// Tesseract writes its messages in UTF-8.
+constexpr UINT Utf8CodePage = 65001;
+
+// The last line of tesseract's error output that says something.
+CString LastLineOf(const CString& text)
+{
+    CString rest = text;
+    rest.TrimRight();
+    const int lineEnd = std::max(rest.ReverseFind(L'\n'), rest.ReverseFind(L'\r'));
+    CString line = rest.Mid(lineEnd + 1);
+    line.Trim();
+    return line;
+}
+
+// Why the run of one document found no text; empty when it did.
+CString RecognitionFailure(const CString& image, DWORD exitCode, bool timedOut, const CString& textFile,
+                           const CString& errorFile)
+{
+    if (timedOut)
+        return OcrTimeOutText({{image, textFile}}, OcrTimeoutPerDocument());
+    if (exitCode == 0 && CFilename(textFile).Exists())
+        return CString();
+    CString errors;
+    const CString lastLine =
+        CFilename(errorFile).ReadText(errors, Utf8CodePage) ? LastLineOf(errors) : CString();
+    return L"Die Texterkennung von „" + image + L"“ ist fehlgeschlagen.\n\n" +
+           (lastLine.IsEmpty() ? CString(kNoTextFileText) : L"Tesseract: " + lastLine);
 }
 
 bool IsBitmap(const CFilename& path)
@@ -83,14 +120,11 @@ void SetProgressText(IProgressWindow* pProgress, int count, const wchar_t* what)
     pProgress->SetText(text + what);
 }
 
+// The record and every document below it answer the walk, each in the tree's order.
 void WalkRecordAndBelow(CTreeEntry* pRecord, OcrBatchRun& run)
 {
-    if (auto* pDocument = DYNAMIC_DOWNCAST(CDokumentendatei, pRecord))
-        AddToOcrBatch(*pDocument, run);
-    ForEachDokumentendatei(pRecord, [&run](CDokumentendatei* pDocument) {
-        AddToOcrBatch(*pDocument, run);
-        return true;
-    });
+    COcrBatchWalk walk(run);
+    pRecord->Accept(&walk);
 }
 
 bool AnyUnmarked(CTreeEntry* pRecord)
@@ -111,6 +145,17 @@ std::unique_ptr<IProgressWindow> OpenProgress(const CString& title)
 }
 } // namespace
 
+COcrBatchWalk::COcrBatchWalk(OcrBatchRun& run) : m_Run(run)
+{
+    SetProgress(run.Progress);
+}
+
+void AnswerOcrBatch(CDokumentendatei& document, CspDoOcrForAllNotRecognizedDocuments& visitor)
+{
+    if (auto* pWalk = dynamic_cast<COcrBatchWalk*>(&visitor))
+        AddToOcrBatch(document, pWalk->GetRun());
+}
+
 OcrSettings CurrentOcrSettings()
 {
     if (SettingsSource())
@@ -127,18 +172,72 @@ void SetOcrSettingsSource(std::function<OcrSettings()> source)
     SettingsSource() = std::move(source);
 }
 
-DWORD StartOcrScript(const CString& script, bool wait, DWORD timeoutMs)
+DWORD StartOcrScript(const CString& script, bool wait, DWORD timeoutMs, std::function<void()> onTimeOut)
 {
     if (ScriptStarter())
         return ScriptStarter()(script, wait, timeoutMs);
-    if (wait)
-        return ExecConsoleAndWait(L"/bin/sh", {script}, CString(), timeoutMs);
-    return Exec(L"/bin/sh", {script}, FALSE) ? 0 : ExecFailed;
+    auto pChild = std::make_shared<ChildProcess>();
+    if (!pChild->Start(L"/bin/sh", {script}, CString()))
+        return ExecFailed;
+    if (!wait)
+    {
+        // The script runs on its own; a watcher ends it after its time-out.
+        try
+        {
+            std::thread(
+                [pChild, timeoutMs, onTimeOut]
+                {
+                    int exitCode = 0;
+                    if (!pChild->Wait(timeoutMs, exitCode) && onTimeOut)
+                        RunOnUiThread(onTimeOut);
+                })
+                .detach();
+            return 0;
+        }
+        catch (const std::system_error&)
+        {
+            // Without a watcher the script is waited for here, under the same limit.
+        }
+    }
+    int exitCode = 0;
+    if (pChild->Wait(timeoutMs, exitCode))
+        return static_cast<DWORD>(exitCode);
+    if (onTimeOut)
+        onTimeOut();
+    return ExecFailed;
 }
 
 void SetOcrScriptStarter(OcrScriptStarter starter)
 {
     ScriptStarter() = std::move(starter);
+}
+
+DWORD OcrTimeoutPerDocument()
+{
+    const DWORD testTimeout = g_testTimeoutPerDocumentMs.load();
+    return testTimeout != 0 ? testTimeout : OcrTimeoutPerDocumentMs;
+}
+
+void ReplaceOcrTimeoutPerDocumentForTests(DWORD timeoutMs)
+{
+    g_testTimeoutPerDocumentMs = timeoutMs;
+}
+
+CString OcrTimeOutText(const std::vector<OcrScriptDocument>& documents, DWORD timeoutMs)
+{
+    if (documents.empty())
+        return CString();
+    size_t hung = 0;
+    while (hung + 1 < documents.size() && CFilename(documents[hung].TextFile).Exists())
+        ++hung;
+    CString text = L"Die Texterkennung von „" + documents[hung].Image + L"“ wurde nach " +
+                   SecondsText(timeoutMs) + L" ohne Ende abgebrochen.";
+    const size_t notReached = documents.size() - hung - 1;
+    if (notReached == 1)
+        text += L"\n1 weiteres Dokument dieses Laufs blieb ohne Text.";
+    else if (notReached > 1)
+        text.AppendFormat(L"\n%zu weitere Dokumente dieses Laufs blieben ohne Text.", notReached);
+    return text;
 }
 
 CString GetTessdataPath()
@@ -175,6 +274,7 @@ void WriteOcrBatchEntry(CDokumentendatei& document, OcrBatchRun& run, const CStr
     if (!run.Open)
         OpenOcrBatchFile(run);
     WriteOcrBatchLines(document, run, textFile);
+    run.ScriptDocuments.push_back({document.GetFilePath(), textFile});
     ++run.InBatch;
     document.SetWurdeMitTexterkennungBearbeitet(1);
     if (run.InBatch > run.Limit)
@@ -186,6 +286,7 @@ void OpenOcrBatchFile(OcrBatchRun& run)
 {
     run.ScriptPath = MakeTempFileName(L"sh");
     run.ScriptText = OcrExportLine(run.Settings.TessdataFolder);
+    run.ScriptDocuments.clear();
     run.InBatch = 0;
     run.Open = true;
 }
@@ -211,9 +312,22 @@ void StartOcrBatchFile(OcrBatchRun& run, bool wait)
     const DWORD documents = static_cast<DWORD>(run.InBatch);
     run.InBatch = 0;
     run.Open = false;
+    const DWORD timeoutMs = OcrTimeoutPerDocument() * (documents > 0 ? documents : 1);
+    const std::vector<OcrScriptDocument> documentsOfScript = std::move(run.ScriptDocuments);
     if (WriteScript(run.ScriptPath, run.ScriptText))
-        StartOcrScript(run.ScriptPath, wait, OcrTimeoutPerDocumentMs * (documents > 0 ? documents : 1));
+    {
+        if (wait)
+            StartOcrScript(run.ScriptPath, true, timeoutMs,
+                           [&run, &documentsOfScript, timeoutMs]
+                           { run.TimeOutText = OcrTimeOutText(documentsOfScript, timeoutMs); });
+        else
+            StartOcrScript(
+                run.ScriptPath, false, timeoutMs,
+                [documentsOfScript, timeoutMs]
+                { AfxMessageBox(OcrTimeOutText(documentsOfScript, timeoutMs), MB_OK | MB_ICONERROR); });
+    }
     run.ScriptText.Empty();
+    run.ScriptDocuments.clear();
 }
 
 void RunOcrForUnrecognizedDocuments(CTreeEntry* pRecord, bool all)
@@ -237,6 +351,9 @@ void RunOcrForUnrecognizedDocuments(CTreeEntry* pRecord, bool all)
     }
     if (run.Open)
         StartOcrBatchFile(run, all);
+    pProgress.reset();
+    if (!run.TimeOutText.IsEmpty())
+        AfxMessageBox(run.TimeOutText, MB_OK | MB_ICONERROR);
 }
 
 bool CheckOcrPreconditions(const CString& program, const CString& image)
@@ -254,19 +371,15 @@ bool CheckOcrPreconditions(const CString& program, const CString& image)
     return true;
 }
 
-CString BuildOcrCommandLine(const OcrSettings& settings, const CString& image, const CString& outputBase)
-{
-    return CommandLineText(settings.Program, ArgumentsFor(settings, image, outputBase));
-}
-
 DWORD RunOcrBatchFile(const OcrSettings& settings, const CString& image, const CString& outputBase,
-                      const CString& errorFile)
+                      const CString& errorFile, bool& timedOut)
 {
+    timedOut = false;
     const CString script = MakeTempFileName(L"sh");
     if (!WriteScript(script, BuildOcrBatchText(settings.TessdataFolder, settings.Program,
                                                ArgumentsFor(settings, image, outputBase), errorFile)))
         return ExecFailed;
-    return StartOcrScript(script, true, OcrTimeoutPerDocumentMs);
+    return StartOcrScript(script, true, OcrTimeoutPerDocument(), [&timedOut] { timedOut = true; });
 }
 
 void MarkTextRecognized(CDokumentendatei& document)
@@ -283,26 +396,22 @@ void RecognizeText(CDokumentendatei& document)
         return;
     const CString outputBase = OutputBaseOf(image);
     const CFilename errorFile = MakeTempFileName(L"txt");
-    std::unique_ptr<IProgressWindow> pProgress = OpenProgress(L"Texterkennung Tesseract");
-    if (pProgress)
+    DWORD exitCode = ExecFailed;
+    bool timedOut = false;
     {
-        pProgress->SetRange(0, 2);
-        pProgress->SetStep(1);
-        pProgress->SetText(CString());
+        std::unique_ptr<IProgressWindow> pProgress = OpenProgress(L"Texterkennung Tesseract");
+        if (pProgress)
+        {
+            pProgress->SetRange(0, 2);
+            pProgress->SetStep(1);
+            pProgress->SetText(GetFileNamePart(image));
+        }
+        exitCode = RunOcrBatchFile(settings, image, outputBase, errorFile, timedOut);
     }
-    const CString commandLine = BuildOcrCommandLine(settings, image, outputBase);
-    if (pProgress)
-        pProgress->SetText(commandLine);
-    const DWORD exitCode = RunOcrBatchFile(settings, image, outputBase, errorFile);
-    if (pProgress)
-        pProgress->SetText(commandLine);
-
-    CString errors;
-    const bool haveErrors = errorFile.ReadText(errors, 0) && !errors.IsEmpty();
-    if (haveErrors)
-        AfxMessageBox(errors, MB_OK | MB_ICONERROR);
-    else if (exitCode != 0 || !CFilename(outputBase + L".txt").Exists())
-        AfxMessageBox(kNoTextFileText, MB_OK | MB_ICONERROR);
+    // The progress window is gone, so no message can hide behind it.
+    const CString failure = RecognitionFailure(image, exitCode, timedOut, outputBase + L".txt", errorFile);
+    if (!failure.IsEmpty())
+        AfxMessageBox(failure, MB_OK | MB_ICONERROR);
     MarkTextRecognized(document);
 }
 

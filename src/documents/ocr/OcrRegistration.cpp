@@ -1,6 +1,7 @@
 #include "documents/ocr/OcrRegistration.h"
 
 #include "documents/DocumentMenuSeams.h"
+#include "documents/OcrBatchAnswer.h"
 #include "documents/ocr/OcrBatch.h"
 #include "platform/MenuResources.h"
 
@@ -8,4 +9,5 @@ void RegisterDocumentRecognition()
 {
     RegisterMenuResource(DokumentendateiContextMenuId, BuildDokumentendateiContextMenu);
     SetDocumentRecognitionCommands({RecognizeText, EnsureRecognizedText, CopyRecognizedText});
+    SetOcrBatchAnswer(AnswerOcrBatch);
 }

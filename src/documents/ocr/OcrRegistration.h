@@ -1,5 +1,5 @@
 #pragma once
-// Makes the document's context menu known by its id and gives its recognition commands
-// the runs of this library.
+// Makes the document's context menu known by its id, gives its recognition commands
+// the runs of this library and lets the documents answer the batch recognition walk.
 
 void RegisterDocumentRecognition();

@@ -50,6 +50,9 @@ BOOL CNameDesOrdners_Dialog::OnInitDialog()
     LoadParameters();
     for (int nId : {LabelId, NameEditId, CancelId, OkId})
         SetDlgItemUiFont(this, nId, false);
+    // Dialog units measured in the controls' own font: a larger font makes the whole
+    // dialog larger, so no control is cut at its edges.
+    SetFont(GetScaledUiFont(false));
     SetClientSize(ConvertDialogToPixels(wxSize(268, 70)));
     PlaceInDialogUnits(LabelId, 4, 22, 124, 10);
     PlaceInDialogUnits(NameEditId, 128, 22, 132, 10);

@@ -6,6 +6,7 @@
 #include "model/NamedObjects.h"
 #include "model/RecordViewHints.h"
 #include "model/RestoreSavedInt.h"
+#include "model/TreeEntry.h"
 #include "model/ViewHints.h"
 #include "model/ui/JobRecalculateTreeFormView.h"
 #include "ui/controls/CheckBox.h"
@@ -120,6 +121,8 @@ int CTreeFormView::UpdateRecord(int bSave)
     m_nUpdating = 1;
     if (!bSave)
         return UpdateData(FALSE);
+    const RestoreSavedInt committing(g_bCommittingForm, &g_bCommittingForm);
+    g_bCommittingForm = 1;
     const BOOL bResult = UpdateData(TRUE);
     StoreToRecord();
     return bResult;

@@ -98,9 +98,9 @@ public:
     virtual void LoadFromRecord() {}
     // Lays the form out anew with a size event of its client size.
     virtual void RecalcLayout();
-    // With bSave the controls go into the form's values and those into the record, else
-    // the values into the controls. 1 at once while an exchange runs, 0 without a record;
-    // otherwise what the exchange answered.
+    // With bSave the controls go into the form's values and those into the record, under
+    // g_bCommittingForm; else the values into the controls. 1 at once while an exchange
+    // runs, 0 without a record; otherwise what the exchange answered.
     virtual int UpdateRecord(int bSave);
     // Reloads the values from the record and writes the controls' values back.
     virtual void Refresh();

@@ -24,10 +24,11 @@
 
 namespace
 {
+// The programs are named as they are here; the patterns still take a Windows copy's name.
 const wchar_t* const OfficeConverterFilter =
-    L"Libre-Office (soffice.exe)|soffice.exe;soffice|SOffice (soffice.exe)|*.soffice.exe;*soffice||";
+    L"Libre-Office (soffice)|soffice.exe;soffice|SOffice (soffice)|*.soffice.exe;*soffice||";
 const wchar_t* const OcrProgramFilter =
-    L"Texterkennung 'tesseract' (tesseract.exe)|tesseract.exe;tesseract|Tesseract (tesseract.exe)|"
+    L"Texterkennung 'tesseract' (tesseract)|tesseract.exe;tesseract|Tesseract (tesseract)|"
     L"*.tesseract.exe;*tesseract||";
 
 CString ControlText(wxWindow* pDialog, int nId)
@@ -417,7 +418,11 @@ void COptions_Dialog::OnSelChangePages()
     if (nPage == OptionsPageKonvertierung)
         CheckConversionSettings(false);
     else if (nPage == OptionsPageTexterkennung)
-        CheckTesseractSettings(false);
+    {
+        // The page names the program the recognition uses and its version at once.
+        ShowInstalledTesseractAsHint();
+        CheckTesseractSettings(true);
+    }
     RecalcLayout();
 }
 
@@ -429,6 +434,13 @@ void COptions_Dialog::SetCheckState(int& state, wxStaticText* pStatus, int newSt
     pStatus->SetLabel(wxString(text.GetString()));
     pStatus->SetForegroundColour(StatusTextColour(state));
     pStatus->Refresh();
+}
+
+void COptions_Dialog::ShowInstalledTesseractAsHint()
+{
+    // Only a hint: the option stays empty, so the recognition keeps looking for itself.
+    if (auto* pEdit = dynamic_cast<wxTextCtrl*>(FindWindow(1085)))
+        pEdit->SetHint(wxString(FindInstalledTesseract().GetString()));
 }
 
 void COptions_Dialog::CheckTesseractSettings(bool full)

@@ -40,6 +40,8 @@ public:
 
     // Read the page's controls, run the check, show its text and colour.
     void CheckTesseractSettings(bool full);
+    // The program the recognition finds itself, greyed in the empty path field.
+    void ShowInstalledTesseractAsHint();
     void CheckConversionSettings(bool full);
     void CheckOllamaServer();
 

@@ -151,7 +151,8 @@ BOOL COptions_Dialog::CreateTemplateControls()
     Check(this, 1012, L"Beim Kopieren den Text mit Fixfont ausrichten");
 
     // Page "Ansicht".
-    Check(this, 1013, L"Microsoft-Webviewer verwenden");
+    // The web view here is WebKit's.
+    Check(this, 1013, L"WebKit-Webansicht verwenden");
     Check(this, 1014, L"nur aktuelle Ordner anzeigen");
     Check(this, 1015, L"Scandatum im Kalender anzeigen");
     Check(this, 1016, L"Eingangsdatum im Kalender anzeigen");
@@ -231,7 +232,7 @@ BOOL COptions_Dialog::CreateTemplateControls()
     Label(this, 1084, L"Texterkennung 'tesseract'");
     Edit(this, 1085);
     Dots(this, 1086, LoadResString(11127));
-    Label(this, 1088, L"Parameter_tesseract");
+    Label(this, 1088, L"Parameter für tesseract");
     Edit(this, 1087);
     Hidden(new wxCheckBox(this, 1115, wxT("Nach dem Scannen automatisch eine Texterkennung im Hintergrund durchführen"),
                           wxDefaultPosition, wxSize(320, 22)));
@@ -452,11 +453,12 @@ void COptions_Dialog::BuildPages()
     // "Texterkennung".
     {
         CVerticalLayout* pPage = NewPage();
+        // The labels as wide as "Texterkennung 'tesseract'" needs.
         auto* pGrid = new CGridLayout; // owned by the page
-        pGrid->AddItem(Id(1084, 140, 140, 20, 20));
+        pGrid->AddItem(Id(1084, 180, 180, 20, 20));
         pGrid->AddItem(Nested(Row({Id(1085, 140, 9999, 20, 20), Id(1086, 18, 24, 20, 20)})));
         pGrid->NewRow();
-        pGrid->AddItem(Id(1088, 140, 140, 20, 20));
+        pGrid->AddItem(Id(1088, 180, 180, 20, 20));
         pGrid->AddItem(Id(1087, 140, 9999, 20, 20));
         pGrid->NewRow();
         pPage->AddItem(Nested(pGrid));

@@ -31,13 +31,6 @@ constexpr UINT IDS_COPY_TO_CLIPBOARD_TIP = 11071;
 constexpr UINT CopyToDirectoryImage = 11017;
 constexpr UINT CopyToClipboardImage = 11018;
 
-// The pane's document list takes the width the pane gives it, at least as the pane
-// states; its columns scroll.
-class CIndexDocumentList : public CSuchListctrl
-{
-    wxSize DoGetBestClientSize() const override { return wxSize(80, 80); }
-};
-
 // So many letters "A" in Arial 10 pt, as the lists' widths are given.
 int WidthOfLetters(int count)
 {
@@ -58,7 +51,7 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
     if (!CreatePaneWindow(*this, pParent, nId))
         return false;
 
-    m_pDocuments = MakePaneList<CIndexDocumentList>(this, DocumentListId);
+    m_pDocuments = MakePaneList<CSuchListctrl>(this, DocumentListId);
     if (m_pDocuments == nullptr)
         return false;
     m_pKeywords = MakePaneList<CIndexListctrl>(this, KeywordListId);
@@ -90,12 +83,13 @@ bool CIndex::Create(wxWindow* pParent, wxWindowID nId)
     pButtons->AddItem(new CLayoutWnd(m_pCopyToClipboard, 24, 24, 22, 22));
     auto* pLeft = new CVerticalLayout; // owned by the layout item
     pLeft->AddItem(new CLayoutLayout(pButtons));
-    pLeft->AddItem(new CLayoutWnd(m_pKeywords, WidthOfLetters(10), WidthOfLetters(40), 160, 99999));
+    // Both lists give up width and height first, down to ten letters and a few rows.
+    pLeft->AddItem(new CLayoutWnd(m_pKeywords, WidthOfLetters(10), WidthOfLetters(40), 60, 99999));
     auto* pColumns = new CHorizontalLayout; // owned by the layout item
     pColumns->SetMargins(8, 8, 8, 8);
     pColumns->SetSpacing(16);
     pColumns->AddItem(new CLayoutLayout(pLeft));
-    pColumns->AddItem(new CLayoutWnd(m_pDocuments, WidthOfLetters(40), 99999, 160, 99999));
+    pColumns->AddItem(new CLayoutWnd(m_pDocuments, WidthOfLetters(10), 99999, 60, 99999));
     m_Layout.SetMargins(0, 0, 0, 0);
     m_Layout.AddItem(new CLayoutLayout(pColumns));
 

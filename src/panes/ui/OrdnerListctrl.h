@@ -37,6 +37,8 @@ public:
     void OnMoveMarkedDocumentsHere();
 
 private:
+    // The list takes the room its pane gives it; its column scrolls.
+    wxSize DoGetBestClientSize() const override { return wxSize(80, 80); }
     void OnContextMenu(wxContextMenuEvent& event);
     void OnMenu(wxCommandEvent& event);
 };

@@ -69,7 +69,8 @@ bool COrdnerliste::Create(wxWindow* pParent, wxWindowID nId)
     for (CMFCButton* pButton : m_pButtons)
         pFilterRow->AddItem(new CLayoutWnd(pButton, 24, 24, 22, 22));
     m_Layout.AddItem(new CLayoutLayout(pFilterRow));
-    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 140, 9999));
+    // The list gives up height first, down to a few rows.
+    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 60, 9999));
 
     Bind(wxEVT_BUTTON, &COrdnerliste::OnButton, this);
     Bind(wxEVT_SIZE, &COrdnerliste::OnSize, this);

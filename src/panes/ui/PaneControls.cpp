@@ -7,6 +7,7 @@
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/fonts/UiFonts.h"
+#include "ui/layout/AbstractLayout.h"
 
 #include <wx/panel.h>
 
@@ -85,6 +86,15 @@ CNotifyChangeEdit* MakeFilterEdit(wxWindow* pPane, int nId, void (*scheduleAfter
                     event.Skip();
                 });
     return pEdit;
+}
+
+CAbstractLayout& LayoutForWidth(wxWindow* pPane, std::initializer_list<CAbstractLayout*> layouts)
+{
+    const int width = pPane->GetClientSize().x;
+    for (CAbstractLayout* pLayout : layouts)
+        if (pLayout->GetMinWidth(pPane) <= width)
+            return *pLayout;
+    return **(layouts.end() - 1);
 }
 
 void RefreshPaneAndChildren(wxWindow* pPane)

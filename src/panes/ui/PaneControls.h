@@ -10,6 +10,9 @@
 
 #include <wx/gdicmn.h>
 
+#include <initializer_list>
+
+class CAbstractLayout;
 class CMFCButton;
 class CNotifyChangeEdit;
 class CTransparentStatic;
@@ -49,3 +52,7 @@ CNotifyChangeEdit* MakeFilterEdit(wxWindow* pPane, int nId, void (*scheduleAfter
 
 // The pane and each child paint anew after the pane laid them out for a new size.
 void RefreshPaneAndChildren(wxWindow* pPane);
+
+// The first of the pane's arrangements, widest first, whose least width fits its client
+// area; the last one when none does.
+CAbstractLayout& LayoutForWidth(wxWindow* pPane, std::initializer_list<CAbstractLayout*> layouts);

@@ -53,6 +53,11 @@ public:
 
     BOOL PreTranslateMessage(wxKeyEvent* pKeyDown) override;
 
+protected:
+    // The list takes the room its pane gives it, at least what the pane states; its
+    // columns scroll. The toolkit's answer, the columns' widths, would be a floor.
+    wxSize DoGetBestClientSize() const override { return wxSize(80, 80); }
+
 private:
     std::vector<CTreeEntry*> LiveRecords() const;
     void MarkSelected(ReviewMark mark);

@@ -65,8 +65,6 @@ bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
 {
     if (!CreatePaneWindow(*this, pParent, nId))
         return false;
-    m_Layout.SetMargins(8, 8, 8, 8);
-    m_Layout.SetSpacing(4);
 
     m_pList = MakePaneList<CSuchListctrl>(this, ListId);
     if (m_pList == nullptr)
@@ -97,22 +95,7 @@ bool CSuchfenster::Create(wxWindow* pParent, wxWindowID nId)
             return false;
     }
 
-    auto* pFirstRow = new CHorizontalLayout; // owned by the layout item
-    pFirstRow->SetMargins(0, 0, 0, 2);
-    pFirstRow->SetSpacing(4);
-    pFirstRow->AddItem(new CLayoutWnd(m_pLabel, 30, 40, 16, 16));
-    pFirstRow->AddItem(new CLayoutComboBoxWnd(m_pScope, 80, 120, 22, 22));
-    pFirstRow->AddItem(new CLayoutComboBoxWnd(m_pMode, 80, 120, 22, 22));
-    pFirstRow->AddItem(new CLayoutWnd(m_pEdit, 80, 9999, 22, 22));
-    for (size_t i = 0; i < ImageButtonCount; ++i)
-        pFirstRow->AddItem(new CLayoutWnd(m_pButtons[i], 24, 24, 22, 22));
-    m_Layout.AddItem(new CLayoutLayout(pFirstRow));
-    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 140, 9999));
-    auto* pSecondRow = new CHorizontalLayout; // owned by the layout item
-    pSecondRow->SetSpacing(12);
-    for (size_t i = ImageButtonCount; i < std::size(Buttons); ++i)
-        pSecondRow->AddItem(new CLayoutWnd(m_pButtons[i], 40, 130, 20, 20));
-    m_Layout.AddItem(new CLayoutLayout(pSecondRow));
+    BuildLayouts();
 
     Bind(wxEVT_BUTTON, &CSuchfenster::OnButton, this);
     Bind(wxEVT_SIZE, &CSuchfenster::OnSize, this);
@@ -227,9 +210,58 @@ wxSize CSuchfenster::DoGetBestClientSize() const
     return wxSize(80, 80);
 }
 
+void CSuchfenster::BuildLayouts()
+{
+    for (CVerticalLayout* pLayout : {&m_Layout, &m_TwoRowLayout, &m_NarrowLayout})
+    {
+        pLayout->SetMargins(8, 8, 8, 8);
+        pLayout->SetSpacing(4);
+    }
+    auto rowOf = [](int nSpacing, std::initializer_list<CLayoutItem*> items, int nBottomMargin = 0)
+    {
+        auto* pRow = new CHorizontalLayout; // owned by the layout item made of it
+        pRow->SetMargins(0, 0, 0, nBottomMargin);
+        pRow->SetSpacing(nSpacing);
+        for (CLayoutItem* pItem : items)
+            pRow->AddItem(pItem);
+        return new CLayoutLayout(pRow); // owned by the layout it is added to
+    };
+    auto label = [this] { return new CLayoutWnd(m_pLabel, 30, 40, 16, 16); };
+    auto scope = [this] { return new CLayoutComboBoxWnd(m_pScope, 80, 120, 22, 22); };
+    auto mode = [this] { return new CLayoutComboBoxWnd(m_pMode, 80, 120, 22, 22); };
+    auto edit = [this] { return new CLayoutWnd(m_pEdit, 80, 9999, 22, 22); };
+    auto imageButton = [this](size_t i) { return new CLayoutWnd(m_pButtons[i], 24, 24, 22, 22); };
+    auto textButton = [this](size_t i) { return new CLayoutWnd(m_pButtons[i], 40, 130, 20, 20); };
+
+    // All search controls in one row, the list, the review buttons below it.
+    m_Layout.AddItem(rowOf(4,
+                           {label(), scope(), mode(), edit(), imageButton(0), imageButton(1), imageButton(2),
+                            imageButton(3)},
+                           2));
+    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 140, 9999));
+    m_Layout.AddItem(rowOf(12, {textButton(4), textButton(5), textButton(6)}));
+
+    // Narrower panes: the search text with its buttons above the two choices; the list
+    // gives up height first.
+    m_TwoRowLayout.AddItem(
+        rowOf(4, {label(), edit(), imageButton(0), imageButton(1), imageButton(2), imageButton(3)}));
+    m_TwoRowLayout.AddItem(rowOf(4, {scope(), mode()}));
+    m_TwoRowLayout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 60, 9999));
+    m_TwoRowLayout.AddItem(rowOf(12, {textButton(4), textButton(5), textButton(6)}));
+
+    // The narrowest: each choice and the review buttons on rows of their own.
+    m_NarrowLayout.AddItem(
+        rowOf(4, {label(), edit(), imageButton(0), imageButton(1), imageButton(2), imageButton(3)}));
+    m_NarrowLayout.AddItem(scope());
+    m_NarrowLayout.AddItem(mode());
+    m_NarrowLayout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 60, 9999));
+    m_NarrowLayout.AddItem(rowOf(4, {textButton(4), textButton(5)}));
+    m_NarrowLayout.AddItem(rowOf(4, {textButton(6)}));
+}
+
 void CSuchfenster::RecalcLayout()
 {
-    LayOutWhatFits(this, m_Layout);
+    LayOutWhatFits(this, LayoutForWidth(this, {&m_Layout, &m_TwoRowLayout, &m_NarrowLayout}));
 }
 
 void CSuchfenster::OnSize(wxSizeEvent&)

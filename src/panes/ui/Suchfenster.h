@@ -71,6 +71,8 @@ public:
 
 private:
     wxSize DoGetBestClientSize() const override;
+    // The pane's three arrangements, from the widest to the narrowest.
+    void BuildLayouts();
     void OnButton(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
 
@@ -83,4 +85,6 @@ private:
     CMFCButton* m_pButtons[7] = {};
     CSuchListctrl* m_pList = nullptr;
     CVerticalLayout m_Layout;
+    CVerticalLayout m_TwoRowLayout;
+    CVerticalLayout m_NarrowLayout;
 };

@@ -39,36 +39,41 @@ CString TemplatesFolder()
 }
 } // namespace
 
-CVorlagen::~CVorlagen()
-{
-    delete m_pList;
-}
-
 bool CVorlagen::Create(wxWindow* pParent, wxWindowID nId)
 {
     if (!CreatePaneWindow(*this, pParent, nId))
         return false;
-    m_Layout.SetMargins(8, 8, 8, 8);
-    m_Layout.SetSpacing(4);
-
     m_pList = MakePaneList<CVorlagenListctrl>(this, ListId);
     if (m_pList == nullptr)
         return false;
 
-    auto* pButtonRow = new CHorizontalLayout; // owned by the layout item
-    pButtonRow->SetSpacing(4);
     for (size_t i = 0; i < std::size(Buttons); ++i)
     {
         const ButtonRow& row = Buttons[i];
-        CMFCButton* pButton =
-            MakePaneButton(this, row.nId, row.nCaptionId, row.nImageId, LoadResString(row.nTooltipId));
-        if (pButton == nullptr)
+        m_pButtons[i] = MakePaneButton(this, row.nId, row.nCaptionId, row.nImageId, LoadResString(row.nTooltipId));
+        if (m_pButtons[i] == nullptr)
             return false;
-        m_pButtons[i] = pButton;
-        pButtonRow->AddItem(new CLayoutWnd(pButton, 80, 120, 24, 24));
     }
-    m_Layout.AddItem(new CLayoutLayout(pButtonRow));
-    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 140, 9999));
+    // The three buttons in a row above the list; in a narrow pane the last one below the
+    // first two. The list gives up height first, down to a few rows.
+    for (CVerticalLayout* pLayout : {&m_Layout, &m_TwoRowLayout})
+    {
+        pLayout->SetMargins(8, 8, 8, 8);
+        pLayout->SetSpacing(4);
+    }
+    auto rowOf = [this](std::initializer_list<size_t> buttons)
+    {
+        auto* pRow = new CHorizontalLayout; // owned by the layout item made of it
+        pRow->SetSpacing(4);
+        for (size_t i : buttons)
+            pRow->AddItem(new CLayoutWnd(m_pButtons[i], 80, 120, 24, 24));
+        return new CLayoutLayout(pRow); // owned by the layout it is added to
+    };
+    m_Layout.AddItem(rowOf({0, 1, 2}));
+    m_Layout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 60, 9999));
+    m_TwoRowLayout.AddItem(rowOf({0, 1}));
+    m_TwoRowLayout.AddItem(rowOf({2}));
+    m_TwoRowLayout.AddItem(new CLayoutWnd(m_pList, 140, 9999, 60, 9999));
 
     Bind(wxEVT_BUTTON, &CVorlagen::OnButton, this);
     Bind(wxEVT_SIZE, &CVorlagen::OnSize, this);
@@ -189,7 +194,7 @@ wxSize CVorlagen::DoGetBestClientSize() const
 
 void CVorlagen::RecalcLayout()
 {
-    LayOutWhatFits(this, m_Layout, m_pList);
+    LayOutWhatFits(this, LayoutForWidth(this, {&m_Layout, &m_TwoRowLayout}), m_pList);
 }
 
 void CVorlagen::OnSize(wxSizeEvent&)

@@ -30,8 +30,6 @@ public:
     static constexpr int MenuRefreshId = 11094;
 
     CVorlagen() = default;
-    // The list goes first, while the handlers it reports to still exist.
-    ~CVorlagen() override;
 
     // Builds the buttons, the list and the layout; false when a child can't be made.
     bool Create(wxWindow* pParent, wxWindowID nId = paneId);
@@ -62,4 +60,5 @@ private:
     CMFCButton* m_pButtons[3] = {};
     CVorlagenListctrl* m_pList = nullptr;
     CVerticalLayout m_Layout;
+    CVerticalLayout m_TwoRowLayout;
 };

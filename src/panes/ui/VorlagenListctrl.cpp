@@ -12,11 +12,6 @@ constexpr ListColumn Columns[] = {
 };
 } // namespace
 
-CVorlagenListctrl::~CVorlagenListctrl()
-{
-    DeleteAllItems();
-}
-
 bool CVorlagenListctrl::Create(wxWindow* pParent, wxWindowID id)
 {
     if (!CTreeEntryListctrl::Create(pParent, id, wxDefaultPosition, wxDefaultSize,

@@ -11,9 +11,6 @@ public:
     static constexpr int NameColumnWidth = 624;
 
     CVorlagenListctrl() = default;
-    // Empties the list while its own handlers of row changes still exist: the toolkit's
-    // list reports the selection it loses while it is taken apart.
-    ~CVorlagenListctrl() override;
 
     // Single selection, shown also without the focus.
     bool Create(wxWindow* pParent, wxWindowID id);
@@ -21,4 +18,8 @@ public:
     CString GetFirstSelectedText() const;
     // The column's title anew from the string table, when it can be loaded.
     void UpdateColumnTitle();
+
+private:
+    // The list takes the room its pane gives it; its column scrolls.
+    wxSize DoGetBestClientSize() const override { return wxSize(80, 80); }
 };

@@ -27,6 +27,7 @@ public:
     int depth = 8;
     int resolution = 150;
     std::string source = "Flatbed";
+    std::vector<std::string> sources{"Flatbed", "Automatic Document Feeder"};
     // Bytes handed out per read, to show that frames arrive in pieces.
     SANE_Int chunk = 5;
     // Called once per read, before any bytes are handed out (a test cancels from it).
@@ -42,6 +43,7 @@ public:
     int Resolution() const override { return resolution; }
     std::string Source() const override { return source; }
     bool HasMode(const std::string& value) const override;
+    std::vector<std::string> Sources() const override { return sources; }
 
     SANE_Status Start() override;
     SANE_Status GetParameters(SANE_Parameters& parameters) override;

@@ -116,18 +116,29 @@ std::string CLibSaneDevice::Source() const
     return GetString(SANE_NAME_SCAN_SOURCE);
 }
 
-bool CLibSaneDevice::HasMode(const std::string& mode) const
+std::vector<std::string> CLibSaneDevice::ListedValues(const char* name) const
 {
-    const int option = FindOption(SANE_NAME_SCAN_MODE);
+    std::vector<std::string> values;
+    const int option = FindOption(name);
     if (option < 0)
-        return false;
+        return values;
     const SANE_Option_Descriptor* pOption = sane_get_option_descriptor(m_handle, option);
     if (pOption->constraint_type != SANE_CONSTRAINT_STRING_LIST)
-        return false;
+        return values;
     for (const SANE_String_Const* p = pOption->constraint.string_list; *p; ++p)
-        if (mode == *p)
-            return true;
-    return false;
+        values.emplace_back(*p);
+    return values;
+}
+
+bool CLibSaneDevice::HasMode(const std::string& mode) const
+{
+    const std::vector<std::string> modes = ListedValues(SANE_NAME_SCAN_MODE);
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+std::vector<std::string> CLibSaneDevice::Sources() const
+{
+    return ListedValues(SANE_NAME_SCAN_SOURCE);
 }
 
 SANE_Status CLibSaneDevice::Start()

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CLibSaneDevice final : public ISaneDevice
 {
@@ -21,6 +22,7 @@ public:
     int Resolution() const override;
     std::string Source() const override;
     bool HasMode(const std::string& mode) const override;
+    std::vector<std::string> Sources() const override;
 
     SANE_Status Start() override;
     SANE_Status GetParameters(SANE_Parameters& parameters) override;
@@ -35,6 +37,8 @@ private:
     SANE_Status SetInt(const char* name, int value);
     std::string GetString(const char* name) const;
     int GetInt(const char* name) const;
+    // The values a text option is limited to; empty without such a list.
+    std::vector<std::string> ListedValues(const char* name) const;
 
     SANE_Handle m_handle;
 };

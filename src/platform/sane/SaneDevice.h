@@ -6,6 +6,7 @@
 #include <sane/sane.h>
 
 #include <string>
+#include <vector>
 
 class ISaneDevice
 {
@@ -23,6 +24,9 @@ public:
     virtual int Resolution() const = 0;
     virtual std::string Source() const = 0;
     virtual bool HasMode(const std::string& mode) const = 0;
+    // The values the device offers for its source, in its order; empty when it offers
+    // no choice.
+    virtual std::vector<std::string> Sources() const = 0;
 
     // Starts the next frame: SANE_STATUS_NO_DOCS when the feeder is empty.
     virtual SANE_Status Start() = 0;

@@ -76,6 +76,11 @@ SaneScanSettings CSaneSession::CurrentSettings() const
     return settings;
 }
 
+std::vector<std::string> CSaneSession::Sources() const
+{
+    return m_pDevice ? m_pDevice->Sources() : std::vector<std::string>();
+}
+
 SANE_Status CSaneSession::Apply(const SaneScanSettings& settings)
 {
     if (!m_pDevice)
@@ -104,13 +109,13 @@ SANE_Status CSaneSession::Apply(const SaneScanSettings& settings)
     return status == SANE_STATUS_UNSUPPORTED ? SANE_STATUS_GOOD : status;
 }
 
-SANE_Status CSaneSession::ReadFrame(std::vector<std::uint8_t>& dib)
+SANE_Status CSaneSession::ReadFrame(SaneFrame& frame)
 {
-    SANE_Parameters parameters{};
+    SANE_Parameters& parameters = frame.parameters;
     SANE_Status status = m_pDevice->GetParameters(parameters);
     if (status != SANE_STATUS_GOOD)
         return status;
-    std::vector<SANE_Byte> bytes;
+    std::vector<SANE_Byte>& bytes = frame.bytes;
     if (parameters.lines > 0)
         bytes.reserve(std::size_t(parameters.bytes_per_line) * parameters.lines);
     SANE_Byte buffer[32768];
@@ -131,7 +136,37 @@ SANE_Status CSaneSession::ReadFrame(std::vector<std::uint8_t>& dib)
     // A hand scanner does not know its height in advance.
     if (parameters.lines < 0 && parameters.bytes_per_line > 0)
         parameters.lines = SANE_Int(bytes.size() / parameters.bytes_per_line);
-    dib = MakeDibFromFrame(parameters, bytes, m_pDevice->Resolution());
+    return SANE_STATUS_GOOD;
+}
+
+SANE_Status CSaneSession::ReadPage(std::vector<std::uint8_t>& dib)
+{
+    // Red, green and blue: never more passes to a page, whatever the device says.
+    constexpr std::size_t maxPasses = 3;
+    std::vector<SaneFrame> passes;
+    for (;;)
+    {
+        SaneFrame frame;
+        SANE_Status status = ReadFrame(frame);
+        if (status != SANE_STATUS_GOOD)
+            return status;
+        if (!IsColourPass(frame.parameters))
+        {
+            dib = MakeDibFromFrame(frame.parameters, frame.bytes, m_pDevice->Resolution());
+            return SANE_STATUS_GOOD;
+        }
+        const bool lastPass = frame.parameters.last_frame != SANE_FALSE;
+        passes.push_back(std::move(frame));
+        if (lastPass || passes.size() == maxPasses)
+            break;
+        status = m_pDevice->Start();
+        // The feeder cannot be empty halfway through a page.
+        if (status != SANE_STATUS_GOOD)
+            return status == SANE_STATUS_NO_DOCS ? SANE_STATUS_IO_ERROR : status;
+    }
+    SaneFrame page;
+    if (MergeColourPasses(passes, page))
+        dib = MakeDibFromFrame(page.parameters, page.bytes, m_pDevice->Resolution());
     return SANE_STATUS_GOOD;
 }
 
@@ -159,7 +194,7 @@ SANE_Status CSaneSession::ScanPages(int maxPages, const std::function<SanePageDe
         }
         std::vector<std::uint8_t> dib;
         if (status == SANE_STATUS_GOOD)
-            status = ReadFrame(dib);
+            status = ReadPage(dib);
         if (status != SANE_STATUS_GOOD)
         {
             result = status;

@@ -2,9 +2,11 @@
 // The program's one connection to SANE: sane_init and sane_exit, the device list, the
 // open device with its mode, resolution and source, and the page loop that reads frames
 // until SANE_STATUS_EOF and pages until SANE_STATUS_NO_DOCS. Each page is handed over as
-// a bitmap block (SaneDib.h). A device without "Lineart" scans lineart as "Gray" with
+// a bitmap block (SaneDib.h); the three colour passes of a three-pass scanner make one
+// page. A device without "Lineart" scans lineart as "Gray" with
 // depth 1; depth 16 is asked as 8.
 
+#include "platform/sane/SaneColourPasses.h"
 #include "platform/sane/SaneDevice.h"
 
 #include <atomic>
@@ -62,6 +64,8 @@ public:
 
     // The settings the device has now.
     SaneScanSettings CurrentSettings() const;
+    // The sources the open device offers; empty without a device or a choice.
+    std::vector<std::string> Sources() const;
     SANE_Status Apply(const SaneScanSettings& settings);
 
     // Reads up to maxPages pages (-1: until the feeder is empty). decide runs before each
@@ -75,8 +79,11 @@ public:
     void RequestCancel() { m_cancelRequested = true; }
 
 private:
-    // One frame into a block; an empty block with GOOD means a frame with no block form.
-    SANE_Status ReadFrame(std::vector<std::uint8_t>& dib);
+    // The frame of the started pass, with its height when the device did not know it.
+    SANE_Status ReadFrame(SaneFrame& frame);
+    // The page whose first pass was started, into a block; an empty block with GOOD
+    // means a page with no block form.
+    SANE_Status ReadPage(std::vector<std::uint8_t>& dib);
 
     bool m_initialised = false;
     SANE_Status m_initStatus = SANE_STATUS_GOOD;

@@ -76,6 +76,7 @@ BOOL CDataExchangeWindow::UpdateData(BOOL bSaveAndValidate)
     try
     {
         DoDataExchange(&dx);
+        AfterDataExchange(bSaveAndValidate);
         return TRUE;
     }
     catch (const ExchangeFailed&)

@@ -45,6 +45,9 @@ protected:
 
     // Exchanges nothing in the base.
     virtual void DoDataExchange(CDataExchange* pDX);
+    // After an exchange in which every helper passed, in either direction; nothing in
+    // the base.
+    virtual void AfterDataExchange(BOOL /*bSaveAndValidate*/) {}
 
 private:
     wxWindow* m_pSelf;

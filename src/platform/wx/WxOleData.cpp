@@ -1,8 +1,32 @@
 #include "platform/wx/WxOleData.h"
 
+#include "platform/OleDataObject.h"
 #include "platform/RegisteredNames.h"
+#include "platform/Windows1252Table.h"
 
 #include <memory>
+#include <string>
+
+namespace
+{
+wchar_t AnsiCharacter(BYTE byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? static_cast<wchar_t>(windows1252High[byte - 0x80]) : byte;
+}
+
+// The text of bytes in the ANSI code page, up to the first zero.
+wxString AnsiText(const std::vector<BYTE>& bytes)
+{
+    std::wstring wide;
+    for (BYTE byte : bytes)
+    {
+        if (byte == 0)
+            break;
+        wide += AnsiCharacter(byte);
+    }
+    return wxString(wide);
+}
+} // namespace
 
 bool WxFormatOf(CLIPFORMAT format, wxDataFormat& wxFormat)
 {
@@ -19,6 +43,13 @@ wxDataObject* MakeWxDataObject(const COleDataSource& source)
     bool any = false;
     for (CLIPFORMAT format : source.GetFormats())
     {
+        if (format == CF_TEXT)
+        {
+            composite->Add(
+                new wxTextDataObject(AnsiText(*source.GetCachedData(format)))); // owned by the composite
+            any = true;
+            continue;
+        }
         wxDataFormat wxFormat;
         if (!WxFormatOf(format, wxFormat))
             continue;

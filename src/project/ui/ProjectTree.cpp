@@ -6,6 +6,7 @@
 #include "model/ActiveTreeLookups.h"
 #include "model/DocumentNotify.h"
 #include "model/ObserverRegistries.h"
+#include "model/RestoreSavedInt.h"
 #include "model/TreeDocument.h"
 #include "model/TreeEntry.h"
 #include "model/ViewHints.h"
@@ -17,6 +18,7 @@
 #include "platform/TickCount.h"
 #include "platform/ui/RegisteredEvents.h"
 #include "platform/wx/WxMenu.h"
+#include "project/ORVA_Dokument.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ProjectTreeWidth.h"
 #include "shell/RegisteredMessages.h"
@@ -133,7 +135,33 @@ void CProjectTree::OnInitialUpdate()
     m_Updates.SetPreCommandBlock(0);
     m_DragScrollDirection = 0;
     m_DragAllowed = 0;
+    SelectFirstEntry();
     m_Timer.Start(kRefreshTimerMs);
+}
+
+void CProjectTree::SelectFirstEntry()
+{
+    // The desktop's tree control selects its first entry by itself once it is filled,
+    // and that selection is the one the first-selection step takes, so the user's first
+    // click already shows its entry's form. This control selects nothing, or selects
+    // without telling; the step is taken here.
+    if (!GetSelection().IsOk())
+    {
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId first = GetFirstChild(TopLevelParent(*this), cookie);
+        if (first.IsOk())
+            SelectItem(first);
+    }
+    if (!m_FirstSelectionDone && GetSelection().IsOk())
+        TakeFirstSelection(HandleOf(GetSelection()));
+}
+
+void CProjectTree::TakeFirstSelection(HTREEITEM hItem)
+{
+    m_Updates.SelectEntry(m_Updates.GetEntryOfItem(hItem), 1);
+    m_DragAllowed = 1;
+    m_Updates.SetLastSelectedItem(hItem);
+    m_FirstSelectionDone = 1;
 }
 
 void CProjectTree::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -249,6 +277,8 @@ BOOL CProjectTree::CommitFormToEntryChecked(int force)
     CTreeEntry* pEntry = pForm != nullptr ? pForm->GetEntry() : nullptr;
     if (pEntry == nullptr || !IsValidPtr(pEntry))
         return TRUE;
+    const RestoreSavedInt committing(g_bCommittingForm, &g_bCommittingForm);
+    g_bCommittingForm = 1;
     try
     {
         pEntry->MakeCurrent();
@@ -257,13 +287,17 @@ BOOL CProjectTree::CommitFormToEntryChecked(int force)
         if (changed)
             if (CTreeDocument* pDocument = GetTreeDocument())
                 pDocument->SetModifiedFlag(TRUE);
+        pEntry->OnFormTaken(pForm);
         CTreeEntry* pSnapshot = m_Updates.TakeSnapshot();
         if (!force && changed)
         {
             pEntry->NotifyChanged(pSnapshot);
             pForm->SetChanged(0);
             pEntry->SetModified();
+            pEntry->OnAfterCommit();
         }
+        else
+            pEntry->OnUnchangedCommit();
         if (pSnapshot != nullptr)
             DeleteObjectGuarded(pSnapshot);
         if (CTreeDocument* pDocument = GetTreeDocument())
@@ -322,10 +356,7 @@ void CProjectTree::OnSelectionChanged(wxTreeEvent& event)
     const HTREEITEM hNew = HandleOf(event.GetItem());
     if (!m_FirstSelectionDone)
     {
-        m_Updates.SelectEntry(m_Updates.GetEntryOfItem(hNew), 1);
-        m_DragAllowed = 1;
-        m_Updates.SetLastSelectedItem(hNew);
-        m_FirstSelectionDone = 1;
+        TakeFirstSelection(hNew);
         return;
     }
     wxBusyCursor wait;
@@ -343,7 +374,10 @@ void CProjectTree::OnSelectionChanged(wxTreeEvent& event)
         CTreeEntry* pOld = m_Updates.GetEntryOfItem(hLast);
         CommitFormToEntryChecked(0);
         if (hNew != hLast && pOld != nullptr)
+        {
+            pOld->OnDeselected();
             FireSelectionChanged(pOld);
+        }
         CTreeEntry* pNew = m_Updates.GetEntryOfItem(hNew);
         SetMarkedRecord(pNew);
         if (pNew == nullptr)
@@ -454,12 +488,16 @@ void CProjectTree::ShowContextMenuAt(const wxPoint& point)
     PopupMenu(pPopup.get(), point);
 }
 
-void CProjectTree::OnActivated(wxTreeEvent& event)
+void CProjectTree::OnActivated(wxTreeEvent& /*event*/)
 {
+    // Handled here, so the control does not toggle the item of its own accord.
     m_DoubleClickSignal.Emit(nullptr);
-    const wxTreeItemId item = event.GetItem();
+    const wxTreeItemId item = GetSelection();
     CTreeEntry* pEntry = m_Updates.GetEntryOfItem(HandleOf(item));
     if (pEntry == nullptr)
+        return;
+    pEntry->ToggleMark();
+    if (!IsValidPtr(pEntry) || !pEntry->GetExpandOnDoubleClick())
         return;
     CTreeDocument* pDocument = GetTreeDocument();
     if (pDocument != nullptr && pDocument->GetBusy())
@@ -469,6 +507,12 @@ void CProjectTree::OnActivated(wxTreeEvent& event)
         Collapse(item);
     else
         Expand(item);
+}
+
+BOOL CProjectTree::OnDropFiles(const CStringArray& paths)
+{
+    CTreeEntry* pEntry = GetSelectedEntry();
+    return pEntry != nullptr && pEntry->OnDropFiles(paths) > 0 ? TRUE : FALSE;
 }
 
 BOOL CProjectTree::DispatchCommand(UINT commandId)
@@ -600,6 +644,8 @@ void CProjectTree::OnTitleChange(CTreeDocument* pDocument)
 {
     if (pDocument == nullptr)
         return;
-    const CString name = GetFileNamePart(pDocument->GetPathName());
+    auto* pProject = dynamic_cast<CORVA_Dokument*>(pDocument);
+    const CString name =
+        pProject != nullptr ? pProject->GetProjectName() : GetFileNamePart(pDocument->GetPathName());
     pDocument->SetTitle(pDocument->IsModified() ? name + L"*" : name);
 }

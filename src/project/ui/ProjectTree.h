@@ -5,12 +5,14 @@
 // and may refuse the move; afterwards the form of the new record's class, made through
 // the form factory by the name the record gives, takes its place. The view marks the
 // selected record program-wide, reports keys to the top window as registered commands,
-// shows the records' context menus, hands commands to the selected record, keeps the
-// document's title flagged with "*" and drags and drops records (ProjectTreeDrag.cpp).
+// shows the records' context menus, hands commands to the selected record and a double
+// click to its hook, keeps the document's title flagged with "*" and drags and drops
+// records and files (ProjectTreeDrag.cpp).
 // Its answers to the document's view hints are CProjectTreeUpdates'.
 
 #include "foundation/system/jobs/Signal.h"
 #include "model/ProjectTreeView.h"
+#include "platform/Arrays.h"
 #include "platform/OleDataObject.h"
 #include "platform/WinTypes.h"
 #include "project/ProjectTreeUpdates.h"
@@ -102,6 +104,11 @@ public:
     // The record of the item at the point shows its context menu there.
     void ShowContextMenuAt(const wxPoint& point);
 
+    // Files dropped from outside go to the selected record; TRUE when it made a document
+    // of one.
+    BOOL OnDropFiles(const CStringArray& paths);
+    BOOL CanTakeDroppedFiles() const { return GetSelectedEntry() != nullptr ? TRUE : FALSE; }
+
     // Drag and drop (ProjectTreeDrag.cpp). The effect a drag over the point would have.
     DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD keyState, const wxPoint& point);
     void OnDragLeave();
@@ -129,6 +136,10 @@ protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
 private:
+    // The first entry selected when nothing is, as the first selection.
+    void SelectFirstEntry();
+    // The first selection only marks its entry; the form already shows the project.
+    void TakeFirstSelection(HTREEITEM hItem);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnItemExpanding(wxTreeEvent& event);
     void OnItemCollapsing(wxTreeEvent& event);

@@ -1,8 +1,10 @@
 // Dragging records of the project tree and dropping them on it: the record's XML is the
 // dragged data; within one view a record lands only on a sibling of its class and is
-// reordered, from another project window it is moved, with Control it is copied.
+// reordered, from another project window it is moved, with Control it is copied. Files
+// dropped from outside go to the selected record.
 
 #include "project/ui/ProjectTree.h"
+#include "project/ui/ProjectTreeDropTarget.h"
 
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/DragState.h"
@@ -54,61 +56,79 @@ std::vector<CLIPFORMAT> RecordFormats()
     return {g_cfProjekt, g_cfVerzeichnis, g_cfOrdner, g_cfMappe, g_cfMappeneintrag, g_cfDokumentendatei};
 }
 
-class CProjectTreeDropTarget : public wxDropTarget
+DWORD ControlState()
 {
-public:
-    explicit CProjectTreeDropTarget(CProjectTree& view) : m_View(view)
-    {
-        auto* pComposite = new wxDataObjectComposite; // the drop target's
-        for (CLIPFORMAT format : RecordFormats())
-        {
-            wxDataFormat wxFormat;
-            if (format != 0 && WxFormatOf(format, wxFormat))
-            {
-                pComposite->Add(new wxCustomDataObject(wxFormat)); // the composite's
-                m_Formats.emplace_back(format, wxFormat);
-            }
-        }
-        SetDataObject(pComposite);
-    }
-
-    wxDragResult OnEnter(wxCoord, wxCoord, wxDragResult) override { return wxDragMove; }
-    void OnLeave() override { m_View.OnDragLeave(); }
-    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult) override
-    {
-        COleDataObject data;
-        if (g_pRunningDrag != nullptr)
-            AttachDataSource(data, *g_pRunningDrag);
-        return DragResultOf(m_View.OnDragOver(&data, ControlState(), wxPoint(x, y)));
-    }
-    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult defaultResult) override
-    {
-        if (!GetData())
-            return wxDragNone;
-        auto* pComposite = static_cast<wxDataObjectComposite*>(GetDataObject());
-        const wxDataFormat received = pComposite->GetReceivedFormat();
-        COleDataSource source;
-        for (const auto& [format, wxFormat] : m_Formats)
-            if (wxFormat == received)
-            {
-                const size_t size = pComposite->GetDataSize(wxFormat);
-                std::vector<BYTE> bytes(size);
-                if (size > 0 && pComposite->GetDataHere(wxFormat, bytes.data()))
-                    source.CacheGlobalData(format, std::move(bytes));
-            }
-        COleDataObject data;
-        AttachDataSource(data, source);
-        const DROPEFFECT effect = DropEffectOf(defaultResult);
-        return m_View.OnDrop(&data, effect, wxPoint(x, y)) ? defaultResult : wxDragNone;
-    }
-
-private:
-    static DWORD ControlState() { return wxGetKeyState(WXK_CONTROL) ? MK_CONTROL : 0; }
-
-    CProjectTree& m_View;
-    std::vector<std::pair<CLIPFORMAT, wxDataFormat>> m_Formats;
-};
+    return wxGetKeyState(WXK_CONTROL) ? MK_CONTROL : 0;
+}
 } // namespace
+
+CProjectTreeDropTarget::CProjectTreeDropTarget(CProjectTree& view) : m_View(view)
+{
+    auto* pComposite = new wxDataObjectComposite; // the drop target's
+    for (CLIPFORMAT format : RecordFormats())
+    {
+        wxDataFormat wxFormat;
+        if (format != 0 && WxFormatOf(format, wxFormat))
+        {
+            pComposite->Add(new wxCustomDataObject(wxFormat)); // the composite's
+            m_Formats.emplace_back(format, wxFormat);
+        }
+    }
+    pComposite->Add(new wxFileDataObject); // the composite's
+    SetDataObject(pComposite);
+}
+
+wxDragResult CProjectTreeDropTarget::OnEnter(wxCoord, wxCoord, wxDragResult)
+{
+    return wxDragMove;
+}
+
+void CProjectTreeDropTarget::OnLeave()
+{
+    m_View.OnDragLeave();
+}
+
+wxDragResult CProjectTreeDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult)
+{
+    if (GetMatchingPair() == wxDataFormat(wxDF_FILENAME))
+        return m_View.CanTakeDroppedFiles() ? wxDragCopy : wxDragNone;
+    COleDataObject data;
+    if (g_pRunningDrag != nullptr)
+        AttachDataSource(data, *g_pRunningDrag);
+    return DragResultOf(m_View.OnDragOver(&data, ControlState(), wxPoint(x, y)));
+}
+
+wxDragResult CProjectTreeDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult defaultResult)
+{
+    return GetData() ? TakeReceivedData(x, y, defaultResult) : wxDragNone;
+}
+
+wxDragResult CProjectTreeDropTarget::TakeReceivedData(wxCoord x, wxCoord y, wxDragResult defaultResult)
+{
+    auto* pComposite = static_cast<wxDataObjectComposite*>(GetDataObject());
+    const wxDataFormat received = pComposite->GetReceivedFormat();
+    if (received == wxDataFormat(wxDF_FILENAME))
+    {
+        CStringArray paths;
+        for (const wxString& name :
+             static_cast<wxFileDataObject*>(pComposite->GetObject(received))->GetFilenames())
+            paths.Add(CString(name.wc_str()));
+        return m_View.OnDropFiles(paths) ? wxDragCopy : wxDragNone;
+    }
+    COleDataSource source;
+    for (const auto& [format, wxFormat] : m_Formats)
+        if (wxFormat == received)
+        {
+            const size_t size = pComposite->GetDataSize(wxFormat);
+            std::vector<BYTE> bytes(size);
+            if (size > 0 && pComposite->GetDataHere(wxFormat, bytes.data()))
+                source.CacheGlobalData(format, std::move(bytes));
+        }
+    COleDataObject data;
+    AttachDataSource(data, source);
+    const DROPEFFECT effect = DropEffectOf(defaultResult);
+    return m_View.OnDrop(&data, effect, wxPoint(x, y)) ? defaultResult : wxDragNone;
+}
 
 void AttachDataSource(COleDataObject& object, const COleDataSource& source)
 {

@@ -94,6 +94,18 @@ void CRecordForm::OnInitialUpdate()
     AddJob(pJob);
 }
 
+void CRecordForm::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    const InputSnapshot typed = ChangedSince(m_Exchanged, TakeInputSnapshot(this));
+    CTreeFormView::OnUpdate(pSender, lHint, pHint);
+    RestoreInput(this, typed);
+}
+
+void CRecordForm::AfterDataExchange(BOOL)
+{
+    m_Exchanged = TakeInputSnapshot(this);
+}
+
 void CRecordForm::OnChildFocus(wxChildFocusEvent& event)
 {
     SetHelpTopic(m_HelpPage);

@@ -3,10 +3,13 @@
 // one outer vertical layout below a painted title header; the first set-up loads the
 // record, fills the controls and queues the form's deferred recalculation; a size event
 // lays the form out again, and one that arrives while the form is being sized is
-// ignored. A form with tabs commits its values only when another tab is chosen.
+// ignored. A form with tabs commits its values only when another tab is chosen. What
+// the user typed or chose and the form has not taken yet stays in the controls when
+// the form shows its record again after a change notice.
 
 #include "model/ui/TreeFormView.h"
 #include "platform/CString.h"
+#include "project/ui/InputSnapshot.h"
 #include "ui/layout/VerticalLayout.h"
 
 #include <wx/tooltip.h>
@@ -65,6 +68,10 @@ protected:
         SetUpdating(nOldUpdating);
         m_bExchanging = 0;
     }
+    // A notice's reload writes the record's values into the controls; the input made
+    // since the last exchange is put back afterwards, to be taken when the form commits.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void AfterDataExchange(BOOL bSaveAndValidate) override;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -77,6 +84,8 @@ private:
     UINT m_nTitleStringId;
     CString m_HelpPage;
     int& m_SizingFlag;
+    // What the controls showed when the last exchange ended.
+    InputSnapshot m_Exchanged;
 };
 
 // The "Bezeichnung" label and its edit that head a record form.

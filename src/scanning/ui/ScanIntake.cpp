@@ -5,10 +5,15 @@
 #include "foundation/system/files/TempFileNames.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/RecordViewHints.h"
+#include "model/TreeEntry.h"
+#include "model/TreeModifyScope.h"
 #include "options/Options.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
+#include "platform/SystemError.h"
 #include "platform/sane/DibLayout.h"
 #include "scanning/OcrQueue.h"
 #include "scanning/ScanFileNames.h"
@@ -22,6 +27,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace ScanIntake
@@ -49,6 +55,49 @@ bool SaveAs(Gdiplus::Bitmap& bitmap, const CString& path, LPCWSTR mimeType)
     return SaveImageFile(bitmap, path.GetString(), mimeType);
 }
 
+// A new page never replaces a file: it is written to a temporary file first and moved
+// in only under a name that no file takes in any case of letters; on a clash it takes
+// the next number. A re-scan replaces its file on purpose.
+bool WriteNewPageFile(ScanStore& store, const std::function<bool(const CString& path)>& write)
+{
+    if (store.Rescan)
+        return write(store.Target);
+    const CString temporary = MakeTempFileName(GetExtension(store.Target));
+    if (temporary.IsEmpty() || !write(temporary))
+    {
+        if (!temporary.IsEmpty())
+            DeleteFile(temporary);
+        return false;
+    }
+    for (;;)
+    {
+        if (!IsFileNameTaken(store.Target))
+        {
+            const DWORD error = MoveEntry(temporary, store.Target);
+            if (error == ERROR_SUCCESS)
+                return true;
+            if (error != static_cast<DWORD>(ERROR_ALREADY_EXISTS))
+            {
+                DeleteFile(temporary);
+                return false;
+            }
+        }
+        store.Target = NextNumberedPath(store.Target);
+    }
+}
+
+// The page's record names the file the page was written to, also after a clash.
+void KeepRecordOnWrittenName(CTreeEntry* pRecord, const CString& written)
+{
+    if (pRecord == nullptr || !IsValidPtr(pRecord))
+        return;
+    const CString name = GetFileNamePart(written);
+    if (pRecord->GetFieldText(L"Dateiname") == name)
+        return;
+    CTreeModifyScope scope(pRecord);
+    pRecord->SetFieldText(L"Dateiname", name);
+}
+
 // A page the encoder refuses is saved again as a plain 24-bit copy.
 bool SaveJpeg(Gdiplus::Bitmap& bitmap, const CString& path)
 {
@@ -74,7 +123,8 @@ void WritePdfThroughTemporaryImage(ScanStore& store, bool blackAndWhite)
         return;
     }
     SetScanFormatExtension(store, L"pdf");
-    store.Success = WriteImagesToPdf(temporary, store.Target) == 1;
+    store.Success =
+        WriteNewPageFile(store, [&](const CString& path) { return WriteImagesToPdf(temporary, path) == 1; });
     if (store.Success && !LocateTesseract().IsEmpty())
     {
         store.RecognitionImage = temporary;
@@ -132,15 +182,18 @@ void WriteScannedImage(ScanStore& store, int value, bool blackAndWhite)
         return;
     case ScanPageFormat::Tiff:
         SetScanFormatExtension(store, L"tif");
-        store.Success = SaveAs(*store.pBitmap, store.Target, L"image/tiff");
+        store.Success = WriteNewPageFile(store, [&](const CString& path)
+                                         { return SaveAs(*store.pBitmap, path, L"image/tiff"); });
         break;
     case ScanPageFormat::Jpeg:
         SetScanFormatExtension(store, L"jpg");
-        store.Success = SaveJpeg(*store.pBitmap, store.Target);
+        store.Success =
+            WriteNewPageFile(store, [&](const CString& path) { return SaveJpeg(*store.pBitmap, path); });
         break;
     case ScanPageFormat::Png:
         SetScanFormatExtension(store, L"png");
-        store.Success = SaveAs(*store.pBitmap, store.Target, L"image/png");
+        store.Success = WriteNewPageFile(store, [&](const CString& path)
+                                         { return SaveAs(*store.pBitmap, path, L"image/png"); });
         break;
     }
     store.RecognitionImage = store.Target;
@@ -183,9 +236,7 @@ int StoreScannedPage(Gdiplus::Bitmap& bitmap, int bitsPerPixel)
     else
     {
         blackAndWhite = IsBlackAndWhitePage(bitsPerPixel);
-        value = blackAndWhite ? g_Options.GetSpeichern_als()
-                : grayscale   ? g_Options.GetGraustufen_Speichern_als()
-                              : g_Options.GetFarbe_Speichern_als();
+        value = ScanOptionValue(bitsPerPixel, grayscale);
     }
 
     ScanStore store;
@@ -199,6 +250,8 @@ int StoreScannedPage(Gdiplus::Bitmap& bitmap, int bitsPerPixel)
         ShowSaveFailed(store.Target);
         return 0;
     }
+    if (!store.Rescan)
+        KeepRecordOnWrittenName(target.pRecord, store.Target);
 
     if (IViewerPane* pViewer = GetShellPanes().GetViewer())
         pViewer->ShowFileInViewer(store.Target, nullptr);

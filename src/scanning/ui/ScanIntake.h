@@ -36,7 +36,8 @@ struct ScanStore
 };
 
 // Writes the page in the format of the option value and kind; sets the success flag, the
-// target's extension (not for a re-scan) and the image for recognition.
+// target's extension (not for a re-scan) and the image for recognition. A new page never
+// replaces a file: on a clash the target takes the next number.
 void WriteScannedImage(ScanStore& store, int value, bool blackAndWhite);
 // The target takes the extension, unless the page replaces a file.
 void SetScanFormatExtension(ScanStore& store, const CString& extension);

@@ -126,7 +126,8 @@ void CVerzeichnisbaum::BuildLayout()
     }
     pButtons->AddItem(new CLayoutStretch);
     m_Layout.AddItem(new CLayoutLayout(pButtons));
-    m_Layout.AddItem(new CLayoutWnd(m_pTree, 140, 9999, 140, 9999));
+    // The tree gives up height first, down to a few rows.
+    m_Layout.AddItem(new CLayoutWnd(m_pTree, 140, 9999, 60, 9999));
     auto* pCheckRow = new CHorizontalLayout;
     pCheckRow->SetSpacing(Spacing);
     const int checkHeight = std::max(20, m_pRename->GetBestSize().y);

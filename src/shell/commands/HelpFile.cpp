@@ -26,6 +26,12 @@ CString ResolveHelpFile(const CString& helpFilePath)
     return CString();
 }
 
+CString HelpAddressToOpen(const CString& helpFilePath, const CString& helpAddress)
+{
+    const CString file = ResolveHelpFile(helpFilePath);
+    return file.IsEmpty() ? helpAddress : file;
+}
+
 CString MissingHelpFileText(const CString& helpFilePath)
 {
     CString text = LoadResString(1572);

@@ -132,8 +132,9 @@ const MainMenuPopup kPopups[] = {
     {L"&Bearbeiten", kBearbeiten},
     {L"&Erfassen", kErfassen},
     {L"&Index", kIndex},
-    {L"&Extras", kExtras, L"&Layout", kLayout, kExtrasAfterLayout},
-    {L"&Dokumentenansicht", kAnsicht},
+    // "E&xtras" and "D&okumentenansicht": "&Erfassen" and "&Datei" have E and D.
+    {L"E&xtras", kExtras, L"&Layout", kLayout, kExtrasAfterLayout},
+    {L"D&okumentenansicht", kAnsicht},
     {L"&Fenster", kFenster},
     {L"&Hilfe", kHilfe},
 };
@@ -278,4 +279,19 @@ CommandUiState EvaluateCommandRule(const MainCommand& command, const CommandStat
         break;
     }
     return ui;
+}
+
+bool RuleChecks(CommandRule rule)
+{
+    switch (rule)
+    {
+    case R::OnlyCurrentFoldersOption:
+    case R::ConnectedScanMode:
+    case R::ContinuousScanMode:
+    case R::CurrentLook:
+    case R::Pane:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -91,3 +91,5 @@ struct CommandUiState
     bool operator==(const CommandUiState&) const = default;
 };
 CommandUiState EvaluateCommandRule(const MainCommand& command, const CommandState& state);
+// Whether the rule checks its item as well: the item is a check item of the menu.
+bool RuleChecks(CommandRule rule);

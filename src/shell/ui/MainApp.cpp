@@ -3,12 +3,16 @@
 #include "ai/OllamaClient.h"
 #include "foundation/system/jobs/JobDoDelete.h"
 #include "foundation/system/jobs/JobList.h"
+#include "foundation/system/paths/PathJoining.h"
+#include "foundation/system/paths/PathParts.h"
+#include "foundation/system/paths/PathQueries.h"
 #include "foundation/system/processes/Exec.h"
 #include "foundation/system/program/Log.h"
 #include "foundation/system/program/StartFlags.h"
 #include "foundation/text/program/CommandLine.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "foundation/ui/WxAdapters.h"
+#include "options/Options.h"
 #include "options/ui/InstallOptionsDialog.h"
 #include "platform/AppProfile.h"
 #include "platform/MessageBox.h"
@@ -16,13 +20,14 @@
 #include "project/ProjectClassRegistration.h"
 #include "shell/AppStartup.h"
 #include "shell/DefaultPrinter.h"
+#include "shell/MainWindowPlacement.h"
 #include "shell/SharedContextMenus.h"
 #include "shell/ShellFileType.h"
 #include "shell/ui/ApplicationImageList.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ProgramRegistrations.h"
 #include "shell/ui/ProjectChildFrame.h"
-#include "foundation/system/paths/PathQueries.h"
+#include "shell/ui/ToolkitLanguage.h"
 #include "ui/dialogs/FilePicker.h"
 #include "ui/dialogs/InstallErrorWindow.h"
 #include "ui/fonts/UiFonts.h"
@@ -41,6 +46,9 @@ std::vector<CString> ArgumentsOf(int argc, const wxCmdLineArgsArray& argv)
         arguments.emplace_back(argv[i].wc_str());
     return arguments;
 }
+
+constexpr const wchar_t* ProjectExtension = L".orp";
+constexpr const wchar_t* ProjectFilter = L"Project (*.orp)|*.orp";
 
 CString RecentFileEntry(size_t index)
 {
@@ -87,7 +95,7 @@ CmainApp::CmainApp()
 void CmainApp::OnFileOpen()
 {
     CString path;
-    if (GetFilePicker().PickOpenFile(L"Project (*.orp)|*.orp", path))
+    if (GetFilePicker().PickOpenFile(ProjectFilter, path))
         OpenDocumentFile(path);
 }
 
@@ -121,6 +129,7 @@ int CmainApp::OnRun()
 
 BOOL CmainApp::InitInstance()
 {
+    UseTheUsersLanguageForTheToolkit();
     InstallWxAdapters();
     InstallErrorWindow();
     InstallOptionsDialog();
@@ -159,7 +168,9 @@ BOOL CmainApp::InitInstance()
     // 15., 16. Only the program's own switches are read; the file is opened after the start.
     WriteLog(L"Command line parsed");
     WriteLog(L"COM-Server initialized");
-    // 17.
+    // 17. The first start opens maximised; later ones as the window was closed.
+    if (MainWindowOpensMaximized())
+        pFrame->Maximize();
     pFrame->Show();
     pFrame->Update();
     WriteLog(L"Main windows displayed");
@@ -337,17 +348,64 @@ BOOL CmainApp::SaveModified(CORVA_Dokument* pDocument)
     if (!pDocument->IsModified())
         return TRUE;
     CString prompt;
-    prompt.Format(LoadResString(19059), static_cast<const wchar_t*>(pDocument->GetTitle()));
+    prompt.Format(LoadResString(19059), static_cast<const wchar_t*>(pDocument->GetProjectName()));
     const int answer = AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (answer == IDCANCEL)
         return FALSE;
     if (answer == IDNO)
         return TRUE;
-    if (!pDocument->GetPathName().IsEmpty())
-        return pDocument->DoFileSave();
+    return SaveDocument(pDocument);
+}
+
+BOOL CmainApp::SaveDocument(CORVA_Dokument* pDocument)
+{
+    if (pDocument->GetPathName().IsEmpty())
+        return SaveDocumentAs(pDocument);
+    return pDocument->DoFileSave();
+}
+
+BOOL CmainApp::SaveDocumentAs(CORVA_Dokument* pDocument)
+{
+    const CString current = pDocument->GetPathName();
+    const CString folder = current.IsEmpty() ? LastProjectFolder() : GetFolderPart(current);
+    // The name becomes a file name of that folder, not a path of its own.
+    CString name = pDocument->GetProjectName();
+    name.Replace(L"/", L"_");
+    if (GetExtension(name).CompareNoCase(ProjectExtension) != 0)
+        name += ProjectExtension;
     CString path;
-    return GetFilePicker().PickSaveFile(pDocument->GetTitle() + L".orp", L"Project (*.orp)|*.orp", path) &&
-           pDocument->DoSave(path);
+    if (!GetFilePicker().PickSaveFile(BuildFilename(folder, name), ProjectFilter, path))
+        return FALSE;
+    if (GetExtension(path).CompareNoCase(ProjectExtension) != 0)
+        path += ProjectExtension;
+    if (!pDocument->DoSave(path))
+        return FALSE;
+    if (m_pRecentFiles)
+        m_pRecentFiles->AddFileToHistory(wxString(path.GetString()));
+    ShowTitleOf(pDocument);
+    return TRUE;
+}
+
+CString CmainApp::LastProjectFolder() const
+{
+    if (m_pRecentFiles && m_pRecentFiles->GetCount() > 0)
+    {
+        const CString folder = GetFolderPart(CString(m_pRecentFiles->GetHistoryFile(0).wc_str()));
+        if (GetPathKind(folder) == 2)
+            return folder;
+    }
+    return g_Options.GetVerzeichnis_Projekte();
+}
+
+void CmainApp::ShowTitleOf(CORVA_Dokument* pDocument)
+{
+    if (m_pFrame == nullptr)
+        return;
+    for (wxWindow* pChild : m_pFrame->GetClientWindow()->GetChildren())
+        if (auto* pProject = dynamic_cast<CMDIChildProjectTreeWithFormular*>(pChild);
+            pProject != nullptr && pProject->GetDocument() == pDocument)
+            pProject->UpdateTitle();
+    m_pFrame->UpdateTitle();
 }
 
 void CmainApp::SetLanguageModule(std::shared_ptr<const IStringTable> module)

@@ -39,9 +39,15 @@ public:
     int ExitInstance();
     // Each modified project asks whether to save; FALSE when the user cancelled.
     BOOL SaveAllModified();
-    // The question for one project: saved, not saved, or FALSE when cancelled or the
-    // save failed. An untitled project asks for its file.
+    // The question for one project, named by its name (never "*"): saved, not saved, or
+    // FALSE when cancelled or the save failed. A project without a file asks for one.
     BOOL SaveModified(CORVA_Dokument* pDocument);
+    // "Speichern": under the project's file, or as "Speichern unter" while it has none.
+    BOOL SaveDocument(CORVA_Dokument* pDocument);
+    // "Speichern unter": the save dialog proposes the project's name in its own folder, or
+    // in the last project folder while it has no file; ".orp" is added when the chosen
+    // name lacks it. FALSE when cancelled or the save failed.
+    BOOL SaveDocumentAs(CORVA_Dokument* pDocument);
 
     // The project file opened in a project window of its own; an open one is activated.
     // Null when it cannot be read.
@@ -76,6 +82,10 @@ private:
     void RegisterSharedResources();
     void LoadRecentFiles();
     void SaveRecentFiles();
+    // The folder of the newest recent project, else the option "Verzeichnis_Projekte".
+    CString LastProjectFolder() const;
+    // The project's windows and the main window show its title anew.
+    void ShowTitleOf(CORVA_Dokument* pDocument);
     void InitPrinter();
 
     CMainFrame* m_pFrame = nullptr;

@@ -2,6 +2,8 @@
 
 #include "documents/DocumentMenuSeams.h"
 #include "folders/AiBatchProgress.h"
+#include "foundation/system/dates/DateTexts.h"
+#include "foundation/system/jobs/Clock.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/jobs/UiThread.h"
@@ -20,16 +22,18 @@
 #include "shell/InfoLine.h"
 #include "shell/LanguageModule.h"
 #include "shell/MainWindowLook.h"
+#include "shell/MainWindowPlacement.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ScanBackend.h"
 #include "shell/ScanGroup.h"
+#include "shell/commands/MainCommandTable.h"
 #include "shell/ui/MainApp.h"
+#include "shell/ui/PaneTabArt.h"
 #include "shell/ui/ProjectChildFrame.h"
 #include "ui/dialogs/ProgressWnd.h"
 #include "ui/image/CImage.h"
 #include "ui/image/ImageHelpers.h"
 
-#include <wx/datetime.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -52,8 +56,8 @@ wxString PaneName(int nPaneId)
 // Today's date in the user's form; "ää.ää.ääää" when the clock gives no valid time.
 wxString TodayText()
 {
-    const wxDateTime now = wxDateTime::Now();
-    return now.IsValid() ? now.FormatDate() : wxString::FromUTF8("ää.ää.ääää");
+    const CLocalTime now = GetClock().GetLocalNow();
+    return wxString(FormatDate(COleDateTime(now.year, now.month, now.day, 0, 0, 0)).GetString());
 }
 
 // A menu bar built from a menu resource: each top-level popup is one menu of the bar.
@@ -67,7 +71,14 @@ wxMenuBar* MakeMenuBar(const CMenu& menu)
             continue;
         CString text;
         menu.GetMenuString(i, text, MF_BYPOSITION);
-        pBar->Append(MakeWxMenu(*pPopup).release(), wxString(text.GetString()));
+        pBar->Append(MakeWxMenu(*pPopup,
+                                [](UINT nId)
+                                {
+                                    const MainCommand* pCommand = FindMainCommand(nId);
+                                    return pCommand != nullptr && RuleChecks(pCommand->Rule);
+                                })
+                         .release(),
+                     wxString(text.GetString()));
     }
     return pBar;
 }
@@ -142,7 +153,9 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::OnCreate()
 {
     // 1.
-    if (!wxAuiMDIParentFrame::Create(nullptr, wxID_ANY, wxT("KELMO-ORVA"), wxDefaultPosition, wxSize(1280, 900)))
+    // Without the MDI frame's own window menu: the program's "Fenster" menu is the one.
+    if (!wxAuiMDIParentFrame::Create(nullptr, wxID_ANY, wxT("KELMO-ORVA"), wxDefaultPosition, wxSize(1280, 900),
+                                     wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL | wxFRAME_NO_WINDOW_MENU))
         return false;
     g_pMainFrame = this;
     m_Manager.SetManagedWindow(this);
@@ -309,6 +322,7 @@ bool CMainFrame::CreatePanes()
         m_Manager.AddPane(pWindow, wxAuiPaneInfo()
                                        .Name(PaneName(pane.Id))
                                        .Caption(wxString(caption.GetString()))
+                                       .Bottom()
                                        .BestSize(80, 80)
                                        .FloatingSize(240, 200)
                                        .Gripper(false)
@@ -321,15 +335,26 @@ bool CMainFrame::CreatePanes()
 
 void CMainFrame::DockPanesAndBars()
 {
+    m_Manager.SetArtProvider(new CPaneTabArt( // owned by the docking manager
+        [this](const wxAuiPaneInfo& pane, int& nShown) { return PaneTabTexts(pane, nShown); }));
+    m_Manager.Bind(wxEVT_LEFT_DOWN, &CMainFrame::OnDockingLeftDown, this);
+    m_Manager.Bind(wxEVT_AUI_RENDER, &CMainFrame::OnDockingRender, this);
     m_Manager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxT("Client")).CenterPane().PaneBorder(false));
-    int position = 0;
     for (const MainFramePane& pane : MainFramePanes)
-        m_Manager.GetPane(PaneName(pane.Id)).Bottom().LeftDockable().RightDockable().BottomDockable().Position(position++);
-    // The docking manager's stored state places the panes afterwards.
+        m_Manager.GetPane(PaneName(pane.Id)).LeftDockable().RightDockable().BottomDockable();
+    // The docking manager's stored state places the panes, when there is one; the panes
+    // it hides that were open wait as tabs.
     const CString perspective = GetProfileString(L"Settings", L"Perspective");
-    if (!perspective.IsEmpty())
+    if (perspective.IsEmpty())
+        PlacePanesForFirstStart();
+    else
+    {
         m_Manager.LoadPerspective(wxString(perspective.GetString()), false);
+        TakeOpenHiddenPanesAsTabs();
+        m_PaneGroups = GroupsOfSharedPlaces(PaneTabStates());
+    }
     m_Manager.GetPane(wxT("CaptionBar")).Show();
+    TidyPaneGroups();
     m_Manager.Update();
 }
 
@@ -408,7 +433,8 @@ CMDIChildProjectTreeWithFormular* CMainFrame::GetActiveProjectChild() const
 void CMainFrame::UpdateTitle()
 {
     wxString title = wxT("KELMO-ORVA");
-    if (CMDIChildProjectTreeWithFormular* pChild = GetActiveProjectChild())
+    CMDIChildProjectTreeWithFormular* pChild = GetActiveProjectChild();
+    if (pChild != nullptr && !pChild->GetTitle().empty())
         title += wxT(" - ") + pChild->GetTitle();
     if (GetTitle() != title)
         SetTitle(title);
@@ -441,10 +467,11 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
     case Timer4Id:
         if (m_nMarginCountdown > 0)
             --m_nMarginCountdown;
+        // The title follows the active project's name also when that changes.
+        UpdateTitle();
         if (GetActiveChild() != m_pLastActiveChild)
         {
             m_pLastActiveChild = GetActiveChild();
-            UpdateTitle();
             if (m_bClassicLayout && IsShown())
             {
                 Layout();
@@ -500,6 +527,7 @@ bool CMainFrame::Destroy()
     if (!m_bReset)
     {
         WriteProfileInt(L"MainFrame", L"ProjektTreeSizeX", GetProjectTreeWidth());
+        StoreMainWindowMaximized(IsMaximized());
         if (GetMainWindowLook().SaveToolbarDocking)
             GetMainWindowLook().SaveToolbarDocking(this);
         SavePaneVisibility();

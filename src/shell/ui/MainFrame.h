@@ -8,7 +8,9 @@
 
 #include "foundation/ui/WxUiLoop.h"
 #include "model/TreeModelShell.h"
+#include "shell/PaneTabGroups.h"
 #include "shell/ShellPaneRegistry.h"
+#include "shell/ui/DockingManager.h"
 #include "shell/ui/MainFrameReports.h"
 #include "shell/ui/MdiBackground.h"
 
@@ -22,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class CMDIChildProjectTreeWithFormular;
 struct CommandState;
@@ -69,6 +72,7 @@ public:
     CString GetInfoText() const;
 
     // Pane arrangement.
+    // A pane counts as visible while it is open: shown or waiting as a tab.
     void SavePaneVisibility();
     void RestorePaneVisibility();
     void SavePaneSizes(bool bClear);
@@ -93,11 +97,21 @@ public:
 
     // The pane's window; null for an id that is none of the nine.
     wxWindow* GetPaneWindow(int nPaneId) const;
+    // Shown, or waiting as a tab behind the shown pane of its group.
+    bool IsPaneOpen(int nPaneId);
+    // Shows the pane, in front of the others of its group.
+    void ShowPaneInFront(int nPaneId);
+    // Closes the pane; the next tab of its group comes to the front.
+    void ClosePane(int nPaneId);
+    // The panes of the pane's group, the pane itself included, in the table's order.
+    std::vector<int> GetPaneGroup(int nPaneId);
     wxAuiManager& GetDockingManager() { return m_Manager; }
     CMainFrameReports& GetReports() { return *m_pReports; }
     CMdiBackgroundData& GetBackgroundData() { return m_Background; }
     // The project window that is active; null without one.
     CMDIChildProjectTreeWithFormular* GetActiveProjectChild() const;
+    // "KELMO-ORVA - " and the active project window's title.
+    void UpdateTitle();
     // Set by the settings reset: closing keeps the reset state.
     void SetResetFlag(bool bReset) { m_bReset = bReset; }
     bool IsClassicLayout() const { return m_bClassicLayout; }
@@ -129,13 +143,18 @@ private:
     bool CreateBars();
     bool CreatePanes();
     void DockPanesAndBars();
+    // Without a stored docking state: the project windows in the middle, the viewer and
+    // the preview as one group on the right, the search panes and the calendar's at the
+    // bottom, each group in tabs.
+    void PlacePanesForFirstStart();
+    // The docked panes that the stored state hides but that were open become tabs again.
+    void TakeOpenHiddenPanesAsTabs();
     void ReadLayout();
     // The docking manager's own state: its perspective and each pane's side and floating.
     void SaveDockingState();
     void InstallSeams();
     void UninstallSeams();
     void CloseProjectWindows();
-    void UpdateTitle();
 
     void EnterMenuCommands();
     void EnterMarkedEntryCommands();
@@ -162,6 +181,18 @@ private:
     void OnDpiChanged(wxDPIChangedEvent& event);
     void SetUpPrinter();
     void ArrangePanes();
+    // The pane groups as the docking manager holds them now.
+    std::vector<PaneTabState> PaneTabStates();
+    // Leaves one shown pane per group; true when a pane was shown or hidden.
+    bool TidyPaneGroups();
+    std::vector<wxString> PaneTabTexts(const wxAuiPaneInfo& pane, int& nShown);
+    // A click on a tab of a caption brings its pane to the front.
+    void OnDockingLeftDown(wxMouseEvent& event);
+    // Changes the docking manager made itself (a close box, a drag) tidy the groups.
+    void OnDockingRender(wxAuiManagerEvent& event);
+    // After a pane came to the front or went: the extra work of a pane that was hidden
+    // before, then its controls laid out again.
+    void RunPaneBroughtForwardWork(int nPaneId, bool bWasHidden);
 
     void OnTimer(wxTimerEvent& event);
     void OnRegisteredCommand(wxCommandEvent& event);
@@ -177,12 +208,18 @@ private:
     void OnSelectNext();
     void OnSpacePressed();
 
-    wxAuiManager m_Manager;
+    CDockingManager m_Manager;
     std::unique_ptr<CMainFrameReports> m_pReports;
     std::unique_ptr<CFramePanes> m_pShellPanes;
     std::unique_ptr<CTreeShell> m_pTreeShell;
     std::array<wxWindow*, 9> m_Panes{};
     ShellPaneEntries m_PaneEntries;
+    // The pane groups, the hidden panes that wait as tabs and the groups' shown panes at
+    // the last tidy.
+    PaneGroups m_PaneGroups;
+    std::set<int> m_PaneTabs;
+    std::set<int> m_FrontPanes;
+    bool m_bTidyPending = false;
     std::map<UINT, std::function<void()>> m_Commands;
     wxWindow* m_pCaptionBar = nullptr;
     wxStaticText* m_pInfoText = nullptr;

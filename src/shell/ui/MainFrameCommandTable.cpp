@@ -3,6 +3,7 @@
 #include "model/ActiveTreeLookups.h"
 #include "options/Options.h"
 #include "shell/AiCommands.h"
+#include "shell/CommandFailure.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
 #include "shell/ShellPanes.h"
@@ -48,11 +49,8 @@ CommandState CMainFrame::GetCommandState()
         state.ViewerPageCount = pViewer->GetShownPageCount();
     }
     for (const MainFramePane& pane : MainFramePanes)
-    {
-        wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id));
-        if (info.IsOk() && info.IsShown() && m_Panes.size() > 0 && GetPaneWindow(pane.Id) != nullptr)
+        if (IsPaneOpen(pane.Id) && GetPaneWindow(pane.Id) != nullptr)
             state.VisiblePanes.push_back(pane.Id);
-    }
     return state;
 }
 
@@ -70,7 +68,14 @@ bool CMainFrame::RunCommand(UINT nId)
     }
     // A copy: the handler may enter commands itself.
     const std::function<void()> handler = found->second;
-    handler();
+    try
+    {
+        handler();
+    }
+    catch (const std::system_error& error)
+    {
+        ReportCommandFailure(error);
+    }
     return true;
 }
 

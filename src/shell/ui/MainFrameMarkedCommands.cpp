@@ -164,12 +164,7 @@ void CMainFrame::NextKeyword()
 
 void CMainFrame::RebuildKeywordIndex(bool bWholeProject)
 {
-    wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), 1565));
-    if (info.IsOk())
-    {
-        info.Show(true);
-        m_Manager.Update();
-    }
+    ShowPaneInFront(1565);
     IKeywordIndexPane* pIndex = GetShellPanes().GetKeywordIndex();
     if (pIndex == nullptr)
         return;

@@ -12,6 +12,7 @@
 #include "project/ORVA_Dokument.h"
 #include "shell/AiCommands.h"
 #include "shell/Aboutbox.h"
+#include "shell/HelpTopic.h"
 #include "shell/JbAktualisieren.h"
 #include "shell/LanguageModule.h"
 #include "shell/ScanGroup.h"
@@ -75,14 +76,20 @@ void CMainFrame::EnterPaneCommands()
         if (CMDIChildProjectTreeWithFormular* pChild = GetActiveProjectChild())
             pChild->Close();
     });
-    EnterCommand(6011, [] {
-        if (CORVA_Dokument* pDocument = GetActiveProjectDocument())
-            pDocument->DoFileSave();
-    });
-    EnterCommand(6015, [] {
-        if (CORVA_Dokument* pDocument = GetActiveProjectDocument())
-            pDocument->DoSave(nullptr);
-    });
+    EnterCommand(6011,
+                 []
+                 {
+                     if (CORVA_Dokument* pDocument = GetActiveProjectDocument();
+                         pDocument != nullptr && GetMainApp() != nullptr)
+                         GetMainApp()->SaveDocument(pDocument);
+                 });
+    EnterCommand(6015,
+                 []
+                 {
+                     if (CORVA_Dokument* pDocument = GetActiveProjectDocument();
+                         pDocument != nullptr && GetMainApp() != nullptr)
+                         GetMainApp()->SaveDocumentAs(pDocument);
+                 });
     EnterCommand(ExitCommandId, [this] { Close(); });
     EnterCommand(6002, [this] { ChangeOptions(); });
     EnterCommand(6013, [this] { ShowHelp(); });
@@ -123,29 +130,17 @@ void CMainFrame::EnterPaneCommands()
 
 void CMainFrame::TogglePane(int nPaneId)
 {
-    wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), nPaneId));
-    if (!info.IsOk())
+    if (GetPaneWindow(nPaneId) == nullptr)
         return;
-    const bool bWasHidden = !info.IsShown();
-    info.Show(bWasHidden);
-    m_Manager.Update();
+    // A pane waiting as a tab counts as shown: the toggle closes it.
+    const bool bWasHidden = !IsPaneOpen(nPaneId);
+    if (bWasHidden)
+        ShowPaneInFront(nPaneId);
+    else
+        ClosePane(nPaneId);
     Refresh();
     Update();
-    wxWindow* pPane = GetPaneWindow(nPaneId);
-    if (nPaneId == 1591)
-    {
-        // Its size first, then its list, shown or hidden.
-        if (pPane != nullptr)
-            pPane->SendSizeEvent();
-        if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
-            pPrompts->RefreshKiPromptTemplateList();
-        return;
-    }
-    if (bWasHidden)
-        RunPaneShownWork(nPaneId);
-    // The pane lays out its controls again.
-    if (pPane != nullptr)
-        pPane->SendSizeEvent();
+    RunPaneBroughtForwardWork(nPaneId, bWasHidden);
 }
 
 void CMainFrame::RunPaneShownWork(int nPaneId)
@@ -217,13 +212,14 @@ void CMainFrame::ChangeOptions()
 void CMainFrame::ShowHelp()
 {
     const CString helpFile = g_Options.GetHelpFilePath();
-    const CString path = ResolveHelpFile(helpFile);
-    if (path.IsEmpty())
+    // Without a help file the desktop's browser is given the form's help address.
+    const CString address = HelpAddressToOpen(helpFile, GetHelpTopic());
+    if (address.IsEmpty())
     {
         AfxMessageBox(MissingHelpFileText(helpFile), MB_OK);
         return;
     }
-    Exec(L"xdg-open", {path}, FALSE);
+    Exec(L"xdg-open", {address}, FALSE);
 }
 
 void CMainFrame::SetUpPrinter()

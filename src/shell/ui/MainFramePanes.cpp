@@ -55,11 +55,8 @@ std::vector<CMDIChildProjectTreeWithFormular*> ProjectChildren(wxAuiMDIParentFra
 void CMainFrame::SavePaneVisibility()
 {
     for (const MainFramePane& pane : MainFramePanes)
-    {
-        wxAuiPaneInfo& info = m_Manager.GetPane(PaneName(pane.Id));
-        if (info.IsOk())
-            WriteProfileInt(PaneSection(L"BasePane", pane.Id), L"IsVisible", info.IsShown() ? 1 : 0);
-    }
+        if (m_Manager.GetPane(PaneName(pane.Id)).IsOk())
+            WriteProfileInt(PaneSection(L"BasePane", pane.Id), L"IsVisible", IsPaneOpen(pane.Id) ? 1 : 0);
 }
 
 void CMainFrame::RestorePaneVisibility()
@@ -67,10 +64,30 @@ void CMainFrame::RestorePaneVisibility()
     for (const MainFramePane& pane : MainFramePanes)
     {
         wxAuiPaneInfo& info = m_Manager.GetPane(PaneName(pane.Id));
-        if (info.IsOk())
-            info.Show(GetProfileInt(PaneSection(L"BasePane", pane.Id), L"IsVisible", info.IsShown() ? 1 : 0) != 0);
+        if (!info.IsOk())
+            continue;
+        if (GetProfileInt(PaneSection(L"BasePane", pane.Id), L"IsVisible", IsPaneOpen(pane.Id) ? 1 : 0) == 0)
+        {
+            info.Hide();
+            m_PaneTabs.erase(pane.Id);
+        }
+        else if (!info.IsShown())
+            m_PaneTabs.insert(pane.Id);
     }
+    // An open pane without a shown one in its place comes to the front.
+    TidyPaneGroups();
     m_Manager.Update();
+}
+
+void CMainFrame::TakeOpenHiddenPanesAsTabs()
+{
+    for (const MainFramePane& pane : MainFramePanes)
+    {
+        const wxAuiPaneInfo& info = m_Manager.GetPane(PaneName(pane.Id));
+        if (info.IsOk() && !info.IsShown() && !info.IsFloating() &&
+            GetProfileInt(PaneSection(L"BasePane", pane.Id), L"IsVisible", 0) != 0)
+            m_PaneTabs.insert(pane.Id);
+    }
 }
 
 void CMainFrame::SaveDockingState()

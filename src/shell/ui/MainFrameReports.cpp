@@ -36,7 +36,7 @@ bool IsScanFileToDelete(const CString& path, const CString& folder)
     return path.Left(prefix.GetLength()) == prefix && IsInsideDirectory(prefix, path.Mid(prefix.GetLength()));
 }
 
-// Once the main window has begun to close it handles no more results: each is freed
+// Once the main window has begun to close it handles no more reports: each is freed
 // with its event, as if it had never reached the window.
 bool IsClosing(wxWindow* pWindow)
 {
@@ -71,6 +71,11 @@ CMainFrameReports::~CMainFrameReports()
 {
     // Events still queued are deleted with this handler, and their records with them.
     DestroyAiStatusPopup();
+}
+
+bool CMainFrameReports::TryBefore(wxEvent& event)
+{
+    return IsClosing(m_pMainWindow) || wxEvtHandler::TryBefore(event);
 }
 
 void CMainFrameReports::PostOcrFinished(int failed, std::unique_ptr<CString> pError)
@@ -187,7 +192,7 @@ void CMainFrameReports::OnWorkerOcrFinished(CWorkerReportEvent& event)
 void CMainFrameReports::OnWorkerAiResult(CWorkerReportEvent& event)
 {
     const CKiAnalysisResult* pResult = event.AiResult.get();
-    if (pResult == nullptr || IsClosing(m_pMainWindow))
+    if (pResult == nullptr)
         return;
     if (!pResult->Started)
     {

@@ -3,7 +3,8 @@
 // batch's progress sink, turns each post into an event queued to itself (so the
 // handler runs on the user-interface thread) and handles it there. It keeps what the
 // handlers share: the message text, the bridge scan record, the scan-running flag, the
-// AI status popup with its show counter and the scan status window.
+// AI status popup with its show counter and the scan status window. Once the main
+// window has begun to close no report is handled any more: each is freed with its event.
 
 #include "folders/AiBatchProgress.h"
 #include "shell/MainWindowReports.h"
@@ -63,6 +64,10 @@ public:
     // The closing main window's steps.
     void DestroyAiStatusPopup();
     void DestroyScanStatusWindow();
+
+protected:
+    // Lets no report through to a main window that is closing.
+    bool TryBefore(wxEvent& event) override;
 
 private:
     void OnWorkerOcrFinished(CWorkerReportEvent& event);

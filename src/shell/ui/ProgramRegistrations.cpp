@@ -32,6 +32,8 @@
 #include "project/ProjectClassRegistration.h"
 #include "project/ui/ProjectFormsRegistration.h"
 #include "project/ui/ProjectTreeRegistration.h"
+#include "reports/ReportClassRegistration.h"
+#include "reports/ui/ReportFormsRegistration.h"
 #include "scanning/ui/SaneScanRegistration.h"
 #include "shell/commands/MainCommandTable.h"
 #include "scanning/ui/ScanningRegistration.h"
@@ -88,6 +90,13 @@ void RegisterProgramClassesAndSelfTests()
             entries.push_back({RecentFileFirstId + static_cast<UINT>(i), CString(pList->GetHistoryFile(i).wc_str())});
         return entries;
     });
+    EnsureReportClassesRegistered();
+    RegisterReportForms(
+        []() -> const wxPrintData*
+        {
+            const CmainApp* pApp = GetMainApp();
+            return pApp != nullptr ? pApp->GetPrintData() : nullptr;
+        });
 }
 
 void InstallNewDocumentDialogs()

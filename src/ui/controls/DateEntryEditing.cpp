@@ -110,7 +110,5 @@ DateEntryHint DescribeDateEntry(const CString& text, const COleDateTime& today)
 
 COleDateTime GetToday()
 {
-    COleDateTime today = CurrentClockDate();
-    TruncateToDate(today);
-    return today;
+    return CurrentClockDay();
 }

@@ -35,6 +35,18 @@ CTreeEntryListctrl::~CTreeEntryListctrl()
 {
     UnsubscribeEntryDeleted(this);
     UnsubscribeDocumentClosed(PtrKeyStr(static_cast<CObject*>(this)));
+    // A derived list is gone already, and the toolkit's list would report the rows it
+    // loses to its handlers after this class is gone too.
+    m_bTakenApart = true;
+    if (HasWindow())
+        DeleteAllItems();
+}
+
+bool CTreeEntryListctrl::TryBefore(wxEvent& event)
+{
+    if ((m_bTakenApart || IsBeingDeleted()) && dynamic_cast<wxListEvent*>(&event) != nullptr)
+        return true;
+    return CListCtrlEx::TryBefore(event);
 }
 
 bool CTreeEntryListctrl::Create(wxWindow* pParent, wxWindowID id, const wxPoint& pos, const wxSize& size,

@@ -3,7 +3,10 @@
 // shows, or none. It reports user input through six signals, colours rows by their
 // record and keeps itself consistent with the project trees: the rows of a deleted
 // record, or of one below it, disappear, and leaving any document empties the list.
-// The result lists of the panes derive from it.
+// The result lists of the panes derive from it. While the list or a window around it is
+// being taken apart, no report of its rows reaches a handler (the list's own, those of
+// derived lists or of the pane): the toolkit's list reports the selection it loses on
+// the way, when those handlers may be gone.
 
 #include "foundation/system/jobs/Signal.h"
 #include "platform/Object.h"
@@ -16,7 +19,8 @@ class CTreeEntryListctrl : public CListCtrlEx, public CObject
 public:
     // Subscribes to entry-deleted and document-left under the list's key.
     CTreeEntryListctrl();
-    // Unsubscribes both before the signals go, so no notice reaches a list being destroyed.
+    // Unsubscribes both before the signals go, so no notice reaches a list being destroyed,
+    // and empties the rows while their reports are still held back.
     ~CTreeEntryListctrl() override;
 
     bool Create(wxWindow* pParent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -44,6 +48,7 @@ public:
 protected:
     // The row's record, when it still lives.
     static CTreeEntry* LiveEntryOf(DWORD_PTR itemData);
+    bool TryBefore(wxEvent& event) override;
 
 private:
     bool HasWindow() const;
@@ -51,4 +56,6 @@ private:
     void RemoveAllRows();
     void OnRowsKeyDown(wxKeyEvent& event);
     void OnItemChanged(wxListEvent& event);
+
+    bool m_bTakenApart = false;
 };

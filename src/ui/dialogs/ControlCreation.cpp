@@ -14,8 +14,10 @@ constexpr COLORREF ButtonFaceColour = 0xE0E0E0;
 
 BOOL CreateImageButton(CMFCButton& button, const CString& text, wxWindow* pParent, int nId, UINT nBitmapResId)
 {
+    // A button with only an image is as wide as its image, not as the toolkit's text buttons.
+    const long fit = text.IsEmpty() ? wxBU_EXACTFIT : 0;
     if (!button.Create(pParent, nId, wxString(text.GetString()), wxDefaultPosition, wxDefaultSize,
-                       wxBORDER_NONE))
+                       wxBORDER_NONE | fit))
         return FALSE;
     button.SetFaceColor(ButtonFaceColour, TRUE);
     if (nBitmapResId != 0)

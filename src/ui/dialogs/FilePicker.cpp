@@ -6,10 +6,12 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/translation.h>
 
 namespace
 {
-// The framework's file dialog in its save form, owned by the main window.
+// The framework's file dialog, owned by the main window; its titles are the toolkit's
+// own texts, so they follow the user's language as its buttons do.
 class CWxFilePicker : public IFilePicker
 {
 public:
@@ -18,7 +20,7 @@ public:
         if (!CanReachWxWindows())
             return FALSE;
         const wxFileName initial(wxString(initialName.GetString()));
-        wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFileSelectorPromptStr,
+        wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxGetTranslation("Save As"),
                             initial.GetPath(), initial.GetFullName(),
                             wxString(WxWildcardFromFilter(filter).GetString()), wxFD_SAVE);
         if (dialog.ShowModal() != wxID_OK)
@@ -30,7 +32,7 @@ public:
     {
         if (!CanReachWxWindows())
             return FALSE;
-        wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFileSelectorPromptStr, wxEmptyString,
+        wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxGetTranslation("Open File"), wxEmptyString,
                             wxEmptyString, wxString(WxWildcardFromFilter(filter).GetString()),
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)

@@ -1,6 +1,8 @@
 #pragma once
 // A button that drops down a menu. After the user chose from it, the button holds the
-// chosen command id and its parent hears a click of the button.
+// chosen command id and its parent hears a click of the button. The menu opens below the
+// button from its left edge, or, for a button at the right end of its window, ending at
+// its right edge.
 
 #include "ui/dialogs/MFCButton.h"
 
@@ -21,10 +23,12 @@ public:
     // The command id chosen last; 0 before any choice.
     int GetMenuResult() const { return m_nMenuResult; }
     void SizeToContent();
+    void SetMenuEndsAtRightEdge(bool bRight) { m_bMenuEndsAtRightEdge = bRight; }
 
 private:
     void OnClicked(wxCommandEvent& event);
 
     std::unique_ptr<wxMenu> m_hMenu;
     int m_nMenuResult = 0;
+    bool m_bMenuEndsAtRightEdge = false;
 };

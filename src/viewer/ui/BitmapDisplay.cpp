@@ -110,6 +110,13 @@ void CBitmapDisplay::ReleaseDisplayCopy()
     DropScaledCache();
 }
 
+void CBitmapDisplay::ShowNothing()
+{
+    ReleaseDisplayCopy();
+    m_loadedImage.Destroy();
+    m_state.ForgetImage();
+}
+
 void CBitmapDisplay::InvalidateAll()
 {
     SetDirty();

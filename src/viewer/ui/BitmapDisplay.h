@@ -87,6 +87,8 @@ public:
     // Lets go of the display copy and the scaled cache; the loaded page stays until the
     // next load replaces it.
     void ReleaseDisplayCopy();
+    // Shows the empty grey background: both pictures and the file name go.
+    void ShowNothing();
     CFotoKennzeichnungArray& MarkingList() { return m_state.MarkingList(); }
     CFotoKennzeichnungArray& LabelList() { return m_state.LabelList(); }
 

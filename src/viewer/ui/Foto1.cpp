@@ -1,8 +1,10 @@
 #include "viewer/ui/Foto1.h"
 
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/ObserverRegistries.h"
 #include "model/TreeEntry.h"
+#include "model/TreeEntryNotify.h"
 #include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/MFCMenuButton.h"
@@ -33,6 +35,25 @@ constexpr int BarGap = 12;
 constexpr int Unbounded = 9999;
 
 CFoto_1* g_pViewerPane = nullptr;
+
+// Watches the shown record's destruction. It lives as long as the program, so a record
+// that outlives the pane never calls a watch that is gone.
+CTreeEntryNotify& ShownRecordWatch()
+{
+    static CTreeEntryNotify watch(
+        [](CTreeEntry* pEntry, CObject* /*pSubscriber*/)
+        {
+            if (g_pViewerPane != nullptr)
+                g_pViewerPane->OnRecordDestroyed(pEntry);
+        },
+        nullptr);
+    return watch;
+}
+
+CTreeEntry* LiveTreeEntry(CObject* pRecord)
+{
+    return pRecord != nullptr && IsValidPtr(pRecord) ? DYNAMIC_DOWNCAST(CTreeEntry, pRecord) : nullptr;
+}
 
 struct ButtonSpec
 {
@@ -76,6 +97,8 @@ CFoto_1::CFoto_1()
 CFoto_1::~CFoto_1()
 {
     UnsubscribeEntryDeleted(&m_DeletionSubscriber);
+    if (CTreeEntry* pShown = LiveTreeEntry(m_pShownEntry))
+        pShown->RemoveDestroyObserver(&ShownRecordWatch(), 0);
     if (g_pViewerPane == this)
         g_pViewerPane = nullptr;
 }
@@ -289,6 +312,26 @@ void CFoto_1::AdoptProgramOptions(std::unique_ptr<CFotoWinOptions> pOptions)
 void CFoto_1::SetPrintObject(wxObject* pObject)
 {
     m_pPrintObject.reset(pObject);
+}
+
+void CFoto_1::SetShownEntry(CObject* pRecord)
+{
+    if (pRecord == m_pShownEntry)
+        return;
+    if (CTreeEntry* pOld = LiveTreeEntry(m_pShownEntry))
+        pOld->RemoveDestroyObserver(&ShownRecordWatch(), 0);
+    m_pShownEntry = pRecord;
+    if (CTreeEntry* pNew = LiveTreeEntry(pRecord))
+        pNew->AddDestroyObserver(&ShownRecordWatch());
+}
+
+void CFoto_1::OnRecordDestroyed(CTreeEntry* pRecord)
+{
+    if (pRecord == nullptr || static_cast<CObject*>(pRecord) != m_pShownEntry)
+        return;
+    // The record is calling its watches: it keeps this one until it is gone.
+    m_pShownEntry = nullptr;
+    ShowNothing();
 }
 
 void CFoto_1::SetFileLabel(const CString& path)

@@ -7,7 +7,8 @@
 //
 // The pane owns its children, menus, layouts and its own neutral options object; the
 // options pointer (also the display's) is set to the program's object after the panes
-// exist. The shown record is not owned; the pane forgets it when the record is deleted.
+// exist. The shown record is not owned; when it is deleted or destroyed (its project
+// closed), the pane and the preview show nothing.
 
 #include "platform/Menu.h"
 #include "platform/Object.h"
@@ -26,6 +27,7 @@ class CAbstractLinearLayout;
 class CBitmapDisplay;
 class CFilename;
 class CMFCButton;
+class CTreeEntry;
 class CMFCMenuButton;
 class CTransparentStatic;
 class CViewerStepDocumentEvent;
@@ -59,7 +61,7 @@ public:
     virtual wxObject* GetPrintObject() { return m_pPrintObject.get(); }
     virtual void SetPrintObject(wxObject* pObject);
     virtual CObject* GetShownEntry() { return m_pShownEntry; }
-    virtual void SetShownEntry(CObject* pRecord) { m_pShownEntry = pRecord; }
+    virtual void SetShownEntry(CObject* pRecord);
     virtual void SetFileLabel(const CString& path);
 
     // The viewer entry of the shell.
@@ -85,6 +87,10 @@ public:
     void ShowDocumentInBrowser(CFilename file);
     void ShowBrowserMode();
     void ClearMarksAndRedraw();
+    // The empty grey display in image mode, no file, no record; the preview empties too.
+    void ShowNothing();
+    // A record is destroyed: when it is the shown one, nothing is shown any more.
+    void OnRecordDestroyed(CTreeEntry* pRecord);
     bool IsQuickViewFile(const CString& path);
     // The text of the file-name label.
     CString GetShownFileName() const;

@@ -131,8 +131,30 @@ void CFoto_1::ShowDocumentInBrowser(CFilename file)
 
 void CFoto_1::ShowInBrowser(const CString& path)
 {
+    // The page is none of the program's files: the bar names none, and the file shown
+    // before is loaded again when it is asked for again.
+    SetShownEntry(nullptr);
+    m_CurrentFile.Empty();
+    SetFileLabel(CString());
+    RebuildContextMenu(nullptr);
     ShowBrowserMode();
     m_Browser.Navigate(path);
+}
+
+void CFoto_1::ShowNothing()
+{
+    SetShownEntry(nullptr);
+    m_CurrentFile.Empty();
+    SetFileLabel(L"-");
+    RebuildContextMenu(nullptr);
+    if (m_nMode == browserMode)
+        SetModeControls(imageMode);
+    ReleaseImage();
+    m_pDisplay->ShowNothing();
+    ClearMarksAndRedraw();
+    UpdatePageButtons();
+    if (IPreviewPane* pPreview = GetShellPanes().GetPreview())
+        pPreview->ShowSummaryText(CString());
 }
 
 void CFoto_1::ShowBrowserMode()

@@ -3,6 +3,7 @@
 #include "ResultReports.h"
 #include "documents/DocumentFolderFixture.h"
 #include "documents/ocr/OcrFixture.h"
+#include "documents/ocr/OcrRegistration.h"
 
 #include "ai/KiAnalysisRuns.h"
 #include "ai/OllamaClient.h"
@@ -73,12 +74,14 @@ TEST_F(KiAnalysisRunsTest, ASingleRunPostsTheAnswerForTheDocumentsPath)
     EXPECT_EQ(m_Results.Made(), 1);
 }
 
-// Recognition through a recorded script that writes the text file it was started for.
+// Recognition, registered as the program registers it, through a recorded script that
+// writes the text file it was started for.
 class RecordedRecognition
 {
 public:
     RecordedRecognition(std::string textFile, std::function<void()> started)
     {
+        RegisterDocumentRecognition();
         SetTreeModelShell(&Shell);
         SetOcrSettingsSource([] { return OcrSettings{L"/opt/stub/tesseract", L"/opt/stub/tessdata", L"-l deu"}; });
         SetOcrScriptStarter(

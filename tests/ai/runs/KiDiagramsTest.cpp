@@ -94,6 +94,36 @@ TEST(KiFlowDrawing, ThreeCardsWithTheKeysOnTheArrows)
     EXPECT_EQ(labels[2].rect.top, title.top + canvas.TextHeight(L"Prompt kopieren", CanvasFont::SemiBold,
                                                                  title.Width()) + 2);
 }
+// Drawn at its least height, every card's description ends inside its card.
+TEST(KiFlowDrawing, AtItsLeastHeightEveryCardHoldsItsTexts)
+{
+    for (int dpi : {96, 144})
+    {
+        CRecordingCanvas measure;
+        const int height = KiFlowLeastHeight(measure, 548, dpi);
+        CRecordingCanvas canvas;
+        DrawKiFlow(canvas, 548, height, dpi);
+        std::vector<CanvasRect> cards;
+        for (const CanvasCall& call : canvas.Of(CanvasCall::RoundedRectangle))
+            if (call.radius == ScaleToDpi(10, dpi))
+                cards.push_back(call.rect);
+        ASSERT_EQ(cards.size(), 3u) << dpi;
+        const auto texts = canvas.Of(CanvasCall::Text);
+        // Per card: its number, its title, its description.
+        for (int i = 0; i < 3; ++i)
+        {
+            const CanvasCall& description = texts[static_cast<size_t>(3 * i + 2)];
+            const int bottom = description.rect.top + canvas.TextHeight(description.text, CanvasFont::Dialog,
+                                                                        description.rect.Width());
+            EXPECT_LE(bottom, cards[static_cast<size_t>(i)].bottom) << dpi << " card " << i;
+        }
+    }
+    // The 16 pixels a line of the recording canvas takes: descriptions of three lines and
+    // more did not fit the 164 pixels the dialog gives the diagram on its own.
+    CRecordingCanvas measure;
+    EXPECT_GT(KiFlowLeastHeight(measure, 548, 96), 164);
+}
+
 } // namespace
 
 #include "ai/KiDialogLayouts.h"

@@ -189,7 +189,7 @@ TEST_F(DocumentMenuTest, EveryItemHasItsTextAndIsEnabledByItsRule)
         {12539, L"Als E-Mail versenden", true},
         {12540, L"Als PDF-Dokument speichern", m_Root.CanSaveAsPdf() != FALSE},
         {12541, L"Dateiname in die Zwischenablage", true},
-        {12542, L"Datei im Explorer anzeigen", true},
+        {12542, L"Datei im Dateimanager anzeigen", true},
         {12543, L"Als Vorlage für neues Dokument", true},
         {12544, L"Neue Version erstellen", true},
         {12545, L"Markierte Dokumente als Folgeseiten einordnen", false},

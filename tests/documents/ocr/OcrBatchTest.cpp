@@ -2,6 +2,7 @@
 
 #include "documents/ocr/OcrScripts.h"
 #include "platform/FileSystemCalls.h"
+#include "platform/MessageBox.h"
 
 #include <filesystem>
 
@@ -196,4 +197,62 @@ TEST_F(OcrTest, CancellingStopsFurtherDocumentsAndTheScriptSoFarStillRuns)
         EXPECT_EQ(marked, c.marked) << c.cancelAt;
         EXPECT_EQ(m_Shell.Log.Texts.back(), CString(c.cancelAt));
     }
+}
+
+// A stub tesseract that hangs on images whose name holds "haengt" and reads all others.
+TEST_F(OcrTest, AScriptThatHangsPastItsTimeOutIsEndedAndReportedWithItsDocument)
+{
+    const std::string stub = m_Folder / "bin/tesseract";
+    std::filesystem::create_directories(m_Folder / "bin");
+    CScratchFolder::Write(stub,
+                          "#!/bin/sh\ncase \"$1\" in *haengt*) echo $$ > \"$2.pid\"; exec sleep 60;; esac\n"
+                          "echo Text > \"$2.txt\"\n");
+    std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
+    SetOcrSettingsSource([stub] { return OcrSettings{CString(stub.c_str()), CString(), CString()}; });
+    SetOcrScriptStarter({});
+    ReplaceOcrTimeoutPerDocumentForTests(700);
+    struct Case
+    {
+        bool all;
+        // All three in one script of 2.1 s, waited for; else one script of 0.7 s each, watched.
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {true, L"“ wurde nach 2 Sekunden ohne Ende abgebrochen.\n1 weiteres Dokument dieses Laufs blieb ohne "
+               L"Text."},
+        {false, L"“ wurde nach 1 Sekunde ohne Ende abgebrochen."},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string folder = m_Folder / (c.all ? "alle" : "einzeln");
+        std::filesystem::create_directories(folder);
+        CDokumentendatei root;
+        root.SetDateiname(FromUTF8(folder + "/Akte.pdf"));
+        for (const char* name : {"/a.tif", "/haengt.tif", "/c.tif"})
+            AddPage(root, FromUTF8(folder + name));
+        ScopedMessageBoxScript boxes;
+        m_Shell.Log = ProgressLog();
+        size_t boxesAtClose = 99;
+        m_Shell.Log.OnClose = [&] { boxesAtClose = boxes.Shown().size(); };
+
+        RunOcrForUnrecognizedDocuments(&root, c.all);
+        // The progress window "Texterkennung..." is gone before the message comes.
+        EXPECT_EQ(boxesAtClose, 0u) << c.all;
+        // A watched script reports through the job list.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (boxes.Shown().empty() && std::chrono::steady_clock::now() < until)
+        {
+            GetJobList().ProcessNextJob();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.all;
+        EXPECT_EQ(boxes.Shown()[0],
+                  L"Die Texterkennung von „" + FromUTF8(folder + "/haengt.tif") + c.message);
+        EXPECT_EQ(boxes.ShownTypes()[0] & MB_ICONMASK, UINT(MB_ICONERROR));
+        EXPECT_TRUE(HasEnded(std::stoi(CScratchFolder::Read(folder + "/haengt.pid")))) << c.all;
+        EXPECT_TRUE(std::filesystem::exists(folder + "/a.txt")) << c.all;
+        EXPECT_EQ(std::filesystem::exists(folder + "/c.txt"), !c.all);
+    }
+    ReplaceOcrTimeoutPerDocumentForTests(0);
 }

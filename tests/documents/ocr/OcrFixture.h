@@ -1,18 +1,26 @@
 #pragma once
 // A shell whose progress windows record their title and texts, a fixed tesseract and
-// scripts that are recorded instead of started (or started for real when asked to).
+// scripts that are recorded instead of started (or started for real when asked to); the
+// recognition is registered as the program registers it.
 
 #include "../DocumentTestSupport.h"
 #include "support/core/QueuedJobs.h"
 
 #include "documents/ocr/OcrBatch.h"
+#include "documents/ocr/OcrRegistration.h"
 #include "model/IProgressWindow.h"
 #include "model/TreeModelShell.h"
 #include "platform/FileSystemCalls.h"
 
+#include <sys/types.h>
+
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct ProgressLog
@@ -21,12 +29,19 @@ struct ProgressLog
     std::vector<CString> Texts;
     // The user cancels once this text was shown; empty: never.
     CString CancelAt;
+    // Runs when a progress window closes.
+    std::function<void()> OnClose;
 };
 
 class CRecordingProgress : public IProgressWindow
 {
 public:
     explicit CRecordingProgress(ProgressLog& log) : m_log(log) {}
+    ~CRecordingProgress() override
+    {
+        if (m_log.OnClose)
+            m_log.OnClose();
+    }
     void SetRange(int, int) override {}
     int SetStep(int) override { return 0; }
     int SetPos(int) override { return 0; }
@@ -55,6 +70,23 @@ public:
     ProgressLog Log;
 };
 
+// Whether the process is gone (or ended and only waits to be reaped), asked for up to 3 s.
+inline bool HasEnded(pid_t pid)
+{
+    for (int i = 0; i < 300; ++i)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            return true;
+        const size_t close = line.rfind(')');
+        if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z')
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 struct StartedScript
 {
     std::string Text;
@@ -67,6 +99,7 @@ class OcrTest : public DocumentTest
 protected:
     OcrTest()
     {
+        RegisterDocumentRecognition();
         SetTreeModelShell(&m_Shell);
         SetOcrSettingsSource([] { return OcrSettings{L"/opt/stub/tesseract", L"/opt/stub/tessdata", L"-l deu"}; });
         SetOcrScriptStarter([this](const CString& script, bool wait, DWORD timeoutMs) {

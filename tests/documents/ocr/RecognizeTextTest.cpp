@@ -57,31 +57,84 @@ TEST_F(RecognizeTextTest, ASuccessfulRunWritesTheTextBesideTheImageAndSaysNothin
     EXPECT_EQ(m_Shell.Log.Titles, std::vector<CString>{L"Texterkennung Tesseract"});
 }
 
-TEST_F(RecognizeTextTest, ErrorOutputIsShownAsItStands)
+// Tesseract tells what it estimated on its error output also when all went well.
+TEST_F(RecognizeTextTest, MessagesOfASuccessfulRunAreNoFailure)
 {
-    UseStub("echo 'Kann Bild nicht lesen' >&2; exit 1");
+    UseStub(
+        "echo 'Estimating resolution as 459' >&2; echo 'Detected 3 diacritics' >&2; echo Text > \"$2.txt\"");
     m_Root.SetDateiname(CString((m_Folder / "Brief.png").c_str()));
 
     RecognizeText(m_Root);
 
-    ASSERT_EQ(m_Boxes.Shown().size(), 1u);
-    EXPECT_NE(m_Boxes.Shown()[0].Find(L"Kann Bild nicht lesen"), -1);
-    EXPECT_EQ(m_Boxes.ShownTypes()[0] & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_EQ(m_Root.GetWurdeMitTexterkennungBearbeitet(), 1);
+    EXPECT_TRUE(m_Boxes.Shown().empty());
+    EXPECT_EQ(CScratchFolder::Read(m_Folder / "Brief.txt"), "Text\n");
 }
 
-TEST_F(RecognizeTextTest, AFailureWithoutErrorOutputOrWithoutTextFileIsTold)
+TEST_F(RecognizeTextTest, AFailureNamesTheDocumentAndTesseractsLastLine)
 {
-    for (const char* body : {"exit 3", "exit 0"})
+    struct Case
+    {
+        const char* body;
+        std::wstring reason;
+    };
+    const Case cases[] = {
+        {"echo 'Tesseract Open Source OCR Engine' >&2; echo 'Kann Bild nicht lesen' >&2; echo >&2; exit 1",
+         L"Tesseract: Kann Bild nicht lesen"},
+        // Ended with 0, yet without its text file.
+        {"echo 'Estimating resolution as 459' >&2; exit 0", L"Tesseract: Estimating resolution as 459"},
+        {"exit 3", kNoTextFile.GetString()},
+        {"exit 0", kNoTextFile.GetString()},
+    };
+    const std::string image = m_Folder / "Brief.png";
+    for (const Case& c : cases)
     {
         ScopedMessageBoxScript boxes;
-        UseStub(body);
-        m_Root.SetDateiname(CString((m_Folder / "Brief.jpg").c_str()));
+        UseStub(c.body);
+        m_Root.SetDateiname(CString(image.c_str()));
+        m_Root.SetWurdeMitTexterkennungBearbeitet(0);
         RecognizeText(m_Root);
-        ASSERT_EQ(boxes.Shown().size(), 1u) << body;
-        EXPECT_EQ(boxes.Shown()[0], kNoTextFile) << body;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.body;
+        EXPECT_EQ(boxes.Shown()[0], L"Die Texterkennung von „" + FromUTF8(image) +
+                                        L"“ ist fehlgeschlagen.\n\n" + CString(c.reason.c_str()))
+            << c.body;
         EXPECT_EQ(boxes.ShownTypes()[0] & MB_ICONMASK, UINT(MB_ICONERROR));
+        EXPECT_EQ(m_Root.GetWurdeMitTexterkennungBearbeitet(), 1);
     }
+}
+
+// The progress window names the document, never the command line, and is gone when the
+// message comes, so the message cannot hide behind it.
+TEST_F(RecognizeTextTest, TheProgressWindowNamesTheDocumentAndClosesBeforeAnyMessage)
+{
+    for (const char* body : {"echo Text > \"$2.txt\"", "echo 'Kann Bild nicht lesen' >&2; exit 1"})
+    {
+        ScopedMessageBoxScript boxes;
+        m_Shell.Log = ProgressLog();
+        size_t boxesAtClose = 99;
+        m_Shell.Log.OnClose = [&] { boxesAtClose = boxes.Shown().size(); };
+        UseStub(body);
+        m_Root.SetDateiname(CString((m_Folder / "Brief 7.tif").c_str()));
+        RecognizeText(m_Root);
+        EXPECT_EQ(m_Shell.Log.Titles, std::vector<CString>{L"Texterkennung Tesseract"}) << body;
+        EXPECT_EQ(m_Shell.Log.Texts, std::vector<CString>{L"Brief 7.tif"}) << body;
+        EXPECT_EQ(boxesAtClose, 0u) << body;
+    }
+}
+
+TEST_F(RecognizeTextTest, ARunThatHangsIsEndedAtItsTimeOutAndToldWithItsDocument)
+{
+    UseStub("echo $$ > \"$2.pid\"; exec sleep 60");
+    ReplaceOcrTimeoutPerDocumentForTests(700);
+    const std::string image = m_Folder / "Brief.tif";
+    m_Root.SetDateiname(CString(image.c_str()));
+
+    RecognizeText(m_Root);
+    ReplaceOcrTimeoutPerDocumentForTests(0);
+
+    ASSERT_EQ(m_Boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_Boxes.Shown()[0], L"Die Texterkennung von „" + FromUTF8(image) +
+                                      L"“ wurde nach 1 Sekunde ohne Ende abgebrochen.");
+    EXPECT_TRUE(HasEnded(std::stoi(CScratchFolder::Read(m_Folder / "Brief.pid"))));
 }
 
 TEST_F(RecognizeTextTest, AMissingProgramOrANonImageStopsBeforeAnyScript)

@@ -10,6 +10,7 @@
 #include "folders/OrdnerCommands.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
+#include "support/core/ThreadCreationFailure.h"
 
 #include <filesystem>
 #include <mutex>
@@ -148,7 +149,7 @@ TEST_F(AiBatchAnalysisTest, AFolderWhoseDocumentsAllHaveAnswersOffersNothingAndS
     EXPECT_EQ(m_pFolder->OnCommand(ID_ORDNER_KI_ANALYSE), 0);
     EXPECT_EQ(script.Shown(), (std::vector<CString>{kNothingToDo}));
     EXPECT_EQ(script.ShownTypes()[0] & MB_ICONMASK, MB_ICONINFORMATION);
-    // The start text comes just before the worker starts.
+    // The start text comes with the worker.
     EXPECT_TRUE(m_Sink.Texts().empty());
     EXPECT_EQ(Read("a.ki"), "alt");
 }
@@ -238,4 +239,23 @@ TEST_F(AiBatchAnalysisTest, TheAnswerLiesBesideTheSanitisedPathAndSubFoldersAndF
     ScopedMessageBoxScript script;
     m_pFolder->OnCommand(ID_ORDNER_KI_ANALYSE);
     EXPECT_EQ(script.Shown(), (std::vector<CString>{kNothingToDo}));
+}
+
+// The worker that cannot be made: the command tells why and ends; no answer is written.
+TEST_F(AiBatchAnalysisTest, AWorkerThatCannotBeMadeIsToldAndTheCommandEnds)
+{
+    AddDocument("a.pdf", "Text a");
+    ScopedMessageBoxScript script;
+    {
+        ScopedThreadCreationFailure noThreads;
+        EXPECT_EQ(m_pFolder->OnCommand(ID_ORDNER_KI_ANALYSE), 0);
+    }
+    ASSERT_EQ(script.Shown().size(), 1u);
+    EXPECT_EQ(script.Shown()[0].Find(L"Der Befehl konnte nicht ausgeführt werden:\n"), 0)
+        << script.Shown()[0].GetString();
+    EXPECT_GT(script.Shown()[0].GetLength(), 45);
+    EXPECT_EQ(script.ShownTypes()[0] & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_TRUE(m_Analyser.Calls().empty());
+    EXPECT_TRUE(m_Sink.Texts().empty()) << "nothing was started";
+    EXPECT_FALSE(Exists("a.ki"));
 }

@@ -4,6 +4,7 @@
 
 #include "folders/NameDesOrdners.h"
 #include "folders/ui/NameDesOrdners_Dialog.h"
+#include "platform/FontScale.h"
 
 #include <wx/textctrl.h>
 
@@ -77,3 +78,24 @@ TEST(NameDesOrdnersDialogTest, OkWithAnEmptyEditReturnsTrueAndTheEmptyName)
     EXPECT_TRUE(object.GetName().IsEmpty());
 }
 } // namespace
+
+// With the dialog font enlarged in the options, every control still lies whole inside
+// the dialog, the buttons of its last row included.
+TEST(NameDesOrdnersDialogTest, EveryControlFitsAlsoWithALargerDialogFont)
+{
+    for (double scale : {1.0, 1.25, 1.5})
+    {
+        SetFontScaleFactor(scale);
+        CNameDesOrdners object;
+        object.SetName(L"Belege");
+        std::vector<std::string> findings;
+        Show(object, {[&]
+                      {
+                          ASSERT_NE(Dialog(), nullptr);
+                          findings = CControlLayoutCheck(Dialog()).Findings();
+                          ClickButton(Dialog(), CNameDesOrdners_Dialog::CancelId);
+                      }});
+        EXPECT_EQ(findings, std::vector<std::string>{}) << scale;
+    }
+    SetFontScaleFactor(1.0);
+}

@@ -9,6 +9,7 @@
 #include "folders/ui/Ordner_Dialog.h"
 #include "foundation/system/desktop/FolderPicker.h"
 #include "foundation/system/jobs/JobList.h"
+#include "model/ViewHints.h"
 #include "platform/MessageBox.h"
 #include "ui/controls/CheckBox.h"
 
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace
@@ -464,6 +466,55 @@ TEST_F(OrdnerFormTest, TheCheckBoxesActOnTheFolderAtOnce)
         EXPECT_TRUE(m_pDocument->IsModified()) << box.nBox;
         EXPECT_TRUE(GetJobList().HasJob(saveJob)) << box.nBox << " queues the info file's save";
     }
+}
+
+TEST_F(OrdnerFormTest, WhatWasTypedSurvivesACheckBoxAndReachesTheFolder)
+{
+    OpenWindow();
+    const struct
+    {
+        int nTab;
+        int nBox;
+        std::function<void()> type;
+        std::function<bool()> held;
+        const char* what;
+    } cases[] = {
+        {1, 1029, [this] { Type(1022, wxT("42")); }, [this] { return m_pFolder->GetAnzahl_Stellen() == 42; },
+         "digits"},
+        {1, 1029, [this] { Type(1024, wxT("4711")); }, [this] { return m_pFolder->Getnachste_ID() == 4711; },
+         "next number"},
+        {2, 1030, [this] { Control<wxChoice>(1032)->SetSelection(0); },
+         [this] { return m_pFolder->GetFarbe() == 0; }, "colour"},
+    };
+    for (const auto& c : cases)
+    {
+        Select(m_pFolder);
+        ASSERT_NE(FolderForm(), nullptr);
+        ChooseTab(c.nTab);
+        c.type();
+        Toggle(c.nBox);
+        Select(m_pArchive);
+        EXPECT_TRUE(c.held()) << c.what;
+    }
+}
+
+TEST_F(OrdnerFormTest, AChangeMadeElsewhereStillReachesTheFieldsNobodyTypedInto)
+{
+    OpenWindow();
+    Select(m_pFolder);
+    ASSERT_NE(FolderForm(), nullptr);
+    ChooseTab(1);
+    Type(1022, wxT("42"));
+    // Another view gives the folder a new next number and says so.
+    m_pFolder->Setnachste_ID(99);
+    CTreeModify hint(m_pFolder, nullptr);
+    m_pDocument->UpdateAllViews(nullptr, kHintEntryModified, &hint);
+    Pump(20);
+    EXPECT_EQ(Control<wxTextCtrl>(1024)->GetValue(), wxT("99"));
+    EXPECT_EQ(Control<wxTextCtrl>(1022)->GetValue(), wxT("42"));
+    Select(m_pArchive);
+    EXPECT_EQ(m_pFolder->GetAnzahl_Stellen(), 42);
+    EXPECT_EQ(m_pFolder->Getnachste_ID(), 99);
 }
 
 TEST_F(OrdnerFormTest, ErfassenMitEnablesItsTwoBoxesAndChangesTheFolder)

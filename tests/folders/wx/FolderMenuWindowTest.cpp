@@ -36,7 +36,7 @@ TEST_F(FolderMenuWindowTest, TheToolkitMenuShowsTheFifteenCommandsInOrderAllEnab
         {ID_ORDNER_NEUER_PARALLELORDNER, L"Neuer paralleler Ordner"},
         {ID_ORDNER_DOKUMENT_IMPORTIEREN, L"Dokument importieren"},
         {ID_ORDNER_MARKIERTE_VERSCHIEBEN, L"markierte Dokumente/Ordner hierher verschieben"},
-        {ID_ORDNER_IM_EXPLORER, L"Ordner im Explorer öffnen"},
+        {ID_ORDNER_IM_EXPLORER, L"Ordner im Dateimanager öffnen"},
         {ID_ORDNER_PFAD_KOPIEREN, L"Pfadname in die Zwischenablage kopieren"},
         {ID_ORDNER_TEXT_ALS_DOKUMENT, L"Text aus Zwischenablage als Dokument einfügen"},
         {ID_ORDNER_REGISTER_ANLEGEN, L"Register anlegen"},

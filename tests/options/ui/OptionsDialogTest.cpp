@@ -137,7 +137,7 @@ TEST(OptionsDialog, ListsHoldTheirEntriesAndStoredIndexesComeBack)
         EXPECT_EQ(Entry(&dialog, 1056, Selection(&dialog, 1056)), wxT("PDF-Datei"));
         EXPECT_EQ(Entry(&dialog, 1058, Selection(&dialog, 1058)), wxT("TIF-Datei"));
         EXPECT_EQ(Entry(&dialog, 1060, Selection(&dialog, 1060)), wxT("PNG-Datei"));
-        EXPECT_EQ(Entry(&dialog, 1005, 0), wxT("MAPI"));
+        EXPECT_EQ(Entry(&dialog, 1005, 0), wxT("E-Mail-Programm")) << "the mail program that xdg-email starts";
         EXPECT_EQ(Entry(&dialog, 1005, 1), wxT("Outlook"));
         PressButton(&dialog, OptionsOkButton);
     }});

@@ -70,6 +70,14 @@ TEST_F(FolderSearchTest, AFilterListsTheMatchingFoldersAndArchivesInWalkOrder)
     }
 }
 
+TEST_F(FolderSearchTest, ANameChainBeginsWithTheArchiveOnlyWhenItHasADesignation)
+{
+    m_pArchive->SetBezeichnung(L"");
+    Filter = L"rech";
+    RunFolderSearchNow();
+    EXPECT_EQ(RowTexts(), (std::vector<CString>{L"Rechnungen (Rechnungen)", L"2024 (Rechnungen, 2024)"}));
+}
+
 TEST_F(FolderSearchTest, RowsCarryTheirRecords)
 {
     Filter = L"rech";

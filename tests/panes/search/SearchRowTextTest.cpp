@@ -19,6 +19,30 @@ TEST_F(SearchRowTextTest, TheSizeColumnHasTwelveDigitsOrNothing)
     EXPECT_EQ(SearchRowPath(nullptr, L"r.tif"), L"r.tif");
 }
 
+TEST_F(SearchRowTextTest, TheFolderColumnBeginsWithTheArchiveOnlyWhenItHasADesignation)
+{
+    Scope = 0;
+    SearchText = L"mahnung";
+    const struct
+    {
+        const wchar_t* archive;
+        const wchar_t* folder;
+    } cases[] = {{L"", L"Akten"}, {L"Archiv", L"Archiv, Akten"}};
+    for (const auto& c : cases)
+    {
+        m_pArchive->SetBezeichnung(c.archive);
+        RunSearchNow();
+        ASSERT_EQ(Rows.size(), 1U);
+        EXPECT_EQ(Rows[0].Folder, c.folder);
+    }
+}
+
+TEST_F(SearchRowTextTest, ADirectoryHasNoSize)
+{
+    // The keyword index lists its documents with their directory and no file text.
+    EXPECT_EQ(SearchRowSizeText(SearchRowPath(m_pRechnung, L"")), L"");
+}
+
 TEST_F(SearchRowTextTest, TheClipboardListsNameTabPathForEachDocumentRow)
 {
     const CString text = BuildSearchListText({m_pAngebot, m_pOrdner, nullptr, m_pBrief});

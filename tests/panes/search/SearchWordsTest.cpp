@@ -1,4 +1,4 @@
-// The words of a search text: upper-cased a to z only, split at every blank, quoted words kept whole.
+// The words of a search text: upper-cased umlauts included, split at every blank, quoted words kept whole.
 #include "../../foundation/system/CStringPrinter.h"
 #include "panes/SearchWords.h"
 
@@ -18,7 +18,8 @@ const WordsCase WordsCases[] = {
     {L"rechnung  2024", {L"RECHNUNG", L"", L"2024"}},
     {L"\"Firma Meier\" Angebot", {L"FIRMA MEIER", L"ANGEBOT"}},
     {L"\"Firma Meier\"GmbH", {L"FIRMA MEIERGMBH"}},
-    {L"m\u00fcller", {L"M\u00fcLLER"}},
+    {L"m\u00fcller", {L"M\u00dcLLER"}},
+    {L"Stra\u00dfe \u00e4\u00d6", {L"STRA\u00dfE", L"\u00c4\u00d6"}},
     {L"a ", {L"A", L""}},
     {L"", {}},
 };

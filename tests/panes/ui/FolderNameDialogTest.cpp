@@ -6,6 +6,7 @@
 #include "folders/FolderNamePrompt.h"
 #include "panes/ui/Eingabe_Ordnername_Dialog.h"
 #include "panes/ui/PanesRegistration.h"
+#include "platform/FontScale.h"
 
 namespace
 {
@@ -147,4 +148,29 @@ TEST(FolderNameDialog, TheFoldersFolderNameQuestionOpensIt)
     EXPECT_TRUE(bAnswered);
     EXPECT_EQ(bezeichner, CString(L"Verträge"));
     EXPECT_EQ(pfad, CString(L"Vertraege"));
+}
+
+// With the dialog font enlarged in the options, every control still lies whole inside
+// the dialog, the buttons of its last row included.
+TEST(FolderNameDialog, EveryControlFitsAlsoWithALargerDialogFont)
+{
+    for (double scale : {1.0, 1.25, 1.5})
+    {
+        SetFontScaleFactor(scale);
+        CEingabe_Ordnername parameter;
+        parameter.SetBezeichner(L"Dr. Meier");
+        std::vector<std::string> findings;
+        RunScripted(&parameter, {[&]
+                                 {
+                                     ASSERT_NE(Open(), nullptr);
+                                     LetTheLayoutSettle();
+                                 },
+                                 [&]
+                                 {
+                                     findings = CControlLayoutCheck(Open()).Findings();
+                                     ClickButton(Open(), Dialog::CancelId);
+                                 }});
+        EXPECT_EQ(findings, std::vector<std::string>{}) << scale;
+    }
+    SetFontScaleFactor(1.0);
 }

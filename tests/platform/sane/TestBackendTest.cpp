@@ -88,4 +88,50 @@ TEST_F(TestBackend, TheFeederGivesTenSheetsThenRunsOut)
     EXPECT_EQ(status, SANE_STATUS_GOOD);
     EXPECT_EQ(pages.size(), 10u);
 }
+TEST_F(TestBackend, OffersItsOwnSources)
+{
+    ASSERT_EQ(m_session.Open("test:0"), SANE_STATUS_GOOD);
+    EXPECT_EQ(m_session.Sources(), (std::vector<std::string>{"Flatbed", "Automatic Document Feeder"}));
+}
+
+// The same device set up to send each colour page as three passes.
+class ThreePassBackend : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseSaneTestBackend(ORVA_TEST_DATA "/scanning/sane-three-pass");
+        ASSERT_EQ(m_session.Init(), SANE_STATUS_GOOD);
+    }
+    CSaneSession m_session;
+};
+
+TEST_F(ThreePassBackend, AColourPageArrivesAsOnePage)
+{
+    ASSERT_EQ(m_session.Open("test:0"), SANE_STATUS_GOOD);
+    ASSERT_EQ(m_session.Apply({"Color", 50, "Flatbed"}), SANE_STATUS_GOOD);
+    std::vector<std::vector<std::uint8_t>> pages;
+    EXPECT_EQ(m_session.ScanPages(
+                  1, [](int) { return SanePageDecision::Transfer; },
+                  [&](std::vector<std::uint8_t>&& dib) { pages.push_back(std::move(dib)); }),
+              SANE_STATUS_GOOD);
+    ASSERT_EQ(pages.size(), 1u);
+    DibHeader header{};
+    ASSERT_GE(pages[0].size(), sizeof header);
+    std::memcpy(&header, pages[0].data(), sizeof header);
+    EXPECT_EQ(header.biBitCount, 24);
+    ASSERT_GT(header.biWidth, 0);
+    ASSERT_GT(header.biHeight, 0);
+    EXPECT_EQ(pages[0].size(), DibPixelOffset(header) + header.biSizeImage);
+    // The colour pattern has pixels whose colours differ, which no single pass gives.
+    const std::size_t stride = (std::size_t(header.biWidth) * 3 + 3) / 4 * 4;
+    bool coloured = false;
+    for (LONG y = 0; y < header.biHeight && !coloured; ++y)
+        for (LONG x = 0; x < header.biWidth && !coloured; ++x)
+        {
+            const std::uint8_t* pPixel = pages[0].data() + DibPixelOffset(header) + stride * y + 3 * x;
+            coloured = pPixel[0] != pPixel[1] || pPixel[1] != pPixel[2];
+        }
+    EXPECT_TRUE(coloured);
+}
 } // namespace

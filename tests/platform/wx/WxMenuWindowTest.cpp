@@ -33,3 +33,35 @@ TEST(WxMenuWindow, CopiesItemsStatesSeparatorsAndSubmenus)
     CMenu none;
     EXPECT_EQ(MakeWxMenu(none)->GetMenuItemCount(), 0u);
 }
+
+// The keys the program writes behind its item texts, in the toolkit's form.
+TEST(WxMenuWindow, KeysWrittenAsTheProgramWritesThemBecomeTheToolkitsShortcuts)
+{
+    const struct
+    {
+        const wchar_t* written;
+        const wchar_t* toolkit;
+    } cases[] = {
+        {L"&Dokument ok\tstrg + O", L"&Dokument ok\tCtrl+O"},
+        {L"&Index erneuern\tStrg+K", L"&Index erneuern\tCtrl+K"},
+        {L"&Scannen\tF5", L"&Scannen\tF5"},
+        {L"Zurück\tstrg + umschalt + Z", L"Zurück\tCtrl+Shift+Z"},
+        {L"Vergrößern\tstrg + +", L"Vergrößern\tCtrl++"},
+        {L"&Neu", L"&Neu"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolkitMenuText(c.written), CString(c.toolkit)) << ToUTF8(c.written);
+
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 6045, L"&Dokument zum Bearbeiten öffnen\tstrg + W");
+    menu.AppendMenu(MF_STRING, 6014, L"&Dokumentenansicht");
+    const std::unique_ptr<wxMenu> pShown = MakeWxMenu(menu, [](UINT nId) { return nId == 6014; });
+    const std::unique_ptr<wxAcceleratorEntry> pKey(pShown->FindItem(6045)->GetAccel());
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_EQ(pKey->GetFlags(), wxACCEL_CTRL);
+    EXPECT_EQ(pKey->GetKeyCode(), 'W');
+    // Only the item its state checks is a check item.
+    EXPECT_FALSE(pShown->FindItem(6045)->IsCheckable());
+    EXPECT_TRUE(pShown->FindItem(6014)->IsCheckable());
+}

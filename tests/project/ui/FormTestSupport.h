@@ -65,20 +65,13 @@ protected:
         m_pSplitter->SplitVertically(parts.pWindow, pForm, 260);
         m_pFrame->Show();
         Pump(50);
-        // The tree's first selection change binds no form and commits nothing.
-        if (m_pDocument->GetProjekt()->GetVerzeichnisse()->GetSize() > 0)
-        {
-            m_pTree->Expand(CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(m_pDocument->GetProjekt())));
-            m_pTree->SelectItem(
-                CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(ArchiveAt(m_pDocument->GetProjekt(), 0))));
-            Pump(50);
-        }
+        // The tree took its first selection, which binds no form, when it was filled.
         m_pDocument->SetModifiedFlag(FALSE);
     }
 
     // Selects the record's item as a click would, opening its ancestors' items first. The
-    // tree binds no form on its first selection change nor for the item already
-    // selected; a click on the selected item then shows the record's form.
+    // tree binds no form for the item already selected; a click on the selected item
+    // then shows the record's form.
     void Select(CTreeEntry* pEntry)
     {
         std::vector<CTreeEntry*> chain;
@@ -89,8 +82,7 @@ protected:
             m_pTree->Expand(CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pAncestor)));
             Pump(30);
         }
-        // A record the tree shows no item of (a binder's entries) gets its form as a
-        // click in the list of the binder's entries gives it.
+        // A record the tree shows no item of gets its form directly.
         const wxTreeItemId item = CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pEntry));
         if (item.IsOk())
             m_pTree->SelectItem(item);

@@ -299,7 +299,7 @@ TEST_F(ProjectTreeTest, TheTreeShowsProjectArchivesAndFoldersWithTheirIconsBehin
 TEST_F(ProjectTreeTest, SelectingCommitsTheFormIntoTheOldRecordAndTellsTheMainWindow)
 {
     ExpandProject(m_Window, *m_pDocument);
-    Select(Archive(0)); // the first selection only marks
+    // The tree took its first selection when it was filled: the user's first one binds the form.
     Select(Archive(1));
     auto* pForm = dynamic_cast<CTestForm*>(m_Window.pTree->GetFormView());
     ASSERT_NE(pForm, nullptr);
@@ -347,6 +347,8 @@ TEST_F(ProjectTreeTest, KeysReachTheMainWindowAsRegisteredCommandsAndEmitTheirSi
     EXPECT_EQ(refill.count, 1);
     EXPECT_EQ(refill.pEntry, m_pDocument->GetProjekt());
     Select(Archive(0));
+    // Only the keys count here, not the selection told before them.
+    m_Commands.clear();
     for (int code : {int('.'), int(WXK_SPACE)})
     {
         wxKeyEvent key(wxEVT_KEY_DOWN);
@@ -424,13 +426,14 @@ TEST_F(ProjectTreeTest, AnArchiveMovedToAnotherProjectWindowLeavesItsOwn)
               (std::vector<CString>{L"Fremd", L"Zweites"}));
 }
 
-TEST_F(ProjectTreeTest, AProjectNeverSavedShowsOnlyTheMarkerOnceModified)
+TEST_F(ProjectTreeTest, AProjectNeverSavedIsNamedByItsDesignationWithTheMarkerWhileModified)
 {
     EXPECT_TRUE(m_pDocument->GetPathName().IsEmpty());
+    m_pDocument->GetProjekt()->SetBezeichnung(L"Haushalt");
     m_pDocument->SetModifiedFlag(TRUE);
-    EXPECT_EQ(m_pDocument->GetTitle(), CString(L"*"));
+    EXPECT_EQ(m_pDocument->GetTitle(), CString(L"Haushalt*"));
     m_pDocument->SetModifiedFlag(FALSE);
-    EXPECT_EQ(m_pDocument->GetTitle(), CString());
+    EXPECT_EQ(m_pDocument->GetTitle(), CString(L"Haushalt"));
 }
 
 TEST_F(ProjectTreeTest, HintsOnTheRealControlInsertFirstAndShowTheMarker)

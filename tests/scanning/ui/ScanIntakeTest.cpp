@@ -208,6 +208,45 @@ TEST_F(ScanIntakeTest, FormatTableWithTheImageTesseractReads)
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
+TEST_F(ScanIntakeTest, ANewPageNeverReplacesAFileButTakesTheNextNumber)
+{
+    struct Case
+    {
+        std::vector<std::string> present;
+        int value;
+        std::string target;
+        std::string written;
+        std::string magic;
+    };
+    // A name counts as taken in any case of letters.
+    const Case cases[] = {
+        {{}, 0, "Bild0001.jpg", "Bild0001.jpg", kJpeg},
+        {{"Bild0001.jpg"}, 0, "Bild0001.jpg", "Bild0002.jpg", kJpeg},
+        {{"Bild0001.JPG", "bild0002.jpg"}, 0, "Bild0001.jpg", "Bild0003.jpg", kJpeg},
+        {{"Bild0009.png"}, 3, "Bild0009.png", "Bild0010.png", kPng},
+        {{"Brief.pdf"}, 2, "Brief.pdf", "Brief002.pdf", kPdf},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(Native("docs"));
+        std::filesystem::create_directories(Native("docs"));
+        for (const std::string& name : c.present)
+            WriteFile("docs/" + name, "alt");
+        auto pPage = ColourPage();
+        ScanIntake::ScanStore store;
+        store.pBitmap = pPage.get();
+        store.Target = At("docs/" + c.target);
+        ScanIntake::WriteScannedImage(store, c.value, false);
+        EXPECT_TRUE(store.Success) << c.written;
+        EXPECT_EQ(store.Target, At("docs/" + c.written));
+        EXPECT_EQ(Magic("docs/" + c.written).substr(0, c.magic.size()), c.magic) << c.written;
+        for (const std::string& name : c.present)
+            EXPECT_EQ(Lines("docs/" + name), std::vector<std::string>{"alt"}) << name;
+        if (store.DeleteAfter)
+            std::filesystem::remove(ToUTF8(store.RecognitionImage));
+    }
+}
+
 TEST_F(ScanIntakeTest, PdfPagesTemporaryImageGoesAtOnceWithoutRecognition)
 {
     SetFormats(0, 0, 2);

@@ -23,6 +23,19 @@ TEST(HelpFileTest, TheProgramFoldersFileComesFirstThenTheDocumentationsElseNone)
     EXPECT_EQ(ResolveHelpFile(helpPath), helpPath);
 }
 
+// Without a help file the form's help address goes to the browser; with nothing to open
+// the message follows.
+TEST(HelpFileTest, WithoutAHelpFileTheHelpAddressIsOpened)
+{
+    CScratchFolder folder;
+    const CString helpPath = FromUTF8((std::filesystem::path(folder.Path()) / "orva.chm").string());
+    const CString address = helpPath + L"::/FormCOrdner.htm";
+    EXPECT_EQ(HelpAddressToOpen(helpPath, address), address);
+    EXPECT_TRUE(HelpAddressToOpen(helpPath, CString()).IsEmpty());
+    CScratchFolder::Write(ToUTF8(helpPath), "chm");
+    EXPECT_EQ(HelpAddressToOpen(helpPath, address), helpPath) << "the help file wins";
+}
+
 TEST(HelpFileTest, TheMessageNamesOnlyTheFile)
 {
     EXPECT_EQ(MissingHelpFileText(L"/opt/orva/ORVA.chm"), CString(L"Die Hilfedatei 'ORVA.chm' ist nicht vorhanden."));

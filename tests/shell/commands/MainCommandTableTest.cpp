@@ -6,6 +6,7 @@
 #include "platform/Menu.h"
 #include "shell/commands/MainCommandTable.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -41,11 +42,27 @@ TEST_F(MainCommandTableTest, TheMenuResourceHasThePopupsInOrder)
     ASSERT_EQ(menu.GetMenuItemCount(), 8);
     CString text;
     menu.GetMenuString(4, text, MF_BYPOSITION);
-    EXPECT_EQ(text, CString(L"&Extras"));
+    EXPECT_EQ(text, CString(L"E&xtras"));
     CMenu* pErfassen = menu.GetSubMenu(2);
     ASSERT_NE(pErfassen, nullptr);
     pErfassen->GetMenuString(6052, text, MF_BYCOMMAND);
     EXPECT_EQ(text, CString(L"&Neuer paralleler Ordner\tF2"));
+}
+
+// Alt with a menu's key opens that menu only when no other menu of the bar has the key.
+TEST_F(MainCommandTableTest, NoTwoMenusOfTheBarShareTheirKey)
+{
+    std::map<wchar_t, CString> keys;
+    for (const MainMenuPopup& popup : MainMenuPopups())
+    {
+        const CString text = popup.Text;
+        const int amp = text.Find(L'&');
+        ASSERT_GE(amp, 0) << ToUTF8(text);
+        CString key = text.Mid(amp + 1, 1);
+        key.MakeUpper();
+        const auto [known, added] = keys.emplace(key[0], text);
+        EXPECT_TRUE(added) << ToUTF8(text) << " and " << ToUTF8(known->second);
+    }
 }
 
 TEST_F(MainCommandTableTest, TheRulesFollowTheProgramState)

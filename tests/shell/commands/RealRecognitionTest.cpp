@@ -1,9 +1,11 @@
-// 6062 for real: a folder holding a printed page gets the page's text file from the
-// installed tesseract. The batch is not waited for, so the test polls.
+// 6062 for real: pages below the marked record get their text files from the installed
+// tesseract, through the batch walk the recognition registers as the program does. The
+// batch is not waited for, so the tests poll.
 
 #include "../../documents/DocumentFolderFixture.h"
 #include "../../documents/ocr/OcrFixture.h"
 
+#include "documents/ocr/OcrRegistration.h"
 #include "model/TreeModelShell.h"
 #include "options/Options.h"
 #include "shell/commands/DocumentBatchCommands.h"
@@ -18,32 +20,66 @@ namespace
 class RealRecognitionTest : public DocumentFolderTest
 {
 protected:
-    RealRecognitionTest() { SetTreeModelShell(&m_Shell); }
+    RealRecognitionTest()
+    {
+        RegisterDocumentRecognition();
+        SetTreeModelShell(&m_Shell);
+        g_Options.Settesseract(CFilename());
+        g_Options.SetParameter_tesseract(L"-l deu --tessdata-dir \"%OCRDIR%/tessdata\"");
+    }
     ~RealRecognitionTest() override { SetTreeModelShell(nullptr); }
+
+    // The page's text once it holds the word, or what it held when the time ran out.
+    std::string WaitForText(const std::string& name, const std::string& word,
+                            std::chrono::steady_clock::time_point deadline)
+    {
+        std::string words;
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            if (FileThere(name))
+            {
+                std::ifstream text(PathInFolder(name));
+                words.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+                if (words.find(word) != std::string::npos)
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return words;
+    }
+
     CProgressShell m_Shell;
 };
 } // namespace
 
 TEST_F(RealRecognitionTest, TheMarkedFoldersPageGetsItsWordsFromTesseract)
 {
-    g_Options.Settesseract(CFilename());
-    g_Options.SetParameter_tesseract(L"-l deu --tessdata-dir \"%OCRDIR%/tessdata\"");
-    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/printed-words.png", PathInFolder("Seite.png"));
+    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/printed-words.png",
+                               PathInFolder("Seite.png"));
     AddDocument(L"Seite", L"Seite.png", false);
     RunOcrForMarkedEntry(m_Document.get(), m_pOrdner);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
-    std::string words;
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (FileThere("Seite.txt"))
-        {
-            std::ifstream text(PathInFolder("Seite.txt"));
-            words.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
-            if (words.find("Hamburg") != std::string::npos)
-                break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::string words = WaitForText("Seite.txt", "Hamburg", deadline);
     EXPECT_NE(words.find("Rechnung Nummer"), std::string::npos) << words;
     EXPECT_EQ(m_Shell.Log.Titles, std::vector<CString>{L"Texterkennung..."});
+}
+
+TEST_F(RealRecognitionTest, TheWalkFromTheProjectGivesBothUnrecognisedPagesTheirText)
+{
+    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/german-page.png",
+                               PathInFolder("Brief.png"));
+    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/scanning/printed-words.png",
+                               PathInFolder("Rechnung.png"));
+    CDokumentendatei* pLetter = AddDocument(L"Brief", L"Brief.png", false);
+    CDokumentendatei* pInvoice = AddDocument(L"Rechnung", L"Rechnung.png", false);
+
+    RunOcrForMarkedEntry(m_Document.get(), m_Document->GetProjekt());
+
+    EXPECT_EQ(pLetter->GetWurdeMitTexterkennungBearbeitet(), 1);
+    EXPECT_EQ(pInvoice->GetWurdeMitTexterkennungBearbeitet(), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    const std::string letter = WaitForText("Brief.txt", "Maße", deadline);
+    const std::string invoice = WaitForText("Rechnung.txt", "Hamburg", deadline);
+    EXPECT_NE(letter.find("Rechnung für Möbel"), std::string::npos) << letter;
+    EXPECT_NE(invoice.find("Rechnung Nummer"), std::string::npos) << invoice;
 }

@@ -68,7 +68,7 @@ TEST_F(ProgramStart, AStartWithLogShowsTheProjectAndWritesTheLogAndTheSettings)
     {
         const wxAuiPaneInfo& info = pFrame->GetDockingManager().GetPane(wxString::Format("Pane-%d", pane.Id));
         ASSERT_TRUE(info.IsOk()) << pane.Id;
-        EXPECT_TRUE(info.IsShown()) << pane.Id;
+        EXPECT_TRUE(pFrame->IsPaneOpen(pane.Id)) << pane.Id;
         EXPECT_EQ(info.window, pFrame->GetPaneWindow(pane.Id));
     }
     EXPECT_EQ(pFrame->GetDockingManager().GetPane("Pane-1545").caption, wxT("Verzeichnisbaum"));

@@ -1,3 +1,4 @@
+#include "folders/Ordner.h"
 #include "shell/ApplicationImageIndexes.h"
 #include "shell/ui/ApplicationImageList.h"
 #include "ui/controls/TreeImageList.h"
@@ -121,4 +122,32 @@ TEST(ApplicationImageListWindow, AddBitmapPutsTheIconAtTheCounter)
     ASSERT_EQ(list.GetImageCount(), 3);
     EXPECT_TRUE(ShowsBitmap(IconAt(list, 0), 13506));
     EXPECT_TRUE(ShowsBitmap(IconAt(list, 2), 13009));
+}
+
+// The folder form's colour list reads "Blau", "Grün", "Gelb", "Rot" for the colours 0 to
+// 3; a current folder of each shows its colour in the tree.
+TEST(ApplicationImageListWindow, AFoldersColourShowsInItsIcon)
+{
+    CApplicationImageList list;
+    list.Load();
+    struct Colour
+    {
+        const char* name;
+        bool (*shows)(int r, int g, int b);
+    };
+    const Colour colours[] = {
+        {"Blau", [](int r, int g, int b) { return b > r + 60 && b > g + 20; }},
+        {"Grün", [](int r, int g, int b) { return g > r + 40 && g > b + 40; }},
+        {"Gelb", [](int r, int g, int b) { return r > 200 && g > 200 && b < 120; }},
+        {"Rot", [](int r, int g, int b) { return r > g + 60 && r > b + 60; }},
+    };
+    for (int farbe = 0; farbe < 4; ++farbe)
+    {
+        const wxImage icon = IconAt(list, ApplicationImageIndex(OrdnerColourBitmaps[farbe]));
+        // A point inside the folder's body.
+        const int r = icon.GetRed(7, 9);
+        const int g = icon.GetGreen(7, 9);
+        const int b = icon.GetBlue(7, 9);
+        EXPECT_TRUE(colours[farbe].shows(r, g, b)) << colours[farbe].name << ": " << r << "," << g << "," << b;
+    }
 }

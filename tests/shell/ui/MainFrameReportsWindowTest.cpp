@@ -1,11 +1,12 @@
 #include "shell/ui/MainFrameReports.h"
 
 #include "foundation/system/paths/ShellFolders.h"
+#include "options/ui/render/ScreenCapture.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "shell/ScannedPageStoring.h"
+#include "shell/ShellPanes.h"
 #include "shell/ui/OllamaStatusPopup.h"
-#include "options/ui/render/ScreenCapture.h"
 #include "support/ControlLayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,92 @@ TEST_F(MainFrameReports, ReportsFromAWorkerAreHandledOnTheUserInterfaceThread)
     EXPECT_EQ(handledOn, std::this_thread::get_id());
     EXPECT_EQ(reports.GetMessageText(), CString(L"KI-Stapelanalyse läuft: 1 / 3 Dokumente..."));
     SetMainWindowReports(m_pReports.get());
+}
+
+// Records the prompt results it is handed.
+class CRecordingPromptPane : public IPromptTemplatesPane, public IShellPanes
+{
+public:
+    CRecordingPromptPane() { SetShellPanes(this); }
+    ~CRecordingPromptPane() override { SetShellPanes(nullptr); }
+    IPromptTemplatesPane* GetPromptTemplates() override { return this; }
+    bool IsShown() override { return true; }
+    void RefreshKiPromptTemplateList() override {}
+    void OnPromptResult(std::unique_ptr<CKiPromptRunResult>) override { ++Results; }
+    int Results = 0;
+};
+
+// Reports queued before the main window began to close reach none of its handlers:
+// the window they would work on is being taken apart.
+TEST_F(MainFrameReports, NoReportReachesAMainWindowThatHasBegunToClose)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CMainFrameReports&)> post;
+    };
+    const CString folder = m_Folder;
+    const Case cases[] = {
+        {"recognition", [](CMainFrameReports&) { PostOcrFinished(1, std::make_unique<CString>(L"Fehler")); }},
+        {"batch progress", [](CMainFrameReports&) { PostAiBatchProgressReport(1, 2); }},
+        {"AI result",
+         [](CMainFrameReports&)
+         {
+             auto pResult = std::make_unique<CKiAnalysisResult>();
+             pResult->Started = 1;
+             PostAiResult(std::move(pResult));
+         }},
+        {"scan page",
+         [folder](CMainFrameReports& reports)
+         {
+             reports.GetBridgeScan().WorkDirectory = folder;
+             WritePage(folder + L"/page_0001.bmp");
+             PostScanPage(1);
+         }},
+        {"bridge scan done",
+         [folder](CMainFrameReports&)
+         {
+             WritePage(folder + L"/page_0002.bmp");
+             auto pResult = std::make_unique<Twain32ScanResult>();
+             pResult->WorkDirectory = folder;
+             pResult->ExitCode = 1;
+             pResult->InfoText = L"Kein Scanner";
+             PostTwain32Done(std::move(pResult));
+         }},
+        {"WIA scan done",
+         [folder](CMainFrameReports&)
+         {
+             WritePage(folder + L"/3.bmp");
+             PostWiaDone(
+                 std::make_unique<WiaScanResult>(WiaScanResult{{folder + L"/3.bmp"}, L"", L"Fehler", 0}));
+         }},
+        {"status popup", [](CMainFrameReports&) { PostAiStatus(1, std::make_unique<CString>(L"läuft")); }},
+        {"prompt result",
+         [](CMainFrameReports&) { PostPromptResult(std::make_unique<CKiPromptRunResult>()); }},
+    };
+    for (const Case& c : cases)
+    {
+        ScopedMessageBoxScript boxes;
+        CRecordingPromptPane pane;
+        int textsSet = 0;
+        auto* pFrame = new wxFrame(nullptr, wxID_ANY, wxT("KELMO-ORVA")); // deleted through Destroy
+        auto reports =
+            std::make_unique<CMainFrameReports>(pFrame, [&textsSet](const CString&) { ++textsSet; });
+        SetMainWindowReports(reports.get());
+        const int storedBefore = m_nStored;
+        c.post(*reports);
+        pFrame->Destroy();
+        Pump();
+        EXPECT_EQ(textsSet, 0) << c.name;
+        EXPECT_TRUE(boxes.Shown().empty()) << c.name;
+        EXPECT_EQ(m_nStored, storedBefore) << c.name;
+        EXPECT_EQ(reports->GetAiStatusPopup(), nullptr) << c.name;
+        EXPECT_EQ(reports->GetAiStatusShowCount(), 0) << c.name;
+        EXPECT_EQ(pane.Results, 0) << c.name;
+        SetMainWindowReports(m_pReports.get());
+        reports.reset();
+        wxTheApp->ProcessIdle();
+    }
 }
 
 TEST_F(MainFrameReports, ARecordPostedToAWindowThatGoesFirstIsFreed)

@@ -16,6 +16,8 @@
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
+#include <wx/webview.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,82 @@ TEST_F(PreviewPaneTest, NoRecordAndAnEmptyTextShowTheEmptyPage)
     pPane->ShowSummaryPage(static_cast<CObject*>(nullptr));
     Settle();
     EXPECT_NE(PageText().Find(wxString(L"Keine Vorschau verfügbar")), wxNOT_FOUND);
+}
+
+// How many lines each piece of the shown path takes in the WebKit page, piece by piece
+// ("home/:1 benutzer/:1 ..."), and how many lines the whole path takes.
+std::string LinesOfThePathPieces(wxWebView* pView)
+{
+    // A page not loaded yet answers with an error, which is no failure here.
+    wxLogNull quiet;
+    wxString result;
+    const bool ran = pView->RunScript(
+        wxT("(function () {"
+            "  var path = document.querySelector('.file-path');"
+            "  var walk = document.createTreeWalker(path, NodeFilter.SHOW_TEXT);"
+            "  var range = document.createRange(), pieces = [], all = {}, node;"
+            "  while ((node = walk.nextNode())) {"
+            "    var tops = {};"
+            "    for (var i = 0; i < node.length; ++i) {"
+            "      range.setStart(node, i); range.setEnd(node, i + 1);"
+            "      var box = range.getClientRects()[0];"
+            "      if (box) { tops[Math.round(box.top)] = 1; all[Math.round(box.top)] = 1; }"
+            "    }"
+            "    pieces.push(node.data + ':' + Object.keys(tops).length);"
+            "  }"
+            "  return pieces.join(' ') + ' lines:' + Object.keys(all).length;"
+            "})()"),
+        &result);
+    return ran ? std::string(result.utf8_str()) : std::string("no script");
+}
+
+TEST(PreviewPaneWithWebKit, BreaksALongPathAfterItsSlashesAndNeverInsideAName)
+{
+    const int useWebView = g_Options.GetMicrosoft_Webviewer_verwenden();
+    g_Options.SetMicrosoft_Webviewer_verwenden(1);
+    ForgetWebViewAvailability();
+    ASSERT_TRUE(IsWebView2Available()) << "the page is laid out by WebKit";
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Preview"), wxPoint(20, 20));
+    auto* pPane = new CPreview;
+    ASSERT_TRUE(pPane->Create(pFrame));
+    pPane->ShowSummaryPage(CString(L"Projekt, Akten\nDateiname: /home/benutzer/Dokumente/Steuerunterlagen2026/"
+                                   L"Eingangsrechnungen/Rechnung_Dachdecker_Mueller.pdf\nText"));
+    ASSERT_NE(pPane->GetBrowser().GetWebViewer(), nullptr);
+    for (const int width : {280, 180})
+    {
+        pFrame->SetClientSize(width, 420);
+        pFrame->Show();
+        Settle();
+        pPane->SetSize(pFrame->GetClientSize());
+        wxWebView* pView = pPane->GetBrowser().GetWebViewer()->GetWebView();
+        ASSERT_NE(pView, nullptr);
+        // The page is laid out for the new width once WebKit has loaded and resized it.
+        std::string lines = "no script";
+        for (int i = 0; i < 60 && (lines == "no script" || pView->IsBusy()); ++i)
+        {
+            Settle();
+            lines = LinesOfThePathPieces(pView);
+        }
+        Settle();
+        lines = LinesOfThePathPieces(pView);
+        EXPECT_EQ(lines.find("lines:1"), std::string::npos) << "wider than the pane: it wraps " << lines;
+        for (const char* piece : {"/:1", "home/:1", "benutzer/:1", "Dokumente/:1", "Steuerunterlagen2026/:1",
+                                  "Eingangsrechnungen/:1", "Rechnung_Dachdecker_Mueller.pdf:1"})
+            EXPECT_NE(lines.find(piece), std::string::npos) << width << ": " << piece << " in " << lines;
+        if (width == 280)
+        {
+            for (int i = 0; i < 30; ++i)
+            {
+                Settle();
+                wxMilliSleep(20);
+            }
+            ASSERT_TRUE(CaptureClient(pPane).SaveFile(wxT("preview-long-path.png"), wxBITMAP_TYPE_PNG));
+        }
+    }
+    pFrame->Destroy();
+    Settle();
+    g_Options.SetMicrosoft_Webviewer_verwenden(useWebView);
+    ForgetWebViewAvailability();
 }
 
 TEST(PreviewPaneBeforeItsWindow, ShowsOnlyTheLastRequestWhenMade)

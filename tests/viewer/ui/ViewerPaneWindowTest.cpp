@@ -127,6 +127,90 @@ TEST_F(ViewerPaneTest, RendersAPageWithItsButtonsBesideTheImageWithoutLayoutFaul
     ASSERT_TRUE(shown.SaveFile(wxT("viewer.png"), wxBITMAP_TYPE_PNG));
 }
 
+TEST_F(ViewerPaneTest, AFittedImageIsFittedAgainWhenThePaneChangesItsSize)
+{
+    // 400 x 100 of #1040c0, fitted whole: the width decides in every size below.
+    pPane->ShowFileInViewer(ViewerFixture("wide_400x100.png").c_str(), nullptr);
+    Settle();
+    CBitmapDisplay* pDisplay = pPane->GetDisplay();
+    for (const int width : {400, 900, 600})
+    {
+        pFrame->SetClientSize(width, 500);
+        Settle();
+        pPane->SetSize(pFrame->GetClientSize());
+        const wxImage shown = PaintedBackBuffer(pDisplay);
+        const wxSize client = pDisplay->GetClientSize();
+        ASSERT_EQ(shown.GetSize(), client) << width;
+        EXPECT_DOUBLE_EQ(pDisplay->GetZoom(), client.x / 400.0) << width;
+        const int imageHeight = static_cast<int>(100 * pDisplay->GetZoom());
+        EXPECT_EQ(PixelAt(shown, client.x - 1, imageHeight / 2), Rgb(0x10, 0x40, 0xc0)) << "reaches the right edge";
+        EXPECT_EQ(PixelAt(shown, client.x / 2, imageHeight + 4), Rgb(164, 164, 164)) << "ends below the image";
+        if (width == 600)
+        {
+            ASSERT_TRUE(shown.SaveFile(wxT("viewer-fitted-again.png"), wxBITMAP_TYPE_PNG));
+        }
+    }
+    // The user's own zoom stays.
+    pDisplay->SetZoom(0.5);
+    pFrame->SetClientSize(700, 500);
+    Settle();
+    pPane->SetSize(pFrame->GetClientSize());
+    Settle();
+    EXPECT_DOUBLE_EQ(pDisplay->GetZoom(), 0.5);
+}
+
+TEST_F(ViewerPaneTest, APageShownInTheBrowserLeavesNoOtherFileNamedAndTheFileLoadsAgain)
+{
+    TemporaryFile page("Brief.htm");
+    pPane->ShowFileInViewer(page.Path(), nullptr);
+    ASSERT_EQ(pPane->GetShownFileName(), page.Path());
+    // The job's page for a document that is gone names that document only.
+    pPane->ShowInBrowser(L"/tmp/Das Dokument fehlt.html");
+    EXPECT_TRUE(pPane->GetShownFileName().IsEmpty());
+    EXPECT_TRUE(pPane->GetCurrentFile().IsEmpty());
+    const int shownBefore = nPreviewChanged;
+    pPane->ShowFileInViewer(page.Path(), nullptr);
+    EXPECT_EQ(Address(), page.Path()) << "shown again, not left as it was";
+    EXPECT_EQ(pPane->GetShownFileName(), page.Path());
+    EXPECT_EQ(nPreviewChanged, shownBefore + 1);
+}
+
+TEST_F(ViewerPaneTest, TheDestructionOfTheShownRecordEmptiesTheViewerAndThePreview)
+{
+    class CRecordingPreview : public IPreviewPane
+    {
+    public:
+        void ShowSummaryPage(CObject*) override {}
+        void ShowSummaryText(const CString& text) override { texts.push_back(text); }
+        std::vector<CString> texts;
+    };
+    class CPanes : public IShellPanes
+    {
+    public:
+        IPreviewPane* GetPreview() override { return &preview; }
+        CRecordingPreview preview;
+    };
+    CPanes panes;
+    SetShellPanes(&panes);
+    auto pRecord = std::make_unique<CTreeEntry>();
+    auto pEarlier = std::make_unique<CTreeEntry>();
+    pPane->ShowFileInViewer(ViewerFixture("photo.jpg").c_str(), pEarlier.get());
+    pPane->ShowFileInViewer(ViewerFixture("wide_400x100.png").c_str(), pRecord.get());
+    pEarlier.reset();
+    EXPECT_TRUE(pPane->GetDisplay()->HoldsImage()) << "a record shown before changes nothing";
+    EXPECT_TRUE(panes.preview.texts.empty());
+    pRecord.reset();
+    SetShellPanes(nullptr);
+    EXPECT_EQ(pPane->GetShownEntry(), nullptr);
+    EXPECT_TRUE(pPane->GetCurrentFile().IsEmpty());
+    EXPECT_FALSE(pPane->GetDisplay()->HoldsImage());
+    EXPECT_TRUE(pPane->GetDisplay()->GetFileName().IsEmpty());
+    EXPECT_EQ(pPane->GetShownFileName(), CString(L"-"));
+    EXPECT_EQ(pPane->GetMode(), CFoto_1::imageMode);
+    EXPECT_EQ(panes.preview.texts, std::vector<CString>{CString()});
+    EXPECT_EQ(PixelAt(PaintedBackBuffer(pPane->GetDisplay()), 20, 14), Rgb(164, 164, 164)) << "no path drawn";
+}
+
 TEST_F(ViewerPaneTest, PagingThroughAThreePageTiffEnablesTheButtonsThatLeadOn)
 {
     pPane->ShowFileInViewer(ViewerFixture("three_pages_300dpi.tif").c_str(), nullptr);

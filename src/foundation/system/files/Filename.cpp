@@ -157,11 +157,13 @@ BOOL CFilename::IsUrl() const
 
 BOOL CFilename::CopyFrom(const CFilename& source) const
 {
-    return CFileOperation().CopyReplace(source, *this);
+    return source.CopyTo(*this);
 }
 
 BOOL CFilename::CopyTo(const CFilename& target) const
 {
+    if (GetPathKind(target) == 2)
+        return FALSE;
     return CFileOperation().CopyReplace(*this, target);
 }
 

@@ -38,7 +38,8 @@ public:
     BOOL IsValidPath() const;
     BOOL IsUrl() const;
 
-    // Copies over an existing target.
+    // Copies over an existing target file; a target that is a folder is refused, so the
+    // copy never lands inside it under another name.
     BOOL CopyFrom(const CFilename& source) const;
     BOOL CopyTo(const CFilename& target) const;
     // Takes the target's path only when the move succeeded.

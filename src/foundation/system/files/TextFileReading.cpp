@@ -4,25 +4,101 @@
 #include "foundation/text/encodings/StdioFileEx.h"
 #include "foundation/text/encodings/Utf8OrWindows1252.h"
 #include "platform/File.h"
+#include "platform/FileSystemCalls.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
-#include <vector>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
-CString Decoded(const std::vector<BYTE>& bytes)
+CString Decoded(std::string& bytes)
 {
-    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE)
+    if (bytes.size() >= 2 && static_cast<BYTE>(bytes[0]) == 0xFF && static_cast<BYTE>(bytes[1]) == 0xFE)
     {
-        std::u16string units;
-        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-            units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+        std::u16string units((bytes.size() - 2) / 2, u'\0');
+        for (size_t k = 0; k < units.size(); ++k)
+            units[k] = static_cast<char16_t>(static_cast<BYTE>(bytes[2 + 2 * k]) |
+                                             (static_cast<BYTE>(bytes[3 + 2 * k]) << 8));
         return FromUTF16(units);
     }
-    const size_t start =
-        bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
-    return DecodeUtf8OrWindows1252(
-        std::string(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end()));
+    if (bytes.size() >= 3 && static_cast<BYTE>(bytes[0]) == 0xEF && static_cast<BYTE>(bytes[1]) == 0xBB &&
+        static_cast<BYTE>(bytes[2]) == 0xBF)
+        bytes.erase(0, 3);
+    return DecodeUtf8OrWindows1252(bytes);
+}
+
+// Every pair of first and second becomes one LF, pairs taken from the left without
+// overlapping; answers the new length.
+size_t JoinPairs(wchar_t* chars, size_t length, wchar_t first, wchar_t second)
+{
+    size_t out = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        if (chars[i] == first && i + 1 < length && chars[i + 1] == second)
+        {
+            chars[out++] = L'\n';
+            ++i;
+        }
+        else
+            chars[out++] = chars[i];
+    }
+    return out;
+}
+
+// CR LF, then LF CR, then each CR left: in this order the passes give every text the
+// same line ends as three replacements over the whole text one after the other.
+void EndLinesWithLf(CString& text)
+{
+    if (text.Find(L'\r') < 0)
+        return;
+    const int length = text.GetLength();
+    wchar_t* chars = text.GetBuffer();
+    size_t kept = JoinPairs(chars, static_cast<size_t>(length), L'\r', L'\n');
+    kept = JoinPairs(chars, kept, L'\n', L'\r');
+    std::replace(chars, chars + kept, L'\r', L'\n');
+    text.ReleaseBuffer(static_cast<int>(kept));
+}
+
+// The bytes as a file object opened for reading in the compatibility share mode would
+// read them: refused while another file object holds the file (its exclusive lock), and
+// for a folder. Read straight from the descriptor, since the search reads one file per
+// document and the file object's bookkeeping would cost more than the reading.
+bool ReadWholeFile(const CString& path, std::string& bytes)
+{
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
+        ::close(fd);
+        return false;
+    }
+    bytes.resize(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got == 0)
+            break;
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            CFileException::ThrowOsError(error, path);
+        }
+        done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
+    ::close(fd);
+    return true;
 }
 
 bool BeginsWithUtf8Mark(const CString& path)
@@ -36,22 +112,12 @@ bool BeginsWithUtf8Mark(const CString& path)
 
 BOOL ReadTextFile(CString path, CString& text)
 {
-    if (!FileExists(path))
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
         return FALSE;
-    CFileStatus status;
-    CFile file;
-    if (!CFile::GetStatus(path, status) || !file.Open(path, CFile::modeRead | CFile::shareCompat))
-        return FALSE;
-    std::vector<BYTE> bytes(static_cast<size_t>(status.m_size));
-    if (!bytes.empty())
-        bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-    file.Close();
-
     CString decoded = Decoded(bytes);
-    decoded.Replace(L"\r\n", L"\n");
-    decoded.Replace(L"\n\r", L"\n");
-    decoded.Replace(L'\r', L'\n');
-    text = decoded;
+    EndLinesWithLf(decoded);
+    text = std::move(decoded);
     return TRUE;
 }
 

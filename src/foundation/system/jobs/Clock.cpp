@@ -1,5 +1,7 @@
 #include "foundation/system/jobs/Clock.h"
 
+#include "platform/OleDateTime.h"
+
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -44,6 +46,15 @@ IClock& SystemClock()
     static CSystemClock clock;
     return clock;
 }
+
+COleDateTime ClockNow()
+{
+    const CLocalTime now = GetClock().GetLocalNow();
+    return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+}
+
+// Every date's "now" comes from the installed clock too.
+[[maybe_unused]] const bool currentTimeFromClock = (SetCurrentTimeSource(&ClockNow), true);
 } // namespace
 
 IClock& GetClock()

@@ -51,30 +51,6 @@ std::vector<CString> Elements(const CString& path, bool backslashSeparates)
     return elements;
 }
 
-// Nothing to fold, as in nearly every path the program builds: no backslash, no empty
-// element but at the ends, no "." or "..".
-bool IsAlreadyNormal(const CString& path)
-{
-    const wchar_t* text = path.GetString();
-    const int length = path.GetLength();
-    int start = 0;
-    for (int i = 0; i <= length; ++i)
-    {
-        const wchar_t ch = i < length ? text[i] : L'/';
-        if (ch == L'\\')
-            return false;
-        if (ch != L'/')
-            continue;
-        const int size = i - start;
-        if (size == 0 && i != 0 && i != length)
-            return false;
-        if (text[start] == L'.' && (size == 1 || (size == 2 && text[start + 1] == L'.')))
-            return false;
-        start = i + 1;
-    }
-    return true;
-}
-
 CString Joined(bool rooted, const std::vector<CString>& elements, bool trailingSeparator)
 {
     CString path = rooted ? CString(L"/") : CString();
@@ -88,11 +64,34 @@ CString Joined(bool rooted, const std::vector<CString>& elements, bool trailingS
         path += L'/';
     return path;
 }
+
+// One "/" between elements, none of them "." or "..", and no backslash: the path is its
+// own normal form. Most paths the program builds are, so they are not taken apart.
+bool IsNormalAlready(const CString& path)
+{
+    const wchar_t* chars = path.GetString();
+    const int length = path.GetLength();
+    int start = 0;
+    for (int i = 0; i <= length; ++i)
+    {
+        const wchar_t ch = i < length ? chars[i] : L'/';
+        if (ch == L'\\')
+            return false;
+        if (ch != L'/')
+            continue;
+        const int size = i - start;
+        if ((size == 0 && i > 0 && i < length) || (size == 1 && chars[start] == L'.') ||
+            (size == 2 && chars[start] == L'.' && chars[start + 1] == L'.'))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
 } // namespace
 
 CString LexicallyNormalPath(const CString& path)
 {
-    if (path.IsEmpty() || IsAlreadyNormal(path))
+    if (path.IsEmpty() || IsNormalAlready(path))
         return path;
     const bool rooted = IsSeparator(path[0]);
     // A path that ends in a separator, ".", or a folded "..", names a folder and keeps

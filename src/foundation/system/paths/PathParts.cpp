@@ -24,9 +24,19 @@ CString GetTitleOfPath(CString path)
 
 CString PathWithExtension(CString path, CString extension)
 {
-    CString drive, folder, title, oldExtension;
-    SplitPath(path, drive, folder, title, oldExtension);
-    return drive + folder + title + L"." + extension;
+    // The parts of SplitPath joined again, without building them: the title ends at the
+    // name's last point. Every search asks this for each document.
+    int end = path.GetLength();
+    for (int i = end; i > 0 && path[i - 1] != L'/' && path[i - 1] != L'\\'; --i)
+        if (path[i - 1] == L'.')
+        {
+            end = i - 1;
+            break;
+        }
+    path.Truncate(end);
+    path += L'.';
+    path += extension;
+    return path;
 }
 
 CString ReplaceExtension(CString path, CString extension)

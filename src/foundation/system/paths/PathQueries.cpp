@@ -17,6 +17,14 @@ BOOL PathExists(CString path)
 
 BOOL FileExists(CString path)
 {
+    // A name without wildcards is one entry, and looking at it is all the folder search
+    // would do; the searches ask this for every document, so they skip the finder.
+    const CString name = path.Mid(path.ReverseFind(L'/') + 1);
+    if (!name.IsEmpty() && name.FindOneOf(L"*?") < 0)
+    {
+        EntryInfo info;
+        return ExamineEntry(path, info) == ERROR_SUCCESS ? TRUE : FALSE;
+    }
     CFileFind finder;
     return finder.FindFile(path);
 }

@@ -3,7 +3,8 @@
 #include <locale.h>
 #include <wctype.h>
 
-#include <string>
+#include <array>
+#include <cstdint>
 
 namespace
 {
@@ -11,36 +12,95 @@ namespace
 // case mapping, so the mapping never depends on which locales the user installed.
 locale_t CaseLocale()
 {
-    static const locale_t locale = [] {
+    static const locale_t locale = []
+    {
         locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
         return l != static_cast<locale_t>(nullptr) ? l : duplocale(LC_GLOBAL_LOCALE);
     }();
     return locale;
 }
 
-template <typename Map>
-void MapEachCharacter(CString& text, Map map)
+// The first 256 characters, which make nearly all of a German text, mapped once, so that
+// searching a long text asks the library only for the rare characters beyond them.
+using LatinTable = std::array<wchar_t, 256>;
+
+const LatinTable& LatinUpper()
 {
-    std::wstring mapped = text.str();
-    const locale_t locale = CaseLocale();
-    for (wchar_t& ch : mapped)
-        ch = static_cast<wchar_t>(map(static_cast<wint_t>(ch), locale));
-    text = CString(std::move(mapped));
+    static const LatinTable table = []
+    {
+        LatinTable t{};
+        for (size_t c = 0; c < t.size(); ++c)
+            t[c] = static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), CaseLocale()));
+        return t;
+    }();
+    return table;
+}
+
+inline wchar_t UpperCaseWith(const LatinTable& latin, wchar_t ch)
+{
+    const auto code = static_cast<std::uint32_t>(ch);
+    return code < latin.size() ? latin[code]
+                               : static_cast<wchar_t>(towupper_l(static_cast<wint_t>(ch), CaseLocale()));
+}
+
+template <typename Map> void MapEachCharacter(CString& text, Map map)
+{
+    const int length = text.GetLength();
+    wchar_t* chars = text.GetBuffer();
+    for (int i = 0; i < length; ++i)
+        chars[i] = map(chars[i]);
+    text.ReleaseBuffer(length);
 }
 } // namespace
 
 void ToUpper(CString& text)
 {
-    MapEachCharacter(text, [](wint_t c, locale_t l) { return towupper_l(c, l); });
+    const LatinTable& latin = LatinUpper();
+    MapEachCharacter(text, [&latin](wchar_t c) { return UpperCaseWith(latin, c); });
 }
 
 void ToLower(CString& text)
 {
-    MapEachCharacter(text, [](wint_t c, locale_t l) { return towlower_l(c, l); });
+    const locale_t locale = CaseLocale();
+    MapEachCharacter(text, [locale](wchar_t c)
+                     { return static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), locale)); });
 }
 
 CString LowString(CString text)
 {
     ToLower(text);
     return text;
+}
+
+bool UpperCasedContains(const wchar_t* text, size_t length, const wchar_t* part, size_t partLength)
+{
+    if (partLength == 0)
+        return true;
+    if (partLength > length)
+        return false;
+    // Horspool: the upper-cased character under the last place of the window says how
+    // far the window may move. Characters that share their low byte share a slot, which
+    // keeps the smallest of their moves, so no place where the part begins is skipped.
+    std::array<std::uint32_t, 256> move;
+    const size_t last = partLength - 1;
+    move.fill(static_cast<std::uint32_t>(partLength));
+    for (size_t j = 0; j < last; ++j)
+        move[static_cast<std::uint32_t>(part[j]) & 0xFF] = static_cast<std::uint32_t>(last - j);
+    const LatinTable& latin = LatinUpper();
+    const wchar_t lastChar = part[last];
+    for (size_t end = last; end < length;)
+    {
+        const wchar_t ch = UpperCaseWith(latin, text[end]);
+        if (ch == lastChar)
+        {
+            const wchar_t* start = text + (end - last);
+            size_t j = 0;
+            while (j < last && UpperCaseWith(latin, start[j]) == part[j])
+                ++j;
+            if (j == last)
+                return true;
+        }
+        end += move[static_cast<std::uint32_t>(ch) & 0xFF];
+    }
+    return false;
 }

@@ -4,6 +4,13 @@
 
 #include "platform/CString.h"
 
+#include <cstddef>
+
 void ToUpper(CString& text);
 void ToLower(CString& text);
 CString LowString(CString text);
+
+// Whether the text, upper-cased as ToUpper does it, holds the part; the part is given
+// upper-cased already. The text is compared character by character in place, so no
+// upper-cased copy of it is made. The empty part is held by every text.
+bool UpperCasedContains(const wchar_t* text, size_t length, const wchar_t* part, size_t partLength);

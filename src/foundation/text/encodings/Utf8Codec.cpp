@@ -1,10 +1,33 @@
 #include "foundation/text/encodings/Utf8Codec.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace
 {
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
+}
+
+// Where the bytes from start on stop being ASCII: the first byte from 0x80 up, or size.
+size_t AsciiRunEnd(const unsigned char* bytes, size_t start, size_t size)
+{
+    size_t i = start;
+    for (; i + 8 <= size; i += 8)
+    {
+        std::uint64_t block;
+        std::memcpy(&block, bytes + i, sizeof block);
+        if (const std::uint64_t high = block & 0x8080808080808080ULL; high != 0)
+            return i + static_cast<size_t>(std::endian::native == std::endian::little
+                                               ? std::countr_zero(high)
+                                               : std::countl_zero(high)) /
+                           8;
+    }
+    while (i < size && bytes[i] < 0x80)
+        ++i;
+    return i;
 }
 } // namespace
 
@@ -48,13 +71,34 @@ std::string EncodeUtf8(const std::wstring& text)
 
 bool DecodeUtf8(const std::string& bytes, std::wstring& text)
 {
-    text.clear();
-    std::wstring out;
-    out.reserve(bytes.size());
-    const size_t size = bytes.size();
+    return DecodeUtf8(bytes.data(), bytes.size(), text);
+}
+
+bool DecodeUtf8(const char* bytes, size_t size, std::wstring& text)
+{
+    // No UTF-8 text has more characters than bytes: the characters are written straight
+    // into the text, which is cut to its length at the end.
+    text.resize(size);
+    wchar_t* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
     for (size_t i = 0; i < size;)
     {
-        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        // Runs of plain ASCII, the bulk of most texts, are found eight bytes at a time
+        // and widened in one simple loop.
+        const size_t run = AsciiRunEnd(in, i, size);
+        for (; i < run; ++i)
+            *out++ = static_cast<wchar_t>(in[i]);
+        if (i >= size)
+            break;
+        const unsigned char lead = in[i];
+        // Two bytes from C2 on stand for U+0080 to U+07FF, the umlauts among them, and are
+        // never overlong.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && IsContinuation(in[i + 1]))
+        {
+            *out++ = static_cast<wchar_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
+            i += 2;
+            continue;
+        }
         int extra = 0;
         char32_t c = 0;
         char32_t minimum = 0;
@@ -82,19 +126,26 @@ bool DecodeUtf8(const std::string& bytes, std::wstring& text)
         }
         else
         {
+            text.clear();
             return false;
         }
         for (int k = 1; k <= extra; ++k)
         {
-            if (i + k >= size || !IsContinuation(static_cast<unsigned char>(bytes[i + k])))
+            if (i + k >= size || !IsContinuation(in[i + k]))
+            {
+                text.clear();
                 return false;
-            c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+            }
+            c = (c << 6) | (in[i + k] & 0x3F);
         }
         if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        {
+            text.clear();
             return false;
-        out += static_cast<wchar_t>(c);
+        }
+        *out++ = static_cast<wchar_t>(c);
         i += static_cast<size_t>(extra) + 1;
     }
-    text = std::move(out);
+    text.resize(static_cast<size_t>(out - text.data()));
     return true;
 }

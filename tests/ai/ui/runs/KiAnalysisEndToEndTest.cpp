@@ -10,6 +10,7 @@
 #include "ai/ui/AiRunsRegistration.h"
 #include "ai/ui/KiPreviewDialog.h"
 #include "foundation/system/files/Filename.h"
+#include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/MessageBox.h"
 #include "shell/AiCommands.h"
 #include "shell/MarkedRecord.h"
@@ -163,6 +164,72 @@ TEST_F(KiAnalysisEndToEndTest, AGroupRunKeepsItsAnswerFileWhenThePreviewIsCancel
     // Written with CR LF line ends, read back line by line.
     EXPECT_EQ(written, L"Neu\r\nNeu_Name\r\n01.01.2020\r\nText");
     EXPECT_EQ(m_Results.Made(), 1);
+}
+
+TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmericanLocaleToo)
+{
+    ScopedLocaleOverride american(L"en-US");
+    m_Server.Script(JsonReply(200,
+                              R"({"response":"Beschreibung: Miete\nDateiname: Miete\nDatum: 01.02.2024\n)"
+                              R"(Zusammenfassung: Miete Februar"})"));
+    CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
+    pDocument->SetWurdeMitTexterkennungBearbeitet(1);
+    CScratchFolder::Write(PathInFolder("B000001.txt"), "Mietvertrag");
+    ScopedReportingFrame frame;
+    SetMarkedRecord(pDocument);
+    ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 1); });
+    const auto started = std::chrono::steady_clock::now();
+    GetAiCommands().AnalyseDocument(pDocument);
+    ASSERT_TRUE(PumpUntilHandled(started));
+    EXPECT_EQ(m_nPreviews, 1);
+    EXPECT_EQ(pDocument->GetDatum(), COleDateTime(2024, 2, 1, 0, 0, 0));
+    EXPECT_EQ(pDocument->GetDatumsangabe(), 1);
+}
+
+// A reply that breaks off or is too large reaches the main window as a failure: its
+// message in the error box and nothing of it in the record.
+TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
+{
+    const std::string whole =
+        R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024"})";
+    FakeReply cut = JsonReply(200, whole);
+    cut.cutAfter = 30;
+    FakeReply flood = JsonReply(200, R"({"response":")" + std::string(OllamaMaxBodyBytes, 'A') + "\"}");
+    const std::pair<FakeReply, const wchar_t*> cases[] = {
+        {cut, L"Die Antwort des KI-Servers ist unvollständig."},
+        {flood, L"Die Antwort des KI-Servers ist zu groß."},
+    };
+    CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
+    pDocument->SetWurdeMitTexterkennungBearbeitet(1);
+    CScratchFolder::Write(PathInFolder("B000001.txt"), "Arztrechnung");
+    const int datumsangabe = pDocument->GetDatumsangabe();
+    const CString kommentar = pDocument->GetKommentar();
+    m_Document->SetModifiedFlag(FALSE);
+    ScopedReportingFrame frame;
+    SetMarkedRecord(pDocument);
+    ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 1); });
+    for (const auto& [reply, message] : cases)
+    {
+        m_Server.Script(reply);
+        ScopedMessageBoxScript boxes;
+        const int freedBefore = m_Results.Freed();
+        const auto started = std::chrono::steady_clock::now();
+        GetAiCommands().AnalyseDocument(pDocument);
+        while (m_Results.Freed() == freedBefore &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u) << CString(message).GetString();
+        EXPECT_NE(boxes.Shown()[0].Find(message), -1) << boxes.Shown()[0].GetString();
+        EXPECT_EQ(frame->Reports().GetMessageText(), L"KI-Analyse fehlgeschlagen.");
+    }
+    EXPECT_EQ(m_nPreviews, 0);
+    EXPECT_EQ(pDocument->GetBezeichnung(), L"Scan");
+    EXPECT_EQ(pDocument->GetDatumsangabe(), datumsangabe);
+    EXPECT_EQ(pDocument->GetKommentar(), kommentar);
+    EXPECT_FALSE(m_Document->IsModified());
 }
 
 TEST_F(KiAnalysisEndToEndTest, ACancelledPreviewChangesNothing)

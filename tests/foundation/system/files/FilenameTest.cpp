@@ -189,6 +189,16 @@ TEST_F(FilenameTest, CopyAndMoveAnswerTheirSuccess)
     EXPECT_EQ(missing, File("fehlt.txt"));
 }
 
+TEST_F(FilenameTest, ACopyOntoAnExistingFolderFailsAndLeavesTheFolderAlone)
+{
+    CScratchFolder::Write(folder / "a.txt", "Inhalt");
+    std::filesystem::create_directories(folder / "Ziel");
+    EXPECT_FALSE(File("a.txt").CopyTo(File("Ziel")));
+    EXPECT_FALSE(File("Ziel").CopyFrom(File("a.txt")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Ziel"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "Ziel"));
+}
+
 TEST_F(FilenameTest, DeleteAnswersWhetherTheFileIsGoneOrQueued)
 {
     CScratchFolder::Write(folder / "frei.txt", "x");

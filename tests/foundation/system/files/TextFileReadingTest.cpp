@@ -17,6 +17,10 @@ TEST_F(TextFileReading, ReadTextFileDetectsTheEncodingAndEndsLinesWithLf)
         {"\xC3\xA4\x80", L"Ã¤€"},
         {"a\r\nb\r\n", L"a\nb\n"},
         {"a\n\rb\rc", L"a\nb\nc"},
+        // The three rules one after the other: CR LF, then LF CR, then each CR.
+        {"\r\r\n\n\r\n\ra\r", L"\n\n\n\na\n"},
+        {"\n\r\n\r", L"\n\n"},
+        {"\r\n\r", L"\n"},
         {std::string("\xFF\xFE"
                      "a\0\r\0\n\0\x34\xD8\x1E\xDD"
                      "x",
@@ -37,6 +41,8 @@ TEST_F(TextFileReading, ReadTextFileLeavesTheTextAloneWhenItCannotRead)
 {
     CString text = L"vorher";
     EXPECT_FALSE(ReadTextFile(At("fehlt.txt"), text));
+    std::filesystem::create_directory(Native("ordner.txt"));
+    EXPECT_FALSE(ReadTextFile(At("ordner.txt"), text));
     Write("datei.txt", "neu");
     CFile held;
     ASSERT_TRUE(held.Open(At("datei.txt"), CFile::modeRead | CFile::shareDenyWrite));

@@ -1,8 +1,11 @@
 #include "FakeTime.h"
 
+#include "platform/OleDateTime.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 TEST(UiThread, NoThreadCountsBeforeTheRecordIsSet)
@@ -54,4 +57,19 @@ TEST(Clock, SystemTickMovesForwardInMilliseconds)
     EXPECT_GE(now.year, 2024);
     EXPECT_GE(now.month, 1);
     EXPECT_LE(now.month, 12);
+}
+
+TEST(Clock, EveryDatesNowIsTheInstalledClocksTime)
+{
+    {
+        CFakeClock clock;
+        clock.SetLocalNow({2024, 3, 1, 12, 30, 15, 250});
+        EXPECT_EQ(COleDateTime::GetCurrentTime(), COleDateTime(2024, 3, 1, 12, 30, 15));
+        clock.SetLocalNow({0, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(COleDateTime::GetCurrentTime().GetStatus(), COleDateTime::invalid);
+    }
+    // The system's clock again, once the test's is gone.
+    const COleDateTime before(std::time(nullptr));
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    EXPECT_TRUE(before <= now && now <= COleDateTime(std::time(nullptr)));
 }

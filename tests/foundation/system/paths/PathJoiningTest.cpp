@@ -40,6 +40,8 @@ TEST(LexicallyNormalPath, KeepsAFolderEndAndDropsParentStepsAboveTheRoot)
         {L"", L""},           {L".", L"."},         {L"a/.", L"a/"},          {L"a/b/..", L"a/"},
         {L"../a/..", L".."},  {L"a/../../", L".."}, {L"/..", L"/"},           {L"//a\\\\b", L"/a/b"},
         {L"./a/./b", L"a/b"}, {L"a/..", L"."},      {L"/a/b/../../..", L"/"}, {L"..\\x", L"../x"},
+        {L"/", L"/"},         {L"a//", L"a/"},      {L"/a/b/", L"/a/b/"},     {L".a/..b/...", L".a/..b/..."},
+        {L"a/b/.", L"a/b/"},  {L"/x/..", L"/"},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(LexicallyNormalPath(path), CString(expected)) << path;

@@ -83,7 +83,19 @@ TEST(PathParts, ExtensionAndTitleReplacement)
     EXPECT_EQ(ReplaceExtension(L"/a/.txt", L"pdf"), CString(L"/a/.pdf"));
     EXPECT_EQ(ReplaceExtension(L"", L"pdf"), CString());
     EXPECT_EQ(ReplaceExtension(L"/a/b.txt", L"p.d.f"), CString(L"/a/b.pdf"));
-    EXPECT_EQ(PathWithExtension(L"/a/b.txt", L".pdf"), CString(L"/a/b..pdf"));
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> withExtension[] = {
+        {L"/a/b.txt", L".pdf", L"/a/b..pdf"},
+        {L"/a/b.txt", L"txt", L"/a/b.txt"},
+        {L"/a.b/c", L"pdf", L"/a.b/c.pdf"},
+        {L"/a/.txt", L"pdf", L"/a/.pdf"},
+        {L"/a/b.", L"TXT", L"/a/b.TXT"},
+        {L"x\\y.z\\w.tif", L"txt", L"x\\y.z\\w.txt"},
+        {L"", L"pdf", L".pdf"},
+        {L"name", L"ki", L"name.ki"},
+        {L"a.tar.gz", L"txt", L"a.tar.txt"},
+    };
+    for (const auto& [path, extension, expected] : withExtension)
+        EXPECT_EQ(PathWithExtension(path, extension), CString(expected)) << path << L" " << extension;
     EXPECT_EQ(ReplaceFileTitle(L"/a/b.txt", L"c"), CString(L"/a/c.txt"));
     EXPECT_EQ(ReplaceFileTitle(L"/a/b.txt", L""), CString());
     EXPECT_EQ(GetTitleOfPath(L""), CString());

@@ -44,6 +44,20 @@ TEST_F(PathQueries, FileExistsFindsFilesFoldersAndWildcards)
     EXPECT_FALSE(PathExists(At("*.txt")));
 }
 
+TEST_F(PathQueries, PatternCharactersInAFoldersNameAreTakenAsThemselves)
+{
+    // Only "Akte1" holds the file; the folders named with pattern characters do not.
+    MakeFolder("Akte1");
+    Write("Akte1/a.ki", "x");
+    for (const char* folder : {"Akte?", "Akte*", "Akte[1]", "Akte[0-9]"})
+    {
+        MakeFolder(folder);
+        EXPECT_FALSE(FileExists(At(std::string(folder) + "/a.ki"))) << folder;
+        Write(std::string(folder) + "/a.ki", "x");
+        EXPECT_TRUE(FileExists(At(std::string(folder) + "/a.ki"))) << folder;
+    }
+}
+
 TEST_F(PathQueries, ReadingNeedsAFileThatNobodyHoldsExclusively)
 {
     Write("datei.txt", "x");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 TEST(CaseConversion, ToUpperCases)
 {
     for (const CaseMappingCase& c : ToUpperCases())
@@ -56,4 +58,44 @@ TEST(CaseConversion, MapsUmlautsWhateverTheProcessLocale)
     CString text = L"äöü";
     ToUpper(text);
     EXPECT_EQ(text, CString(L"ÄÖÜ"));
+}
+
+// The comparison in place must answer as a search in a ToUpper copy would.
+TEST(CaseConversion, UpperCasedContainsAnswersAsTheUpperCasedCopyWould)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* part;
+        bool expected;
+    };
+    const Case cases[] = {
+        {L"", L"", true},
+        {L"abc", L"", true},
+        {L"", L"A", false},
+        {L"ab", L"ABC", false},
+        {L"müllgebühren", L"MÜLLGEBÜHREN", true},
+        {L"Müllgebühren", L"müllgebühren", false}, // the part is given upper-cased
+        {L"Straße", L"STRAßE", true},
+        {L"Straße", L"STRASSE", false},
+        {L"Ärzte", L"ARZTE", false},
+        {L"heizöl", L"ÖL", true},     // at the end
+        {L"öl und gas", L"ÖL", true}, // at the start
+        {L"aaaaab", L"AAAB", true},   // overlapping beginnings
+        {L"abab abac", L"ABAC", true},
+        {L"abab abad", L"ABAC", false},
+        // "A" and "Ł" share a slot of the move table; the smaller move must win.
+        {L"xA\u0141b", L"A\u0141B", true},
+        {L"xa\u0142b", L"A\u0141B", true},
+        {L"straßenbahn москва", L"МОСКВА", true},
+        {L"\U00010428x", L"\U00010400X", true},
+    };
+    for (const Case& c : cases)
+    {
+        CString copy = c.text;
+        ToUpper(copy);
+        EXPECT_EQ(copy.Find(c.part) >= 0, c.expected) << ToUTF8(c.text) << " / " << ToUTF8(c.part);
+        EXPECT_EQ(UpperCasedContains(c.text, std::wcslen(c.text), c.part, std::wcslen(c.part)), c.expected)
+            << ToUTF8(c.text) << " / " << ToUTF8(c.part);
+    }
 }

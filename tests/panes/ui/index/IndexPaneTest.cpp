@@ -285,6 +285,7 @@ TEST_F(IndexPaneTest, SelectingAKeywordListsItsDocumentsInWalkOrderAndShowsTheFi
     EXPECT_EQ(Documents().GetItemText(0, 2).utf8_string().rfind(post, 0), 0U)
         << Documents().GetItemText(0, 2);
     EXPECT_TRUE(Documents().GetItemText(0, 3).empty());
+    EXPECT_TRUE(Documents().GetItemText(0, 4).empty()) << "the directory's size";
     EXPECT_EQ(recorder.changed, std::vector<CTreeEntry*>{m_pStrom});
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -155,6 +157,23 @@ TEST_F(ScanStatusDialogTest, OpensWithItsSixControlsAboveTheMinimumSize)
     EXPECT_FALSE(m_pDialog->IsShown());
     m_pDialog->ShowWithoutActivating();
     EXPECT_TRUE(m_pDialog->IsShown());
+}
+
+TEST_F(ScanStatusDialogTest, FloatsAsAToolWindowOverItsOwnerOnly)
+{
+    EXPECT_TRUE(m_pDialog->HasFlag(wxFRAME_TOOL_WINDOW));
+    EXPECT_TRUE(m_pDialog->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+    EXPECT_FALSE(m_pDialog->HasFlag(wxSTAY_ON_TOP)) << "that would keep it above every window of the desktop";
+    // What the window manager is told: a utility window that belongs to the main window.
+    using TransientFor = void* (*)(void* window);
+    using TypeHint = int (*)(void* window);
+    auto transientFor = reinterpret_cast<TransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_get_transient_for"));
+    auto typeHint = reinterpret_cast<TypeHint>(dlsym(RTLD_DEFAULT, "gtk_window_get_type_hint"));
+    ASSERT_NE(transientFor, nullptr);
+    ASSERT_NE(typeHint, nullptr);
+    EXPECT_EQ(transientFor(m_pDialog->GetHandle()), static_cast<void*>(m_pFrame->GetHandle()));
+    const int utilityHint = 5; // GDK_WINDOW_TYPE_HINT_UTILITY
+    EXPECT_EQ(typeHint(m_pDialog->GetHandle()), utilityHint);
 }
 
 TEST_F(ScanStatusDialogTest, TheModeSwitchAndTheButtonSendTheMainWindowsCommands)

@@ -5,6 +5,7 @@
 #include "../../../folders/ui/DialogTestSupport.h"
 
 #include "documents/DocumentServices.h"
+#include "foundation/system/paths/ShellFolders.h"
 #include "documents/Dokumentendatei.h"
 #include "foundation/system/paths/ShellFolders.h"
 #include "folders/Ordner.h"
@@ -15,6 +16,7 @@
 #include "project/ORVA_Dokument.h"
 #include "project/Verzeichnis.h"
 #include "shell/AiCommands.h"
+#include "shell/HelpTopic.h"
 #include "shell/MainOp.h"
 #include "shell/MarkedRecord.h"
 #include "shell/commands/MainCommandTable.h"
@@ -285,6 +287,32 @@ TEST_F(MainMenuCommands, NextKeywordWithoutASearchListSaysSoAndLeavesReconciling
     EXPECT_TRUE(g_MainOp.RefillReconcileSwitch);
 }
 
+// F1 where no help file is installed: the desktop's browser gets the help address of
+// the form activated last, through a recording "xdg-open" first on PATH.
+TEST_F(MainMenuCommands, HelpWithoutAHelpFileOpensTheHelpAddressInTheBrowser)
+{
+    const std::filesystem::path bin = std::filesystem::path(GetAppDataFolder().GetString()).parent_path() / "bin";
+    const std::filesystem::path calls = bin.parent_path() / "xdg-open-calls.txt";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << calls.string() << ".tmp\"\n"
+                                    << "mv \"" << calls.string() << ".tmp\" \"" << calls.string() << "\"\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    Start({});
+    ASSERT_FALSE(std::filesystem::exists(ToUTF8(g_Options.GetHelpFilePath())));
+    SetHelpTopic(L"FormCOrdner.htm");
+    ScopedMessageBoxScript boxes;
+    SendMenu(6013);
+    EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(calls); }));
+    std::ifstream recorded(calls);
+    std::string argument;
+    std::getline(recorded, argument);
+    EXPECT_EQ(argument, ToUTF8(g_Options.GetHelpFilePath() + L"::/FormCOrdner.htm"));
+    EXPECT_TRUE(boxes.Shown().empty());
+    setenv("PATH", path.c_str(), 1);
+}
+
 TEST_F(MainMenuCommands, PrinterSetUpWithoutPrinterSaysSo)
 {
     Start({});
@@ -312,13 +340,49 @@ TEST_F(MainMenuCommands, ArrangingMovesAFloatingPaneToTheBottomAndLeavesALeftOne
     EXPECT_EQ(manager.GetPane(wxT("Pane-1564")).dock_direction, wxAUI_DOCK_LEFT);
 }
 
+// The state a command's rule checks reaches its item of the menu bar: the pane toggles,
+// the scan modes, the designs and "nur aktuelle Ordner anzeigen" show check marks.
+TEST_F(MainMenuCommands, TheMenuItemsShowTheChecksOfTheirRules)
+{
+    Start({});
+    wxMenuBar* pBar = Frame()->GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    auto checked = [&](int id)
+    {
+        for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+            pBar->GetMenu(i)->UpdateUI(Frame());
+        wxMenuItem* pItem = pBar->FindItem(id);
+        EXPECT_TRUE(pItem != nullptr && pItem->IsCheckable()) << id;
+        return pItem != nullptr && pItem->IsChecked();
+    };
+    // The preview waits as a tab behind the viewer at the first start: open, so checked.
+    EXPECT_TRUE(checked(6029));
+    SendMenu(6029);
+    EXPECT_FALSE(checked(6029));
+    SendMenu(6029);
+    EXPECT_TRUE(checked(6029));
+    EXPECT_TRUE(checked(6036)) << "the light design is the first start's look";
+    EXPECT_FALSE(checked(6065));
+    SendMenu(6065);
+    EXPECT_TRUE(checked(6065));
+    EXPECT_FALSE(checked(6036));
+    const bool connected = checked(6000);
+    EXPECT_NE(checked(6007), connected) << "one of the two scan modes";
+    EXPECT_EQ(checked(6053), g_Options.Getnur_aktuelle_Ordner_anzeigen() != 0);
+    // An item whose rule checks nothing has no check mark to show.
+    EXPECT_FALSE(pBar->FindItem(6038)->IsCheckable());
+}
+
 TEST_F(MainMenuCommands, APaneToggleShowsAHiddenPaneAndHidesAShownOneAndItsRuleFollows)
 {
     Start({});
-    const bool shownAtStart = Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown();
-    for (bool expected : {!shownAtStart, shownAtStart})
+    // Open at the first start, as a tab behind the viewer.
+    const bool openAtStart = Frame()->IsPaneOpen(1546);
+    for (bool expected : {!openAtStart, openAtStart})
     {
         SendMenu(6029);
+        EXPECT_EQ(Frame()->IsPaneOpen(1546), expected);
+        // A pane the toggle opens comes to the front of its group.
         EXPECT_EQ(Frame()->GetDockingManager().GetPane(wxT("Pane-1546")).IsShown(), expected);
         const CommandState state = Frame()->GetCommandState();
         EXPECT_EQ(EvaluateCommandRule(*FindMainCommand(6029), state).Checked, expected);

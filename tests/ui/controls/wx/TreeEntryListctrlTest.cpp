@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -249,4 +254,117 @@ TEST_F(TreeEntryListctrlTest, AfterDestructionNoNoticeReachesTheList)
     EXPECT_FALSE(isSubscribed());
     ASSERT_TRUE(m_pRoot->AddFolder(L"Akten")->Delete());
     FireDocumentClosed(&m_document);
+}
+
+namespace
+{
+// The objects of the teardown test that still live; a handler called on one that is not
+// among them is called on a dead object.
+std::set<const void*>& Living()
+{
+    static std::set<const void*> living;
+    return living;
+}
+int g_nCallsIntoGone = 0;
+
+void CountIfGone(const void* pObject, wxEvent& event)
+{
+    if (Living().count(pObject) == 0)
+        ++g_nCallsIntoGone;
+    event.Skip();
+}
+
+const wxEventTypeTag<wxListEvent> RowReports[] = {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED,
+                                                  wxEVT_LIST_ITEM_FOCUSED, wxEVT_LIST_DELETE_ITEM,
+                                                  wxEVT_LIST_DELETE_ALL_ITEMS};
+
+// A list derived as the panes derive theirs, with a handler of its own for its rows.
+class CListWithItsOwnHandler : public CTreeEntryListctrl
+{
+public:
+    CListWithItsOwnHandler() { Living().insert(this); }
+    ~CListWithItsOwnHandler() override { Living().erase(this); }
+    bool Create(wxWindow* pParent)
+    {
+        if (!CTreeEntryListctrl::Create(pParent, wxID_ANY, wxPoint(0, 0), wxSize(300, 200), wxLC_SINGLE_SEL))
+            return false;
+        for (const auto& type : RowReports)
+            Bind(type, &CListWithItsOwnHandler::OnRowReport, this);
+        return true;
+    }
+
+private:
+    void OnRowReport(wxListEvent& event) { CountIfGone(this, event); }
+};
+
+// A pane that binds its own handler on its list and listens to the list's signal.
+class CPaneWithAList : public wxPanel, public ISignalHandler
+{
+public:
+    explicit CPaneWithAList(wxWindow* pParent) : wxPanel(pParent, wxID_ANY)
+    {
+        Living().insert(this);
+        m_pList = new CListWithItsOwnHandler; // a child of the pane once made
+        EXPECT_TRUE(m_pList->Create(this));
+        m_pList->InsertColumn(0, wxT("Name"));
+        for (const wxChar* text : {wxT("Brief"), wxT("Rechnung"), wxT("Vertrag")})
+            m_pList->InsertItem(m_pList->GetItemCount(), text);
+        for (const auto& type : RowReports)
+            m_pList->Bind(type, [this](wxListEvent& event) { CountIfGone(this, event); });
+        m_pList->m_SignalItemChanged.Connect(&m_Slot);
+        m_Slot.SetHandler(this);
+        m_Slot.AddSignal(&m_pList->m_SignalItemChanged);
+        m_pList->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    }
+    ~CPaneWithAList() override { Living().erase(this); }
+    void OnSignal(CSlot*, CSignalParameter*) override
+    {
+        if (Living().count(this) == 0)
+            ++g_nCallsIntoGone;
+    }
+
+    CListWithItsOwnHandler* m_pList = nullptr;
+
+private:
+    CSlot m_Slot;
+};
+} // namespace
+
+// However a list with a selected row is taken apart, no handler of the list, of a list
+// derived from it or of its pane is called on an object already gone.
+TEST(TreeEntryListctrlTeardown, NoRowReportReachesAHandlerThatIsGone)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(wxFrame*, CPaneWithAList*)> tearDown;
+    };
+    const Case cases[] = {
+        {"the frame destroyed", [](wxFrame* pFrame, CPaneWithAList*) { pFrame->Destroy(); }},
+        {"the pane destroyed", [](wxFrame*, CPaneWithAList* pPane) { pPane->Destroy(); }},
+        {"the pane deleted", [](wxFrame*, CPaneWithAList* pPane) { delete pPane; }},
+        {"the list destroyed", [](wxFrame*, CPaneWithAList* pPane) { pPane->m_pList->Destroy(); }},
+        {"the list deleted", [](wxFrame*, CPaneWithAList* pPane) { delete pPane->m_pList; }},
+    };
+    for (const Case& c : cases)
+    {
+        g_nCallsIntoGone = 0;
+        auto* pFrame = new wxFrame(MainWindow(), wxID_ANY, wxT("Liste"), wxPoint(0, 0), wxSize(400, 300));
+        auto* pPane = new CPaneWithAList(pFrame); // a child of the frame
+        pFrame->Show();
+        wxTheApp->Yield(true);
+        wxWeakRef<wxFrame> pWatched(pFrame);
+        c.tearDown(pFrame, pPane);
+        if (pWatched.get() != nullptr)
+            pFrame->Destroy();
+        for (int i = 0; i < 100 && pWatched.get() != nullptr; ++i)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        EXPECT_EQ(pWatched.get(), nullptr) << c.name;
+        EXPECT_EQ(g_nCallsIntoGone, 0) << c.name;
+        EXPECT_TRUE(Living().empty()) << c.name;
+    }
 }

@@ -1,0 +1,3 @@
+#include "shell/DeletionCheckSwitch.h"
+
+bool DeletionCheckSwitch = false;

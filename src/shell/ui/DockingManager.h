@@ -1,0 +1,12 @@
+#pragma once
+// The main window's docking manager: the toolkit's own, with the part under a point
+// open to the window, which draws and hits the tabs of pane groups in the captions.
+
+#include <wx/aui/framemanager.h>
+
+class CDockingManager : public wxAuiManager
+{
+public:
+    // The caption, button, sash or pane under the point of the managed window; null for none.
+    wxAuiDockUIPart* PartAt(const wxPoint& point) { return HitTest(point.x, point.y); }
+};

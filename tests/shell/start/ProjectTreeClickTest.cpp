@@ -1,0 +1,54 @@
+// A click on an entry of an opened project's tree: the form beside it shows the entry.
+
+#include "StartFixture.h"
+
+#include "project/ORVA_Dokument.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ui/MainFrame.h"
+#include "shell/ui/ProjectChildFrame.h"
+
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include <typeinfo>
+
+namespace
+{
+std::string FormClassOf(CMDIChildProjectTreeWithFormular* pChild)
+{
+    wxWindow* pForm = pChild->GetFormWindow();
+    return pForm != nullptr ? typeid(*pForm).name() : std::string();
+}
+
+TEST_F(ProgramStart, TheFirstClickOnATreeEntryShowsItsForm)
+{
+    Start({CopyFixtureProject(L"project_two_archives.orp")});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CMDIChildProjectTreeWithFormular* pChild = Frame()->GetActiveProjectChild();
+    ASSERT_NE(pChild, nullptr);
+    auto* pTree = dynamic_cast<wxTreeCtrl*>(pChild->GetTreeWindow());
+    ASSERT_NE(pTree, nullptr);
+    PumpFor(300);
+    const std::string projectForm = FormClassOf(pChild);
+    EXPECT_NE(projectForm.find("Projekt"), std::string::npos) << projectForm;
+    // The project's entry stands below the tree's hidden root.
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId project = pTree->GetFirstChild(pTree->GetRootItem(), cookie);
+    ASSERT_TRUE(project.IsOk());
+    pTree->Expand(project);
+    PumpFor(200);
+    const wxTreeItemId archive = pTree->GetFirstChild(project, cookie);
+    ASSERT_TRUE(archive.IsOk());
+    wxRect item;
+    ASSERT_TRUE(pTree->GetBoundingRect(archive, item, true));
+    // The user's click, on the entry's text.
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(pTree->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2)));
+    PumpFor(100);
+    mouse.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return pTree->GetSelection() == archive; }));
+    PumpFor(200);
+    const std::string archiveForm = FormClassOf(pChild);
+    EXPECT_NE(archiveForm.find("Verzeichnis"), std::string::npos) << archiveForm;
+}
+} // namespace

@@ -1,0 +1,109 @@
+// What the viewer and the preview show along the program's own paths: after a start with
+// an empty profile the empty page beside the program, and nothing once the project of
+// the shown document is closed.
+#include "StartFixture.h"
+
+#include "documents/DocumentServices.h"
+#include "documents/Dokumentendatei.h"
+#include "foundation/system/processes/Exec.h"
+#include "model/RecordViewHints.h"
+#include "options/Options.h"
+#include "platform/MessageBox.h"
+#include "project/ORVA_Dokument.h"
+#include "project/Verzeichnis.h"
+#include "shell/ShellPanes.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ui/MainFrame.h"
+#include "shell/ui/ProjectChildFrame.h"
+#include "ui/dialogs/TransparentStatic.h"
+#include "viewer/ui/BitmapDisplay.h"
+#include "viewer/ui/Foto1.h"
+#include "viewer/ui/Preview.h"
+
+#include <wx/html/htmlwin.h>
+
+#include <filesystem>
+
+namespace
+{
+class ViewerAtStart : public ProgramStart
+{
+protected:
+    ViewerAtStart()
+    {
+        // The simple HTML window, whose text the test can read.
+        g_Options.SetMicrosoft_Webviewer_verwenden(0);
+        g_Options.SaveToRegistry();
+    }
+    ~ViewerAtStart() override
+    {
+        if (!m_bClosed)
+            Close();
+    }
+
+    static wxString PreviewText()
+    {
+        auto* pPreview = dynamic_cast<CPreview*>(GetShellPanes().GetPreview());
+        wxHtmlWindow* pHtml = pPreview != nullptr ? pPreview->GetBrowser().GetHtmlWindow() : nullptr;
+        return pHtml != nullptr ? pHtml->ToText() : wxString();
+    }
+};
+
+TEST_F(ViewerAtStart, AnEmptyProfileShowsTheEmptyPageAndNoInformationCard)
+{
+    Start({});
+    CFoto_1* pViewer = GetViewerPane();
+    ASSERT_NE(pViewer, nullptr);
+    const CString page = GetProgramFolder() + L"empty.pdf";
+    ASSERT_TRUE(PumpUntil([&] { return pViewer->GetCurrentFile() == page; }));
+    EXPECT_EQ(pViewer->GetMode(), CFoto_1::imageMode) << "the information card is a browser page";
+    EXPECT_TRUE(pViewer->GetDisplay()->HoldsImage());
+    EXPECT_EQ(pViewer->GetDisplay()->GetPageCount(), 1);
+    EXPECT_FALSE(pViewer->GetBrowser().GetActiveWindow()->IsShown());
+}
+
+TEST_F(ViewerAtStart, ClosingTheProjectOfTheShownDocumentEmptiesViewerAndPreview)
+{
+    Start({CopyFixtureProject(L"project_two_documents.orp")});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CDokumentendatei* pBrief = nullptr;
+    ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
+                           [&](CDokumentendatei* pDocument)
+                           {
+                               if (pDocument->GetBezeichnung() == L"Brief")
+                                   pBrief = pDocument;
+                               return pBrief == nullptr;
+                           });
+    ASSERT_NE(pBrief, nullptr);
+    // The archive's folder in the test's own temporary folder, with the document's file in
+    // it, so that the viewer shows its page.
+    auto* pArchive = DYNAMIC_DOWNCAST(CVerzeichnis, pBrief->GetParent());
+    ASSERT_NE(pArchive, nullptr);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "viewer-at-start";
+    std::filesystem::create_directories(folder);
+    pArchive->Set_Verzeichnis(FromUTF8(folder.string()));
+    const std::filesystem::path file(ToUTF8(pBrief->GetFilePath()));
+    ASSERT_EQ(file.parent_path(), folder) << "nothing is written outside the test's folder";
+    std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/image/three_pages_300dpi.tif", file,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    // The tree's first selection is its own; the user's comes after it.
+    MarkInViews(GetActiveProjectDocument()->GetRootEntry(), 1);
+    MarkInViews(pBrief, 1);
+    CFoto_1* pViewer = GetViewerPane();
+    ASSERT_TRUE(PumpUntil([&] { return pViewer->GetShownEntry() == pBrief; }));
+    EXPECT_TRUE(pViewer->GetDisplay()->HoldsImage());
+    EXPECT_NE(PreviewText().Find(wxT("Brief.tif")), wxNOT_FOUND) << PreviewText();
+
+    ScopedMessageBoxScript boxes({IDNO}); // the project is not saved
+    Frame()->GetActiveProjectChild()->Close();
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() == nullptr; }));
+    EXPECT_EQ(pViewer->GetShownEntry(), nullptr);
+    EXPECT_TRUE(pViewer->GetCurrentFile().IsEmpty());
+    EXPECT_FALSE(pViewer->GetDisplay()->HoldsImage());
+    EXPECT_TRUE(pViewer->GetDisplay()->GetFileName().IsEmpty()) << "no path drawn on the empty display";
+    EXPECT_EQ(pViewer->GetShownFileName(), CString(L"-"));
+    EXPECT_EQ(PreviewText().Find(wxT("Brief.tif")), wxNOT_FOUND) << PreviewText();
+    EXPECT_NE(PreviewText().Find(wxString(L"Keine Vorschau verfügbar")), wxNOT_FOUND) << PreviewText();
+}
+} // namespace
