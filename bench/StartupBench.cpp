@@ -1,0 +1,134 @@
+// Times the program's start up to the first idle of its event loop, with the main window
+// shown, beside a bare wxWidgets frame program started and ended the same way, in
+// alternating rounds (program, frame, program, frame ...), each on a virtual display of
+// its own (Xvfb) and each program start with an empty profile, as a first start. Prints
+// the median and range of the rounds' wall-clock ratios program / frame, the median
+// times, and the load average before and after. The started program and the frame lie
+// beside this bench (StartedProgram.cpp, BareFrame.cpp).
+// Run by hand: build/bench/startup [rounds]   (9 rounds unless given)
+
+#include "PeerRounds.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// A virtual display that picks a free number itself and says it once it accepts clients.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> words = {"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const bool started = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        char number[32] = {};
+        ssize_t got = 0;
+        if (started)
+            got = read(fds[0], number, sizeof(number) - 1);
+        close(fds[0]);
+        if (got > 0)
+            m_name = ":" + std::to_string(std::atoi(number));
+    }
+    ~VirtualDisplay()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::string& Name() const { return m_name; }
+
+private:
+    pid_t m_pid = 0;
+    std::string m_name;
+};
+
+// A home and XDG folders of their own, empty, for one start.
+void UseEmptyProfile(const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    for (const char* name : {"home", "config", "data", "cache"})
+        std::filesystem::create_directories(folder / name);
+    setenv("HOME", (folder / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+}
+
+double Median(std::vector<double> values)
+{
+    return SummariseRatios(std::move(values)).median;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = RoundsFromArguments(argc, argv, 9);
+    const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::string program = (here / "started_program").string();
+    const std::string frame = (here / "bare_frame").string();
+    const VirtualDisplay display;
+    if (display.Name().empty())
+    {
+        std::fprintf(stderr, "no virtual display (Xvfb)\n");
+        return 1;
+    }
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    // No accessibility bus on the virtual display; neither program waits for one.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("orva-startup-bench-" + std::to_string(::getpid()));
+    // Both once into the file system's cache before the first round.
+    UseEmptyProfile(profile);
+    const bool warm = TimePeerCommand({program}) > 0 && TimePeerCommand({frame}) > 0;
+
+    PrintLoadAverage("before");
+    std::vector<double> ratios;
+    std::vector<double> programTimes;
+    std::vector<double> frameTimes;
+    for (int round = 0; warm && round < rounds; ++round)
+    {
+        UseEmptyProfile(profile);
+        const double started = TimePeerCommand({program});
+        const double bare = TimePeerCommand({frame});
+        if (started <= 0 || bare <= 0)
+            break;
+        programTimes.push_back(started);
+        frameTimes.push_back(bare);
+        ratios.push_back(started / bare);
+    }
+    PrintLoadAverage("after");
+    std::filesystem::remove_all(profile);
+    if (ratios.size() != static_cast<size_t>(rounds))
+    {
+        std::fprintf(stderr, "a start failed\n");
+        return 1;
+    }
+    std::printf("start to first idle: program %.3f s, bare frame %.3f s (medians)\n", Median(programTimes),
+                Median(frameTimes));
+    PrintRatio("program / bare frame", ratios);
+    return 0;
+}
