@@ -12,17 +12,20 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
-// A virtual display that picks a free number itself and says it once it accepts clients.
+// A virtual display that says its number once it accepts clients. The number is asked for
+// from far above the ones the test runs pick, whose servers take over a number whose lock
+// names a process they cannot see.
 class VirtualDisplay
 {
 public:
-    VirtualDisplay()
+    explicit VirtualDisplay(int number)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -32,7 +35,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> words = {"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"};
+        std::vector<std::string> words = {"Xvfb",   ":" + std::to_string(number), "-displayfd", "3", "-screen", "0",
+                                          "1920x1200x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& word : words)
             argv.push_back(word.data());
@@ -40,13 +44,13 @@ public:
         const bool started = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
-        char number[32] = {};
+        char said[32] = {};
         ssize_t got = 0;
         if (started)
-            got = read(fds[0], number, sizeof(number) - 1);
+            got = read(fds[0], said, sizeof(said) - 1);
         close(fds[0]);
         if (got > 0)
-            m_name = ":" + std::to_string(std::atoi(number));
+            m_name = ":" + std::to_string(std::atoi(said));
     }
     ~VirtualDisplay()
     {
@@ -89,21 +93,24 @@ int main(int argc, char** argv)
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
     const std::string program = (here / "started_program").string();
     const std::string frame = (here / "bare_frame").string();
-    const VirtualDisplay display;
-    if (display.Name().empty())
-    {
-        std::fprintf(stderr, "no virtual display (Xvfb)\n");
-        return 1;
-    }
-    setenv("DISPLAY", display.Name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     // No accessibility bus on the virtual display; neither program waits for one.
     setenv("NO_AT_BRIDGE", "1", 1);
     const std::filesystem::path profile =
         std::filesystem::temp_directory_path() / ("orva-startup-bench-" + std::to_string(::getpid()));
-    // Both once into the file system's cache before the first round.
-    UseEmptyProfile(profile);
-    const bool warm = TimePeerCommand({program}) > 0 && TimePeerCommand({frame}) > 0;
+    // Both once into the file system's cache before the first round, on a display that
+    // another server did not take over meanwhile; else on the next one.
+    std::unique_ptr<VirtualDisplay> display;
+    bool warm = false;
+    for (int attempt = 0; attempt < 5 && !warm; ++attempt)
+    {
+        display = std::make_unique<VirtualDisplay>(600 + (::getpid() + 97 * attempt) % 400);
+        setenv("DISPLAY", display->Name().c_str(), 1);
+        UseEmptyProfile(profile);
+        warm = !display->Name().empty() && TimePeerCommand({program}) > 0 && TimePeerCommand({frame}) > 0;
+    }
+    if (!warm)
+        std::fprintf(stderr, "no virtual display (Xvfb) on which both start\n");
 
     PrintLoadAverage("before");
     std::vector<double> ratios;
@@ -115,7 +122,10 @@ int main(int argc, char** argv)
         const double started = TimePeerCommand({program});
         const double bare = TimePeerCommand({frame});
         if (started <= 0 || bare <= 0)
+        {
+            std::fprintf(stderr, "round %d: %s did not start\n", round + 1, started <= 0 ? "the program" : "the frame");
             break;
+        }
         programTimes.push_back(started);
         frameTimes.push_back(bare);
         ratios.push_back(started / bare);
@@ -123,10 +133,7 @@ int main(int argc, char** argv)
     PrintLoadAverage("after");
     std::filesystem::remove_all(profile);
     if (ratios.size() != static_cast<size_t>(rounds))
-    {
-        std::fprintf(stderr, "a start failed\n");
         return 1;
-    }
     std::printf("start to first idle: program %.3f s, bare frame %.3f s (medians)\n", Median(programTimes),
                 Median(frameTimes));
     PrintRatio("program / bare frame", ratios);

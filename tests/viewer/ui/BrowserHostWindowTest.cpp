@@ -50,9 +50,12 @@ protected:
 
 TEST_F(BrowserHostTest, NoWebViewerInAnyCaseChoosesTheHtmlWindow)
 {
-    SetProgramCommandLine(std::vector<CString>{L"/home/u/Akten", L"/noWebViewer"});
-    ForgetWebViewAvailability();
-    EXPECT_FALSE(IsWebView2Available());
+    for (const wchar_t* word : {L"/noWebViewer", L"-NOWEBVIEWER", L"nowebviewer"})
+    {
+        SetProgramCommandLine(std::vector<CString>{L"/home/u/Akten", word});
+        ForgetWebViewAvailability();
+        EXPECT_FALSE(IsWebView2Available()) << ToUTF8(word);
+    }
     CAlternateBrowser browser;
     EXPECT_EQ(browser.Create(pFrame, 1012), 1);
     EXPECT_EQ(browser.GetMode(), 1);
