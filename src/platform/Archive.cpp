@@ -927,6 +927,8 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     m_loadArray.push_back({nullptr, pOb, m_nReading});
     if (m_bIndexByPointer)
         m_loadMap.Insert(pOb, static_cast<DWORD>(index));
+    if (pOb == m_pLastOwned)
+        m_pLastOwned = nullptr; // the address of an object deleted meanwhile: it names this one now
     ++m_nMapCount;
 
     const UINT nSchemaSave = m_nObjectSchema;

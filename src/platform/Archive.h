@@ -109,6 +109,11 @@ public:
     // archive is destroyed or closed, and goes then with every object made while reading
     // it that no owner took (an array's elements); any other goes at once.
     void DeleteWhenDone(CObject* pOb);
+    // An object the reader emptied and no longer needs, an array whose records went to
+    // another: when everything this archive made while reading it has an owner, it goes
+    // at once, and a later reference to it is refused as one to an object the archive
+    // deleted; otherwise it goes as DeleteWhenDone says.
+    void DeleteEmptied(CObject* pOb);
 
     DWORD_PTR ReadCount();
     void WriteCount(DWORD_PTR dwCount);
@@ -233,6 +238,10 @@ private:
     std::vector<LoadedEntry> m_loadArray; // index -> class or object
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
+    // The object ReadOwnedObject answered last and its entry: asked for right after, by
+    // TakeElements and the deleting, mostly when objects made later fill the table's end.
+    const CObject* m_pLastOwned = nullptr;
+    DWORD m_nLastOwned = 0;
     DWORD m_nReading = 0;                                       // the object being read; 0: none
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;

@@ -18,6 +18,8 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
     }
     const DWORD index = ReadNewEntry(pClassRef, nSchema);
     m_loadArray[index].owner = Owner::taken;
+    m_pLastOwned = m_loadArray[index].pObject;
+    m_nLastOwned = index;
     return m_loadArray[index].pObject;
 }
 
@@ -29,6 +31,9 @@ DWORD CArchive::LoadedIndexOf(const CObject* pOb)
     // it), which needs no table: no later entry can hold its address.
     if (m_loadArray.size() > 1 && m_loadArray.back().pObject == pOb)
         return static_cast<DWORD>(m_loadArray.size() - 1);
+    // A later entry of the same address would have cleared it.
+    if (pOb == m_pLastOwned && m_loadArray[m_nLastOwned].pObject == pOb)
+        return m_nLastOwned;
     // Built on first use, so that loads which hand out no ownership never pay for it.
     if (!m_bIndexByPointer)
     {
@@ -139,6 +144,29 @@ void CArchive::DeleteWhenDone(CObject* pOb)
         return;
     }
     m_loadArray[index].owner = Owner::archive;
+}
+
+void CArchive::DeleteEmptied(CObject* pOb)
+{
+    const DWORD index = LoadedIndexOf(pOb);
+    if (index == 0)
+    {
+        delete pOb; // nothing in the archive can name it
+        return;
+    }
+    for (size_t i = index + 1; i < m_loadArray.size(); ++i)
+    {
+        const LoadedEntry& entry = m_loadArray[i];
+        if (entry.nMadeFor == index && entry.pObject != nullptr && entry.owner == Owner::none)
+        {
+            // It would take that object along when the archive is done.
+            m_loadArray[index].owner = Owner::archive;
+            return;
+        }
+    }
+    m_loadArray[index].pObject = nullptr;
+    m_loadArray[index].owner = Owner::gone;
+    delete pOb;
 }
 
 void CArchive::DeleteObjectsDoneWith()
