@@ -85,7 +85,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
     // A direct storing archive takes its first window with its first write.
     m_strFileName = m_pFile->GetFilePath();
     if (IsLoading())
-        m_loadArray.push_back({nullptr, nullptr}); // index 0: the null object
+        m_loadArray.push_back({nullptr}); // index 0: the null object
 }
 
 CArchive::~CArchive()
@@ -858,16 +858,18 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             m_schemaMap[pClassRef] = nSchema;
         }
         CheckCount(1);
-        m_loadArray.push_back({pClassRef, nullptr});
+        m_loadClasses.emplace_back(static_cast<DWORD>(m_loadArray.size()), pClassRef);
+        m_loadArray.push_back({nullptr, 0, Owner::none, true});
         ++m_nMapCount;
     }
     else
     {
         const DWORD nClassIndex = obTag & ~bigClassTag;
-        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() ||
-            m_loadArray[nClassIndex].pClass == nullptr)
+        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() || !m_loadArray[nClassIndex].bClass)
             Throw(CArchiveException::badIndex);
-        pClassRef = m_loadArray[nClassIndex].pClass;
+        pClassRef = std::lower_bound(m_loadClasses.begin(), m_loadClasses.end(), nClassIndex,
+                                     [](const auto& entry, DWORD index) { return entry.first < index; })
+                        ->second;
         nSchema = pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA;
         if (!m_schemaMap.empty())
         {
@@ -895,7 +897,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClass)
     if (pClassRef != nullptr)
         return ReadNewObject(pClassRef, nSchema);
 
-    if (obTag >= m_loadArray.size() || m_loadArray[obTag].pClass != nullptr)
+    if (obTag >= m_loadArray.size() || m_loadArray[obTag].bClass)
         Throw(CArchiveException::badIndex);
     const LoadedEntry& entry = m_loadArray[obTag];
     // An object the archive is to delete, or has deleted, must not gain a holder.
@@ -924,7 +926,7 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     CheckCount(1);
     // Entered before its data, so that objects inside it can refer back to it.
     const size_t index = m_loadArray.size();
-    m_loadArray.push_back({nullptr, pOb, m_nReading});
+    m_loadArray.push_back({pOb, m_nReading});
     if (m_bIndexByPointer)
         m_loadMap.Insert(pOb, static_cast<DWORD>(index));
     if (pOb == m_pLastOwned)

@@ -167,12 +167,14 @@ private:
         archive, // deleted when the archive is done
         gone,    // deleted by a failed read
     };
+    // Small, as a large project's load enters several for each record: the classes,
+    // few, are kept apart by their index.
     struct LoadedEntry
     {
-        CRuntimeClass* pClass; // set for a class index
-        CObject* pObject;      // set for an object index
-        DWORD nMadeFor = 0;    // the index of the object being read when it was made; 0: none
+        CObject* pObject;   // set for an object index
+        DWORD nMadeFor = 0; // the index of the object being read when it was made; 0: none
         Owner owner = Owner::none;
+        bool bClass = false; // a class index
     };
 
     void CheckStoring() const;
@@ -236,6 +238,7 @@ private:
     const CRuntimeClass* m_pLastClass = nullptr;
     DWORD m_nLastClassIndex = 0;
     std::vector<LoadedEntry> m_loadArray; // index -> class or object
+    std::vector<std::pair<DWORD, CRuntimeClass*>> m_loadClasses; // by index, in the order read
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
     // The object ReadOwnedObject answered last and its entry: asked for right after, by
