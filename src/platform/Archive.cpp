@@ -858,8 +858,9 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             m_schemaMap[pClassRef] = nSchema;
         }
         CheckCount(1);
-        m_loadClasses.emplace_back(static_cast<DWORD>(m_loadArray.size()), pClassRef);
-        m_loadArray.push_back({nullptr, 0, Owner::none, true});
+        const auto place = static_cast<DWORD>(m_loadClasses.size());
+        m_loadClasses.push_back(pClassRef);
+        m_loadArray.push_back({nullptr, place, Owner::none, true});
         ++m_nMapCount;
     }
     else
@@ -867,9 +868,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         const DWORD nClassIndex = obTag & ~bigClassTag;
         if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() || !m_loadArray[nClassIndex].bClass)
             Throw(CArchiveException::badIndex);
-        pClassRef = std::lower_bound(m_loadClasses.begin(), m_loadClasses.end(), nClassIndex,
-                                     [](const auto& entry, DWORD index) { return entry.first < index; })
-                        ->second;
+        pClassRef = m_loadClasses[m_loadArray[nClassIndex].nMadeFor];
         nSchema = pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA;
         if (!m_schemaMap.empty())
         {

@@ -171,8 +171,10 @@ private:
     // few, are kept apart by their index.
     struct LoadedEntry
     {
-        CObject* pObject;   // set for an object index
-        DWORD nMadeFor = 0; // the index of the object being read when it was made; 0: none
+        CObject* pObject; // set for an object index
+        // An object's: the index of the object being read when it was made; 0: none.
+        // A class's: its place in m_loadClasses.
+        DWORD nMadeFor = 0;
         Owner owner = Owner::none;
         bool bClass = false; // a class index
     };
@@ -238,7 +240,7 @@ private:
     const CRuntimeClass* m_pLastClass = nullptr;
     DWORD m_nLastClassIndex = 0;
     std::vector<LoadedEntry> m_loadArray; // index -> class or object
-    std::vector<std::pair<DWORD, CRuntimeClass*>> m_loadClasses; // by index, in the order read
+    std::vector<CRuntimeClass*> m_loadClasses; // in the order read
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
     // The object ReadOwnedObject answered last and its entry: asked for right after, by

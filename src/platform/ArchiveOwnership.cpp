@@ -74,7 +74,8 @@ std::vector<DWORD> CArchive::ElementIndexes(const CObArray& array, DWORD nHolder
     for (INT_PTR i = 0; i < array.GetSize(); ++i)
     {
         const CObject* pOb = array.GetAt(i);
-        while (nHolder != 0 && next < m_loadArray.size() && m_loadArray[next].nMadeFor != nHolder)
+        while (nHolder != 0 && next < m_loadArray.size() &&
+               (m_loadArray[next].bClass || m_loadArray[next].nMadeFor != nHolder))
             ++next;
         if (nHolder != 0 && pOb != nullptr && next < m_loadArray.size() && m_loadArray[next].pObject == pOb)
             indexes[static_cast<size_t>(i)] = static_cast<DWORD>(next++);
