@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,9 +24,15 @@ inline double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Runs the words as a program found on PATH, its output thrown away, and answers how long
-// it took; negative when it could not be started or did not end with status 0.
-inline double TimePeerCommand(std::vector<std::string> words)
+struct PeerRun
+{
+    double seconds = -1;   // wall clock; negative when it could not be started or failed
+    double cpuSeconds = 0; // the processor time of the program and what it waited for
+};
+
+// Runs the words as a program found on PATH, its output thrown away: how long it took,
+// or a negative time when it could not be started or did not end with status 0.
+inline PeerRun RunPeerCommand(std::vector<std::string> words)
 {
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -39,12 +46,23 @@ inline double TimePeerCommand(std::vector<std::string> words)
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    PeerRun run;
     if (spawned != 0)
-        return -1;
+        return run;
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return SecondsSince(start);
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return run;
+    run.seconds = SecondsSince(start);
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return run;
+}
+
+// The wall clock of RunPeerCommand.
+inline double TimePeerCommand(std::vector<std::string> words)
+{
+    return RunPeerCommand(std::move(words)).seconds;
 }
 
 struct RatioRange

@@ -2,9 +2,9 @@
 // shown, beside a bare wxWidgets frame program started and ended the same way, in
 // alternating rounds (program, frame, program, frame ...), each on a virtual display of
 // its own (Xvfb) and each program start with an empty profile, as a first start. Prints
-// the median and range of the rounds' wall-clock ratios program / frame, the median
-// times, and the load average before and after. The started program and the frame lie
-// beside this bench (StartedProgram.cpp, BareFrame.cpp).
+// the median and range of the rounds' ratios program / frame by wall clock and by
+// processor time, the median times, and the load average before and after. The started
+// program and the frame lie beside this bench (StartedProgram.cpp, BareFrame.cpp).
 // Run by hand: build/bench/startup [rounds]   (9 rounds unless given)
 
 #include "PeerRounds.h"
@@ -114,21 +114,25 @@ int main(int argc, char** argv)
 
     PrintLoadAverage("before");
     std::vector<double> ratios;
+    std::vector<double> cpuRatios;
     std::vector<double> programTimes;
     std::vector<double> frameTimes;
     for (int round = 0; warm && round < rounds; ++round)
     {
         UseEmptyProfile(profile);
-        const double started = TimePeerCommand({program});
-        const double bare = TimePeerCommand({frame});
-        if (started <= 0 || bare <= 0)
+        const PeerRun started = RunPeerCommand({program});
+        const PeerRun bare = RunPeerCommand({frame});
+        if (started.seconds <= 0 || bare.seconds <= 0)
         {
-            std::fprintf(stderr, "round %d: %s did not start\n", round + 1, started <= 0 ? "the program" : "the frame");
+            std::fprintf(stderr, "round %d: %s did not start\n", round + 1,
+                         started.seconds <= 0 ? "the program" : "the frame");
             break;
         }
-        programTimes.push_back(started);
-        frameTimes.push_back(bare);
-        ratios.push_back(started / bare);
+        programTimes.push_back(started.seconds);
+        frameTimes.push_back(bare.seconds);
+        ratios.push_back(started.seconds / bare.seconds);
+        if (bare.cpuSeconds > 0)
+            cpuRatios.push_back(started.cpuSeconds / bare.cpuSeconds);
     }
     PrintLoadAverage("after");
     std::filesystem::remove_all(profile);
@@ -137,5 +141,7 @@ int main(int argc, char** argv)
     std::printf("start to first idle: program %.3f s, bare frame %.3f s (medians)\n", Median(programTimes),
                 Median(frameTimes));
     PrintRatio("program / bare frame", ratios);
+    // On a loaded machine the processor time says more than the wall clock.
+    PrintRatio("program / bare frame, processor time", cpuRatios);
     return 0;
 }
