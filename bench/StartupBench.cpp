@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -98,46 +99,62 @@ int main(int argc, char** argv)
     setenv("NO_AT_BRIDGE", "1", 1);
     const std::filesystem::path profile =
         std::filesystem::temp_directory_path() / ("orva-startup-bench-" + std::to_string(::getpid()));
-    // Both once into the file system's cache before the first round, on a display that
-    // another server did not take over meanwhile; else on the next one.
+    // A round whose start fails, as when another server took the display over, is run
+    // again on a new display, a few times at most.
     std::unique_ptr<VirtualDisplay> display;
-    bool warm = false;
-    for (int attempt = 0; attempt < 5 && !warm; ++attempt)
+    int displays = 0;
+    const auto newDisplay = [&]
     {
-        display = std::make_unique<VirtualDisplay>(600 + (::getpid() + 97 * attempt) % 400);
+        display = std::make_unique<VirtualDisplay>(600 + (::getpid() + 97 * displays++) % 400);
         setenv("DISPLAY", display->Name().c_str(), 1);
+        return !display->Name().empty();
+    };
+    bool usable = newDisplay();
+    // Both once into the file system's cache before the first round.
+    for (int attempt = 0; attempt < 5 && usable; ++attempt)
+    {
         UseEmptyProfile(profile);
-        warm = !display->Name().empty() && TimePeerCommand({program}) > 0 && TimePeerCommand({frame}) > 0;
+        if (TimePeerCommand({program}) > 0 && TimePeerCommand({frame}) > 0)
+            break;
+        usable = attempt < 4 && newDisplay();
     }
-    if (!warm)
-        std::fprintf(stderr, "no virtual display (Xvfb) on which both start\n");
 
     PrintLoadAverage("before");
     std::vector<double> ratios;
     std::vector<double> cpuRatios;
     std::vector<double> programTimes;
     std::vector<double> frameTimes;
-    for (int round = 0; warm && round < rounds; ++round)
+    int failures = 0;
+    for (int round = 0; usable && round < rounds;)
     {
         UseEmptyProfile(profile);
+        // A pause after each start, so that what one leaves running (the desktop's file
+        // type registration, which it does not wait for) does not slow the next.
         const PeerRun started = RunPeerCommand({program});
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
         const PeerRun bare = RunPeerCommand({frame});
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
         if (started.seconds <= 0 || bare.seconds <= 0)
         {
-            std::fprintf(stderr, "round %d: %s did not start\n", round + 1,
+            std::fprintf(stderr, "round %d: %s did not start; again on a new display\n", round + 1,
                          started.seconds <= 0 ? "the program" : "the frame");
-            break;
+            usable = ++failures < 5 && newDisplay();
+            continue;
         }
         programTimes.push_back(started.seconds);
         frameTimes.push_back(bare.seconds);
         ratios.push_back(started.seconds / bare.seconds);
         if (bare.cpuSeconds > 0)
             cpuRatios.push_back(started.cpuSeconds / bare.cpuSeconds);
+        ++round;
     }
     PrintLoadAverage("after");
     std::filesystem::remove_all(profile);
     if (ratios.size() != static_cast<size_t>(rounds))
+    {
+        std::fprintf(stderr, "no virtual display (Xvfb) on which both start\n");
         return 1;
+    }
     std::printf("start to first idle: program %.3f s, bare frame %.3f s (medians)\n", Median(programTimes),
                 Median(frameTimes));
     PrintRatio("program / bare frame", ratios);
