@@ -1,37 +1,35 @@
-// Converts 200 generated A4 scans at 300 dpi (100 grey PNG, 100 colour JPEG) into PDF
-// files, once with WriteImagesToPdf (one PDF per scan) and once with img2pdf (one run per
-// kind over all its files, so that its start-up is paid twice, not 200 times), and prints
-// the pages per second of both and their ratio. The scans are made below the temporary
-// folder and removed afterwards.
-// Run by hand: build/bench/images_to_pdf
+// Converts 100 generated grey A4 PNG scans at 300 dpi into one PDF file with
+// WriteImageListToPdf and with img2pdf (one run over all the files), then 100 colour JPEG
+// scans the same way, in alternating rounds (writer, img2pdf, writer, img2pdf ...), and
+// prints for each kind the median and range of the rounds' wall-clock ratios writer /
+// img2pdf (below 1: the writer is faster), with the load average before and after; then
+// the writer's time on one worker and whether its file has the same bytes. The scans are
+// made below the temporary folder and removed afterwards.
+// Run by hand: build/bench/images_to_pdf [rounds]   (5 rounds unless given)
 
+#include "PeerRounds.h"
+#include "ThreadCpuClock.h"
 #include "documents/pdf/ImagesToPdf.h"
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
 
-extern char** environ;
-
 namespace
 {
 constexpr uint32_t Width = 2480;
 constexpr uint32_t Height = 3508;
 constexpr int ScansPerKind = 100;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A page of text-like lines: white paper with dark strokes of random length in rows.
 std::vector<unsigned char> ScanPixels(int channels)
@@ -114,13 +112,35 @@ std::vector<std::string> MakeScans(const std::filesystem::path& folder, const ch
     return paths;
 }
 
-double TimeWriter(const std::vector<std::string>& sources, const std::filesystem::path& out, int& failures)
+// The scans into one PDF with the program's writer (workers 0: one for each processor);
+// negative when it failed.
+double TimeWriter(const std::vector<std::string>& sources, const std::string& target, unsigned workers = 0)
 {
+    std::vector<CString> paths;
+    for (const std::string& source : sources)
+        paths.push_back(FromUTF8(source));
     const auto start = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < sources.size(); ++i)
-        if (WriteImagesToPdf(FromUTF8(sources[i]), FromUTF8((out / ("orva" + std::to_string(i) + ".pdf")).string())) != 1)
-            ++failures;
+    if (!WriteImageListToPdfOnWorkers(paths, FromUTF8(target), workers))
+        return -1;
     return SecondsSince(start);
+}
+
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::ifstream first(a, std::ios::binary);
+    std::ifstream second(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+// The writer on one worker once, beside the last round's file of many.
+void CompareOneWorker(const char* kind, const std::vector<std::string>& sources, const std::filesystem::path& out)
+{
+    const double processor = ThreadCpuSeconds();
+    const double one = TimeWriter(sources, (out / "one.pdf").string(), 1);
+    std::printf("%s on one worker: %.3f s (%.3f s of processor time), %s bytes as on one for each processor\n",
+                kind, one, ThreadCpuSeconds() - processor,
+                SameBytes(out / "one.pdf", out / "orva.pdf") ? "the same" : "OTHER");
 }
 
 // One img2pdf run over all the files into one PDF; negative when it could not run.
@@ -128,23 +148,32 @@ double TimeImg2pdf(const std::vector<std::string>& sources, const std::string& t
 {
     std::vector<std::string> words = {"img2pdf", "-o", target};
     words.insert(words.end(), sources.begin(), sources.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawnp(&child, "img2pdf", nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return SecondsSince(start);
+    return TimePeerCommand(words);
+}
+
+// Alternating rounds of both on the same scans; the time ratios program / img2pdf.
+bool CompareRounds(const char* kind, const std::vector<std::string>& sources, const std::filesystem::path& out,
+                   int rounds, std::vector<double>& ratios)
+{
+    for (int round = 0; round < rounds; ++round)
+    {
+        const double orva = TimeWriter(sources, (out / "orva.pdf").string());
+        const double peer = TimeImg2pdf(sources, (out / "img2pdf.pdf").string());
+        if (orva < 0 || peer <= 0)
+        {
+            std::printf("%s round %d: %s failed\n", kind, round + 1, orva < 0 ? "the writer" : "img2pdf");
+            return false;
+        }
+        std::printf("%s round %d: writer %.3f s, img2pdf %.3f s\n", kind, round + 1, orva, peer);
+        ratios.push_back(orva / peer);
+    }
+    return true;
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int rounds = RoundsFromArguments(argc, argv, 5);
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("orva-images-to-pdf-bench-" + std::to_string(::getpid()));
     const std::filesystem::path out = root / "out";
@@ -154,23 +183,20 @@ int main()
     const std::vector<std::string> png = MakeScans(root, ".png", WriteGreyPng);
     const std::vector<std::string> jpeg = MakeScans(root, ".jpg", WriteColourJpeg);
 
-    int failures = 0;
-    const double orvaPng = TimeWriter(png, out, failures);
-    const double orvaJpeg = TimeWriter(jpeg, out, failures);
-    const double img2pdfPng = TimeImg2pdf(png, (out / "img2pdf_png.pdf").string());
-    const double img2pdfJpeg = TimeImg2pdf(jpeg, (out / "img2pdf_jpg.pdf").string());
+    PrintLoadAverage("before");
+    std::vector<double> pngRatios;
+    std::vector<double> jpegRatios;
+    bool ran = CompareRounds("PNG", png, out, rounds, pngRatios);
+    if (ran)
+        CompareOneWorker("PNG", png, out);
+    ran = ran && CompareRounds("JPEG", jpeg, out, rounds, jpegRatios);
+    if (ran)
+        CompareOneWorker("JPEG", jpeg, out);
+    PrintLoadAverage("after");
     std::filesystem::remove_all(root);
-
-    const double pages = 2.0 * ScansPerKind;
-    std::printf("WriteImagesToPdf: %.1f pages/s (PNG %.1f, JPEG %.1f)%s\n", pages / (orvaPng + orvaJpeg),
-                ScansPerKind / orvaPng, ScansPerKind / orvaJpeg, failures > 0 ? ", with failures" : "");
-    if (img2pdfPng < 0 || img2pdfJpeg < 0)
-    {
-        std::printf("img2pdf: could not be run\n");
+    if (!ran)
         return 1;
-    }
-    std::printf("img2pdf:          %.1f pages/s (PNG %.1f, JPEG %.1f)\n", pages / (img2pdfPng + img2pdfJpeg),
-                ScansPerKind / img2pdfPng, ScansPerKind / img2pdfJpeg);
-    std::printf("ratio WriteImagesToPdf / img2pdf: %.2f\n", (img2pdfPng + img2pdfJpeg) / (orvaPng + orvaJpeg));
-    return failures > 0 ? 1 : 0;
+    PrintRatio("100 PNG pages, time writer / img2pdf", pngRatios);
+    PrintRatio("100 JPEG pages, time writer / img2pdf", jpegRatios);
+    return 0;
 }

@@ -1,81 +1,179 @@
-// Times a deep reconciliation of an archive over a generated tree of 10,000 document
-// files in 100 directories, beside `find DIR -type f` over the same tree, and prints
-// both wall-clock times and their ratio. The tree is made below the temporary folder
-// and removed afterwards.
-// Run by hand: build/bench/reconcile
+// Times a deep reconciliation of an archive over a generated tree of 583 directories with
+// 5,051 document files (and 2,500 side and other files that are no documents; fixed seed,
+// up to five levels deep), beside `find DIR -type f` over the same tree, in alternating
+// rounds (reconciliation, find, reconciliation, find ...), each round on a new project
+// with the tree in the file system's cache. First the directories hold no info files;
+// then the project is saved once, which writes each folder's "Ordner.inf", and the rounds
+// run again with the info files read. Prints the median and range of the rounds' wall-clock
+// ratios reconciliation / find for both, with the load average. The tree is made below
+// the temporary folder and removed afterwards.
+// Run by hand: build/bench/reconcile [rounds]   (7 rounds unless given)
 
+#include "PeerRounds.h"
 #include "documents/DocumentClassRegistration.h"
 #include "folders/FolderClassRegistration.h"
-#include "options/Options.h"
+#include "model/SubtreeWalk.h"
 #include "project/ORVA_Dokument.h"
 #include "project/Projekt.h"
 #include "project/Verzeichnis.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
-constexpr int DirectoryCount = 100;
-constexpr int FilesPerDirectory = 100;
+constexpr int DirectoryCount = 583;
+constexpr int DocumentCount = 5051;
+constexpr int OtherFileCount = 2500;
+constexpr int DeepestLevel = 5;
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
+struct Tree
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::path root;
+    int folders = 0;
+    int documents = 0;
+};
+
+// Directories hang below the root or a random earlier one; files go into random
+// directories, the root included, with the extensions of a scanned office's archive.
+Tree MakeTree()
+{
+    Tree tree;
+    tree.root =
+        std::filesystem::temp_directory_path() / ("orva-reconcile-bench-" + std::to_string(::getpid()));
+    std::mt19937 random(583);
+    std::vector<std::filesystem::path> directories = {tree.root};
+    std::vector<int> levels = {0};
+    std::filesystem::create_directories(tree.root);
+    while (static_cast<int>(directories.size()) < DirectoryCount + 1)
+    {
+        const size_t parent = random() % directories.size();
+        if (levels[parent] >= DeepestLevel)
+            continue;
+        const std::filesystem::path directory =
+            directories[parent] / ("Ordner " + std::to_string(directories.size()) + " Akten");
+        std::filesystem::create_directory(directory);
+        directories.push_back(directory);
+        levels.push_back(levels[parent] + 1);
+    }
+    const char* const documentExtensions[] = {".pdf",  ".pdf", ".pdf", ".tif",  ".tif", ".jpg",
+                                              ".docx", ".odt", ".png", ".xlsx", ".msg"};
+    const char* const otherExtensions[] = {".txt", ".txt", ".ki", ".bak"};
+    for (int i = 0; i < DocumentCount + OtherFileCount; ++i)
+    {
+        const bool document = i < DocumentCount;
+        const char* extension = document ? documentExtensions[random() % std::size(documentExtensions)]
+                                         : otherExtensions[random() % std::size(otherExtensions)];
+        const std::filesystem::path& directory = directories[random() % directories.size()];
+        std::ofstream(directory / ("Scan_" + std::to_string(i) + extension)) << "x";
+    }
+    tree.folders = DirectoryCount;
+    tree.documents = DocumentCount;
+    return tree;
 }
 
-std::filesystem::path MakeTree()
+struct Project
 {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("orva-reconcile-bench-" + std::to_string(::getpid()));
-    for (int d = 0; d < DirectoryCount; ++d)
+    std::unique_ptr<CORVA_Dokument> document;
+    CVerzeichnis* archive = nullptr;
+};
+
+Project NewProject(const Tree& tree)
+{
+    Project project;
+    project.document = std::make_unique<CORVA_Dokument>();
+    project.document->OnNewDocument();
+    CProjekt* pProjekt = project.document->GetProjekt();
+    project.archive = new CVerzeichnis; // owned by the project's list
+    CTreeEntry::AttachAsChild(project.archive, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
+    project.archive->Set_Verzeichnis(FromUTF8(tree.root.string()));
+    project.archive->SetDocument(project.document.get());
+    project.archive->Setsofort_auf_Dokumente_untersuchen(1);
+    return project;
+}
+
+double TimeReconciliation(const Project& project)
+{
+    const auto start = std::chrono::steady_clock::now();
+    project.archive->ReconcileWithDirectory(1);
+    return SecondsSince(start);
+}
+
+// The folders and documents below the archive.
+void CountRecords(CTreeEntry* pArchive, int& folders, int& documents)
+{
+    ForEachInSubtree(pArchive,
+                     [&](CTreeEntry* pEntry)
+                     {
+                         const CString type = pEntry->GetTypeName();
+                         folders += type == L"Ordner" ? 1 : 0;
+                         documents += type == L"Dokumentendatei" ? 1 : 0;
+                         return true;
+                     });
+}
+
+bool CompareRounds(const char* kind, const Tree& tree, int rounds, std::vector<double>& ratios)
+{
+    for (int round = 0; round < rounds; ++round)
     {
-        const std::filesystem::path directory = root / ("Ordner" + std::to_string(d));
-        std::filesystem::create_directories(directory);
-        for (int f = 0; f < FilesPerDirectory; ++f)
-            std::ofstream(directory / ("Bild" + std::to_string(f) + ".pdf")) << "x";
+        Project project = NewProject(tree);
+        const double reconcile = TimeReconciliation(project);
+        int folders = 0;
+        int documents = 0;
+        CountRecords(project.archive, folders, documents);
+        const double find = TimePeerCommand({"find", tree.root.string(), "-type", "f"});
+        if (find <= 0)
+        {
+            std::printf("find could not be run\n");
+            return false;
+        }
+        std::printf("%s round %d: reconciliation %.3f s (%d folders, %d documents), find %.3f s\n", kind,
+                    round + 1, reconcile, folders, documents, find);
+        if (folders != tree.folders || documents != tree.documents)
+        {
+            std::printf("the reconciliation made other records than the tree holds\n");
+            return false;
+        }
+        ratios.push_back(reconcile / find);
     }
-    return root;
+    return true;
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int rounds = RoundsFromArguments(argc, argv, 7);
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
-    g_Options.SetErweiterungen(L"*.pdf");
-    const std::filesystem::path root = MakeTree();
+    const Tree tree = MakeTree();
+    // The tree into the file system's cache before the first round.
+    TimePeerCommand({"find", tree.root.string(), "-type", "f"});
 
-    auto document = std::make_unique<CORVA_Dokument>();
-    document->OnNewDocument();
-    CProjekt* pProjekt = document->GetProjekt();
-    auto* pArchive = new CVerzeichnis; // owned by the project's list
-    CTreeEntry::AttachAsChild(pArchive, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
-    pArchive->Set_Verzeichnis(FromUTF8(root.string()));
-    pArchive->SetDocument(document.get());
-    pArchive->Setsofort_auf_Dokumente_untersuchen(1);
-
-    auto start = std::chrono::steady_clock::now();
-    pArchive->ReconcileWithDirectory(1);
-    const double reconcile = SecondsSince(start);
-
-    start = std::chrono::steady_clock::now();
-    const std::string command = "find '" + root.string() + "' -type f > /dev/null";
-    const int status = std::system(command.c_str());
-    const double find = SecondsSince(start);
-
-    std::printf("files %d in %d directories, folders made %lld\n", DirectoryCount * FilesPerDirectory,
-                DirectoryCount, static_cast<long long>(pArchive->GetOrdnerList()->GetSize()));
-    std::printf("deep reconciliation %.3f s\n", reconcile);
-    std::printf("find -type f        %.3f s (exit %d)\n", find, status);
-    std::printf("ratio               %.1f\n", find > 0 ? reconcile / find : 0.0);
-    document.reset();
-    std::filesystem::remove_all(root);
+    PrintLoadAverage("before");
+    std::vector<double> withoutInfo;
+    std::vector<double> withInfo;
+    bool ran = CompareRounds("without info files", tree, rounds, withoutInfo);
+    if (ran)
+    {
+        Project project = NewProject(tree);
+        project.archive->ReconcileWithDirectory(1);
+        const std::filesystem::path file = tree.root / "bench.orp";
+        ran = project.document->OnSaveDocument(FromUTF8(file.string())) != FALSE;
+        std::filesystem::remove(file);
+        ran = ran && CompareRounds("with info files", tree, rounds, withInfo);
+    }
+    PrintLoadAverage("after");
+    std::filesystem::remove_all(tree.root);
+    if (!ran)
+        return 1;
+    PrintRatio("reconciliation / find -type f, without info files", withoutInfo);
+    PrintRatio("reconciliation / find -type f, with info files", withInfo);
     return 0;
 }

@@ -64,9 +64,11 @@ struct DokumentendateiWalkTables
     {
         if (pVisitor == nullptr)
             return false;
+        // Asked once: a visitor's class does not change during the walk.
+        const int typeNumber = pVisitor->GetTypeNumber();
         for (const Row<TVisitor>& row : rows)
         {
-            if (!pVisitor->IsEnabled() || pVisitor->GetTypeNumber() != row.TypeNumber())
+            if (!pVisitor->IsEnabled() || typeNumber != row.TypeNumber())
                 continue;
             int next = 0;
             const int result = (record.*row.Action)(*pVisitor, next);

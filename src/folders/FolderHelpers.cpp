@@ -23,7 +23,9 @@ void BuildDocumentFileMap(CObArray* pDocuments, CMapStringToOb& map, CObArray* p
     map.RemoveAll();
     if (pDocuments == nullptr)
         return;
-    map.InitHashTable(static_cast<UINT>(2 * pDocuments->GetSize() + 1009));
+    // Room for the folder's documents; a fixed thousand slots would be cleared for every
+    // folder a reconciliation passes.
+    map.InitHashTable(static_cast<UINT>(pDocuments->GetSize()));
     CspSetupDokumentendateiCache visitor;
     visitor.FileMap = &map;
     for (INT_PTR i = 0; i < pDocuments->GetSize(); ++i)

@@ -167,7 +167,8 @@ public:
     // The sub-folder of that directory name, made at position 0 with the directory's
     // info file when there is none; null after a failure.
     COrdner* FindOrCreateSubFolder(const CString& name);
-    void AddDocumentForFile(const CString& fileName, const CString& title);
+    // The record made for the file, null when none was; the caller sends the notice.
+    CTreeEntry* AddDocumentForFile(const CString& fileName, const CString& title);
     // Before the tree refills the folder's items: a reconciliation from 0, then the sort
     // by shown names; nothing while the refill switch is off.
     void RefreshChildren();

@@ -37,8 +37,15 @@ void COrdner::SyncWithDirectory(int& depth)
     if (level.Files.empty())
         return;
     BuildDocumentFileMap(m_pDokumente, m_DocumentMap);
+    CTreeEntry* pLast = nullptr;
     for (const auto& [fileName, title] : level.Files)
-        AddDocumentForFile(fileName, title);
+        if (CTreeEntry* pAdded = AddDocumentForFile(fileName, title))
+            pLast = pAdded;
+    if (pLast == nullptr)
+        return;
+    NotifyDocumentRecordsAdded(pLast);
+    if (CTreeDocument* pDocument = FindTreeDocument(this))
+        pDocument->SetPending(0);
 }
 
 COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
@@ -69,14 +76,11 @@ COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
     return nullptr;
 }
 
-void COrdner::AddDocumentForFile(const CString& fileName, const CString& title)
+CTreeEntry* COrdner::AddDocumentForFile(const CString& fileName, const CString& title)
 {
     try
     {
-        if (AddDocumentRecordForFile(this, m_pDokumente, fileName, title, m_DocumentMap) == nullptr)
-            return;
-        if (CTreeDocument* pDocument = FindTreeDocument(this))
-            pDocument->SetPending(0);
+        return AddDocumentRecordForFile(this, m_pDokumente, fileName, title, m_DocumentMap);
     }
     catch (const std::exception& e)
     {
@@ -85,6 +89,7 @@ void COrdner::AddDocumentForFile(const CString& fileName, const CString& title)
     catch (...)
     {
     }
+    return nullptr;
 }
 
 void COrdner::RefreshChildren()

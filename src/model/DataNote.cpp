@@ -6,7 +6,22 @@
 #include "model/ClockDate.h"
 #include "platform/Archive.h"
 
-IMPLEMENT_SERIAL(CDataNote, CObject, 1)
+// As IMPLEMENT_SERIAL, but the archive's note is made without the clock: a project
+// file holds a note for every record, and each would read the clock only for the read
+// to overwrite its dates.
+CObject* CDataNote::CreateObject()
+{
+    return new CDataNote(ReadFromArchive{});
+}
+IMPLEMENT_RUNTIMECLASS(CDataNote, CObject, 1, CDataNote::CreateObject)
+
+CArchive& operator>>(CArchive& ar, CDataNote*& pOb)
+{
+    pOb = static_cast<CDataNote*>(ar.ReadObject(RUNTIME_CLASS(CDataNote)));
+    return ar;
+}
+
+CDataNote::CDataNote(ReadFromArchive) {}
 
 CDataNote::CDataNote()
 {

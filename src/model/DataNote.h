@@ -48,6 +48,13 @@ public:
     virtual CDataNote* Clone() const;
 
 private:
+    struct ReadFromArchive
+    {
+    };
+    // The note the archive makes to read into: its dates are read at once, so the clock
+    // is not asked for them.
+    explicit CDataNote(ReadFromArchive);
+
     COleDateTime m_Erstellt_am;
     COleDateTime m_erstellt_von;
     COleDateTime m_geandert_von;

@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 
 #include <functional>
+#include <memory>
 
 class CCmdUI;
 class CDataNote;
@@ -268,6 +269,9 @@ protected:
     static void SetDocumentOfChildren(CObArray* pArray, CObject* pDocument);
     // For classes with no state of their own to reset when a clone is read.
     void DropDataNote();
+    // The record's named objects, a table made with the first use: a record seldom has
+    // any, and a large project would pay for an empty table with every record.
+    CMapStringToOb& NamedObjects();
     // Hands the visitor to every valid record of the array, in order; their answers are ignored.
     static void AcceptEachChild(const CObArray* pArray, CSpider* pVisitor);
     // The bodies that record classes share for the clipboard: the format registered
@@ -284,7 +288,7 @@ protected:
     int m_Spare = 0;
     int m_Notify = 1;
     int m_Editing = 0;
-    CMapStringToOb m_NamedObjects{10};
+    std::unique_ptr<CMapStringToOb> m_pNamedObjects;
     CTreeDocument* m_pDocument = nullptr;
     CTreeDocument* m_pRootDocument = nullptr;
     CTypedPtrArray<CObArray, CTreeEntryNotify*> m_DestroyObservers;

@@ -32,8 +32,8 @@ void Reparent(CTreeEntry* pChild, CObArray* pArray, CTreeEntry* pParent)
 
 // A child array is an owning slot: it takes only an array made new for it, and the
 // array takes only records made new for it (TakeElements), so no object gets two owners.
-// An array read and emptied into another goes to the archive, which deletes it when it
-// is done, so that a later back-reference to it is refused instead of finding it freed.
+// An array read and emptied into another goes at once, and the archive refuses a later
+// back-reference to it instead of handing it out freed.
 std::unique_ptr<CObArray> ReadObArray(CArchive& ar)
 {
     return std::unique_ptr<CObArray>(static_cast<CObArray*>(ar.ReadOwnedObject(RUNTIME_CLASS(CObArray))));
@@ -96,7 +96,7 @@ int CTreeEntry::ReadChildArray(CArchive& ar, CObArray*& pArray, int withChildren
     if (pArray != nullptr)
     {
         MoveRecordsInto(*read, *pArray, this);
-        ar.DeleteWhenDone(read.release());
+        ar.DeleteEmptied(read.release());
         return 1;
     }
     KeepRecords(*read, this);
@@ -123,14 +123,15 @@ int CTreeEntry::ReadChildrenInto(CArchive& ar, CObArray* pArray, int withChildre
         return 1;
     ar.TakeElements(*read, IsRecord);
     if (pArray != nullptr)
-        MoveRecordsInto(*read, *pArray, this);
-    else
     {
-        // Nobody can take the records read.
-        for (INT_PTR i = 0; i < read->GetSize(); ++i)
-            ar.DeleteWhenDone(DYNAMIC_DOWNCAST(CTreeEntry, read->GetAt(i)));
-        read->RemoveAll();
+        MoveRecordsInto(*read, *pArray, this);
+        ar.DeleteEmptied(read.release());
+        return 1;
     }
+    // Nobody can take the records read.
+    for (INT_PTR i = 0; i < read->GetSize(); ++i)
+        ar.DeleteWhenDone(DYNAMIC_DOWNCAST(CTreeEntry, read->GetAt(i)));
+    read->RemoveAll();
     ar.DeleteWhenDone(read.release());
     return 1;
 }
@@ -160,7 +161,7 @@ int CTreeEntry::ReadChildArrayAsSort(CArchive& ar, CPropertySort*& pSort, int wi
     {
         ar.TakeElements(*read, IsRecord);
         MoveRecordsInto(*read, *pSort, this);
-        ar.DeleteWhenDone(read.release());
+        ar.DeleteEmptied(read.release());
     }
     return 1;
 }
@@ -188,7 +189,7 @@ int CTreeEntry::ReadPropertySort(CArchive& ar, CPropertySort*& pSort, int withCh
     if (pSort != nullptr)
     {
         MoveRecordsInto(*read, *pSort, this);
-        ar.DeleteWhenDone(read.release());
+        ar.DeleteEmptied(read.release());
         return 1;
     }
     KeepRecords(*read, this);

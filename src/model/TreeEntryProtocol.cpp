@@ -4,29 +4,46 @@
 #include "model/NamedObjects.h"
 #include "model/TreeEntry.h"
 
+namespace
+{
+// What a record without a table of its own answers from.
+const CMapStringToOb& NoNamedObjects()
+{
+    static const CMapStringToOb none;
+    return none;
+}
+} // namespace
+
+CMapStringToOb& CTreeEntry::NamedObjects()
+{
+    if (!m_pNamedObjects)
+        m_pNamedObjects = std::make_unique<CMapStringToOb>();
+    return *m_pNamedObjects;
+}
+
 CObject* CTreeEntry::GetNamedObject(int number)
 {
-    return LookupNamedObject(m_NamedObjects, number);
+    return LookupNamedObject(m_pNamedObjects ? *m_pNamedObjects : NoNamedObjects(), number);
 }
 
 int CTreeEntry::RemoveNamedObject(const CString& name, int bDelete)
 {
-    return RemoveNamedObjectFrom(m_NamedObjects, name, bDelete);
+    return m_pNamedObjects ? RemoveNamedObjectFrom(*m_pNamedObjects, name, bDelete) : 0;
 }
 
 int CTreeEntry::RemoveNamedObjectEntry(CObject* pObject)
 {
-    return RemoveNullNamedObjectEntry(m_NamedObjects, pObject);
+    return m_pNamedObjects ? RemoveNullNamedObjectEntry(*m_pNamedObjects, pObject) : 0;
 }
 
 void CTreeEntry::GetObjectNames(CStringArray& names)
 {
-    AppendObjectNames(m_NamedObjects, names);
+    AppendObjectNames(m_pNamedObjects ? *m_pNamedObjects : NoNamedObjects(), names);
 }
 
 void CTreeEntry::ForEachNamedObject(const std::function<void(CObject*, const CString&)>& function)
 {
-    ForEachNamedObjectIn(m_NamedObjects, function);
+    ForEachNamedObjectIn(m_pNamedObjects ? *m_pNamedObjects : NoNamedObjects(), function);
 }
 
 CString CTreeEntry::GetIconFile()

@@ -46,12 +46,10 @@ void CTreeInsertScopeBase::Commit()
     entry->MakeCurrent();
     entry->OnInserted();
     entry->SetNew(1);
-    entry->SetModified();
-    if (CTreeDocument* document = entry->GetDocument())
-    {
-        CTreeModify hint(entry, nullptr);
-        GetTopDocument(document)->UpdateAllViews(nullptr, kHintEntryModified, &hint);
-    }
+    if (m_NotifyModified)
+        NotifyInserted(entry);
+    else
+        entry->CheckDataNote();
     if (m_Mark)
     {
         if (CTreeDocument* root = entry->GetRootDocument())
@@ -66,4 +64,14 @@ CFactoryInsertScope::CFactoryInsertScope(std::unique_ptr<CTreeEntry> pNewEntry, 
                                          CObArray** ppArray)
     : CTreeInsertScopeBase(std::move(pNewEntry), pParent, ppArray)
 {
+}
+
+void CTreeInsertScopeBase::NotifyInserted(CTreeEntry* pEntry)
+{
+    pEntry->SetModified();
+    if (CTreeDocument* document = pEntry->GetDocument())
+    {
+        CTreeModify hint(pEntry, nullptr);
+        GetTopDocument(document)->UpdateAllViews(nullptr, kHintEntryModified, &hint);
+    }
 }

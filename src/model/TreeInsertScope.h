@@ -36,6 +36,13 @@ public:
     void SetNotifyViews(int notifyViews) { m_NotifyViews = notifyViews; }
     int GetIndex() const { return m_Index; }
     void SetIndex(int index) { m_Index = index; }
+    // 0: the commit gives the record its note but leaves the modified notice and hint 1 to
+    // the caller, which sends them once for many records through NotifyInserted.
+    int GetNotifyModified() const { return m_NotifyModified; }
+    void SetNotifyModified(int notifyModified) { m_NotifyModified = notifyModified; }
+
+    // The record's modified notice to its document and ancestors and hint 1 to the views.
+    static void NotifyInserted(CTreeEntry* pEntry);
 
 protected:
     CTreeInsertScopeBase(std::unique_ptr<CTreeEntry> pNewEntry, CTreeEntry* pParent, CObArray** ppArray);
@@ -52,6 +59,7 @@ private:
     int m_Cancelled = 0;
     int m_NotifyViews = 1;
     int m_Index = 0;
+    int m_NotifyModified = 1;
 };
 
 // One form per child class: the scope creates a record of class T.

@@ -27,13 +27,7 @@ using archive_units::shortWidePrefix;
 
 using archive_units::PutLittleEndian;
 
-template <typename U> U GetLittleEndian(const BYTE* in)
-{
-    U value = 0;
-    for (size_t i = 0; i < sizeof(U); ++i)
-        value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
-    return value;
-}
+using archive_units::GetLittleEndian;
 
 void AppendUnitsLittleEndian(std::u16string& units, const BYTE* bytes, size_t count)
 {
@@ -91,7 +85,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize)
     // A direct storing archive takes its first window with its first write.
     m_strFileName = m_pFile->GetFilePath();
     if (IsLoading())
-        m_loadArray.push_back({nullptr, nullptr}); // index 0: the null object
+        m_loadArray.push_back({nullptr}); // index 0: the null object
 }
 
 CArchive::~CArchive()
@@ -262,6 +256,18 @@ size_t CArchive::ReadAvailable(void* data, size_t count)
     return done;
 }
 
+template <typename U> void CArchive::ReadUnsigned(U& value)
+{
+    BYTE bytes[sizeof(U)];
+    ReadBytes(bytes, sizeof(bytes));
+    value = GetLittleEndian<U>(bytes);
+}
+
+template void CArchive::ReadUnsigned(BYTE&);
+template void CArchive::ReadUnsigned(WORD&);
+template void CArchive::ReadUnsigned(DWORD&);
+template void CArchive::ReadUnsigned(ULONGLONG&);
+
 void CArchive::ReadBytes(void* data, size_t count)
 {
     // Only an open loading archive has buffered bytes, so the common case needs no checks.
@@ -353,12 +359,6 @@ CArchive& CArchive::operator<<(wchar_t ch)
     return *this << static_cast<WORD>(ch);
 }
 
-CArchive& CArchive::operator>>(BYTE& by)
-{
-    ReadBytes(&by, 1);
-    return *this;
-}
-
 CArchive& CArchive::operator>>(char& ch)
 {
     BYTE by = 0;
@@ -372,14 +372,6 @@ CArchive& CArchive::operator>>(bool& b)
     BYTE by = 0;
     *this >> by;
     b = by != 0;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(WORD& w)
-{
-    BYTE bytes[2];
-    ReadBytes(bytes, sizeof(bytes));
-    w = GetLittleEndian<WORD>(bytes);
     return *this;
 }
 
@@ -399,35 +391,11 @@ CArchive& CArchive::operator>>(wchar_t& ch)
     return *this;
 }
 
-CArchive& CArchive::operator>>(LONG& l)
-{
-    DWORD value = 0;
-    *this >> value;
-    l = static_cast<LONG>(value);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(DWORD& dw)
-{
-    BYTE bytes[4];
-    ReadBytes(bytes, sizeof(bytes));
-    dw = GetLittleEndian<DWORD>(bytes);
-    return *this;
-}
-
 CArchive& CArchive::operator>>(LONGLONG& dwdw)
 {
     ULONGLONG value = 0;
     *this >> value;
     dwdw = static_cast<LONGLONG>(value);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(ULONGLONG& dwdw)
-{
-    BYTE bytes[8];
-    ReadBytes(bytes, sizeof(bytes));
-    dwdw = GetLittleEndian<ULONGLONG>(bytes);
     return *this;
 }
 
@@ -452,14 +420,6 @@ CArchive& CArchive::operator>>(float& f)
     DWORD value = 0;
     *this >> value;
     f = std::bit_cast<float>(value);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& d)
-{
-    ULONGLONG value = 0;
-    *this >> value;
-    d = std::bit_cast<double>(value);
     return *this;
 }
 
@@ -584,6 +544,17 @@ void CArchive::ReadWideText(CString& str, ULONGLONG nLength)
         const BYTE* const in = m_pBuf + m_nBufCur;
         const auto nUnits = static_cast<size_t>(nLength);
         m_nBufCur += 2 * nUnits;
+        // A short text longer than the one it replaces is made new at its length from
+        // its characters, rather than grown and filled with zeros first.
+        if (nUnits > str.str().capacity() && nUnits <= textChunk)
+        {
+            wchar_t chars[textChunk];
+            const bool surrogates = archive_units::GetUnits(chars, in, nUnits);
+            str = CString(std::wstring(chars, nUnits));
+            if (surrogates)
+                archive_units::JoinSurrogatePairs(str);
+            return;
+        }
         wchar_t* const out = str.GetBufferSetLength(static_cast<int>(nUnits));
         if (archive_units::GetUnits(out, in, nUnits))
             archive_units::JoinSurrogatePairs(str);
@@ -887,16 +858,17 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
             m_schemaMap[pClassRef] = nSchema;
         }
         CheckCount(1);
-        m_loadArray.push_back({pClassRef, nullptr});
+        const auto place = static_cast<DWORD>(m_loadClasses.size());
+        m_loadClasses.push_back(pClassRef);
+        m_loadArray.push_back({nullptr, place, Owner::none, true});
         ++m_nMapCount;
     }
     else
     {
         const DWORD nClassIndex = obTag & ~bigClassTag;
-        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() ||
-            m_loadArray[nClassIndex].pClass == nullptr)
+        if (nClassIndex == 0 || nClassIndex >= m_loadArray.size() || !m_loadArray[nClassIndex].bClass)
             Throw(CArchiveException::badIndex);
-        pClassRef = m_loadArray[nClassIndex].pClass;
+        pClassRef = m_loadClasses[m_loadArray[nClassIndex].nMadeFor];
         nSchema = pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA;
         if (!m_schemaMap.empty())
         {
@@ -924,7 +896,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClass)
     if (pClassRef != nullptr)
         return ReadNewObject(pClassRef, nSchema);
 
-    if (obTag >= m_loadArray.size() || m_loadArray[obTag].pClass != nullptr)
+    if (obTag >= m_loadArray.size() || m_loadArray[obTag].bClass)
         Throw(CArchiveException::badIndex);
     const LoadedEntry& entry = m_loadArray[obTag];
     // An object the archive is to delete, or has deleted, must not gain a holder.
@@ -953,9 +925,11 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     CheckCount(1);
     // Entered before its data, so that objects inside it can refer back to it.
     const size_t index = m_loadArray.size();
-    m_loadArray.push_back({nullptr, pOb, m_nReading});
+    m_loadArray.push_back({pOb, m_nReading});
     if (m_bIndexByPointer)
         m_loadMap.Insert(pOb, static_cast<DWORD>(index));
+    if (pOb == m_pLastOwned)
+        m_pLastOwned = nullptr; // the address of an object deleted meanwhile: it names this one now
     ++m_nMapCount;
 
     const UINT nSchemaSave = m_nObjectSchema;

@@ -109,6 +109,11 @@ public:
     // archive is destroyed or closed, and goes then with every object made while reading
     // it that no owner took (an array's elements); any other goes at once.
     void DeleteWhenDone(CObject* pOb);
+    // An object the reader emptied and no longer needs, an array whose records went to
+    // another: when everything this archive made while reading it has an owner, it goes
+    // at once, and a later reference to it is refused as one to an object the archive
+    // deleted; otherwise it goes as DeleteWhenDone says.
+    void DeleteEmptied(CObject* pOb);
 
     DWORD_PTR ReadCount();
     void WriteCount(DWORD_PTR dwCount);
@@ -162,12 +167,16 @@ private:
         archive, // deleted when the archive is done
         gone,    // deleted by a failed read
     };
+    // Small, as a large project's load enters several for each record: the classes,
+    // few, are kept apart by their index.
     struct LoadedEntry
     {
-        CRuntimeClass* pClass; // set for a class index
-        CObject* pObject;      // set for an object index
-        DWORD nMadeFor = 0;    // the index of the object being read when it was made; 0: none
+        CObject* pObject; // set for an object index
+        // An object's: the index of the object being read when it was made; 0: none.
+        // A class's: its place in m_loadClasses.
+        DWORD nMadeFor = 0;
         Owner owner = Owner::none;
+        bool bClass = false; // a class index
     };
 
     void CheckStoring() const;
@@ -177,6 +186,10 @@ private:
     // written the value; WriteUnsigned writes it any way.
     template <typename U> bool PutInBuffer(U value);
     template <typename U> void WriteUnsigned(U value); // little-endian
+    // The same for reading: the buffer nearly always holds the whole value. TakeFromBuffer
+    // answers false when it has not read the value; ReadUnsigned reads it any way.
+    template <typename U> bool TakeFromBuffer(U& value);
+    template <typename U> void ReadUnsigned(U& value);
     void WriteBytes(const void* data, size_t count);
     void ReadBytes(void* data, size_t count); // all or endOfFile
     size_t ReadAvailable(void* data, size_t count);
@@ -201,6 +214,9 @@ private:
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
     DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
     DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
+    // The entry of each element of an array this archive made (holder: its entry), 0 for
+    // an element it did not make.
+    std::vector<DWORD> ElementIndexes(const CObArray& array, DWORD nHolder);
     void DeleteMadeWhileReading(size_t index);
     void DeleteObjectsDoneWith();
     [[noreturn]] void Throw(int cause) const;
@@ -224,8 +240,13 @@ private:
     const CRuntimeClass* m_pLastClass = nullptr;
     DWORD m_nLastClassIndex = 0;
     std::vector<LoadedEntry> m_loadArray; // index -> class or object
+    std::vector<CRuntimeClass*> m_loadClasses; // in the order read
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
+    // The object ReadOwnedObject answered last and its entry: asked for right after, by
+    // TakeElements and the deleting, mostly when objects made later fill the table's end.
+    const CObject* m_pLastOwned = nullptr;
+    DWORD m_nLastOwned = 0;
     DWORD m_nReading = 0;                                       // the object being read; 0: none
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
@@ -294,6 +315,60 @@ inline CArchive& CArchive::operator<<(float f)
 inline CArchive& CArchive::operator<<(double d)
 {
     return *this << std::bit_cast<ULONGLONG>(d);
+}
+
+template <typename U> bool CArchive::TakeFromBuffer(U& value)
+{
+    // Only an open loading archive has buffered bytes to read.
+    if (m_nBufCur + sizeof(U) > m_nBufMax)
+        return false;
+    value = archive_units::GetLittleEndian<U>(m_pBuf + m_nBufCur);
+    m_nBufCur += sizeof(U);
+    return true;
+}
+
+inline CArchive& CArchive::operator>>(BYTE& by)
+{
+    if (!TakeFromBuffer(by))
+        ReadUnsigned(by);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(WORD& w)
+{
+    if (!TakeFromBuffer(w))
+        ReadUnsigned(w);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(DWORD& dw)
+{
+    if (!TakeFromBuffer(dw))
+        ReadUnsigned(dw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(LONG& l)
+{
+    DWORD value = 0;
+    *this >> value;
+    l = static_cast<LONG>(value);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(ULONGLONG& dwdw)
+{
+    if (!TakeFromBuffer(dwdw))
+        ReadUnsigned(dwdw);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(double& d)
+{
+    ULONGLONG value = 0;
+    *this >> value;
+    d = std::bit_cast<double>(value);
+    return *this;
 }
 
 inline CArchive& CArchive::operator<<(const CString& str)

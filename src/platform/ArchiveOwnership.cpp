@@ -18,11 +18,22 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
     }
     const DWORD index = ReadNewEntry(pClassRef, nSchema);
     m_loadArray[index].owner = Owner::taken;
+    m_pLastOwned = m_loadArray[index].pObject;
+    m_nLastOwned = index;
     return m_loadArray[index].pObject;
 }
 
 DWORD CArchive::LoadedIndexOf(const CObject* pOb)
 {
+    if (pOb == nullptr)
+        return 0;
+    // Asked nearly always of the object made last (an array just read, with nothing in
+    // it), which needs no table: no later entry can hold its address.
+    if (m_loadArray.size() > 1 && m_loadArray.back().pObject == pOb)
+        return static_cast<DWORD>(m_loadArray.size() - 1);
+    // A later entry of the same address would have cleared it.
+    if (pOb == m_pLastOwned && m_loadArray[m_nLastOwned].pObject == pOb)
+        return m_nLastOwned;
     // Built on first use, so that loads which hand out no ownership never pay for it.
     if (!m_bIndexByPointer)
     {
@@ -33,7 +44,7 @@ DWORD CArchive::LoadedIndexOf(const CObject* pOb)
                 m_loadMap.Insert(m_loadArray[i].pObject, static_cast<DWORD>(i));
         }
     }
-    const DWORD index = pOb != nullptr ? m_loadMap.Find(pOb) : 0;
+    const DWORD index = m_loadMap.Find(pOb);
     return index != 0 && m_loadArray[index].pObject == pOb ? index : 0;
 }
 
@@ -53,9 +64,31 @@ void CArchive::DeleteMadeWhileReading(size_t index)
     }
 }
 
+std::vector<DWORD> CArchive::ElementIndexes(const CObArray& array, DWORD nHolder)
+{
+    // The elements made new for the array were entered in the order they were read, which
+    // is the array's order: they are found by going along the entries, without the table.
+    // Anything else, a back-reference say, is looked up.
+    std::vector<DWORD> indexes(static_cast<size_t>(array.GetSize()), 0);
+    size_t next = nHolder + 1;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+    {
+        const CObject* pOb = array.GetAt(i);
+        while (nHolder != 0 && next < m_loadArray.size() &&
+               (m_loadArray[next].bClass || m_loadArray[next].nMadeFor != nHolder))
+            ++next;
+        if (nHolder != 0 && pOb != nullptr && next < m_loadArray.size() && m_loadArray[next].pObject == pOb)
+            indexes[static_cast<size_t>(i)] = static_cast<DWORD>(next++);
+        else
+            indexes[static_cast<size_t>(i)] = LoadedIndexOf(pOb);
+    }
+    return indexes;
+}
+
 void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep)
 {
     const DWORD nHolder = LoadedIndexOf(&array);
+    const std::vector<DWORD> indexes = ElementIndexes(array, nHolder);
     // Made new for the array and taken by nobody.
     const auto isOwnElement = [&](DWORD index)
     {
@@ -67,14 +100,13 @@ void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>
     {
         if (!keep(array.GetAt(i)))
             continue;
-        const DWORD index = LoadedIndexOf(array.GetAt(i));
+        const DWORD index = indexes[static_cast<size_t>(i)];
         if (!isOwnElement(index))
         {
             for (DWORD undo : taken)
                 m_loadArray[undo].owner = Owner::none;
-            for (INT_PTR j = 0; j < array.GetSize(); ++j)
+            for (DWORD element : indexes)
             {
-                const DWORD element = LoadedIndexOf(array.GetAt(j));
                 if (isOwnElement(element))
                 {
                     delete m_loadArray[element].pObject;
@@ -88,12 +120,9 @@ void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>
         m_loadArray[index].owner = Owner::taken;
         taken.push_back(index);
     }
-    for (INT_PTR i = 0; i < array.GetSize(); ++i)
-    {
-        const DWORD index = LoadedIndexOf(array.GetAt(i));
+    for (DWORD index : indexes)
         if (isOwnElement(index))
             m_loadArray[index].owner = Owner::archive;
-    }
 }
 
 bool CArchive::TakeIfNew(const CObject* pOb)
@@ -116,6 +145,29 @@ void CArchive::DeleteWhenDone(CObject* pOb)
         return;
     }
     m_loadArray[index].owner = Owner::archive;
+}
+
+void CArchive::DeleteEmptied(CObject* pOb)
+{
+    const DWORD index = LoadedIndexOf(pOb);
+    if (index == 0)
+    {
+        delete pOb; // nothing in the archive can name it
+        return;
+    }
+    for (size_t i = index + 1; i < m_loadArray.size(); ++i)
+    {
+        const LoadedEntry& entry = m_loadArray[i];
+        if (entry.nMadeFor == index && entry.pObject != nullptr && entry.owner == Owner::none)
+        {
+            // It would take that object along when the archive is done.
+            m_loadArray[index].owner = Owner::archive;
+            return;
+        }
+    }
+    m_loadArray[index].pObject = nullptr;
+    m_loadArray[index].owner = Owner::gone;
+    delete pOb;
 }
 
 void CArchive::DeleteObjectsDoneWith()

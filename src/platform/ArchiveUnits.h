@@ -44,6 +44,18 @@ inline void PutUnit(BYTE* out, char16_t unit)
     }
 }
 
+// An integer as the archive stores it, little-endian.
+template <typename U> U GetLittleEndian(const BYTE* in)
+{
+    U value = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&value, in, sizeof(U));
+    else
+        for (size_t i = 0; i < sizeof(U); ++i)
+            value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
+    return value;
+}
+
 inline char16_t GetUnit(const BYTE* in)
 {
     if constexpr (std::endian::native == std::endian::little)

@@ -526,8 +526,13 @@ int CStringT<Ch>::FindOneOf(const Ch* charSet) const
 {
     if (charSet == nullptr || *charSet == 0)
         return -1;
-    size_t at = m_text.find_first_of(charSet);
-    return at == std::basic_string<Ch>::npos ? -1 : static_cast<int>(at);
+    // Sets are a few characters: each character is held against them, rather than the
+    // library's search for each character in the set.
+    for (size_t at = 0; at < m_text.size(); ++at)
+        for (const Ch* set = charSet; *set != 0; ++set)
+            if (m_text[at] == *set)
+                return static_cast<int>(at);
+    return -1;
 }
 
 // ---- changing ----------------------------------------------------------------------

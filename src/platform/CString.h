@@ -95,6 +95,19 @@ public:
 
     // Comparing: <0, 0, >0. Compare and Collate compare code units; CompareNoCase folds A-Z only.
     int Compare(const Ch* other) const;
+    // Compare(other) == 0, without measuring the other text first: a record's load asks it
+    // of short literals several times.
+    bool Equals(const Ch* other) const
+    {
+        if (other == nullptr)
+            return m_text.empty();
+        const Ch* own = m_text.data();
+        const size_t length = m_text.size();
+        for (size_t i = 0; i < length; ++i)
+            if (other[i] == Ch() || other[i] != own[i])
+                return false;
+        return other[length] == Ch();
+    }
     int CompareNoCase(const Ch* other) const;
     int Collate(const Ch* other) const;
     int CollateNoCase(const Ch* other) const;
@@ -124,8 +137,8 @@ public:
     friend CStringT operator+(Ch a, const CStringT& b) { CStringT r(a); r += b; return r; }
 
     friend bool operator==(const CStringT& a, const CStringT& b) { return a.m_text == b.m_text; }
-    friend bool operator==(const CStringT& a, const Ch* b) { return a.Compare(b) == 0; }
-    friend bool operator==(const Ch* a, const CStringT& b) { return b.Compare(a) == 0; }
+    friend bool operator==(const CStringT& a, const Ch* b) { return a.Equals(b); }
+    friend bool operator==(const Ch* a, const CStringT& b) { return b.Equals(a); }
     friend bool operator!=(const CStringT& a, const CStringT& b) { return !(a == b); }
     friend bool operator!=(const CStringT& a, const Ch* b) { return !(a == b); }
     friend bool operator!=(const Ch* a, const CStringT& b) { return !(a == b); }

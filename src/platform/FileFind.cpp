@@ -41,8 +41,36 @@ bool MatchesPattern(const wchar_t* name, const wchar_t* pattern)
     return *pattern == L'\0';
 }
 
+// An absolute path without empty, "." or ".." elements and without a trailing "/": the
+// normal form already, as nearly every folder the program searches is.
+bool IsNormalAbsolute(const CString& folder)
+{
+    const int length = folder.GetLength();
+    if (length == 0 || folder[0] != L'/')
+        return false;
+    if (length == 1)
+        return true;
+    if (folder[length - 1] == L'/')
+        return false;
+    int start = 1;
+    while (start <= length)
+    {
+        int end = start;
+        while (end < length && folder[end] != L'/')
+            ++end;
+        const int size = end - start;
+        if (size == 0 || (size == 1 && folder[start] == L'.') ||
+            (size == 2 && folder[start] == L'.' && folder[start + 1] == L'.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 CString AbsoluteFolder(const CString& folder)
 {
+    if (IsNormalAbsolute(folder))
+        return folder;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(ToUTF8(folder), error);
     if (error)
@@ -54,9 +82,26 @@ CString AbsoluteFolder(const CString& folder)
 }
 } // namespace
 
+void CFileFind::Examine(const Entry& entry, const struct stat& info)
+{
+    entry.examined = true;
+    entry.size = S_ISREG(info.st_mode) ? static_cast<ULONGLONG>(info.st_size) : 0;
+    entry.readOnly = (info.st_mode & S_IWUSR) == 0;
+}
+
+CFileFind::Entry CFileFind::EntryOf(const CString& name, const struct stat& info)
+{
+    Entry entry;
+    entry.name = name;
+    entry.directory = S_ISDIR(info.st_mode);
+    Examine(entry, info);
+    return entry;
+}
+
 void CFileFind::Close()
 {
     m_strRoot.Empty();
+    m_searchedFolder.clear();
     m_entries.clear();
     m_nNext = 0;
 }
@@ -72,22 +117,17 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
         return FALSE;
     m_strRoot = AbsoluteFolder(folder);
 
-    auto entryOf = [](const CString& name, const struct stat& info)
-    {
-        return Entry{name, S_ISREG(info.st_mode) ? static_cast<ULONGLONG>(info.st_size) : 0,
-                     S_ISDIR(info.st_mode), (info.st_mode & S_IWUSR) == 0};
-    };
-
     if (pattern.FindOneOf(L"*?") < 0)
     {
         struct stat info;
         if (::lstat(ToUTF8(path).c_str(), &info) != 0)
             return FALSE;
-        m_entries.push_back(entryOf(pattern, info));
+        m_entries.push_back(EntryOf(pattern, info));
         return TRUE;
     }
 
-    DIR* dir = ::opendir(ToUTF8(folder).c_str());
+    m_searchedFolder = ToUTF8(folder);
+    DIR* dir = ::opendir(m_searchedFolder.c_str());
     if (dir == nullptr)
         return FALSE;
     const bool everything = pattern == L"*.*";
@@ -96,10 +136,19 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD)
         const CString name = FromUTF8(item->d_name);
         if (!everything && !MatchesPattern(name.GetString(), pattern.GetString()))
             continue;
+        if (item->d_type != DT_UNKNOWN)
+        {
+            Entry entry;
+            entry.name = name;
+            entry.directory = item->d_type == DT_DIR;
+            m_entries.push_back(std::move(entry));
+            continue;
+        }
+        // A file system that does not say the type in the directory.
         struct stat info;
         if (::fstatat(::dirfd(dir), item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        m_entries.push_back(entryOf(name, info));
+        m_entries.push_back(EntryOf(name, info));
     }
     ::closedir(dir);
     std::sort(m_entries.begin(), m_entries.end(),
@@ -146,9 +195,21 @@ CString CFileFind::GetRoot() const
     return m_strRoot;
 }
 
-ULONGLONG CFileFind::GetLength() const
+const CFileFind::Entry* CFileFind::Examined() const
 {
     const Entry* entry = Current();
+    if (entry == nullptr || entry->examined)
+        return entry;
+    entry->examined = true;
+    struct stat info;
+    if (::lstat((m_searchedFolder + "/" + ToUTF8(entry->name)).c_str(), &info) == 0)
+        Examine(*entry, info);
+    return entry;
+}
+
+ULONGLONG CFileFind::GetLength() const
+{
+    const Entry* entry = Examined();
     return entry != nullptr ? entry->size : 0;
 }
 
@@ -167,6 +228,6 @@ BOOL CFileFind::IsDots() const
 
 BOOL CFileFind::IsReadOnly() const
 {
-    const Entry* entry = Current();
+    const Entry* entry = Examined();
     return entry != nullptr && entry->readOnly ? TRUE : FALSE;
 }

@@ -6,12 +6,17 @@
 // without wildcards finds the entry of that name; one that ends with "/" finds nothing.
 // The folder's entries "." and ".." are found like the others (IsDots). A symbolic
 // link is an entry of its own and never followed: it is no directory, whatever it
-// leads to, and a link that leads nowhere is found as well.
+// leads to, and a link that leads nowhere is found as well. The directory's own entry
+// types say which entries are directories; only a size or the write permission asked for
+// examines the entry itself, once.
 
 #include "platform/CString.h"
 #include "platform/Object.h"
 
+#include <string>
 #include <vector>
+
+struct stat;
 
 class CFileFind : public CObject
 {
@@ -39,13 +44,20 @@ private:
     struct Entry
     {
         CString name;
-        ULONGLONG size;
-        bool directory;
-        bool readOnly;
+        bool directory = false;
+        // Size and permission, filled when first asked for.
+        mutable bool examined = false;
+        mutable ULONGLONG size = 0;
+        mutable bool readOnly = false;
     };
+    static void Examine(const Entry& entry, const struct stat& info);
+    static Entry EntryOf(const CString& name, const struct stat& info);
     const Entry* Current() const;
+    const Entry* Examined() const;
 
     CString m_strRoot;
+    // The folder as it was opened, for examining its entries later.
+    std::string m_searchedFolder;
     std::vector<Entry> m_entries;
     size_t m_nNext = 0; // entries handed out so far
 };

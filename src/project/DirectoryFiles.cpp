@@ -10,6 +10,9 @@
 #include "platform/FileSystemCalls.h"
 
 #include <dirent.h>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace
 {
@@ -27,7 +30,97 @@ bool IsListedDirectory(const CString& name)
 {
     return !name.IsEmpty() && name[0] != L'.' && name[0] != L'$' && name != L"System Volume Information";
 }
+
+// The list of the last listing on this thread, kept for the next one.
+const DocumentExtensionList& ListOf(const CString& extensions)
+{
+    thread_local std::optional<DocumentExtensionList> last;
+    if (!last || last->GetText() != extensions)
+        last.emplace(extensions);
+    return *last;
+}
+
+// A path's title and extension as SplitPath cuts them: the name after the last slash or
+// backslash, the extension from the name's last "." on.
+struct NameParts
+{
+    std::wstring_view title;
+    std::wstring_view extension;
+};
+
+NameParts PartsOf(std::wstring_view path)
+{
+    const size_t separator = path.find_last_of(L"/\\");
+    const std::wstring_view name = separator == std::wstring_view::npos ? path : path.substr(separator + 1);
+    const size_t point = name.rfind(L'.');
+    if (point == std::wstring_view::npos)
+        return {name, {}};
+    return {name.substr(0, point), name.substr(point)};
+}
+
+bool EqualsFolded(std::wstring_view text, std::wstring_view folded)
+{
+    if (text.size() != folded.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const wchar_t c = text[i];
+        if ((c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c) != folded[i])
+            return false;
+    }
+    return true;
+}
+
+// Its path is made only for the one kind that asks about its neighbours.
+bool IsDocument(const NameParts& parts, const std::function<CString()>& pathOf, const DocumentExtensionList& list)
+{
+    if (parts.title.empty() || parts.title[0] == L'~' || parts.title.substr(0, 8) == L"Preview_")
+        return false;
+    if (!list.Contains(parts.extension) || EqualsFolded(parts.extension, L".txt"))
+        return false;
+    // Brief.doc beside Brief.doc.tif is the image's source, not a document of its own.
+    if (EqualsFolded(parts.extension, L".doc"))
+    {
+        const CString path = pathOf();
+        if (FileExists(path + L".tif") || FileExists(path + L".jpg"))
+            return false;
+    }
+    return true;
+}
+
+// A to Z as a to z, as CompareNoCase folds them; nothing else.
+std::wstring FoldedAscii(std::wstring_view text)
+{
+    std::wstring folded(text);
+    for (wchar_t& c : folded)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    return folded;
+}
 } // namespace
+
+DocumentExtensionList::DocumentExtensionList(const CString& extensions) : m_Text(extensions)
+{
+    int start = 0;
+    for (;;)
+    {
+        CString word = extensions.Tokenize(L" ;,\t\r\n", start);
+        if (start < 0)
+            break;
+        word.TrimLeft(L'*');
+        m_Words.push_back(FoldedAscii(word.str()));
+    }
+}
+
+bool DocumentExtensionList::Contains(std::wstring_view extension) const
+{
+    if (extension.empty())
+        return false;
+    for (const std::wstring& word : m_Words)
+        if (EqualsFolded(extension, word))
+            return true;
+    return false;
+}
 
 std::set<CString> LowerCaseNamesIn(const CString& folder)
 {
@@ -97,6 +190,7 @@ BOOL MoveSideFileAfterCopy(const CString& sourcePath, const CString& sourceDrive
 
 DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& extensions)
 {
+    const DocumentExtensionList& list = ListOf(extensions);
     DirectoryLevel level;
     CFileFind find;
     BOOL more = find.FindFile(BuildFilename(directory, L"*.*"));
@@ -111,7 +205,7 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
             if (IsListedDirectory(name))
                 level.SubDirectories.push_back(name);
         }
-        else if (IsDocumentFile(find.GetFilePath(), extensions))
+        else if (IsDocument(PartsOf(name.str()), [&find] { return find.GetFilePath(); }, list))
             level.Files.emplace_back(name, find.GetFileTitle());
     }
     return level;
@@ -119,30 +213,11 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
 
 BOOL IsDocumentFile(const CString& path, const CString& extensions)
 {
-    CString drive, folder, title, extension;
-    SplitPath(path, drive, folder, title, extension);
-    if (title.IsEmpty() || title[0] == L'~' || title.Left(8) == L"Preview_")
-        return FALSE;
-    if (!IsExtensionInList(extension, extensions) || extension.CompareNoCase(L".TXT") == 0)
-        return FALSE;
-    // Brief.doc beside Brief.doc.tif is the image's source, not a document of its own.
-    if (extension.CompareNoCase(L".DOC") == 0 && (FileExists(path + L".tif") || FileExists(path + L".jpg")))
-        return FALSE;
-    return TRUE;
+    return IsDocument(PartsOf(path.str()), [&path] { return path; }, DocumentExtensionList(extensions)) ? TRUE
+                                                                                                        : FALSE;
 }
 
 BOOL IsExtensionInList(const CString& extension, const CString& extensions)
 {
-    if (extension.IsEmpty())
-        return FALSE;
-    int start = 0;
-    for (;;)
-    {
-        CString word = extensions.Tokenize(L" ;,\t\r\n", start);
-        if (start < 0)
-            return FALSE;
-        word.TrimLeft(L'*');
-        if (word.CompareNoCase(extension) == 0)
-            return TRUE;
-    }
+    return DocumentExtensionList(extensions).Contains(extension.str()) ? TRUE : FALSE;
 }

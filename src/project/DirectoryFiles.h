@@ -7,6 +7,8 @@
 #include "platform/CString.h"
 
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,10 +40,25 @@ BOOL ProposeFileName(const CString& enteredName, const CString& drive, const CSt
 // the side file was moved; FALSE, keeping what could not be copied, otherwise.
 BOOL MoveSideFileAfterCopy(const CString& sourcePath, const CString& sourceDrive, const CString& sourceFolder,
                            const CString& sourceTitle, const CString& targetPath, CString& sourceSidePath);
+// An extension list as the option "Erweiterungen" holds it, split once: its words at
+// blanks, ";", ",", tabs and line ends, without their leading "*", compared without
+// regard to case; an empty extension is in no list.
+class DocumentExtensionList
+{
+public:
+    explicit DocumentExtensionList(const CString& extensions);
+    const CString& GetText() const { return m_Text; }
+    bool Contains(std::wstring_view extension) const;
+
+private:
+    CString m_Text;
+    // Folded as CompareNoCase folds.
+    std::vector<std::wstring> m_Words;
+};
+
 // Links are never followed: a link to a directory is no sub-directory. A directory
-// that cannot be searched lists as empty.
+// that cannot be searched lists as empty. The list is split again only when its text
+// differs from the last call's, so a reconciliation splits it once for all directories.
 DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& extensions);
 BOOL IsDocumentFile(const CString& path, const CString& extensions);
-// The list's words, split at blanks, ";", ",", tabs and line ends, without their
-// leading "*", compared without regard to case; an empty extension is in no list.
 BOOL IsExtensionInList(const CString& extension, const CString& extensions);

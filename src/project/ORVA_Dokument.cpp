@@ -5,6 +5,7 @@
 #include "foundation/system/objects/ArchiveVersion.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/program/StartFlags.h"
+#include "foundation/text/program/LiveObjectRegistry.h"
 #include "model/ObserverRegistries.h"
 #include "model/RecordViewHints.h"
 #include "model/TreeStructureVisitors.h"
@@ -14,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "project/ProjectVisitors.h"
 #include "project/Projekt.h"
+#include "project/Verzeichnis.h"
 #include "shell/JbAktualisieren.h"
 
 IMPLEMENT_SERIAL(CORVA_Dokument, CTreeDocument, 1)
@@ -24,6 +26,25 @@ constexpr int DocumentLayout = 1;
 constexpr LPARAM kHintRebuildTree = 6;
 
 BOOL g_ProjectLoaded = FALSE;
+
+// Only folders have info files, and they lie in the archives' folder lists: the walk
+// passes neither the archives' binders nor their documents.
+void WriteChangedInfoFiles(CProjekt& project, CspWriteInf& walk)
+{
+    const CObArray* pArchives = project.GetVerzeichnisse();
+    for (INT_PTR i = 0; pArchives != nullptr && i < pArchives->GetSize(); ++i)
+    {
+        CObject* pElement = pArchives->GetAt(i);
+        auto* pArchive = IsValidPtr(pElement) ? DYNAMIC_DOWNCAST(CVerzeichnis, pElement) : nullptr;
+        if (pArchive == nullptr)
+            continue;
+        const CObArray* pFolders = pArchive->GetOrdnerList();
+        for (INT_PTR j = 0; pFolders != nullptr && j < pFolders->GetSize(); ++j)
+            if (IsValidPtr(pFolders->GetAt(j)))
+                if (auto* pFolder = DYNAMIC_DOWNCAST(CTreeEntry, pFolders->GetAt(j)))
+                    pFolder->Accept(&walk);
+    }
+}
 } // namespace
 
 BOOL IsProjectLoaded()
@@ -87,7 +108,7 @@ BOOL CORVA_Dokument::OnSaveDocument(LPCTSTR lpszPathName)
     if (!CDocument::OnSaveDocument(lpszPathName))
         return FALSE;
     CspWriteInf writeInf;
-    m_pProjekt->Accept(&writeInf);
+    WriteChangedInfoFiles(*m_pProjekt, writeInf);
     // A folder whose info file holds its documents loses them unless the user hears of
     // it, and the project asks again at close.
     if (writeInf.Failed.empty())

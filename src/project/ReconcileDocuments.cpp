@@ -36,16 +36,21 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
     CObject* pKnown = nullptr;
     if (map.Lookup(key, pKnown))
         return nullptr;
-    std::unique_ptr<CObject> pObject(CreateTreeObjectByTypeName(L"Dokumentendatei"));
+    // Made once: a reconciliation adds thousands of records.
+    static const CString typeName(L"Dokumentendatei");
+    static const CString fileNameField(L"Dateiname");
+    static const CString titleField(L"Bezeichnung");
+    std::unique_ptr<CObject> pObject(CreateTreeObjectByTypeName(typeName));
     auto* pRecord = DYNAMIC_DOWNCAST(CTreeEntry, pObject.get());
     if (pRecord == nullptr)
         return nullptr;
     pObject.release(); // the scope's from here on
-    pRecord->SetFieldText(L"Dateiname", fileName);
-    pRecord->SetFieldText(L"Bezeichnung", title);
+    pRecord->SetFieldText(fileNameField, fileName);
+    pRecord->SetFieldText(titleField, title);
     {
         CDocumentRecordInsertScope scope(std::unique_ptr<CTreeEntry>(pRecord), pParent, &pList);
         scope.SetNotifyViews(0);
+        scope.SetNotifyModified(0);
         scope.SetMark(0);
         const bool atTop = g_Options.GetNeue_Dokumente_vorne_einfugen() != 0;
         scope.SetAppend(atTop ? 0 : 1);
@@ -55,4 +60,10 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
     pRecord->SetDocument(FindTreeDocument(pParent));
     map.SetAt(key, pRecord);
     return pRecord;
+}
+
+void NotifyDocumentRecordsAdded(CTreeEntry* pLastRecord)
+{
+    if (pLastRecord != nullptr)
+        CTreeInsertScopeBase::NotifyInserted(pLastRecord);
 }

@@ -70,20 +70,13 @@ void CVerzeichnis::ReconcileWithDirectory(int deep)
         return;
     CMapStringToOb map;
     FillFileMap(m_pDokumente, map);
+    CTreeEntry* pLast = nullptr;
     for (const auto& [fileName, title] : level.Files)
-        AddDocumentForFile(fileName, title, map);
-}
-
-void CVerzeichnis::SyncSubDirectory(const CString& name, int deep)
-{
-    if (const ArchiveSubDirectorySync& sync = GetArchiveSubDirectorySync())
-        sync(*this, name, deep);
-}
-
-void CVerzeichnis::AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map)
-{
-    if (AddDocumentRecordForFile(this, m_pDokumente, fileName, title, map) == nullptr)
+        if (CTreeEntry* pAdded = AddDocumentForFile(fileName, title, map))
+            pLast = pAdded;
+    if (pLast == nullptr)
         return;
+    NotifyDocumentRecordsAdded(pLast);
     COToTop walk(
         [](CTreeEntry* pEntry)
         {
@@ -92,6 +85,17 @@ void CVerzeichnis::AddDocumentForFile(const CString& fileName, const CString& ti
             return true;
         });
     AcceptToTop(&walk);
+}
+
+void CVerzeichnis::SyncSubDirectory(const CString& name, int deep)
+{
+    if (const ArchiveSubDirectorySync& sync = GetArchiveSubDirectorySync())
+        sync(*this, name, deep);
+}
+
+CTreeEntry* CVerzeichnis::AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map)
+{
+    return AddDocumentRecordForFile(this, m_pDokumente, fileName, title, map);
 }
 
 void CVerzeichnis::RefreshChildren()

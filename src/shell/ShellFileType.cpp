@@ -5,6 +5,7 @@
 #include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/paths/ShellFolders.h"
 #include "foundation/system/processes/Exec.h"
+#include "platform/AppProfile.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystemCalls.h"
 
@@ -85,9 +86,13 @@ CString ShellMimeTypeText()
 
 bool RegisterShellFileType(const CString& programPath)
 {
-    SetClassesRootString(L".orp", CString(), L"orpFile");
-    SetClassesRootString(L"orpFile", CString(), L"ORVA-Dokumentenmanagement-orp-Projekt");
-    SetClassesRootString(L"orpFile\\shell\\open\\command", CString(), L"\"" + programPath + L"\" \"%1\"");
+    {
+        // One save of the profile for the three keys.
+        CAppProfileBatch batch;
+        SetClassesRootString(L".orp", CString(), L"orpFile");
+        SetClassesRootString(L"orpFile", CString(), L"ORVA-Dokumentenmanagement-orp-Projekt");
+        SetClassesRootString(L"orpFile\\shell\\open\\command", CString(), L"\"" + programPath + L"\" \"%1\"");
+    }
 
     const CString dataFolder = GetAppDataFolder();
     if (dataFolder.IsEmpty())

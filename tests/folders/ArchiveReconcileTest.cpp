@@ -3,6 +3,7 @@
 
 #include "ReconcileTestSupport.h"
 
+#include "model/DataNote.h"
 #include "project/DirectoryFiles.h"
 #include "shell/ApplicationImageIndexes.h"
 
@@ -137,4 +138,40 @@ TEST_F(ReconcileTest, AnArchiveNotYetReconciledCountsAsHavingContent)
     EXPECT_EQ(m_pArchive->HasChildItems(0), 1);
     m_pArchive->SetCheckChildren_geschickt(1);
     EXPECT_EQ(m_pArchive->HasChildItems(0), 0);
+}
+
+// The records of one directory are taken in together; each still gets its own note, in
+// listing order, and the project hears that it changed and is no longer pending.
+TEST_F(ReconcileTest, EachDocumentTakenInHasItsNoteInListingOrderAndTheProjectIsModified)
+{
+    for (const char* name : {"a.pdf", "b.pdf", "c.tif", "Akten/d.pdf", "Akten/e.pdf", "Akten/Alt/f.pdf"})
+        MakeFile(name);
+    m_Document->SetModifiedFlag(FALSE);
+    m_Document->SetPending(1);
+    m_pArchive->Setsofort_auf_Dokumente_untersuchen(1);
+    m_pArchive->ReconcileWithDirectory(1);
+
+    COrdner* pAkten = FolderAt(m_pArchive->GetOrdnerList(), 0);
+    COrdner* pAlt = FolderAt(pAkten->GetOrdnerList(), 0);
+    std::vector<int> ids;
+    for (CObArray* pList : {m_pArchive->GetDokumente(), pAkten->GetDokumente(), pAlt->GetDokumente()})
+    {
+        int previous = 0;
+        for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+        {
+            auto* pRecord = static_cast<CTreeEntry*>(pList->GetAt(i));
+            ASSERT_NE(pRecord->GetDataNote(), nullptr) << ToUTF8(FileNameOf(pRecord));
+            const int id = pRecord->GetDataNote()->GetId();
+            EXPECT_GT(id, previous) << ToUTF8(FileNameOf(pRecord));
+            previous = id;
+            ids.push_back(id);
+            EXPECT_EQ(pRecord->IsNew(), 1);
+            EXPECT_EQ(pRecord->GetDocument(), m_Document.get());
+        }
+    }
+    EXPECT_EQ(ids.size(), 6u);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_TRUE(m_Document->IsModified());
+    EXPECT_EQ(m_Document->GetPending(), 0);
 }

@@ -3,7 +3,9 @@
 // report, and a damaged file leaves the folder as it was.
 #include "FolderTestSupport.h"
 
+#include "documents/Dokumentendatei.h"
 #include "folders/JbSaveOrdner.h"
+#include "folders/Mappe.h"
 #include "folders/OrdnerInfoFile.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/program/Log.h"
@@ -227,6 +229,34 @@ TEST_F(InfoFileTest, DeletingAFolderTakesOutOnlyItsOwnJobsAndAJobForAGoneFolderD
     EXPECT_FALSE(GetJobList().HasJob(L"SAVE spaet"));
     EXPECT_FALSE(std::filesystem::exists(InfPath("Weg")));
     EXPECT_TRUE(std::filesystem::exists(InfPath("Bleibt")));
+}
+
+// The save's walk goes through the folders alone, at every depth, beside the archive's
+// binders and documents; it writes the changed folders and leaves the others.
+TEST_F(InfoFileTest, ASaveWritesTheInfoFilesOfTheChangedFoldersAtEveryDepth)
+{
+    auto* pBinder = new CMappe; // owned by the archive's list
+    CObArray* pBinders = m_pArchive->GetMappen();
+    CTreeEntry::AttachAsChild(pBinder, pBinders, m_pArchive, 0);
+    auto* pDocument = new CDokumentendatei; // owned by the archive's list
+    CObArray* pDocuments = m_pArchive->GetDokumente();
+    CTreeEntry::AttachAsChild(pDocument, pDocuments, m_pArchive, 0);
+    COrdner* pPost = AddFolder(L"Post");
+    COrdner* pAlt = AddFolder(L"Alt", pPost);
+    COrdner* pTief = AddFolder(L"Tief", pAlt);
+    COrdner* pRuhig = AddFolder(L"Ruhig");
+    for (COrdner* pFolder : {pPost, pAlt, pTief, pRuhig})
+        pFolder->SetModifiedFlag(0);
+    pPost->SetModifiedFlag(1);
+    pTief->SetModifiedFlag(1);
+    CScratchFolder projectFolder;
+    EXPECT_TRUE(m_Document->OnSaveDocument(FromUTF8(projectFolder / "Akten.orp")));
+    EXPECT_TRUE(std::filesystem::exists(InfPath("Post")));
+    EXPECT_TRUE(std::filesystem::exists(InfPath("Post/Alt/Tief")));
+    EXPECT_FALSE(std::filesystem::exists(InfPath("Post/Alt")));
+    EXPECT_FALSE(std::filesystem::exists(InfPath("Ruhig")));
+    EXPECT_EQ(pPost->GetModified(), 0);
+    EXPECT_EQ(pTief->GetModified(), 0);
 }
 
 TEST_F(InfoFileTest, ASaveIntoAReadOnlyArchiveFailsNamesEachInfoFileAndKeepsTheProjectModified)

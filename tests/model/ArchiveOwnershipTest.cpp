@@ -213,6 +213,31 @@ Bytes RecordUnderItself()
     return a.bytes();
 }
 
+Bytes ChildArrayNamingOneChildTwice()
+{
+    CraftedArchive a;
+    a.Record("CLiveListRecord", 1);
+    a.Array(3);
+    const WORD child = a.Leaf(2);
+    a.BackReference(child);
+    a.Leaf(3);
+    return a.bytes();
+}
+
+Bytes ChildArrayNamingAGrandchild()
+{
+    // The grandchild comes between the array's own children and belongs to its parent.
+    CraftedArchive a;
+    a.Record("CLiveListRecord", 1);
+    a.Array(3);
+    a.Record("CLiveListRecord", 2);
+    a.Array(1);
+    const WORD grandchild = a.Leaf(3);
+    a.BackReference(grandchild);
+    a.Leaf(4);
+    return a.bytes();
+}
+
 Bytes CutInTheMiddleOfAChildArray()
 {
     // Three children announced, two read, the third cut after its class tag.
@@ -242,6 +267,10 @@ std::vector<CraftedCase> CraftedCases()
         {"a back-reference to the array read as a sort", ReferenceToTheSortArrayReadAsSort(),
          CArchiveException::badIndex},
         {"a record in its own child array's child array", RecordUnderItself(), CArchiveException::badIndex},
+        {"a child array naming one of its children twice", ChildArrayNamingOneChildTwice(),
+         CArchiveException::badIndex},
+        {"a child array naming a grandchild between its children", ChildArrayNamingAGrandchild(),
+         CArchiveException::badIndex},
         {"an archive cut in the middle of a child array", CutInTheMiddleOfAChildArray(),
          CArchiveException::endOfFile},
     };

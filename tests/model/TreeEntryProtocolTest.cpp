@@ -83,13 +83,13 @@ TEST(TreeEntryProtocol, NamedObjectsAreFoundByTheirNumberAndRemovedByName)
 }
 
 // Nothing in the program fills the map, so a derived test record reaches it the way
-// record classes would: through their own operations on the protected member.
+// record classes would: through their own operations on the protected table.
 TEST(TreeEntryProtocol, NamedObjectMapOperations)
 {
     class CMapEntry : public CTreeEntry
     {
     public:
-        void Put(const wchar_t* name, CObject* object) { m_NamedObjects.SetAt(name, object); }
+        void Put(const wchar_t* name, CObject* object) { NamedObjects().SetAt(name, object); }
     };
     CMapEntry entry;
     auto* kept = new CTreeEntry;

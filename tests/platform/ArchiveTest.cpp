@@ -595,6 +595,56 @@ TEST(Archive, DeeplyNestedObjectsAreRefusedInsteadOfOverflowingTheStack)
     EXPECT_EQ(pOb, nullptr);
 }
 
+// An array stored with two items, then named again.
+Bytes ArrayNamedTwice()
+{
+    CArchiveTestItem first(1);
+    CArchiveTestItem second(2);
+    CObArray array;
+    array.Add(&first);
+    array.Add(&second);
+    return StoreBytes([&](CArchive& ar) { ar << &array << &array; });
+}
+
+TEST(Archive, AnEmptiedArrayGoesAtOnceAndALaterReferenceToItIsRefused)
+{
+    const Bytes bytes = ArrayNamedTwice();
+    const int liveBefore = CArchiveTestItem::s_live;
+    std::vector<std::unique_ptr<CObject>> taken;
+    {
+        LoadingArchive in(bytes);
+        auto* pArray = static_cast<CObArray*>(in.ar->ReadOwnedObject(RUNTIME_CLASS(CObArray)));
+        ASSERT_NE(pArray, nullptr);
+        in.ar->TakeElements(*pArray, [](CObject*) { return true; });
+        for (INT_PTR i = 0; i < pArray->GetSize(); ++i)
+            taken.emplace_back(pArray->GetAt(i));
+        pArray->RemoveAll();
+        in.ar->DeleteEmptied(pArray);
+        EXPECT_EQ(ArchiveFailureCause([&] { in.ar->ReadObject(nullptr); }), CArchiveException::badIndex);
+        in.ar->Close();
+    }
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore + 2);
+    taken.clear();
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore);
+}
+
+TEST(Archive, AnEmptiedArrayWhoseItemsNobodyTookGoesWithThemWhenTheArchiveIsDone)
+{
+    const Bytes bytes = ArrayNamedTwice();
+    const int liveBefore = CArchiveTestItem::s_live;
+    {
+        LoadingArchive in(bytes);
+        auto* pArray = static_cast<CObArray*>(in.ar->ReadOwnedObject(RUNTIME_CLASS(CObArray)));
+        ASSERT_NE(pArray, nullptr);
+        pArray->RemoveAll();
+        in.ar->DeleteEmptied(pArray);
+        EXPECT_EQ(CArchiveTestItem::s_live, liveBefore + 2);
+        EXPECT_EQ(ArchiveFailureCause([&] { in.ar->ReadObject(nullptr); }), CArchiveException::badIndex);
+        in.ar->Close();
+    }
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore);
+}
+
 TEST(Archive, EightBitTextReadsIntoCStringAsWindows1252)
 {
     LoadingArchive in({0x03, 0x61, 0xE4, 0x80, 0xFF, 0xFE, 0xFF, 0x01, 0xFC, 0x00});

@@ -60,6 +60,27 @@ TEST(CString, CompareNoCaseFoldsOnlyAtoZ)
     EXPECT_GT(CString(L"b").Compare(L"a"), 0);
 }
 
+TEST(CString, EqualityWithATextAgreesWithCompare)
+{
+    const CString withZero(std::wstring(L"a\0b", 3));
+    const struct
+    {
+        CString text;
+        const wchar_t* other;
+    } cases[] = {
+        {CString(L"."), L"."},   {CString(L"."), L""},    {CString(), L""},         {CString(), L"."},
+        {CString(L"ab"), L"a"},  {CString(L"a"), L"ab"},  {CString(L"ab"), L"ac"},  {withZero, L"a"},
+        {withZero, L"a\0b"},    {CString(), nullptr},    {CString(L"a"), nullptr}, {CString(L"Müll"), L"Müll"},
+    };
+    for (const auto& c : cases)
+    {
+        const bool expected = c.text.Compare(c.other) == 0;
+        EXPECT_EQ(c.text == c.other, expected) << ToUTF8(c.text) << " " << (c.other != nullptr ? ToUTF8(c.other) : "null");
+        EXPECT_EQ(c.other == c.text, expected);
+        EXPECT_EQ(c.text != c.other, !expected);
+    }
+}
+
 TEST(CString, TokenizeSkipsSeparatorsAndEndsWithMinusOne)
 {
     CString s(L";a;;b;");

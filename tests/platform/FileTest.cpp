@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -453,4 +455,57 @@ TEST_F(FileTest, FindFileDescribesTheFoundEntry)
     }
     EXPECT_EQ(dots, 2);
     EXPECT_FALSE(finder.FindNextFile());
+}
+
+// The searched folder is given back in its normal absolute form however it was spelled.
+TEST_F(FileTest, FindFileGivesTheSearchedFolderInItsNormalForm)
+{
+    std::filesystem::create_directories(m_folder + "/a/b");
+    WriteBytes("a/b/x.pdf", "1");
+    const std::string a = m_folder + "/a";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder);
+    for (const std::string& pattern : {a + "/b/*.pdf", a + "//b/*.pdf", a + "/./b/*.pdf", a + "/b/../b/*.pdf",
+                                       a + "/b/./*.pdf", std::string("a/b/*.pdf"), std::string("./a/b/x.pdf")})
+    {
+        CFileFind finder;
+        ASSERT_TRUE(finder.FindFile(FromUTF8(pattern))) << pattern;
+        finder.FindNextFile();
+        EXPECT_EQ(finder.GetRoot(), FromUTF8(a + "/b")) << pattern;
+        EXPECT_EQ(finder.GetFilePath(), FromUTF8(a + "/b/x.pdf")) << pattern;
+    }
+    std::filesystem::current_path(previous);
+    CFileFind top;
+    ASSERT_TRUE(top.FindFile(L"/*"));
+    top.FindNextFile();
+    EXPECT_EQ(top.GetRoot(), L"/");
+}
+
+// Sizes and permissions are read only when asked for, from the folder as it was searched:
+// a relative pattern must still describe the entries it found.
+TEST_F(FileTest, FindFileGivesSizeAndWritePermissionOfEveryEntryOfARelativePattern)
+{
+    std::filesystem::create_directories(m_folder + "/daten/unter.txt");
+    WriteBytes("daten/lang.txt", "12345");
+    WriteBytes("daten/fest.txt", "123");
+    std::filesystem::permissions(m_folder + "/daten/fest.txt", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder);
+    CFileFind finder;
+    std::map<std::wstring, std::tuple<bool, ULONGLONG, bool>> found;
+    BOOL more = finder.FindFile(L"daten/*.txt");
+    while (more)
+    {
+        more = finder.FindNextFile();
+        found[finder.GetFileName().str()] = {finder.IsDirectory() != FALSE, finder.GetLength(),
+                                             finder.IsReadOnly() != FALSE};
+    }
+    std::filesystem::current_path(previous);
+    const std::map<std::wstring, std::tuple<bool, ULONGLONG, bool>> expected = {
+        {L"fest.txt", {false, 3, true}},
+        {L"lang.txt", {false, 5, false}},
+        {L"unter.txt", {true, 0, false}},
+    };
+    EXPECT_EQ(found, expected);
 }

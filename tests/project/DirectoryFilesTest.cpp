@@ -167,3 +167,45 @@ TEST(DirectoryFilesTest, MoveSideFileAfterCopyKeepsTheSideFileWhenItsCopyFails)
     EXPECT_FALSE(MoveSideFileAfterCopy(base + L"Alt.tif", L"", base, L"Alt", base + L"Ziel/Neu.tif", sidePath));
     EXPECT_EQ(CScratchFolder::Read(folder / "Alt.txt"), "text");
 }
+
+// The listing keeps the split list between calls; another list must count at once.
+TEST(DirectoryFilesTest, ListDirectoryLevelTakesEachCallsOwnExtensionList)
+{
+    CScratchFolder folder;
+    for (const char* name : {"scan.pdf", "bild.TIF", "brief.odt"})
+        CScratchFolder::Write(folder / name, "x");
+    const auto files = [&folder](const wchar_t* extensions)
+    {
+        std::vector<CString> names;
+        for (const auto& [name, title] : ListDirectoryLevel(W(folder.Path()), extensions).Files)
+            names.push_back(name);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(files(L"*.pdf"), std::vector<CString>{L"scan.pdf"});
+    EXPECT_EQ(files(L"*.pdf"), std::vector<CString>{L"scan.pdf"});
+    EXPECT_EQ(files(L".tif;.odt"), (std::vector<CString>{L"bild.TIF", L"brief.odt"}));
+    EXPECT_EQ(files(L""), std::vector<CString>{});
+    EXPECT_EQ(files(L"*.pdf"), std::vector<CString>{L"scan.pdf"});
+}
+
+// The listing cuts each name as SplitPath cuts a path: after a backslash, at the last ".".
+TEST(DirectoryFilesTest, ListDirectoryLevelJudgesEachNameAsItsPathWouldBeJudged)
+{
+    CScratchFolder folder;
+    const std::vector<std::string> names = {"scan.PDF", "~$temp.pdf", "Preview_1.pdf", "Preview.pdf", "notiz.txt",
+                                            "a\\~b.pdf", "a\\b.pdf", "ohne", ".pdf", "Bericht.tar.pdf", "bild.tif.txt"};
+    for (const std::string& name : names)
+        CScratchFolder::Write(folder / name, "x");
+    std::vector<CString> listed;
+    for (const auto& [name, title] : ListDirectoryLevel(W(folder.Path()), Extensions).Files)
+        listed.push_back(name);
+    std::sort(listed.begin(), listed.end());
+    std::vector<CString> judged;
+    for (const std::string& name : names)
+        if (IsDocumentFile(W(folder / name), Extensions))
+            judged.push_back(W(name));
+    std::sort(judged.begin(), judged.end());
+    EXPECT_EQ(listed, judged);
+    EXPECT_EQ(judged, (std::vector<CString>{L"Bericht.tar.pdf", L"Preview.pdf", L"a\\b.pdf", L"scan.PDF"}));
+}

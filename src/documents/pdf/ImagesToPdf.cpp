@@ -1,7 +1,7 @@
 #include "documents/pdf/ImagesToPdf.h"
 
 #include "documents/pdf/PdfFileWriter.h"
-#include "documents/pdf/PdfPageImageLoader.h"
+#include "documents/pdf/PdfPagePool.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/ErrorWindow.h"
@@ -16,20 +16,17 @@ bool IsAcceptedSource(const CString& source)
     return HasExtension(source, L"tif") || HasExtension(source, L"png") || HasExtension(source, L"jpg");
 }
 
-int WritePages(const std::vector<CString>& sources, const CString& target)
+int WritePages(const std::vector<CString>& sources, const CString& target, unsigned workers)
 {
     if (sources.empty())
         return 0;
     for (const CString& source : sources)
         if (!IsAcceptedSource(source))
             return 0;
-    std::vector<PdfPageImage> pages(sources.size());
-    for (size_t i = 0; i < sources.size(); ++i)
-        if (!LoadPdfPageImage(sources[i], pages[i]))
-            return 0;
+    PdfPagePool pool(sources, workers);
     try
     {
-        return WritePdfFile(target, pages) ? 1 : 0;
+        return WritePdfFile(target, sources.size(), [&pool](size_t index) { return pool.Next(index); }) ? 1 : 0;
     }
     catch (CException* e)
     {
@@ -44,10 +41,15 @@ int WritePages(const std::vector<CString>& sources, const CString& target)
 
 int WriteImagesToPdf(const CString& source, const CString& target)
 {
-    return WritePages(std::vector<CString>{source}, target);
+    return WritePages(std::vector<CString>{source}, target, 1);
 }
 
 BOOL WriteImageListToPdf(const std::vector<CString>& sources, const CString& target)
 {
-    return WritePages(sources, target) == 1 ? TRUE : FALSE;
+    return WriteImageListToPdfOnWorkers(sources, target, 0);
+}
+
+BOOL WriteImageListToPdfOnWorkers(const std::vector<CString>& sources, const CString& target, unsigned workers)
+{
+    return WritePages(sources, target, workers) == 1 ? TRUE : FALSE;
 }

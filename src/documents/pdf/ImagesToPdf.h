@@ -16,5 +16,8 @@ constexpr UINT PdfErstellenFehlerId = 12501;
 // error's text, and the target then stays as it was.
 int WriteImagesToPdf(const CString& source, const CString& target);
 // The same for every image of the list, each a page of the one file in the list's order;
-// FALSE for an empty list.
+// FALSE for an empty list. The images are loaded on one worker thread for each processor.
 BOOL WriteImageListToPdf(const std::vector<CString>& sources, const CString& target);
+// The same on that many workers (0: one for each processor; 1: no thread of its own);
+// the file's bytes do not depend on it.
+BOOL WriteImageListToPdfOnWorkers(const std::vector<CString>& sources, const CString& target, unsigned workers);

@@ -62,7 +62,8 @@ const char* ImageColorSpace(const PdfPageImage& page)
     return page.jpegAdobeInverted ? "/DeviceCMYK /Decode [1 0 1 0 1 0 1 0]" : "/DeviceCMYK";
 }
 
-void WritePages(PdfStream& out, const std::vector<PdfPageImage>& pages)
+// False when a page could not be made; the writing stops there, as after a failed write.
+bool WritePages(PdfStream& out, size_t count, const PdfPageSource& nextPage)
 {
     PdfObjectOffsets offsets;
     out.Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", 15);
@@ -73,15 +74,18 @@ void WritePages(PdfStream& out, const std::vector<PdfPageImage>& pages)
 
     out.BeginObject(offsets, 2);
     CStringA tree("<< /Type /Pages /Kids [");
-    for (size_t i = 0; i < pages.size(); ++i)
+    for (size_t i = 0; i < count; ++i)
         tree.AppendFormat(" %d 0 R", static_cast<int>(3 + 3 * i));
-    tree.AppendFormat(" ] /Count %d >>", static_cast<int>(pages.size()));
+    tree.AppendFormat(" ] /Count %d >>", static_cast<int>(count));
     out.Write(tree);
     out.EndObject();
 
-    for (size_t i = 0; i < pages.size(); ++i)
+    for (size_t i = 0; i < count && out.GetError() == 0; ++i)
     {
-        const PdfPageImage& page = pages[i];
+        const PdfPageImage* pPage = nextPage(i);
+        if (pPage == nullptr)
+            return false;
+        const PdfPageImage& page = *pPage;
         const int h = static_cast<int>(5 + 3 * i);
         CStringA body;
 
@@ -124,27 +128,34 @@ void WritePages(PdfStream& out, const std::vector<PdfPageImage>& pages)
     text.Format("trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%llu\n%%%%EOF\n", offsets.GetCount(),
                 static_cast<unsigned long long>(xrefStart));
     out.Write(text);
+    return true;
 }
 } // namespace
 
 bool WritePdfFile(const CString& target, const std::vector<PdfPageImage>& pages)
 {
-    if (pages.empty())
+    return WritePdfFile(target, pages.size(), [&pages](size_t index) { return &pages[index]; });
+}
+
+bool WritePdfFile(const CString& target, size_t count, const PdfPageSource& nextPage)
+{
+    if (count == 0)
         return false;
     bool created = false;
+    bool pageMissing = false;
     int writeError = 0;
     const int error = WriteFileAtomically(ToUTF8(target),
                                           [&](int fd)
                                           {
                                               created = true;
                                               PdfStream out(fd);
-                                              WritePages(out, pages);
+                                              pageMissing = !WritePages(out, count, nextPage);
                                               writeError = out.GetError();
-                                              return writeError == 0;
+                                              return writeError == 0 && !pageMissing;
                                           });
     if (error == 0)
         return true;
-    if (!created)
+    if (!created || (pageMissing && writeError == 0))
         return false;
     CFileException::ThrowOsError(writeError != 0 ? writeError : error, target);
 }

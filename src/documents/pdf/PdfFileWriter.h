@@ -7,9 +7,18 @@
 #include "documents/pdf/PdfPageImage.h"
 #include "platform/CString.h"
 
+#include <functional>
 #include <vector>
 
 // False for an empty list (no file is made) and when the file cannot be created. A
 // failure while writing throws a CFileException; the target then stays as it was, as
 // the file goes through WriteFileAtomically.
 bool WritePdfFile(const CString& target, const std::vector<PdfPageImage>& pages);
+
+// Page index of the file, asked for in page order; the page stays valid until the next
+// call. Null when the page cannot be made.
+using PdfPageSource = std::function<const PdfPageImage*(size_t index)>;
+// The same for count pages taken one at a time while the file is written, so that only
+// the page being written needs to be held. A page that cannot be made ends the writing:
+// the target stays as it was and the answer is false, as for a file that cannot be made.
+bool WritePdfFile(const CString& target, size_t count, const PdfPageSource& nextPage);

@@ -4,11 +4,13 @@
 #include "documents/pdf/RgbRaster.h"
 #include "foundation/system/paths/PathParts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <new>
+#include <stdexcept>
 
 #include <zlib.h>
 
@@ -42,20 +44,114 @@ ImageKind KindOfFile(const std::string& path)
     return ImageKind::Unknown;
 }
 
-bool Decode(const std::string& path, RgbRaster& raster)
+// zlib at level 1 over the pixels as they come, one stream for the page: deflate's
+// output does not depend on how its input is cut, so rows handed over one at a time give
+// the bytes of the whole raster compressed at once.
+class PageDeflater
 {
+public:
+    PageDeflater() { m_ready = deflateInit(&m_stream, 1) == Z_OK; }
+    ~PageDeflater() { deflateEnd(&m_stream); }
+    PageDeflater(const PageDeflater&) = delete;
+    PageDeflater& operator=(const PageDeflater&) = delete;
+
+    bool Add(const unsigned char* bytes, size_t length) { return Run(bytes, length, Z_NO_FLUSH); }
+    // The stream once every byte was added; false when anything failed.
+    bool Finish(std::vector<unsigned char>& stream)
+    {
+        if (!Run(nullptr, 0, Z_FINISH))
+            return false;
+        m_output.resize(m_stream.total_out);
+        stream = std::move(m_output);
+        return true;
+    }
+
+private:
+    static constexpr size_t FirstRoom = size_t(1) << 18;
+
+    bool Run(const unsigned char* bytes, size_t length, int flush)
+    {
+        if (!m_ready)
+            return false;
+        for (;;)
+        {
+            const auto chunk = static_cast<uInt>(std::min<size_t>(length, std::numeric_limits<uInt>::max()));
+            m_stream.next_in = const_cast<Bytef*>(bytes);
+            m_stream.avail_in = chunk;
+            const bool last = chunk == length;
+            do
+            {
+                const int result = Grow() ? deflate(&m_stream, last ? flush : Z_NO_FLUSH) : Z_MEM_ERROR;
+                if (result == Z_STREAM_END)
+                    return true;
+                if (result != Z_OK && result != Z_BUF_ERROR)
+                {
+                    m_ready = false;
+                    return false;
+                }
+            } while (m_stream.avail_in > 0 || (last && flush == Z_FINISH));
+            if (last)
+                return true;
+            bytes += chunk;
+            length -= chunk;
+        }
+    }
+
+    // Room behind what was written: the output doubles whenever it is full.
+    bool Grow()
+    {
+        if (m_stream.avail_out > 0 && !m_output.empty())
+            return true;
+        const size_t written = m_stream.total_out;
+        const size_t room = m_output.empty() ? FirstRoom : 2 * m_output.size();
+        try
+        {
+            m_output.resize(room);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return false;
+        }
+        catch (const std::length_error&)
+        {
+            return false;
+        }
+        m_stream.next_out = m_output.data() + written;
+        m_stream.avail_out = static_cast<uInt>(std::min<size_t>(room - written, std::numeric_limits<uInt>::max()));
+        return true;
+    }
+
+    z_stream m_stream{};
+    bool m_ready = false;
+    std::vector<unsigned char> m_output;
+};
+
+// A PNG's rows go into the stream as libpng decodes them; other images are decoded
+// whole first.
+bool DecodeDeflated(const std::string& path, RgbRaster& raster, std::vector<unsigned char>& stream)
+{
+    PageDeflater deflater;
+    bool decoded = false;
     switch (KindOfFile(path))
     {
     case ImageKind::Tiff:
-        return DecodeTiff(path, raster);
+        decoded = DecodeTiff(path, raster);
+        break;
     case ImageKind::Png:
-        return DecodePng(path, raster);
+        return DecodePngRows(path, raster,
+                             [&deflater](const unsigned char* rgb, size_t bytes)
+                             { return deflater.Add(rgb, bytes); }) &&
+               deflater.Finish(stream);
     case ImageKind::Jpeg:
-        return DecodeJpeg(path, raster);
+        decoded = DecodeJpeg(path, raster);
+        break;
     case ImageKind::Unknown:
         break;
     }
-    return false;
+    if (!decoded || !deflater.Add(raster.rgb.data(), raster.rgb.size()))
+        return false;
+    raster.rgb = std::vector<unsigned char>();
+    return deflater.Finish(stream);
 }
 
 // The whole file when it holds 1 to largest bytes; false otherwise.
@@ -99,32 +195,6 @@ bool LoadJpegUnchanged(const std::string& path, uint64_t largest, PdfPageImage& 
     return true;
 }
 
-// zlib's one-shot compression at level 1 into room for the buffer plus a hundredth and
-// 64 bytes, as 64-bit sizes.
-bool Deflate(const std::vector<unsigned char>& pixels, std::vector<unsigned char>& stream)
-{
-    const uint64_t length = pixels.size();
-    const uint64_t room = length + length / 100 + 64;
-    if (room < length || room > std::numeric_limits<uLongf>::max() || room > stream.max_size())
-        return false;
-    try
-    {
-        stream.resize(static_cast<size_t>(room));
-    }
-    catch (const std::bad_alloc&)
-    {
-        return false;
-    }
-    uLongf written = static_cast<uLongf>(room);
-    if (compress2(stream.data(), &written, pixels.data(), static_cast<uLong>(length), 1) != Z_OK)
-    {
-        stream.clear();
-        return false;
-    }
-    stream.resize(written);
-    stream.shrink_to_fit();
-    return true;
-}
 } // namespace
 
 bool LoadPdfPageImage(const CString& path, PdfPageImage& page, uint64_t largestEmbeddedJpeg)
@@ -133,10 +203,9 @@ bool LoadPdfPageImage(const CString& path, PdfPageImage& page, uint64_t largestE
     if ((HasExtension(path, L"jpg") || HasExtension(path, L"jpeg")) && LoadJpegUnchanged(file, largestEmbeddedJpeg, page))
         return true;
     RgbRaster raster;
-    if (!Decode(file, raster) || raster.height > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
-        return false;
     std::vector<unsigned char> stream;
-    if (!Deflate(raster.rgb, stream))
+    if (!DecodeDeflated(file, raster, stream) ||
+        raster.height > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
         return false;
     page.pixelWidth = raster.width;
     page.pixelHeight = static_cast<int32_t>(raster.height);

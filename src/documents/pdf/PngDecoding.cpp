@@ -27,16 +27,21 @@ struct PngReading
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<png_bytep> rows;
+    std::vector<unsigned char> row;
     ~PngReading() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
 };
 
-bool ReadPng(FILE* file, uint64_t fileBytes, PngReading& reading, RgbRaster& raster)
+// Into raster.rgb, or row by row to the consumer when there is one.
+bool ReadPng(FILE* file, uint64_t fileBytes, PngReading& reading, RgbRaster& raster, const RgbRowConsumer* consume)
 {
     png_structp png = reading.png;
     png_infop info = reading.info;
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_init_io(png, file);
+    // Each chunk's CRC already guards the image data; zlib's own checksum over the
+    // inflated bytes would only do that again.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
@@ -63,12 +68,34 @@ bool ReadPng(FILE* file, uint64_t fileBytes, PngReading& reading, RgbRaster& ras
     if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 3)
         return false;
 
-    if (!AllocatePixels(raster.rgb, width, height, 3))
-        return false;
-    reading.rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        reading.rows[y] = raster.rgb.data() + static_cast<size_t>(y) * width * 3;
-    png_read_image(png, reading.rows.data());
+    const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    if (consume != nullptr && !interlaced)
+    {
+        if (!AllocatePixels(reading.row, width, 1, 3))
+            return false;
+        for (png_uint_32 y = 0; y < height; ++y)
+        {
+            png_read_row(png, reading.row.data(), nullptr);
+            if (!(*consume)(reading.row.data(), reading.row.size()))
+                return false;
+        }
+    }
+    else
+    {
+        if (!AllocatePixels(raster.rgb, width, height, 3))
+            return false;
+        reading.rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            reading.rows[y] = raster.rgb.data() + static_cast<size_t>(y) * width * 3;
+        png_read_image(png, reading.rows.data());
+        if (consume != nullptr)
+        {
+            const bool taken = (*consume)(raster.rgb.data(), raster.rgb.size());
+            raster.rgb = std::vector<unsigned char>();
+            if (!taken)
+                return false;
+        }
+    }
     png_read_end(png, nullptr);
 
     raster.width = width;
@@ -83,9 +110,8 @@ bool ReadPng(FILE* file, uint64_t fileBytes, PngReading& reading, RgbRaster& ras
     }
     return true;
 }
-} // namespace
 
-bool DecodePng(const std::string& path, RgbRaster& raster)
+bool Decode(const std::string& path, RgbRaster& raster, const RgbRowConsumer* consume)
 {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
@@ -97,8 +123,19 @@ bool DecodePng(const std::string& path, RgbRaster& raster)
     reading.info = png_create_info_struct(reading.png);
     if (reading.info == nullptr)
         return false;
-    if (ReadPng(file.get(), FileBytes(path), reading, raster))
+    if (ReadPng(file.get(), FileBytes(path), reading, raster, consume))
         return true;
     raster = RgbRaster();
     return false;
+}
+} // namespace
+
+bool DecodePng(const std::string& path, RgbRaster& raster)
+{
+    return Decode(path, raster, nullptr);
+}
+
+bool DecodePngRows(const std::string& path, RgbRaster& raster, const RgbRowConsumer& consume)
+{
+    return Decode(path, raster, &consume);
 }

@@ -7,7 +7,9 @@
 // pixels than a page may have, or than the file's data can hold, is refused, so a file
 // of a few hundred bytes cannot ask for gigabytes.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ struct RgbRaster
 bool DecodeTiff(const std::string& path, RgbRaster& raster);
 bool DecodePng(const std::string& path, RgbRaster& raster);
 bool DecodeJpeg(const std::string& path, RgbRaster& raster);
+
+// Whole rows of RGB pixels from the top, as they are decoded; false stops the decoding,
+// which then fails.
+using RgbRowConsumer = std::function<bool(const unsigned char* rgb, size_t bytes)>;
+// DecodePng without the raster: the size and resolution go into raster, whose rgb stays
+// empty, and the rows to the consumer, one at a time as libpng decodes them (an
+// interlaced image all at once, as its rows are only whole after the last pass).
+bool DecodePngRows(const std::string& path, RgbRaster& raster, const RgbRowConsumer& consume);
 
 // The most pixels a page may have: about twice an A4 page scanned at 1200 dpi.
 constexpr uint64_t LargestPagePixels = uint64_t(1) << 28;

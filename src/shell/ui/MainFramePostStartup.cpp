@@ -52,8 +52,10 @@ void CheckProgramVersion()
 bool CMainFrame::PostStartup()
 {
     // The texts are read again when a different version ran last; compared before
-    // this start writes its own version.
-    const bool bVersionDiffered = GetProfileString(L"COptions", L"Version") != CString(L"4.0.8");
+    // this start writes its own version. After none, on a first start, the window was
+    // just made with them.
+    const CString lastVersion = GetProfileString(L"COptions", L"Version");
+    const bool bVersionDiffered = !lastVersion.IsEmpty() && lastVersion != CString(L"4.0.8");
     CheckProgramVersion();
     EnsureScanInputFolder(false);
     if (HasParam(L"Dokusize"))

@@ -8,15 +8,17 @@
 
 namespace
 {
-// The height depends only on the font and the resolution, so windows of one resolution
-// share one measurement; a layout run asks for the scale many times.
+// The height depends only on the font, the screen's font resolution and the window's
+// scale factor, so windows of one scale share one measurement; a layout run asks for the
+// scale many times. The scale is the window's own; its monitor's resolution would cost a
+// round trip to the display server each time.
 int MeasureZeroHeight(wxWindow* pWnd)
 {
     if (pWnd == nullptr || pWnd->GetHandle() == nullptr)
         return 0;
-    static std::map<int, int> heightsByResolution;
-    const int resolution = pWnd->GetDPI().y;
-    if (const auto known = heightsByResolution.find(resolution); known != heightsByResolution.end())
+    static std::map<double, int> heightsByScale;
+    const double scale = pWnd->GetContentScaleFactor();
+    if (const auto known = heightsByScale.find(scale); known != heightsByScale.end())
         return known->second;
 
     wxClientDC dc(pWnd);
@@ -27,7 +29,7 @@ int MeasureZeroHeight(wxWindow* pWnd)
     wxCoord height = 0;
     dc.GetTextExtent(wxT("0"), &width, &height);
     if (height > 0)
-        heightsByResolution[resolution] = height;
+        heightsByScale[scale] = height;
     return height;
 }
 

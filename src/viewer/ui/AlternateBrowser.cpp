@@ -45,7 +45,7 @@ bool IsWebView2Available()
 {
     if (g_nWebViewAvailable < 0)
         g_nWebViewAvailable =
-            !HasParam(L"NOWEBVIEWER") && wxWebView::IsBackendAvailable(wxWebViewBackendDefault) ? 1 : 0;
+            !CommandLineContains(L"NOWEBVIEWER") && wxWebView::IsBackendAvailable(wxWebViewBackendDefault) ? 1 : 0;
     return g_nWebViewAvailable == 1;
 }
 

@@ -49,8 +49,8 @@ private:
     wxWeakRef<CWebViewer> m_pWebViewer;
 };
 
-// Whether WebKit can show pages here; no when the program was started with "NOWEBVIEWER"
-// (in any case). Asked once per process.
+// Whether WebKit can show pages here; no when "NOWEBVIEWER" stands anywhere in the command
+// line (in any case, with or without a dash). Asked once per process.
 bool IsWebView2Available();
 // Asks again on the next call: the command line changed.
 void ForgetWebViewAvailability();

@@ -14,7 +14,8 @@ BOOL CWebViewer::Create(const wxRect& rect, wxWindow* pParent, int nId)
     SetSizer(new wxBoxSizer(wxVERTICAL)); // owned by the window
     Bind(wxEVT_SIZE, &CWebViewer::OnSize, this);
     Bind(wxEVT_SHOW, &CWebViewer::OnShow, this);
-    CreateWebView();
+    Bind(wxEVT_PAINT, &CWebViewer::OnPaint, this);
+    // The view starts the engine's processes: it is made when the first page is to be seen.
     return TRUE;
 }
 
@@ -57,7 +58,7 @@ void CWebViewer::Navigate(const CString& address)
     if (m_pWebView == nullptr)
     {
         m_PendingPath = address;
-        CreateWebView();
+        CreateWebViewForPendingPage();
         return;
     }
     const CString url = BrowserUrlOf(address);
@@ -82,7 +83,7 @@ void CWebViewer::NavigateToString(const CString& html)
     {
         m_PendingHtml = html;
         m_PendingPath.Empty();
-        CreateWebView();
+        CreateWebViewForPendingPage();
         return;
     }
     if (m_Content == BrowserContent::Documents)
@@ -96,18 +97,32 @@ void CWebViewer::NavigateToString(const CString& html)
     m_LastAddress.Empty();
 }
 
+void CWebViewer::CreateWebViewForPendingPage()
+{
+    if (m_pWebView == nullptr && (!m_PendingPath.IsEmpty() || !m_PendingHtml.IsEmpty()) && IsShownOnScreen())
+        CreateWebView();
+}
+
 void CWebViewer::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    if (m_pWebView == nullptr && (!m_PendingPath.IsEmpty() || !m_PendingHtml.IsEmpty()))
-        CreateWebView();
+    CreateWebViewForPendingPage();
 }
 
 void CWebViewer::OnShow(wxShowEvent& event)
 {
     event.Skip();
-    if (event.IsShown() && m_pWebView == nullptr)
-        CreateWebView();
+    if (event.IsShown())
+        CreateWebViewForPendingPage();
+}
+
+void CWebViewer::OnPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    // Drawn for the first time since its pane came to the front; the view is made after
+    // the drawing, not inside it.
+    if (m_pWebView == nullptr && (!m_PendingPath.IsEmpty() || !m_PendingHtml.IsEmpty()))
+        CallAfter(&CWebViewer::CreateWebViewForPendingPage);
 }
 
 void CWebViewer::OnNavigating(wxWebViewEvent& event)

@@ -1,7 +1,9 @@
 #pragma once
 // The browser back end on WebKit: a child window that holds a wxWebView. It keeps the last
 // address it loaded, so the same URL twice in a row loads once, and a path or HTML text
-// that came before the view existed, which it shows once the view is made.
+// that came before the view existed, which it shows once the view is made. The view is made
+// when the first page is to be seen, since it starts the engine's processes: a page given
+// to a window that cannot be seen waits until the window is shown or drawn.
 //
 // Pages it shows for the documents are outside input: local files and HTML texts are shown
 // with scripts, script dialogs and file access from file URLs off; web addresses keep their
@@ -44,9 +46,12 @@ private:
     // A page has no size of its own: the host asks only for the least the view is drawn in.
     wxSize DoGetBestClientSize() const override;
     void CreateWebView();
+    // A page that waits for a view, once the window can be seen.
+    void CreateWebViewForPendingPage();
     void LoadUrl(const CString& url);
     void OnSize(wxSizeEvent& event);
     void OnShow(wxShowEvent& event);
+    void OnPaint(wxPaintEvent& event);
     void OnNavigating(wxWebViewEvent& event);
 
     BrowserContent m_Content;

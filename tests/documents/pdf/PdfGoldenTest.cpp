@@ -70,3 +70,15 @@ TEST_F(PdfTest, AnEmptyPageListMakesNoFile)
     EXPECT_FALSE(WritePdfFile(Wide(target), {}));
     EXPECT_FALSE(std::filesystem::exists(target));
 }
+
+// Its RGB raster is larger than deflate's window and fills several blocks, so a stream
+// put together row by row must still be the one zlib makes of the whole raster.
+TEST_F(PdfTest, AGreyScanOfManyRowsGivesTheGoldenFileWithTheGreyWidenedToRgb)
+{
+    const std::string target = Path("grey_scan.pdf");
+    ASSERT_EQ(WriteImagesToPdf(Wide(PdfGoldenPath("grey_scan.png")), Wide(target)), 1);
+    const std::string pdf = ReadBytes(target);
+    EXPECT_EQ(pdf, ReadBytes(PdfGoldenPath("grey_scan.pdf")));
+    EXPECT_TRUE(HasPdfStructure(pdf, 1));
+    EXPECT_TRUE(RunPdfInfo(target).ok) << RunPdfInfo(target).text;
+}

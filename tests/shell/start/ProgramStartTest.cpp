@@ -187,6 +187,29 @@ TEST_F(ProgramStart, AStartAfterTheSameVersionResetsNothing)
     RegisterMainWindowLook({});
 }
 
+TEST_F(ProgramStart, TheTextsAreReadAgainAfterAnotherVersionOnly)
+{
+    // None before a first start: the window was just made with the texts.
+    struct Case
+    {
+        const wchar_t* lastVersion;
+        int rebuilds;
+    };
+    for (const Case& c : {Case{nullptr, 0}, Case{L"4.0.7", 1}, Case{L"4.0.8", 0}})
+    {
+        WriteProfileString(L"COptions", L"Version", c.lastVersion);
+        int rebuilds = 0;
+        MainWindowLook look;
+        look.RebuildBars = [&](wxWindow*) { ++rebuilds; };
+        RegisterMainWindowLook(look);
+        Start({});
+        EXPECT_EQ(rebuilds, c.rebuilds) << (c.lastVersion != nullptr ? ToUTF8(c.lastVersion) : "none");
+        EXPECT_EQ(GetProfileString(L"COptions", L"Version"), CString(L"4.0.8"));
+        Close();
+        RegisterMainWindowLook({});
+    }
+}
+
 TEST_F(ProgramStart, AMissingScanInputFolderIsCreatedSilently)
 {
     ScopedMessageBoxScript boxes;

@@ -16,9 +16,11 @@
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ProjectChildFrame.h"
 #include "ui/dialogs/TransparentStatic.h"
+#include "viewer/ui/AlternateBrowser.h"
 #include "viewer/ui/BitmapDisplay.h"
 #include "viewer/ui/Foto1.h"
 #include "viewer/ui/Preview.h"
+#include "viewer/ui/WebViewer.h"
 
 #include <wx/html/htmlwin.h>
 
@@ -60,6 +62,36 @@ TEST_F(ViewerAtStart, AnEmptyProfileShowsTheEmptyPageAndNoInformationCard)
     EXPECT_TRUE(pViewer->GetDisplay()->HoldsImage());
     EXPECT_EQ(pViewer->GetDisplay()->GetPageCount(), 1);
     EXPECT_FALSE(pViewer->GetBrowser().GetActiveWindow()->IsShown());
+}
+
+TEST_F(ViewerAtStart, TheStartMakesNoWebViewBeforeTheFirstWebPage)
+{
+    // The web view starts the engine's processes; the first picture has no web page.
+    g_Options.SetMicrosoft_Webviewer_verwenden(1);
+    g_Options.SaveToRegistry();
+    ForgetWebViewAvailability();
+    ASSERT_TRUE(IsWebView2Available()) << "the viewer and the preview are to choose WebKit";
+    Start({});
+    CFoto_1* pViewer = GetViewerPane();
+    ASSERT_NE(pViewer, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pViewer->GetCurrentFile() == GetProgramFolder() + L"empty.pdf"; }));
+    auto* pPreview = dynamic_cast<CPreview*>(GetShellPanes().GetPreview());
+    ASSERT_NE(pPreview, nullptr);
+    for (CAlternateBrowser* pBrowser : {&pViewer->GetBrowser(), &pPreview->GetBrowser()})
+    {
+        EXPECT_EQ(pBrowser->GetMode(), 0);
+        ASSERT_NE(pBrowser->GetWebViewer(), nullptr);
+        EXPECT_EQ(pBrowser->GetWebViewer()->GetWebView(), nullptr);
+    }
+    // The preview's page waits behind the viewer's tab and is shown when it comes to the front.
+    CWebViewer* pPreviewView = pPreview->GetBrowser().GetWebViewer();
+    EXPECT_FALSE(pPreviewView->GetPendingHtml().IsEmpty());
+    Frame()->ShowPaneInFront(1546);
+    ASSERT_TRUE(PumpUntil([&] { return pPreviewView->GetWebView() != nullptr; }));
+    EXPECT_TRUE(pPreviewView->GetPendingHtml().IsEmpty());
+    EXPECT_EQ(pPreviewView->GetLoadCount(), 1);
+    EXPECT_EQ(pViewer->GetBrowser().GetWebViewer()->GetWebView(), nullptr);
+    ForgetWebViewAvailability();
 }
 
 TEST_F(ViewerAtStart, ClosingTheProjectOfTheShownDocumentEmptiesViewerAndPreview)

@@ -50,9 +50,12 @@ protected:
 
 TEST_F(BrowserHostTest, NoWebViewerInAnyCaseChoosesTheHtmlWindow)
 {
-    SetProgramCommandLine(std::vector<CString>{L"/home/u/Akten", L"/noWebViewer"});
-    ForgetWebViewAvailability();
-    EXPECT_FALSE(IsWebView2Available());
+    for (const wchar_t* word : {L"/noWebViewer", L"-NOWEBVIEWER", L"nowebviewer"})
+    {
+        SetProgramCommandLine(std::vector<CString>{L"/home/u/Akten", word});
+        ForgetWebViewAvailability();
+        EXPECT_FALSE(IsWebView2Available()) << ToUTF8(word);
+    }
     CAlternateBrowser browser;
     EXPECT_EQ(browser.Create(pFrame, 1012), 1);
     EXPECT_EQ(browser.GetMode(), 1);
@@ -80,20 +83,22 @@ TEST_F(BrowserHostTest, TheWebKitViewLoadsAnAddressOnceAndAgainAfterAText)
     CWebViewer* pViewer = new CWebViewer; // a child of the frame
     ASSERT_TRUE(pViewer->Create(wxRect(0, 0, 400, 300), pFrame, 1012));
     Settle();
+    // The engine starts with the first page, not with the window.
+    EXPECT_EQ(pViewer->GetWebView(), nullptr);
+    pViewer->Navigate(L"/tmp/a b.htm");
     if (pViewer->GetWebView() == nullptr)
     {
         // Without WebKit here the view waits with what it was given.
         EXPECT_FALSE(wxWebView::IsBackendAvailable(wxWebViewBackendDefault));
         EXPECT_FALSE(IsWebView2Available());
-        pViewer->Navigate(L"/tmp/a.htm");
-        EXPECT_EQ(pViewer->GetPendingPath(), CString(L"/tmp/a.htm"));
+        EXPECT_EQ(pViewer->GetPendingPath(), CString(L"/tmp/a b.htm"));
         pViewer->NavigateToString(L"<p>x</p>");
         EXPECT_EQ(pViewer->GetPendingHtml(), CString(L"<p>x</p>"));
         EXPECT_TRUE(pViewer->GetPendingPath().IsEmpty());
         EXPECT_EQ(pViewer->GetLoadCount(), 0);
         return;
     }
-    pViewer->Navigate(L"/tmp/a b.htm");
+    EXPECT_TRUE(pViewer->GetPendingPath().IsEmpty());
     pViewer->Navigate(L"/tmp/a b.htm");
     EXPECT_EQ(pViewer->GetLoadCount(), 1);
     EXPECT_EQ(pViewer->GetLastAddress(), CString(L"file:///tmp/a%20b.htm"));

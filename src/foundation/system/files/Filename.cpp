@@ -129,23 +129,24 @@ COleDateTime CFilename::GetModificationTime() const
 
 BOOL CFilename::IsValidPath() const
 {
-    if (IsEmpty() || FindOneOf(L"<>\"|?*") >= 0)
+    // One pass over the characters: a reconciliation asks this of every folder.
+    const std::wstring& text = str();
+    if (text.empty())
         return FALSE;
-    for (int i = 0; i < GetLength(); ++i)
-        if (GetAt(i) < 32)
+    size_t colons = 0;
+    for (const wchar_t ch : text)
+    {
+        if (ch < 32 || ch == L'<' || ch == L'>' || ch == L'"' || ch == L'|' || ch == L'?' || ch == L'*')
             return FALSE;
-    const int colon = Find(L':');
-    if (colon >= 0 && (colon != 1 || !IsAsciiLetter(GetAt(0)) || Find(L':', 2) >= 0))
+        colons += ch == L':' ? 1 : 0;
+    }
+    if (colons > 0 && (colons > 1 || text.size() < 2 || text[1] != L':' || !IsAsciiLetter(text[0])))
         return FALSE;
-    // A folder path ending with its separator is valid as a folder.
-    if (IsSeparator(GetAt(GetLength() - 1)))
+    // A folder path ending with its separator is valid as a folder; otherwise its last
+    // element does not end with a point or a blank.
+    const wchar_t last = text.back();
+    if (IsSeparator(last))
         return TRUE;
-    int lastSeparator = -1;
-    for (int i = 0; i < GetLength(); ++i)
-        if (IsSeparator(GetAt(i)))
-            lastSeparator = i;
-    const CString lastElement = Mid(lastSeparator + 1);
-    const wchar_t last = lastElement[lastElement.GetLength() - 1];
     return last == L'.' || last == L' ' ? FALSE : TRUE;
 }
 

@@ -128,6 +128,14 @@ BOOL HasParam(CString name)
     return FALSE;
 }
 
+BOOL CommandLineContains(CString word)
+{
+    CString line;
+    for (const CommandLineParam& param : CurrentState().params)
+        line += param.text + L" ";
+    return Upper(line).Find(Upper(word)) >= 0 ? TRUE : FALSE;
+}
+
 BOOL GetFilenameParameter(CString& fileName)
 {
     const CommandLineState state = CurrentState();

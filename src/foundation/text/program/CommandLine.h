@@ -38,6 +38,9 @@ CommandLineState ExchangeProgramCommandLine(CommandLineState state);
 
 // A token equals "-" or "/" followed by the name, in capitals.
 BOOL HasParam(CString name);
+// The word stands anywhere in the command line, in any mix of upper and lower case, with
+// or without "-" or "/" in front, alone or inside a longer token.
+BOOL CommandLineContains(CString word);
 // The first token that is neither empty nor an option.
 BOOL GetFilenameParameter(CString& fileName);
 // The token at the index, options counted; empty outside the command line.

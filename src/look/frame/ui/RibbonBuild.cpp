@@ -35,10 +35,10 @@ wxRibbonButtonKind ButtonKind(const RibbonElement& element)
     return element.HasDropDown() ? wxRIBBON_BUTTON_DROPDOWN : wxRIBBON_BUTTON_NORMAL;
 }
 
-void BuildCategory(COrvaRibbonBar* pBar, const RibbonCategory& category, wxWindow* pFrame)
+void BuildCategory(COrvaRibbonBar* pBar, const RibbonCategory& category, const RibbonIcons& icons)
 {
     auto* pCategory = new COrvaRibbonCategory(pBar, WxText(category.Name)); // owned by the bar
-    SetCategoryImages(pCategory, pFrame);
+    SetCategoryImages(pCategory, icons);
     for (const RibbonPanel& panel : category.Panels)
     {
         auto* pPanel = new wxRibbonPanel(pCategory, wxID_ANY, WxText(panel.Name)); // owned by the page
@@ -81,14 +81,24 @@ void LoadSvgIconImages(std::vector<wxBitmap>& images, int size96, wxWindow* pWnd
     images = std::move(first);
 }
 
-void SetCategoryImages(COrvaRibbonCategory* pCategory, wxWindow* pWnd)
+RibbonIcons RenderRibbonIcons(wxWindow* pWnd)
+{
+    RibbonIcons icons;
+    const RibbonImagePixels pixels = RibbonImagePixelsFor(GetWindowDpi(pWnd));
+    icons.SmallPixels = pixels.Small;
+    icons.LargePixels = pixels.Large;
+    LoadSvgIconImages(icons.Small, RibbonSmallImageSize, pWnd);
+    LoadSvgIconImages(icons.Large, RibbonLargeImageSize, pWnd);
+    return icons;
+}
+
+void SetCategoryImages(COrvaRibbonCategory* pCategory, const RibbonIcons& icons)
 {
     if (pCategory == nullptr)
         return;
-    const RibbonImagePixels pixels = RibbonImagePixelsFor(GetWindowDpi(pWnd));
-    pCategory->SetImagePixels(pixels.Small, pixels.Large);
-    LoadSvgIconImages(pCategory->SmallImages(), RibbonSmallImageSize, pWnd);
-    LoadSvgIconImages(pCategory->LargeImages(), RibbonLargeImageSize, pWnd);
+    pCategory->SetImagePixels(icons.SmallPixels, icons.LargePixels);
+    pCategory->SmallImages() = icons.Small;
+    pCategory->LargeImages() = icons.Large;
 }
 
 void NewRibbonButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category, const RibbonElement& element)
@@ -121,8 +131,10 @@ void BuildRibbon(COrvaRibbonBar* pBar, COrvaRibbonApplicationButton* pApplicatio
     pApplicationButton->SetSize(buttonSize.cx, buttonSize.cy);
     pBar->SetMinimumTabRowHeight(buttonSize.cy + pBar->Scale(2));
 
+    // The same icons in every category: drawn once for all of them.
+    const RibbonIcons icons = RenderRibbonIcons(pFrame);
     for (const RibbonCategory& category : model.Categories)
-        BuildCategory(pBar, category, pFrame);
+        BuildCategory(pBar, category, icons);
 
     CRibbonTabRowButton* pSearch = pBar->GetSearchButton();
     pSearch->SetText(WxText(model.SearchButton.Label));

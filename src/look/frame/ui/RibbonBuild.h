@@ -21,8 +21,17 @@ void BuildRibbon(COrvaRibbonBar* pBar, COrvaRibbonApplicationButton* pApplicatio
 // exists. False while the frame or the bar has no window.
 bool RebuildRibbon(COrvaRibbonBar* pBar, COrvaRibbonApplicationButton* pApplicationButton, wxWindow* pFrame);
 
-// The category's small and large icon lists at the window's resolution.
-void SetCategoryImages(COrvaRibbonCategory* pCategory, wxWindow* pWnd);
+// The command icons that every category shows, small and large, at a window's resolution.
+struct RibbonIcons
+{
+    int SmallPixels = 0;
+    int LargePixels = 0;
+    std::vector<wxBitmap> Small;
+    std::vector<wxBitmap> Large;
+};
+RibbonIcons RenderRibbonIcons(wxWindow* pWnd);
+// The category's small and large icon lists: the bitmaps are shared, not drawn again.
+void SetCategoryImages(COrvaRibbonCategory* pCategory, const RibbonIcons& icons);
 // The 65 command icons at size96 scaled to the window's resolution. Nothing for a size
 // below 1; when one of the first 26 cannot be rendered the list stays as it was, when one
 // of the other 39 cannot, the list holds the first 26 only.

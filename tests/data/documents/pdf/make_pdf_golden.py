@@ -7,7 +7,11 @@ writer's compress2 with Debian 12's zlib 1.2.13), JPEG files embedded unchanged.
 four_by_three.png  4 x 3 RGB pixels, one colour each, no pHYs chunk (made here).
 small_rgb.jpg      16 x 16 RGB, four colour quadrants, JFIF 150 dpi, quality 90; made
                    once with Pillow 9.4 (Debian 12's python3-pil) by --jpeg, then kept.
+grey_scan.png      640 x 480 grey pixels at 300 dpi, rows of dark strokes on light paper
+                   from a fixed linear congruential sequence (made here): its RGB raster
+                   is larger than deflate's window and fills several deflate blocks.
 four_by_three.pdf  WriteImagesToPdf of four_by_three.png.
+grey_scan.pdf      WriteImagesToPdf of grey_scan.png: the grey widened to RGB.
 small_rgb.pdf      WriteImagesToPdf of small_rgb.jpg.
 three_pages.pdf    WritePdfFile of four_by_three.png, small_rgb.jpg, four_by_three.png.
 
@@ -32,6 +36,37 @@ def write_png(path, width, height, pixels):
     with open(path, 'wb') as f:
         f.write(b'\x89PNG\r\n\x1a\n')
         f.write(png_chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)))
+        f.write(png_chunk(b'IDAT', zlib.compress(rows, 9)))
+        f.write(png_chunk(b'IEND', b''))
+
+
+def grey_scan_pixels(width, height):
+    seed = 12345
+
+    def rand():
+        nonlocal seed
+        seed = (seed * 1103515245 + 12345) & 0x7fffffff
+        return seed >> 16
+    pixels = bytearray([245]) * (width * height)
+    for line in range(20, height - 20, 24):
+        x = 16
+        while x < width - 16:
+            word = 8 + rand() % 40
+            ink = 20 + rand() % 60
+            for y in range(line, line + 12):
+                for dx in range(word):
+                    if x + dx < width - 16 and rand() % 3 != 0:
+                        pixels[y * width + x + dx] = ink
+            x += word + 8
+    return bytes(pixels)
+
+
+def write_grey_png(path, width, height, pixels, pixels_per_metre):
+    rows = b''.join(b'\0' + pixels[y * width:(y + 1) * width] for y in range(height))
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n')
+        f.write(png_chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 0, 0, 0, 0)))
+        f.write(png_chunk(b'pHYs', struct.pack('>IIB', pixels_per_metre, pixels_per_metre, 1)))
         f.write(png_chunk(b'IDAT', zlib.compress(rows, 9)))
         f.write(png_chunk(b'IEND', b''))
 
@@ -70,6 +105,16 @@ class Page:
 def png_page():
     rgb = bytes(v for p in FOUR_BY_THREE for v in p)
     return Page(4, 3, 72, 72, False, zlib.compress(rgb, 1))
+
+
+GREY_SCAN = (640, 480, 11811)
+
+
+def grey_scan_page():
+    width, height, per_metre = GREY_SCAN
+    grey = grey_scan_pixels(width, height)
+    rgb = bytes(v for g in grey for v in (g, g, g))
+    return Page(width, height, per_metre * 0.0254, per_metre * 0.0254, False, zlib.compress(rgb, 1))
 
 
 def jpeg_page(path):
@@ -114,3 +159,6 @@ if __name__ == '__main__':
     open('four_by_three.pdf', 'wb').write(pdf([png_page()]))
     open('small_rgb.pdf', 'wb').write(pdf([jpeg_page('small_rgb.jpg')]))
     open('three_pages.pdf', 'wb').write(pdf([png_page(), jpeg_page('small_rgb.jpg'), png_page()]))
+    write_grey_png('grey_scan.png', GREY_SCAN[0], GREY_SCAN[1], grey_scan_pixels(GREY_SCAN[0], GREY_SCAN[1]),
+                   GREY_SCAN[2])
+    open('grey_scan.pdf', 'wb').write(pdf([grey_scan_page()]))

@@ -47,6 +47,19 @@ TEST(LexicallyNormalPath, KeepsAFolderEndAndDropsParentStepsAboveTheRoot)
         EXPECT_EQ(LexicallyNormalPath(path), CString(expected)) << path;
 }
 
+// Paths that are normal already come back as they are; one step from it they are folded.
+TEST(LexicallyNormalPath, LeavesANormalPathAsItIsAndFoldsEveryOther)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"/", L"/"},           {L"a", L"a"},           {L"a/", L"a/"},         {L"/a/b/", L"/a/b/"},
+        {L"/a/.b", L"/a/.b"},   {L"a/..b/c.", L"a/..b/c."}, {L"a//b", L"a/b"},   {L"//", L"/"},
+        {L"a/b//", L"a/b/"},    {L"/a/b\\c", L"/a/b/c"}, {L"./a", L"a"},       {L"a/b/.", L"a/b/"},
+        {L"/a/../b", L"/b"},    {L"..", L".."},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(LexicallyNormalPath(path), CString(expected)) << path;
+}
+
 TEST(CombineFolderAndFileName, PutsTheNameIntoTheFolderWithoutNormalising)
 {
     EXPECT_EQ(CombineFolderAndFileName(L"/a/b.txt", L"/x/../y"), CString(L"/x/../y/b.txt"));

@@ -77,6 +77,33 @@ TEST(CommandLine, HasParamMatchesWholeTokensWithoutCase)
     EXPECT_TRUE(HasParam(L"übung"));
 }
 
+TEST(CommandLine, ContainsFindsTheWordAnywhereWithoutCase)
+{
+    const struct
+    {
+        const wchar_t* commandLine;
+        BOOL expected;
+    } cases[] = {
+        {L"-NOWEBVIEWER", TRUE},
+        {L"/nowebviewer", TRUE},
+        {L"NoWebViewer", TRUE},
+        {L"--nowebviewer", TRUE},
+        {L"/home/u/Akten.orp -LOG -nowebviewer", TRUE},
+        {L"\"x y.orp\" NOWEBVIEWER", TRUE},
+        {L"-NOWEBVIEWERS", TRUE},
+        {L"-NOWEB VIEWER", FALSE},
+        {L"-LOG /home/u/Akten.orp", FALSE},
+        {L"", FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        CCommandLineMock mock(c.commandLine);
+        EXPECT_EQ(CommandLineContains(L"NOWEBVIEWER"), c.expected) << ToUTF8(c.commandLine);
+    }
+    CCommandLineMock umlauts(L"-ÜBUNG");
+    EXPECT_TRUE(CommandLineContains(L"übung"));
+}
+
 // Absolute paths begin with "/": only known options count as options.
 TEST(CommandLine, PathsAreFileNamesNotOptions)
 {

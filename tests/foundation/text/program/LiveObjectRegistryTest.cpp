@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -51,4 +53,46 @@ TEST(LiveObjectRegistry, ThreadsRegisterConcurrently)
         EXPECT_TRUE(IsValidPtr(&object));
         UnregisterLiveObject(&object);
     }
+}
+
+TEST(LiveObjectRegistry, ManyAddressesComeAndGoInAnyOrder)
+{
+    // Neighbouring addresses, as records of one load lie, in thousands: the table grows
+    // several times, and every removal keeps the addresses after it in their run findable.
+    std::vector<std::int64_t> objects(20000);
+    std::map<const void*, int> registered;
+    std::mt19937 random(91);
+    for (int step = 0; step < 200000; ++step)
+    {
+        const void* address = &objects[random() % objects.size()];
+        if (random() % 3 != 0)
+        {
+            RegisterLiveObject(address);
+            ++registered[address];
+        }
+        else if (registered.count(address) != 0)
+        {
+            UnregisterLiveObject(address);
+            if (--registered[address] == 0)
+                registered.erase(address);
+        }
+    }
+    for (std::int64_t& object : objects)
+        ASSERT_EQ(IsValidPtr(&object), registered.count(&object) != 0) << &object - objects.data();
+    // Leaving in the order they came, which empties long runs from their start.
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        const auto found = registered.find(&objects[i]);
+        for (int count = found != registered.end() ? found->second : 0; count > 0; --count)
+            UnregisterLiveObject(&objects[i]);
+        if (found != registered.end())
+            registered.erase(found);
+        ASSERT_FALSE(IsValidPtr(&objects[i]));
+        if (i % 1000 != 0)
+            continue;
+        for (const auto& entry : registered)
+            ASSERT_TRUE(IsValidPtr(entry.first)) << i;
+    }
+    for (std::int64_t& object : objects)
+        ASSERT_FALSE(IsValidPtr(&object));
 }
