@@ -1,7 +1,6 @@
 #pragma once
-// The record element of a text pasted or dropped from any program: the text is parsed as
-// XML (UTF-8, ParseXml) unless its elements nest deeper than MaxPastedXmlDepth, and the
-// record's element is looked for only under the document's first element.
+// The record element of a text pasted or dropped from any program, by the projects' one
+// reading of such texts (project/RecordXmlText.h), for an element name held as text.
 
 #include "platform/CString.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Record XML as it comes from the clipboard: the text parsed as one document, and the
+// Record XML as it comes from the clipboard or a drop: the text parsed as one document
+// (UTF-8, ParseXml) unless its elements nest deeper than MaxPastedXmlDepth, and the
 // record's element looked for only under the first top-level element.
 
 #include "platform/CString.h"
@@ -10,7 +11,7 @@
 class CTreeEntry;
 
 // The first child element of that name under the document's first element, or null
-// when the text does not parse or holds no such element there. Later top-level
+// when the text nests too deep, does not parse or holds no such element there. Later top-level
 // elements are not looked at. The element belongs to the document.
 TiXmlElement* FirstChildOfFirstElement(TiXmlDocument& document, const CString& text, const char* elementName);
 

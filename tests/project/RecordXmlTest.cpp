@@ -61,6 +61,19 @@ TEST_F(ProjectTest, OnlyTheFirstTopLevelElementIsLookedAt)
     EXPECT_EQ(ReadVerzeichnisFromDataObject(&laterData, nullptr), nullptr);
 }
 
+TEST_F(ProjectTest, ATooDeeplyNestedPasteGivesNoArchiveAndNoCrash)
+{
+    // Any program can put such a text on the clipboard; parsing it would recurse once a level.
+    CString deep = L"<Root><Verzeichnis><Bezeichnung>Post</Bezeichnung>";
+    for (int i = 0; i < 100000; ++i)
+        deep += L"<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += L"</a>";
+    deep += L"</Verzeichnis></Root>";
+    COleDataObject deepData = Offering(CF_UNICODETEXT, Utf16Bytes(deep));
+    EXPECT_EQ(ReadVerzeichnisFromDataObject(&deepData, nullptr), nullptr);
+}
+
 TEST_F(ProjectTest, ArchiveReadsFromItsFormatAndFromPlainText)
 {
     const CString xml = L"<?xml version=\"1.0\" ?><Root><Verzeichnis nachste_ID=\"3\">"
