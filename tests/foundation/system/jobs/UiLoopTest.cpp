@@ -68,8 +68,10 @@ TEST(Clock, EveryDatesNowIsTheInstalledClocksTime)
         clock.SetLocalNow({0, 0, 0, 0, 0, 0, 0});
         EXPECT_EQ(COleDateTime::GetCurrentTime().GetStatus(), COleDateTime::invalid);
     }
-    // The system's clock again, once the test's is gone.
+    // The system's clock again, once the test's is gone. std::time reads the kernel's coarse
+    // clock, which can still show the last second when the precise one has passed it.
     const COleDateTime before(std::time(nullptr));
     const COleDateTime now = COleDateTime::GetCurrentTime();
-    EXPECT_TRUE(before <= now && now <= COleDateTime(std::time(nullptr)));
+    const COleDateTime after = COleDateTime(std::time(nullptr)) + COleDateTimeSpan(0, 0, 0, 1);
+    EXPECT_TRUE(before <= now && now <= after);
 }

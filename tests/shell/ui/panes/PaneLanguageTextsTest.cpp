@@ -152,12 +152,21 @@ TEST_F(PaneLanguageTexts, EveryPaneTakesItsTextsFromTheNewLanguageAndBack)
         EXPECT_FALSE(text.StartsWith(Marked)) << what;
     }
 
+    // The tree marks a record once the project is shown, later on a loaded machine; the
+    // viewer's button then holds the popup made for it, which the language change replaces.
+    auto* pViewer = Pane<CFoto_1>(1567);
+    ASSERT_TRUE(PumpUntil([pViewer] {
+        const wxMenu* pMenu = pViewer->GetMenuButton()->GetMenu();
+        return pMenu != nullptr && pMenu->GetMenuItemCount() > 0 &&
+               pMenu->FindItemByPosition(0)->GetId() != static_cast<int>(CFoto_1::openCommandId);
+    }));
+
     ChooseLanguage(1);
     for (const auto& [what, text] : PaneTexts())
         EXPECT_EQ(text, Marked + german.at(what)) << what;
     // The menus are the program's own in every language; the viewer's button gets the
     // popup of its menu resource again in place of the one made for the shown file.
-    wxMenu* pViewerMenu = Pane<CFoto_1>(1567)->GetMenuButton()->GetMenu();
+    wxMenu* pViewerMenu = pViewer->GetMenuButton()->GetMenu();
     ASSERT_EQ(pViewerMenu->GetMenuItemCount(), 1u);
     EXPECT_EQ(pViewerMenu->FindItemByPosition(0)->GetId(), static_cast<int>(CFoto_1::openCommandId));
 
