@@ -15,6 +15,7 @@
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
 #include "forms/FormLayoutClassRegistration.h"
+#include "forms/ui/FormLayoutFormsRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/objects/SystemClassRegistration.h"
@@ -95,6 +96,7 @@ void RegisterProgramClassesAndSelfTests()
     });
     EnsureReportClassesRegistered();
     EnsureFormLayoutClassesRegistered();
+    RegisterFormLayoutForms();
     RegisterReportForms(
         []() -> const wxPrintData*
         {
