@@ -5,19 +5,23 @@
 #include "foundation/text/numbers/NumberTexts.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "model/RecordViewHints.h"
 #include "platform/wx/FrameworkExchanges.h"
 #include "shell/HelpTopic.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/controls/RegisteredCommands.h"
 #include "ui/dialogs/ControlCreation.h"
 #include "ui/dialogs/DataExchangeHelpers.h"
 #include "ui/dialogs/DialogHeader.h"
 #include "ui/dialogs/DialogUnits.h"
+#include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/TransparentStatic.h"
 #include "ui/fonts/UiFonts.h"
 
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -30,6 +34,7 @@ namespace
 {
 constexpr int ScrollStep = 10;
 const wxColour FormBackground(240, 240, 240);
+constexpr COLORREF ImageButtonFace = 0xFFFFFF;
 // Labels and check boxes on a tab page paint its white around their text.
 constexpr COLORREF PageBackground = RGB(255, 255, 255);
 
@@ -47,6 +52,7 @@ CDefinitionForm::CDefinitionForm(UINT nTemplateId, CRuntimeClass* pRecordClass,
     Bind(wxEVT_PAINT, &CDefinitionForm::OnPaint, this);
     Bind(wxEVT_CHILD_FOCUS, &CDefinitionForm::OnChildFocus, this);
     Bind(wxEVT_CHECKBOX, &CDefinitionForm::OnCheckBoxEvent, this);
+    Bind(wxEVT_COMBOBOX, &CDefinitionForm::OnComboPicked, this);
 }
 
 bool CDefinitionForm::Create(wxWindow* pParent, wxWindowID id)
@@ -94,6 +100,23 @@ wxWindow* CDefinitionForm::CreateControl(const DefinitionFormControl& control)
             pList->Append(wxString(item.Text().GetString()));
         return pList.release();
     }
+    case DefinitionControlKind::ComboWithEdit:
+    {
+        auto* pCombo = new wxComboBox(this, control.id, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                      nullptr, wxCB_DROPDOWN | control.style);
+        for (const DefinitionComboItem& item : control.items)
+            pCombo->Append(wxString(item.Text().GetString()));
+        return pCombo;
+    }
+    case DefinitionControlKind::ImageButton:
+    {
+        auto pButton = std::make_unique<CMFCButton>();
+        if (!CreateImageButton(*pButton, CString(), this, control.id, control.image))
+            return nullptr;
+        pButton->SetTooltip(CString());
+        pButton->SetFaceColor(ImageButtonFace, TRUE);
+        return pButton.release();
+    }
     case DefinitionControlKind::PageControl:
     {
         auto* pPages = new wxNotebook(this, control.id);
@@ -117,8 +140,8 @@ void CDefinitionForm::PlaceControls()
         if (pControl == nullptr || control.kind == DefinitionControlKind::PageControl)
             continue;
         const wxSize best = pControl->GetBestSize();
-        // Edits scroll their text; labels and boxes must show theirs whole.
-        if (control.kind == DefinitionControlKind::Label || control.kind == DefinitionControlKind::CheckBox)
+        // Edits scroll their text; labels, boxes, buttons and lists must show theirs whole.
+        if (control.kind != DefinitionControlKind::TextEdit && control.kind != DefinitionControlKind::NumberEdit)
             widths.push_back({control.units.x, control.units.width, best.x});
         heights.push_back({control.units.y, control.units.height, best.y});
     }
@@ -216,6 +239,8 @@ void CDefinitionForm::OnInitialUpdate()
         SetDlgItemUiFont(this, control.id, number);
     }
     LoadFromRecord();
+    for (auto& [nId, value] : m_Values)
+        value.pickedIndex = -1;
     AfterSetUp();
     UpdateDependentControls();
     m_bSetUp = true;
@@ -354,8 +379,12 @@ void CDefinitionForm::ExchangeControl(CDataExchange* pDX, const DefinitionFormCo
     case DefinitionControlKind::DropDownList:
         DDX_CBIndex(pDX, control.id, value.number);
         break;
+    case DefinitionControlKind::ComboWithEdit:
+        DDX_Text(pDX, control.id, value.text);
+        break;
     case DefinitionControlKind::Label:
     case DefinitionControlKind::PageControl:
+    case DefinitionControlKind::ImageButton:
         break;
     }
 }
@@ -379,6 +408,9 @@ void CDefinitionForm::SetEditable(int bEditable)
             static_cast<CNotifyChangeEdit*>(pControl)->SetEditable(m_bEditable);
         else
             pControl->Enable(m_bEditable);
+        // A disabled combo shows no selected text.
+        if (auto* pCombo = dynamic_cast<wxComboBox*>(pControl); pCombo != nullptr && !m_bEditable)
+            pCombo->SetSelection(0, 0);
         pControl->Refresh();
     }
     UpdateDependentControls();
@@ -426,13 +458,51 @@ void CDefinitionForm::OnCheckBoxEvent(wxCommandEvent& event)
     UpdateDependentControls();
 }
 
-void CDefinitionForm::StretchToRightMargin(int nId, int clientWidth)
+void CDefinitionForm::OnComboPicked(wxCommandEvent& event)
+{
+    const auto row = std::find_if(m_Controls.begin(), m_Controls.end(),
+                                  [&event](const DefinitionFormControl& control)
+                                  { return control.id == event.GetId(); });
+    if (row == m_Controls.end() || row->kind != DefinitionControlKind::ComboWithEdit)
+    {
+        event.Skip();
+        return;
+    }
+    auto* pCombo = dynamic_cast<wxComboBox*>(GetControl(row->id));
+    const DefinitionField* pField = FindBoundField(*row);
+    if (pCombo == nullptr || pField == nullptr || !pField->text)
+        return;
+    BoundValue& value = m_Values[row->id];
+    const int nIndex = pCombo->GetSelection();
+    if (nIndex == value.pickedIndex)
+        return;
+    value.pickedIndex = nIndex;
+    if (nIndex < 0)
+        return;
+    // The toolkit shows the picked entry already; the record tells whether it is new.
+    const CString picked(pCombo->GetString(static_cast<unsigned int>(nIndex)).wc_str());
+    CString& recordText = pField->text(*m_pRecord);
+    if (picked == recordText)
+        return;
+    pCombo->ChangeValue(wxString(picked.GetString()));
+    value.text = picked;
+    SetChanged(1);
+    CTreeEntry* pCopy = m_pRecord->Clone();
+    recordText = picked;
+    m_pRecord->NotifyChanged(pCopy);
+    delete pCopy;
+    if (wxWindow* pParent = GetParent())
+        PostRegisteredCommand(pParent, GetRegisteredCommandId(KelmoUpdateDocument));
+    NotifyViewsModifiedBy(m_pRecord, this, GetEntry());
+}
+
+void CDefinitionForm::StretchToRightMargin(int nId, int clientWidth, int margin)
 {
     wxWindow* pControl = GetControl(nId);
     if (pControl == nullptr)
         return;
     const wxRect rect = pControl->GetRect();
-    pControl->SetSize(rect.x, rect.y, std::max(0, clientWidth - RightMargin - rect.x), rect.height);
+    pControl->SetSize(rect.x, rect.y, std::max(0, clientWidth - margin - rect.x), rect.height);
 }
 
 void CDefinitionForm::OnSize(wxSizeEvent& event)

@@ -7,7 +7,8 @@
 // - text fields through DDX_TextUnlessTyped: a refresh gives an edit nobody typed into
 //   the record's new text and leaves typed text alone;
 // - decimal fields through DDX_Decimal, whole numbers through the integer exchange
-//   ("Enter an integer."), check boxes and drop-down lists by state and index.
+//   ("Enter an integer."), check boxes and drop-down lists by state and index, combos with
+//   an edit by their text (a pick from their list is stored at once).
 // Storing compares texts by code units, decimals after RoundDouble and ints as ints, and
 // stores every value unrounded; a control that cannot be read stores nothing. A check box
 // writes its record at once and tells the parent ("KELMOUPDATEDOCUMENT") and the tree
@@ -87,9 +88,9 @@ protected:
     // Whether the control's rectangle after the stretching counts for the scroll extent;
     // a control that does not count is taken at its template place.
     virtual bool CountsStretchedInExtent(int /*nId*/) const { return true; }
-    // Gives the control its right edge at the client width less RightMargin, keeping its
+    // Gives the control its right edge at the client width less the margin, keeping its
     // left, top and height.
-    void StretchToRightMargin(int nId, int clientWidth);
+    void StretchToRightMargin(int nId, int clientWidth, int margin = RightMargin);
     // The template place of the control in pixels.
     wxRect GetPlacedRect(int nId) const;
 
@@ -105,6 +106,8 @@ private:
         int number = 0;
         // The text the last exchange left in the edit.
         CString lastExchanged;
+        // The list entry a combo showed at its last pick; -1 after the set-up.
+        int pickedIndex = -1;
     };
 
     wxWindow* CreateControl(const DefinitionFormControl& control);
@@ -113,6 +116,9 @@ private:
     void ExchangeControl(CDataExchange* pDX, const DefinitionFormControl& control, const DefinitionField& field);
     void WriteValuesToRecord();
     void OnCheckBoxEvent(wxCommandEvent& event);
+    // A pick from a combo's list goes into the record at once; the parent and the views
+    // hear of it.
+    void OnComboPicked(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);

@@ -21,8 +21,13 @@ enum class DefinitionControlKind
     CheckBox,
     // A drop-down list without edit: the selected index is the int field.
     DropDownList,
+    // A drop-down with its own edit: its text is the text field. A pick from the list is
+    // stored at once, a typed text when the form is stored.
+    ComboWithEdit,
     // The page control of a form with tab pages, one page per item; bound to no field.
     PageControl,
+    // A flat button showing a PNG resource; bound to no field.
+    ImageButton,
 };
 
 // A combo box entry: the text of a string-table id, or the text itself when the id is 0.
@@ -49,6 +54,8 @@ struct DefinitionFormControl
     // Extra window style of the control.
     long style = 0;
     std::vector<DefinitionComboItem> items{};
+    // The PNG resource of an image button.
+    UINT image = 0;
 };
 
 // Rows on the grid of the layout form, for the templates that place no control of their

@@ -11,6 +11,7 @@
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentFormRegistration.h"
 #include "export/ExportClassRegistration.h"
+#include "export/ui/ExportFormsRegistration.h"
 #include "folders/FolderClassRegistration.h"
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
@@ -104,6 +105,7 @@ void RegisterProgramClassesAndSelfTests()
             return pApp != nullptr ? pApp->GetPrintData() : nullptr;
         });
     EnsureExportClassesRegistered();
+    RegisterExportForms();
 }
 
 void InstallNewDocumentDialogs()
