@@ -90,7 +90,11 @@ void CExport_Dialog::AfterSetUp()
         if (extra.caption.IsEmpty())
             pBox->Hide();
         else
+        {
             pBox->SetLabel(wxString(extra.caption.GetString()));
+            pBox->InvalidateBestSize();
+            pBox->Refresh();
+        }
     }
 }
 
