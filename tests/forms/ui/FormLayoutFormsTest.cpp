@@ -1,6 +1,7 @@
 // The seven forms of the form-layout records, each opened for a filled record: their
 // labels, edits with names, values and fonts, lists and boxes, the layout check, the
-// help page on activation and a picture of each (forms_<form class>.png).
+// header's place, the help page on activation and a picture of each
+// (forms_<form class>.png).
 #include "DefinitionFormTestSupport.h"
 
 #include "forms/Formular_Bitmap.h"
@@ -22,6 +23,7 @@
 #include "ui/fonts/UiFonts.h"
 
 #include <wx/choice.h>
+#include <wx/image.h>
 #include <wx/notebook.h>
 
 #include <vector>
@@ -249,6 +251,26 @@ TEST_F(FormLayoutFormsTest, TheGroupFormShowsItsName)
     ExpectLabels({{5500, L"  Bezeichnung:"}});
     ExpectEdits({{5501, L"CFormular_Zeichenelementgruppe_BEZEICHNUNG", L"Kopf", false}});
     ExpectWellLaidOutAndRender(wxT("forms_CFormular_Zeichenelementgruppe_Dialog.png"));
+}
+
+TEST_F(FormLayoutFormsTest, TheHeaderLineStartsFourPixelsRightOfTheOtherFormsHeader)
+{
+    auto* pGroup = Add(new CFormular_Zeichenelementgruppe);
+    ASSERT_NE(Open<CFormular_Zeichenelementgruppe_Dialog>(pGroup), nullptr);
+    ASSERT_TRUE(Render(wxT("forms_header.png")));
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxT("forms_header.png"), wxBITMAP_TYPE_PNG));
+    // The line's blue, RGB(81, 81, 209), in the column below the title.
+    const auto blueInColumn = [&picture](int x)
+    {
+        for (int y = 15; y < 45; ++y)
+            if (picture.GetBlue(x, y) > 170 && picture.GetRed(x, y) < 130 && picture.GetGreen(x, y) < 130)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(blueInColumn(12));
+    EXPECT_TRUE(blueInColumn(40));
+    EXPECT_FALSE(blueInColumn(9)) << "the other forms' line starts at 8";
 }
 
 TEST_F(FormLayoutFormsTest, TheConditionFormShowsBothTextsAndTheRelation)
