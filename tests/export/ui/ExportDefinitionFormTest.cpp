@@ -133,6 +133,8 @@ TEST_F(ExportDefinitionFormTest, TheFormShowsTheDefinitionAndOnlyTheExtraFlagsTh
 
 TEST_F(ExportDefinitionFormTest, WithoutAComponentAnswerNoExtraFlagShows)
 {
+    // Beside the stand-in's container, nobody answers the definition's question.
+    m_pExport = Add(new CExport);
     m_pExport->SetExtra1(1);
     ASSERT_NE(OpenDefinition(), nullptr);
     for (int nId : {5500, 5502, 5501})
