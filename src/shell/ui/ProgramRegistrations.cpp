@@ -11,10 +11,12 @@
 #include "documents/pdf/ImagesToPdf.h"
 #include "documents/ui/DocumentFormRegistration.h"
 #include "export/ExportClassRegistration.h"
+#include "export/ui/ExportFormsRegistration.h"
 #include "folders/FolderClassRegistration.h"
 #include "folders/MappeMail.h"
 #include "folders/ui/FolderFormsRegistration.h"
 #include "forms/FormLayoutClassRegistration.h"
+#include "forms/ui/FormLayoutFormsRegistration.h"
 #include "foundation/system/dates/DateSelfTestRegistration.h"
 #include "foundation/system/files/CsvFileSelfTestRegistration.h"
 #include "foundation/system/objects/SystemClassRegistration.h"
@@ -95,6 +97,7 @@ void RegisterProgramClassesAndSelfTests()
     });
     EnsureReportClassesRegistered();
     EnsureFormLayoutClassesRegistered();
+    RegisterFormLayoutForms();
     RegisterReportForms(
         []() -> const wxPrintData*
         {
@@ -102,6 +105,7 @@ void RegisterProgramClassesAndSelfTests()
             return pApp != nullptr ? pApp->GetPrintData() : nullptr;
         });
     EnsureExportClassesRegistered();
+    RegisterExportForms();
 }
 
 void InstallNewDocumentDialogs()

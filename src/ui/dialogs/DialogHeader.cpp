@@ -26,18 +26,18 @@ wxPoint ScrollPosition(const wxWindow* pWnd)
 }
 } // namespace
 
-DialogHeaderGeometry GetDialogHeaderGeometry(SIZE titleExtent, int sx, int sy)
+DialogHeaderGeometry GetDialogHeaderGeometry(SIZE titleExtent, int sx, int sy, int leftOffset)
 {
     DialogHeaderGeometry geometry;
     geometry.lineY = titleExtent.cy - sy + 13;
-    geometry.lineLeft = 8 - sx;
-    geometry.lineRight = titleExtent.cx - sx + 16;
-    geometry.titleX = 12 - sx;
+    geometry.lineLeft = 8 + leftOffset - sx;
+    geometry.lineRight = titleExtent.cx - sx + 16 + leftOffset;
+    geometry.titleX = 12 + leftOffset - sx;
     geometry.titleY = 9 - sy;
     return geometry;
 }
 
-int PaintDialogHeader(wxWindow* pWnd, wxDC& dc, const CString& title)
+int PaintDialogHeader(wxWindow* pWnd, wxDC& dc, const CString& title, int leftOffset)
 {
     if (pWnd == nullptr)
         return -1;
@@ -50,7 +50,7 @@ int PaintDialogHeader(wxWindow* pWnd, wxDC& dc, const CString& title)
     wxCoord height = 0;
     dc.GetTextExtent(text, &width, &height);
     const wxPoint scroll = ScrollPosition(pWnd);
-    const DialogHeaderGeometry geometry = GetDialogHeaderGeometry({width, height}, scroll.x, scroll.y);
+    const DialogHeaderGeometry geometry = GetDialogHeaderGeometry({width, height}, scroll.x, scroll.y, leftOffset);
 
     const wxPen previousPen = dc.GetPen();
     dc.SetPen(

@@ -16,8 +16,10 @@ struct DialogHeaderGeometry
     int titleY = 0;
 };
 
-// Where the header goes for a title of that extent in a window scrolled by (sx, sy).
-DialogHeaderGeometry GetDialogHeaderGeometry(SIZE titleExtent, int sx, int sy);
+// Where the header goes for a title of that extent in a window scrolled by (sx, sy). The
+// left offset moves line and title right: the definition forms draw their header 4
+// pixels further right than the other forms.
+DialogHeaderGeometry GetDialogHeaderGeometry(SIZE titleExtent, int sx, int sy, int leftOffset = 0);
 
 // Draws the header on the device context and answers the line's y; -1 without a window.
-int PaintDialogHeader(wxWindow* pWnd, wxDC& dc, const CString& title);
+int PaintDialogHeader(wxWindow* pWnd, wxDC& dc, const CString& title, int leftOffset = 0);

@@ -36,6 +36,33 @@ TEST(DialogHeaderTest, GeometryFollowsTitleAndScrolling)
     }
 }
 
+TEST(DialogHeaderTest, TheLeftOffsetMovesLineAndTitleRightAndScrollingMovesThemBack)
+{
+    struct Case
+    {
+        int sx;
+        int sy;
+        int offset;
+        DialogHeaderGeometry expected;
+    };
+    const Case cases[] = {
+        {0, 0, 4, {29, 12, 120, 16, 9}},
+        {5, 7, 4, {22, 7, 115, 11, 2}},
+        {0, 0, 0, {29, 8, 116, 12, 9}},
+        {5, 7, 0, {22, 3, 111, 7, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " at " << c.sx << ", " << c.sy);
+        const DialogHeaderGeometry g = GetDialogHeaderGeometry({100, 16}, c.sx, c.sy, c.offset);
+        EXPECT_EQ(g.lineY, c.expected.lineY);
+        EXPECT_EQ(g.lineLeft, c.expected.lineLeft);
+        EXPECT_EQ(g.lineRight, c.expected.lineRight);
+        EXPECT_EQ(g.titleX, c.expected.titleX);
+        EXPECT_EQ(g.titleY, c.expected.titleY);
+    }
+}
+
 TEST(DialogHeaderTest, PaintsTheBlueLineBelowTheTitle)
 {
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Kopf"));
