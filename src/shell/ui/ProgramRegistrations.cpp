@@ -44,6 +44,7 @@
 #include "ui/dialogs/FilePicker.h"
 #include "viewer/ui/PreviewPaneRegistration.h"
 #include "viewer/ui/ViewerPaneRegistration.h"
+#include "web/WebClassRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
@@ -102,6 +103,7 @@ void RegisterProgramClassesAndSelfTests()
             return pApp != nullptr ? pApp->GetPrintData() : nullptr;
         });
     EnsureExportClassesRegistered();
+    EnsureWebClassesRegistered();
 }
 
 void InstallNewDocumentDialogs()
