@@ -12,6 +12,7 @@
 #include "support/core/QueuedJobs.h"
 
 #include "foundation/text/numbers/LocaleFacts.h"
+#include "foundation/text/stringtables/StringTable.h"
 #include "model/TreeStructureVisitors.h"
 #include "model/VisitorTypes.h"
 #include "project/ORVA_Dokument.h"
@@ -141,27 +142,36 @@ inline INT_PTR Count(const CObArray* pList)
     return pList != nullptr ? pList->GetSize() : 0;
 }
 
-// Counts the rename and deletion notices that reach it in a walk of the tree.
-class CNoticeCounter : public CTreeEntry
+// What the rename and deletion notices of a walk brought to a CNoticeCounter.
+struct NoticeLog
 {
-public:
-    int Accept(CSpider* pVisitor) override
-    {
-        if (auto* pChanged = VisitorOfKind<CVerweisChanged>(pVisitor))
-        {
-            ++renames;
-            lastOldName = pChanged->GetOldName();
-            lastNewName = pChanged->GetNewName();
-        }
-        if (auto* pDeleted = VisitorOfKind<CTreeEntryDeleted>(pVisitor))
-            deleted.push_back(pDeleted->GetDeletedEntry());
-        return CTreeEntry::Accept(pVisitor);
-    }
-
     int renames = 0;
     CString lastOldName;
     CString lastNewName;
     std::vector<CTreeEntry*> deleted;
+};
+
+// Records the rename and deletion notices that reach it in a walk of the tree.
+class CNoticeCounter : public CTreeEntry
+{
+public:
+    explicit CNoticeCounter(NoticeLog& log) : m_Log(log) {}
+
+    int Accept(CSpider* pVisitor) override
+    {
+        if (auto* pChanged = VisitorOfKind<CVerweisChanged>(pVisitor))
+        {
+            ++m_Log.renames;
+            m_Log.lastOldName = pChanged->GetOldName();
+            m_Log.lastNewName = pChanged->GetNewName();
+        }
+        if (auto* pDeleted = VisitorOfKind<CTreeEntryDeleted>(pVisitor))
+            m_Log.deleted.push_back(pDeleted->GetDeletedEntry());
+        return CTreeEntry::Accept(pVisitor);
+    }
+
+private:
+    NoticeLog& m_Log;
 };
 
 class WebTest : public ::testing::Test
@@ -172,6 +182,7 @@ protected:
         EnsureProjectClassesRegistered();
         EnsureWebClassesRegistered();
         RegisterStartupClipboardFormats();
+        ConnectMessageBoxToStringTable();
         m_Clock.SetLocalNow({2024, 3, 1, 0, 0, 0, 0});
     }
     ~WebTest() override { RemoveJobsQueuedByTheTest(); }
@@ -180,7 +191,9 @@ protected:
     CFakeClock m_Clock;
 };
 
-// The sample server in a project document, bound to it, with the counter behind it.
+// The sample server in a project document, bound to it, with the counter behind it: the
+// project deletes its records in list order, so the counter hears what the server's
+// deletion tells.
 class WebProjectTest : public WebTest
 {
 protected:
@@ -191,7 +204,7 @@ protected:
         pProjekt->SetDocument(&m_Document);
         m_pServer = NewSampleServer().release(); // the project's list's
         CTreeEntry::AttachAsChild(m_pServer, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
-        m_pCounter = new CNoticeCounter; // the project's list's
+        m_pCounter = new CNoticeCounter(m_Notices); // the project's list's
         CTreeEntry::AttachAsChild(m_pCounter, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
         m_pServer->SetDocument(&m_Document);
         m_pUsers = At<CWebUsers>(m_pServer->WebUsersList(), 0);
@@ -204,6 +217,7 @@ protected:
     CWebUser* User(INT_PTR index) { return At<CWebUser>(m_pUsers->UserList(), index); }
     CWebSession* Session(INT_PTR index) { return At<CWebSession>(m_pSessions->SessionList(), index); }
 
+    NoticeLog m_Notices;
     CORVA_Dokument m_Document;
     CRecordingView m_View{&m_Document};
     CSessionServer* m_pServer = nullptr;
