@@ -237,11 +237,45 @@ TEST_F(WebCommandsTest, AFolderPastedOnAServerGoesToTheFrontOfItsList)
 TEST_F(WebCommandsTest, PlainTextHoldingAUserPastesAlthoughTheTestSaysNothingCanBe)
 {
     COleDataObject text = AsPlainText(
-        "<?xml version=\"1.0\"?><Root><WebUser><Anmeldename>Zoë</Anmeldename></WebUser></Root>");
+        "<?xml version=\"1.0\"?><Root><WebUser><Anmeldename>Łukasz Zoë</Anmeldename></WebUser></Root>");
     EXPECT_EQ(m_pUsers->CanPaste(&text, 0), 0);
     EXPECT_EQ(m_pUsers->PasteFromDataObject(&text, 0, &m_Document), 1);
     ASSERT_EQ(Count(m_pUsers->UserList()), 3);
-    EXPECT_EQ(User(0)->GetAnmeldename(), CString(L"Zoë"));
+    EXPECT_EQ(User(0)->GetAnmeldename(), CString(L"Łukasz Zoë"));
+    // 8-bit text is read in the ANSI code page.
+    COleDataObject ansi = Offering(CF_TEXT, {'<', 'R', '>', '<', 'W', 'e', 'b', 'U', 's', 'e', 'r', '>', '<', 'V', 'o',
+                                             'r', 'n', 'a', 'm', 'e', '>', 'J', 0xFC, 'r', 'g', '<', '/', 'V', 'o',
+                                             'r', 'n', 'a', 'm', 'e', '>', '<', '/', 'W', 'e', 'b', 'U', 's', 'e',
+                                             'r', '>', '<', '/', 'R', '>', 0});
+    EXPECT_EQ(User(0)->PasteFromDataObject(&ansi, 0, &m_Document), 1);
+    ASSERT_EQ(Count(m_pUsers->UserList()), 4);
+    EXPECT_EQ(User(1)->GetVorname(), CString(L"Jürg"));
+}
+
+TEST_F(WebCommandsTest, TextNestedTooDeepIsNotParsed)
+{
+    std::string xml = "<Root><WebUser><Anmeldename>tief</Anmeldename>";
+    for (int i = 0; i < 300; ++i)
+        xml += "<a>";
+    for (int i = 0; i < 300; ++i)
+        xml += "</a>";
+    xml += "</WebUser></Root>";
+    COleDataObject text = AsPlainText(xml);
+    EXPECT_EQ(m_pUsers->PasteFromDataObject(&text, 0, &m_Document), 0);
+    EXPECT_EQ(Count(m_pUsers->UserList()), 2);
+}
+
+TEST_F(WebCommandsTest, TheServerCountsUsersFoldersBeforeSessionsFoldersAsPredecessors)
+{
+    m_pServer->NewWebUsersFolder();
+    CWebUsers* pNewUsers = At<CWebUsers>(m_pServer->WebUsersList(), 0);
+    EXPECT_EQ(m_pServer->GetVisiblePredecessor(pNewUsers), nullptr);
+    EXPECT_EQ(m_pServer->GetVisiblePredecessor(m_pUsers), pNewUsers);
+    EXPECT_EQ(m_pServer->GetVisiblePredecessor(m_pSessions), m_pUsers);
+    CWebUser outsider;
+    EXPECT_EQ(m_pServer->GetVisiblePredecessor(&outsider), m_pSessions);
+    EXPECT_EQ(m_pUsers->GetVisiblePredecessor(User(1)), User(0));
+    EXPECT_EQ(m_pUsers->GetVisiblePredecessor(User(0)), nullptr);
 }
 
 TEST_F(WebCommandsTest, TextWithoutARecordOfTheKindInsertsNothing)
