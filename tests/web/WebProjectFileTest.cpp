@@ -64,3 +64,22 @@ TEST_F(WebProjectFileTest, AProjectOpenedAgainHasTheServerWithItsNameAndNoFolder
     opened.OnCloseDocument();
 }
 } // namespace
+
+namespace
+{
+using WebProjectDeletionTest = WebTest;
+
+TEST_F(WebProjectDeletionTest, AProjectDeletedWithoutClosingFreesItsWebRecords)
+{
+    NoticeLog notices;
+    auto pDocument = std::make_unique<CORVA_Dokument>();
+    CProjekt* pProjekt = pDocument->GetProjekt();
+    pProjekt->SetDocument(pDocument.get());
+    CSessionServer* pServer = NewSampleServer().release(); // the project's list's
+    CTreeEntry::AttachAsChild(pServer, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
+    CTreeEntry::AttachAsChild(new CNoticeCounter(notices), *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
+    pServer->SetDocument(pDocument.get());
+    pDocument.reset();
+    EXPECT_EQ(notices.deleted.size(), 2u);
+}
+} // namespace
