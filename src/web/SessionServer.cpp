@@ -7,7 +7,7 @@
 #include "web/WebSessions.h"
 #include "web/WebUsers.h"
 
-IMPLEMENT_SERIAL(CSessionServer, CWebRecord, 1)
+IMPLEMENT_SERIAL(CSessionServer, CWebFolderRecord, 1)
 
 namespace
 {
@@ -39,7 +39,7 @@ const DefinitionClassTable& CSessionServer::GetClassTable() const
 {
     static const DefinitionClassTable table{
         .pConstants = &Constants(),
-        .fields = {TextField(L"Name", &CSessionServer::m_Name)},
+        .fields = {NameField()},
         .childLists = {DefinitionChildList(L"WebUsers"), DefinitionChildList(L"WebSessions")},
         .acceptedChildren = {RUNTIME_CLASS(CWebUsers), RUNTIME_CLASS(CWebSessions)},
     };
@@ -56,16 +56,6 @@ CString CSessionServer::GetDisplayName()
     return LoadResString(WebServerTextId);
 }
 
-CString CSessionServer::GetName()
-{
-    return m_Name;
-}
-
-void CSessionServer::SetName(const CString& name)
-{
-    m_Name = name;
-}
-
 void CSessionServer::DeleteWebUsers()
 {
     DeleteChildList(0);
@@ -73,7 +63,7 @@ void CSessionServer::DeleteWebUsers()
 
 BOOL CSessionServer::HasWebUsers()
 {
-    return GetChildList(0) != nullptr && GetChildList(0)->GetSize() > 0;
+    return ListHasRecords(0);
 }
 
 void CSessionServer::DeleteWebSessions()
@@ -83,7 +73,7 @@ void CSessionServer::DeleteWebSessions()
 
 BOOL CSessionServer::HasWebSessions()
 {
-    return GetChildList(1) != nullptr && GetChildList(1)->GetSize() > 0;
+    return ListHasRecords(1);
 }
 
 void CSessionServer::NewWebUsersFolder()

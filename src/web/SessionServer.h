@@ -8,9 +8,9 @@
 // its name and no folders. The folders live in the record XML ("WebUsers" and
 // "WebSessions" elements).
 
-#include "web/WebRecord.h"
+#include "web/WebFolderRecord.h"
 
-class CSessionServer : public CWebRecord
+class CSessionServer : public CWebFolderRecord
 {
     DECLARE_SERIAL(CSessionServer)
 public:
@@ -24,8 +24,6 @@ public:
     // "Web-Server" for every server; the name is not shown.
     CString GetDisplayName() override;
 
-    CString GetName() override;
-    virtual void SetName(const CString& name);
     virtual void DeleteWebUsers();
     virtual BOOL HasWebUsers();
     virtual void DeleteWebSessions();
@@ -43,7 +41,4 @@ protected:
     int RunPasteTests(COleDataObject* pDataObject) override;
     CTreeEntry* CopyChild(CObject* pSource) override;
     void RunNewChildCommand(UINT commandId) override;
-
-private:
-    CString m_Name;
 };

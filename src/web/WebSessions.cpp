@@ -6,7 +6,7 @@
 #include "web/WebPaste.h"
 #include "web/WebSession.h"
 
-IMPLEMENT_SERIAL(CWebSessions, CWebRecord, 1)
+IMPLEMENT_SERIAL(CWebSessions, CWebFolderRecord, 1)
 
 namespace
 {
@@ -35,7 +35,7 @@ const DefinitionClassTable& CWebSessions::GetClassTable() const
 {
     static const DefinitionClassTable table{
         .pConstants = &Constants(),
-        .fields = {TextField(L"Name", &CWebSessions::m_Name)},
+        .fields = {NameField()},
         .childLists = {DefinitionChildList(L"WebSession")},
         .acceptedChildren = {RUNTIME_CLASS(CWebSession)},
     };
@@ -52,16 +52,6 @@ CString CWebSessions::GetDisplayName()
     return LoadResString(SessionsTextId);
 }
 
-CString CWebSessions::GetName()
-{
-    return m_Name;
-}
-
-void CWebSessions::SetName(const CString& name)
-{
-    m_Name = name;
-}
-
 void CWebSessions::DeleteWebSessions()
 {
     DeleteChildList(0);
@@ -69,7 +59,7 @@ void CWebSessions::DeleteWebSessions()
 
 BOOL CWebSessions::HasWebSessions()
 {
-    return GetChildList(0) != nullptr && GetChildList(0)->GetSize() > 0;
+    return ListHasRecords(0);
 }
 
 void CWebSessions::NewSession()

@@ -6,9 +6,9 @@
 // sessions as one object array; a copy through the archive carries the name only. In the
 // record XML each session is a "WebSession" element without "TypeOf".
 
-#include "web/WebRecord.h"
+#include "web/WebFolderRecord.h"
 
-class CWebSessions : public CWebRecord
+class CWebSessions : public CWebFolderRecord
 {
     DECLARE_SERIAL(CWebSessions)
 public:
@@ -22,8 +22,6 @@ public:
     // "Sessions" for every folder.
     CString GetDisplayName() override;
 
-    CString GetName() override;
-    virtual void SetName(const CString& name);
     virtual void DeleteWebSessions();
     virtual BOOL HasWebSessions();
     // A new session with its defaults at the front of the list, current and marked.
@@ -36,7 +34,4 @@ protected:
     int RunPasteTests(COleDataObject* pDataObject) override;
     CTreeEntry* CopyChild(CObject* pSource) override;
     void RunNewChildCommand(UINT commandId) override;
-
-private:
-    CString m_Name;
 };

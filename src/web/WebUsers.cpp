@@ -6,7 +6,7 @@
 #include "web/WebPaste.h"
 #include "web/WebUser.h"
 
-IMPLEMENT_SERIAL(CWebUsers, CWebRecord, 1)
+IMPLEMENT_SERIAL(CWebUsers, CWebFolderRecord, 1)
 
 namespace
 {
@@ -35,7 +35,7 @@ const DefinitionClassTable& CWebUsers::GetClassTable() const
 {
     static const DefinitionClassTable table{
         .pConstants = &Constants(),
-        .fields = {TextField(L"Name", &CWebUsers::m_Name)},
+        .fields = {NameField()},
         .childLists = {DefinitionChildList(L"WebUsers")},
         .acceptedChildren = {RUNTIME_CLASS(CWebUser)},
     };
@@ -52,16 +52,6 @@ CString CWebUsers::GetDisplayName()
     return LoadResString(OrdnerBenutzerTextId);
 }
 
-CString CWebUsers::GetName()
-{
-    return m_Name;
-}
-
-void CWebUsers::SetName(const CString& name)
-{
-    m_Name = name;
-}
-
 void CWebUsers::DeleteWebUsers()
 {
     DeleteChildList(0);
@@ -69,7 +59,7 @@ void CWebUsers::DeleteWebUsers()
 
 BOOL CWebUsers::HasWebUsers()
 {
-    return GetChildList(0) != nullptr && GetChildList(0)->GetSize() > 0;
+    return ListHasRecords(0);
 }
 
 void CWebUsers::NewUser()

@@ -6,9 +6,9 @@
 // Stored image (layout 1): the version and the name; the users are not stored, they live
 // in the record XML (one "WebUsers" element per user, "TypeOf" "WebUser").
 
-#include "web/WebRecord.h"
+#include "web/WebFolderRecord.h"
 
-class CWebUsers : public CWebRecord
+class CWebUsers : public CWebFolderRecord
 {
     DECLARE_SERIAL(CWebUsers)
 public:
@@ -22,8 +22,6 @@ public:
     // "Ordner Benutzer" for every folder.
     CString GetDisplayName() override;
 
-    CString GetName() override;
-    virtual void SetName(const CString& name);
     virtual void DeleteWebUsers();
     virtual BOOL HasWebUsers();
     // A new user with its defaults at the end of the list, current and marked.
@@ -37,7 +35,4 @@ protected:
     int RunPasteTests(COleDataObject* pDataObject) override;
     CTreeEntry* CopyChild(CObject* pSource) override;
     void RunNewChildCommand(UINT commandId) override;
-
-private:
-    CString m_Name;
 };
