@@ -3,6 +3,7 @@
 // the tree of a rename only when its trimmed name changed.
 #include "WebTestSupport.h"
 
+#include "foundation/system/jobs/Thread.h"
 #include "model/InitReferences.h"
 #include "model/TreeModifyScope.h"
 #include "platform/MessageBox.h"
@@ -193,6 +194,19 @@ TEST_F(WebUserLookupTest, DeletingAUserTellsTheTreeOnceAndItsSessionsForgetIt)
     EXPECT_EQ(m_Notices.deleted[0], pAnna);
     EXPECT_EQ(Session(0)->GetWebUser(), nullptr);
     EXPECT_EQ(Session(0)->GetUserLinkState(), CWebSession::UserLink::None);
+}
+
+TEST_F(WebUserLookupTest, ARecordIsNotDeletedWhileAWorkerStillRuns)
+{
+    CUiThreadScope uiThread;
+    CFakeUiLoop loop(m_Clock, nullptr);
+    CRunning worker;
+    const ScopedMessageBoxScript boxes({IDYES});
+    m_pUsers->OnCommand(m_pUsers->GetCommands().remove);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0], CString(L"Eintrag kann nicht gelöscht werden"));
+    EXPECT_EQ(Count(m_pServer->WebUsersList()), 1);
+    EXPECT_TRUE(m_Notices.deleted.empty());
 }
 
 TEST_F(WebUserLookupTest, NoAnswerKeepsTheUser)
