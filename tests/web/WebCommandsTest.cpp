@@ -2,6 +2,7 @@
 // commands, and where new, pasted, dropped and copied records go.
 #include "WebTestSupport.h"
 
+#include "../model/FakeTreeControl.h"
 #include "../platform/MemoryOleClipboard.h"
 #include "support/core/OfferedData.h"
 
@@ -306,5 +307,29 @@ TEST_F(WebCommandsTest, CopiedChildrenGoWhereTheirFolderPutsThem)
     EXPECT_EQ(At<CWebUsers>(m_pServer->WebUsersList(), 0), pFolderCopy);
     EXPECT_EQ(m_pUsers->AddCopyOf(Session(0)), nullptr);
     EXPECT_EQ(User(0)->AddCopyOf(User(1)), nullptr);
+}
+} // namespace
+
+namespace
+{
+using WebTreeItemsTest = WebTest;
+
+TEST_F(WebTreeItemsTest, AServerShowsItsUsersFoldersBeforeItsSessionsFolders)
+{
+    std::unique_ptr<CSessionServer> pServer = NewSampleServer();
+    pServer->NewWebSessionsFolder(); // without document nothing is made
+    CFakeTreeControl tree;
+    pServer->InsertIntoTree(&tree, nullptr, 1);
+    ASSERT_EQ(tree.Root().children.size(), 1u);
+    const CFakeTreeControl::Item& server = *tree.Root().children[0];
+    EXPECT_EQ(server.text, CString(L"Web-Server"));
+    EXPECT_EQ(server.data, pServer.get());
+    ASSERT_EQ(server.children.size(), 2u);
+    EXPECT_EQ(server.children[0]->text, CString(L"Ordner Benutzer"));
+    EXPECT_EQ(server.children[1]->text, CString(L"Sessions"));
+    ASSERT_EQ(server.children[0]->children.size(), 2u);
+    EXPECT_EQ(server.children[0]->children[1]->text, CString(L"bob"));
+    ASSERT_EQ(server.children[1]->children.size(), 2u);
+    EXPECT_EQ(server.children[1]->children[1]->text, CString(L"bob-Brief.pdf"));
 }
 } // namespace
