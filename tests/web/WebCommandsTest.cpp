@@ -210,6 +210,7 @@ TEST_F(WebCommandsTest, ARecordPastedOnOneOfItsKindGoesRightBehindIt)
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pCopy->GetName(), CString(L"Team"));
     EXPECT_EQ(Count(pCopy->UserList()), 2);
+    EXPECT_EQ(At<CWebUser>(pCopy->UserList(), 0)->GetPasswort(), CString(L"geheim"));
 
     m_pServer->Copy();
     m_pServer->Paste();
