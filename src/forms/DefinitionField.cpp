@@ -50,6 +50,12 @@ DefinitionField& DefinitionField::Since(int version)
     return *this;
 }
 
+DefinitionField& DefinitionField::WithTextDefault(const wchar_t* text)
+{
+    textDefault = text;
+    return *this;
+}
+
 CString FoldXmlName(const CString& displayName)
 {
     CString name = displayName;

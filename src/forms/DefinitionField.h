@@ -4,8 +4,8 @@
 // the XML export), its XML name, its kind, its default and how to reach it in a record.
 // A class lists its fields once, in field order; the kit does the rest from that list.
 //
-// XML: texts and decimals are child elements, ints and flags attributes. A text is
-// written when it is not empty, any other field when it differs from its default; a
+// XML: texts and decimals are child elements, ints and flags attributes. A field is
+// written when it differs from its default (a text's is empty unless named); a
 // flag as "Y" when set, "N" when clear. Reading a missing or empty attribute, or a
 // missing decimal element, gives the default; a flag is set exactly by "Y".
 
@@ -35,10 +35,13 @@ struct DefinitionField
     DefinitionField& NoPlaceholder();
     // The first archive layout that stores the field; earlier layouts leave it at its default.
     DefinitionField& Since(int version);
+    // A text field's default, which the XML leaves out like the empty text of the others.
+    DefinitionField& WithTextDefault(const wchar_t* text);
 
     CString displayName;
     CString xmlName;
     DefinitionFieldKind kind;
+    CString textDefault{};
     double decimalDefault = 0.0;
     int intDefault = 0;
     std::function<CString&(CDefinitionRecord&)> text;

@@ -45,7 +45,7 @@ void SetToDefault(CDefinitionRecord& record, const DefinitionField& field)
     switch (field.kind)
     {
     case DefinitionFieldKind::Text:
-        field.text(record).Empty();
+        field.text(record) = field.textDefault;
         break;
     case DefinitionFieldKind::Decimal:
         field.decimal(record) = field.decimalDefault;

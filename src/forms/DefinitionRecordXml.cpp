@@ -33,7 +33,7 @@ void WriteField(CDefinitionRecord& record, const DefinitionField& field, TiXmlEl
     switch (field.kind)
     {
     case DefinitionFieldKind::Text:
-        XmlWriteText(pElement, field.xmlName, field.text(record), CString());
+        XmlWriteText(pElement, field.xmlName, field.text(record), field.textDefault);
         break;
     case DefinitionFieldKind::Decimal:
     {
@@ -60,7 +60,7 @@ void ReadField(CDefinitionRecord& record, const DefinitionField& field, const Ti
     switch (field.kind)
     {
     case DefinitionFieldKind::Text:
-        XmlReadString(pElement, field.xmlName, field.text(record), CString());
+        XmlReadString(pElement, field.xmlName, field.text(record), field.textDefault);
         break;
     case DefinitionFieldKind::Decimal:
     {

@@ -221,7 +221,8 @@ public:
     // Both archive images, children included, have the same bytes; false when one is null.
     static bool IsSameContent(CObject* pEntry, CObject* pOther);
 
-    // The clipboard text: the record's element under "Root" in an XML document of its own.
+    // The clipboard text: the record's element under "Root" in an XML document of its own,
+    // written inside a ClipboardXmlScope.
     CString BuildClipboardXml();
 
     // Links the entry as the last child of the parent. A null array is created and

@@ -2,6 +2,8 @@
 // clipboard format named after its type.
 
 #include "model/TreeEntry.h"
+
+#include "model/ClipboardXmlScope.h"
 #include "model/XmlText.h"
 #include "platform/OleClipboard.h"
 #include "platform/RegisteredNames.h"
@@ -12,6 +14,7 @@
 
 CString CTreeEntry::BuildClipboardXml()
 {
+    const ClipboardXmlScope clipboardScope;
     TiXmlDocument document;
     document.LinkEndChild(new TiXmlDeclaration("1.0", "", "")); // owned by the document
     auto* pRoot = new TiXmlElement("Root");                     // owned by the document

@@ -50,11 +50,14 @@ void CProjekt::SerializeArchives(CArchive& ar, int withChildren)
     }
     const INT_PTR first = m_pVerzeichnisse->GetSize();
     ReadChildrenInto(ar, m_pVerzeichnisse, withChildren);
-    // Only archives belong under a project; anything else read there is dropped.
+    // Only archives and the session servers of the web access (named, since their class
+    // comes later) belong under a project; anything else read there is dropped.
+    const CRuntimeClass* pSessionServer = CRuntimeClass::FromName("CSessionServer");
     for (INT_PTR i = m_pVerzeichnisse->GetUpperBound(); i >= first; --i)
     {
         CObject* pElement = m_pVerzeichnisse->GetAt(i);
-        if (pElement != nullptr && pElement->IsKindOf(RUNTIME_CLASS(CVerzeichnis)))
+        if (pElement != nullptr && (pElement->IsKindOf(RUNTIME_CLASS(CVerzeichnis)) ||
+                                    (pSessionServer != nullptr && pElement->IsKindOf(pSessionServer))))
             continue;
         m_pVerzeichnisse->RemoveAt(i);
         // The archive still knows it: it goes when the archive is done, and a later

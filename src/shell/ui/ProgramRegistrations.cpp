@@ -46,6 +46,7 @@
 #include "ui/dialogs/FilePicker.h"
 #include "viewer/ui/PreviewPaneRegistration.h"
 #include "viewer/ui/ViewerPaneRegistration.h"
+#include "web/WebClassRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
@@ -106,6 +107,7 @@ void RegisterProgramClassesAndSelfTests()
         });
     EnsureExportClassesRegistered();
     RegisterExportForms();
+    EnsureWebClassesRegistered();
 }
 
 void InstallNewDocumentDialogs()
