@@ -191,6 +191,7 @@ public:
     int AcceptChildren(CSpider* pVisitor) override;
 
     int GetStoreVersion() const { return m_Frame.GetStoreVersion(); }
+    int GetCurrentVersion() const { return m_Frame.GetCurrentVersion(); }
     int SetStoreVersion(int version) { return m_Frame.SetStoreVersion(version); }
 
 protected:
