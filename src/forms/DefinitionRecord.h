@@ -201,6 +201,9 @@ protected:
     // version (RecordArchiveFrame).
     CDefinitionRecord(int newestVersion, int currentVersion, int firstLayoutWithNote);
 
+    // Writes the record once in that layout; its store version stays. For a layout kept
+    // under "NOUPDATE" that has no room for children the record has.
+    void StoreInLayout(CArchive& ar, int version);
     // The fields of the layout, in field order, that the layout has (DefinitionField::Since).
     virtual void SerializeFields(CArchive& ar, int version);
     // Every child list as an array object; a file archive writes a missing list empty.

@@ -23,6 +23,7 @@
 #include "foundation/system/program/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/scanner/ScannerSelfTestRegistration.h"
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
+#include "import/ImportClassRegistration.h"
 #include "look/frame/ui/MainWindowLookParts.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
@@ -102,6 +103,7 @@ void RegisterProgramClassesAndSelfTests()
             return pApp != nullptr ? pApp->GetPrintData() : nullptr;
         });
     EnsureExportClassesRegistered();
+    EnsureImportClassesRegistered();
 }
 
 void InstallNewDocumentDialogs()
