@@ -3,6 +3,7 @@
 // them, the XML export and the class facts.
 #include "ImportTestSupport.h"
 
+#include "../model/FakeTreeControl.h"
 #include "../platform/MemoryOleClipboard.h"
 #include "../support/core/OfferedData.h"
 
@@ -231,6 +232,25 @@ TEST_F(ValueRuleTreeTest, AVisitorMeetsEachRuleOnce)
     CspCountElements count;
     m_pField->AcceptChildren(&count);
     EXPECT_EQ(count.GetCount(), 4) << "each rule once";
+}
+
+TEST_F(ValueRuleTreeTest, TheFieldShowsItsRulesThenItsExtraColumnsAndTheBareRecordNot)
+{
+    AddExtraColumn(*m_pField, NewExtraColumn(1, L""));
+    AddRule<CSuchtext>(L"s");
+    auto* pBare = new CImportfelderganzung; // the field's
+    AddChild(*m_pField, L"Importfeldergänzung", pBare);
+    AddRule<CVorzeichen>(L"v");
+    CFakeTreeControl tree;
+    m_pField->InsertIntoTree(&tree, nullptr, 1);
+    ASSERT_EQ(tree.Root().children.size(), 1U);
+    std::vector<std::string> items;
+    for (const auto& pItem : tree.Root().children.front()->children)
+        items.push_back(ToUTF8(pItem->text) + " " + std::to_string(pItem->image));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"s " + std::to_string(ApplicationImageIndex(10429)),
+                                        "v " + std::to_string(ApplicationImageIndex(10426)),
+                                        "Zusatzspalte " + std::to_string(ApplicationImageIndex(1094))}));
 }
 
 TEST_F(ValueRuleTreeTest, TheXmlExportListsEachRulesProperties)
