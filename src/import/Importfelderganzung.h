@@ -14,6 +14,9 @@ class CImportfelderganzung : public CDefinitionRecord
 public:
     CImportfelderganzung();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CImportfelderganzung* CreateImportfelderganzungFromDataObject(COleDataObject* pDataObject,
+                                                                         CTreeEntry* pParent);
 
     // The rule's text for the columns of one line (index 0 the first column); the empty
     // text asks the field's next rule. The bare record answers the empty text.

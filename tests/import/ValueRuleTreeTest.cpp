@@ -234,6 +234,24 @@ TEST_F(ValueRuleTreeTest, AVisitorMeetsEachRuleOnce)
     EXPECT_EQ(count.GetCount(), 4) << "each rule once";
 }
 
+TEST_F(ValueRuleTreeTest, EachRuleClassIsMadeFromItsOwnElementOnly)
+{
+    COleDataObject search =
+        Offering(CF_UNICODETEXT, Utf16Bytes(L"<Root><Suchtext><Suchtext_>S</Suchtext_></Suchtext></Root>"));
+    std::unique_ptr<CSuchtext> pSearch(CSuchtext::CreateSuchtextFromDataObject(&search, m_pField));
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->GetSuchtext(), CString(L"S"));
+    EXPECT_EQ(pSearch->GetParent(), m_pField);
+    EXPECT_EQ(CNummernkreis::CreateNummernkreisFromDataObject(&search, m_pField), nullptr);
+    EXPECT_EQ(CVorzeichen::CreateVorzeichenFromDataObject(&search, m_pField), nullptr);
+    EXPECT_EQ(CImportfelderganzung::CreateImportfelderganzungFromDataObject(&search, m_pField), nullptr);
+    COleDataObject bare = Offering(CF_UNICODETEXT, Utf16Bytes(L"<Root><Importfelderganzung /></Root>"));
+    std::unique_ptr<CImportfelderganzung> pBare(
+        CImportfelderganzung::CreateImportfelderganzungFromDataObject(&bare, m_pField));
+    ASSERT_NE(pBare, nullptr);
+    EXPECT_FALSE(pBare->IsKindOf(RUNTIME_CLASS(CImportValueRule)));
+}
+
 TEST_F(ValueRuleTreeTest, TheFieldShowsItsRulesThenItsExtraColumnsAndTheBareRecordNot)
 {
     AddExtraColumn(*m_pField, NewExtraColumn(1, L""));
