@@ -48,6 +48,11 @@ void CImportfelderganzung::InsertIntoTree(ITreeControl* /*pTree*/, HTREEITEM /*h
 {
 }
 
+int CImportfelderganzung::IsVisible()
+{
+    return 0;
+}
+
 void CImportfelderganzung::Copy() {}
 
 void CImportfelderganzung::Paste() {}

@@ -23,8 +23,9 @@ public:
     virtual CString ApplyRule(const CStringArray& columns);
 
     CString GetDisplayName() override;
-    // The bare record has no tree item.
+    // The bare record has no tree item, so it is no predecessor of one either.
     void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
+    int IsVisible() override;
     // The bare record is neither copied nor pasted on.
     void Copy() override;
     void Paste() override;

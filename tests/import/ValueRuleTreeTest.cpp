@@ -261,6 +261,8 @@ TEST_F(ValueRuleTreeTest, TheFieldShowsItsRulesThenItsExtraColumnsAndTheBareReco
     AddRule<CVorzeichen>(L"v");
     CFakeTreeControl tree;
     m_pField->InsertIntoTree(&tree, nullptr, 1);
+    EXPECT_EQ(m_pField->GetVisiblePredecessor(RuleAt(2)), RuleAt(0))
+        << "the bare record has no item to follow";
     ASSERT_EQ(tree.Root().children.size(), 1U);
     std::vector<std::string> items;
     for (const auto& pItem : tree.Root().children.front()->children)
