@@ -28,7 +28,8 @@ DefinitionKind ExportKind()
 } // namespace
 
 CExport::CExport()
-    : CDefinitionRecord(NewestLayout, NewestLayout, FirstLayoutWithNote), m_Trennzeichen(LoadResString(SemikolonText))
+    : CDefinitionRecord(NewestLayout, NewestLayout, FirstLayoutWithNote),
+      m_Trennzeichen(LoadResString(SemikolonText))
 {
 }
 
@@ -36,24 +37,28 @@ const DefinitionClassTable& CExport::GetClassTable() const
 {
     static const DefinitionClassTable table{
         .pConstants = ExportKind().pConstants,
-        .fields = {TextField(L"Dateiname", &CExport::m_Dateiname).WithKeyName(),
-                   TextField(L"Trennzeichen", &CExport::m_Trennzeichen).WithKeyName(),
-                   FlagField(L"Kopfzeile erstellen", &CExport::m_KopfzeileErstellen, 0).NoPlaceholder(),
-                   FlagField(L"bei jedem Speichern des Projektes exportieren", &CExport::m_ExportBeimSpeichern, 0)
-                       .Since(2)
-                       .NoPlaceholder(),
-                   FlagField(L"Textfelder mit Anführungsstrichen", &CExport::m_Anfuehrungsstriche, 0)
-                       .Since(4)
-                       .NoPlaceholder(),
-                   FlagField(L"Programm nach Export starten", &CExport::m_ProgrammStarten, 0).Since(3).NoPlaceholder(),
-                   TextField(L"Programm", &CExport::m_Programm).WithKeyName().Since(3),
-                   FlagField(L"Warten nach Programmausführung", &CExport::m_Warten, 1).Since(3).NoPlaceholder(),
-                   FlagField(L"Extra1", &CExport::m_Extra1, 0).Since(8).NoPlaceholder(),
-                   FlagField(L"Extra2", &CExport::m_Extra2, 0).Since(8).NoPlaceholder(),
-                   FlagField(L"Extra3", &CExport::m_Extra3, 0).Since(8).NoPlaceholder()},
+        .fields =
+            {TextField(L"Dateiname", &CExport::m_Dateiname).WithKeyName(),
+             TextField(L"Trennzeichen", &CExport::m_Trennzeichen).WithKeyName(),
+             FlagField(L"Kopfzeile erstellen", &CExport::m_KopfzeileErstellen, 0).NoPlaceholder(),
+             FlagField(L"bei jedem Speichern des Projektes exportieren", &CExport::m_ExportBeimSpeichern, 0)
+                 .Since(2)
+                 .NoPlaceholder(),
+             FlagField(L"Textfelder mit Anführungsstrichen", &CExport::m_Anfuehrungsstriche, 0)
+                 .Since(4)
+                 .NoPlaceholder(),
+             FlagField(L"Programm nach Export starten", &CExport::m_ProgrammStarten, 0)
+                 .Since(3)
+                 .NoPlaceholder(),
+             TextField(L"Programm", &CExport::m_Programm).WithKeyName().Since(3),
+             FlagField(L"Warten nach Programmausführung", &CExport::m_Warten, 1).Since(3).NoPlaceholder(),
+             FlagField(L"Extra1", &CExport::m_Extra1, 0).Since(8).NoPlaceholder(),
+             FlagField(L"Extra2", &CExport::m_Extra2, 0).Since(8).NoPlaceholder(),
+             FlagField(L"Extra3", &CExport::m_Extra3, 0).Since(8).NoPlaceholder()},
         .childLists = {{L"Export-Feld", L"Export_Feld"}},
-        .commands = {ID_DEFINITION_LOESCHEN, ID_DEFINITION_KOPIEREN, ID_DEFINITION_EINFUEGEN, ID_EXPORT_NICHTS,
-                     ID_EXPORT_NEUES_EXPORTFELD, ID_EXPORT_FELDER_ANFORDERN, ID_EXPORT_EXPORTIEREN},
+        .commands = {ID_DEFINITION_LOESCHEN, ID_DEFINITION_KOPIEREN, ID_DEFINITION_EINFUEGEN,
+                     ID_EXPORT_NICHTS, ID_EXPORT_NEUES_EXPORTFELD, ID_EXPORT_FELDER_ANFORDERN,
+                     ID_EXPORT_EXPORTIEREN},
         .newChildCommands = {{ID_EXPORT_NEUES_EXPORTFELD, Export_FeldKind(), FieldList}},
         .pasteChildren = {{Export_FeldKind(), FieldList}},
         .dropChildren = {{Export_FeldKind(), FieldList}},
@@ -101,15 +106,8 @@ void CExport::OnAttached()
 int CExport::AcceptToTop(CToTop* pVisitor)
 {
     if (auto* pInfo = EnabledVisitorOfKind<CDateiInfo>(pVisitor))
-        AnswerDateiInfo(*pInfo);
+        AnswerDateiInfo(*pInfo, m_Dateiname, m_Trennzeichen);
     return CDefinitionRecord::AcceptToTop(pVisitor);
-}
-
-void CExport::AnswerDateiInfo(CDateiInfo& request)
-{
-    request.SetDateiname(m_Dateiname);
-    if (const char separator = ExportSeparatorCharacter(m_Trennzeichen); separator != 0)
-        request.SetTrennzeichen(separator);
 }
 
 bool CExport::AnswerRequest(CSpider* pVisitor)

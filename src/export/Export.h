@@ -24,8 +24,6 @@
 
 #include "forms/DefinitionRecord.h"
 
-class CDateiInfo;
-
 constexpr UINT ID_EXPORT_NICHTS = 13003;
 constexpr UINT ID_EXPORT_NEUES_EXPORTFELD = 13004;
 constexpr UINT ID_EXPORT_FELDER_ANFORDERN = 13005;
@@ -95,7 +93,6 @@ protected:
 private:
     static constexpr int FieldList = 0;
 
-    void AnswerDateiInfo(CDateiInfo& request);
     bool HasFields() const;
     // The settings the user's Yes was given for, joined; empty while none was given.
     CString QuestionKey() const;

@@ -2,7 +2,6 @@
 
 #include "export/Export.h"
 
-#include "foundation/system/jobs/ScopeGuard.h"
 #include "platform/Archive.h"
 
 namespace
@@ -16,15 +15,10 @@ void CExport::Serialize(CArchive& ar)
 {
     // Layout 6 has no room for fields, so a definition that has some and keeps layout 6
     // goes out in layout 7 instead of losing them.
-    const int storeVersion = GetStoreVersion();
-    if (ar.IsLoading() || storeVersion != LayoutWithoutList || !HasFields())
-    {
+    if (ar.IsStoring() && GetStoreVersion() == LayoutWithoutList && HasFields())
+        StoreInLayout(ar, FirstLayoutWithChildList);
+    else
         CDefinitionRecord::Serialize(ar);
-        return;
-    }
-    const CScopeGuard keepLayout([this] { SetStoreVersion(FirstLayoutWithChildList); },
-                                 [this, storeVersion] { SetStoreVersion(storeVersion); });
-    CDefinitionRecord::Serialize(ar);
 }
 
 void CExport::SerializeFields(CArchive& ar, int version)

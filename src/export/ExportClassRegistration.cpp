@@ -4,11 +4,8 @@
 #include "export/Export.h"
 #include "export/Export_Feld.h"
 #include "export/Export_Textaustausch.h"
+#include "forms/DefinitionPopupMenu.h"
 #include "forms/FormLayoutClassRegistration.h"
-#include "platform/Menu.h"
-#include "platform/MenuResources.h"
-
-#include <vector>
 
 namespace
 {
@@ -16,53 +13,30 @@ constexpr UINT ExportMenuId = 10106;
 constexpr UINT Export_FeldMenuId = 10107;
 constexpr UINT BedingungMenuId = 10117;
 constexpr UINT Export_TextaustauschMenuId = 10559;
-
-// An item without text is a separator.
-struct MenuItem
-{
-    UINT id;
-    const wchar_t* text;
-};
-
-// A menu resource of one popup "&Popupmenü" with the items in order.
-MenuResourceBuilder PopupMenu(std::vector<MenuItem> items)
-{
-    return [items](CMenu& menu)
-    {
-        CMenu popup;
-        popup.CreatePopupMenu();
-        for (const MenuItem& item : items)
-        {
-            if (item.text == nullptr)
-                popup.AppendMenu(MF_SEPARATOR);
-            else
-                popup.AppendMenu(MF_STRING, item.id, item.text);
-        }
-        menu.AppendMenu(popup, L"&Popupmenü");
-    };
-}
 } // namespace
 
 void EnsureExportClassesRegistered()
 {
     EnsureFormLayoutClassesRegistered();
-    EnsureClassesRegistered(
-        {RUNTIME_CLASS(CExport), RUNTIME_CLASS(CExport_Feld), RUNTIME_CLASS(CBedingung),
-         RUNTIME_CLASS(CExport_Textaustausch)});
-    RegisterMenuResource(ExportMenuId, PopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
-                                                  {ID_DEFINITION_KOPIEREN, L"&Kopieren"},
-                                                  {ID_DEFINITION_EINFUEGEN, L"&Einfügen"},
-                                                  {0, nullptr},
-                                                  {ID_EXPORT_NEUES_EXPORTFELD, L"neues &Exportfeld"},
-                                                  {0, nullptr},
-                                                  {ID_EXPORT_EXPORTIEREN, L"&Exportieren"}}));
-    RegisterMenuResource(Export_FeldMenuId,
-                         PopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
-                                    {ID_EXPORT_FELD_NEUE_BEDINGUNG, L"neue Bedingung"},
-                                    {ID_EXPORT_FELD_NEU_TEXTAUSTAUSCH, L"Neu: 'Export Textaustausch'"}}));
-    RegisterMenuResource(BedingungMenuId, PopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
-                                                     {ID_DEFINITION_LOESCHEN, L"&Löschen"}}));
-    RegisterMenuResource(Export_TextaustauschMenuId, PopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
-                                                                {ID_DEFINITION_LOESCHEN, L"&Löschen"},
-                                                                {ID_DEFINITION_EINFUEGEN, L"&Einfügen"}}));
+    EnsureClassesRegistered({RUNTIME_CLASS(CExport), RUNTIME_CLASS(CExport_Feld), RUNTIME_CLASS(CBedingung),
+                             RUNTIME_CLASS(CExport_Textaustausch)});
+    RegisterMenuResource(ExportMenuId,
+                         DefinitionPopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
+                                              {ID_DEFINITION_KOPIEREN, L"&Kopieren"},
+                                              {ID_DEFINITION_EINFUEGEN, L"&Einfügen"},
+                                              {0, nullptr},
+                                              {ID_EXPORT_NEUES_EXPORTFELD, L"neues &Exportfeld"},
+                                              {0, nullptr},
+                                              {ID_EXPORT_EXPORTIEREN, L"&Exportieren"}}));
+    RegisterMenuResource(
+        Export_FeldMenuId,
+        DefinitionPopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
+                             {ID_EXPORT_FELD_NEUE_BEDINGUNG, L"neue Bedingung"},
+                             {ID_EXPORT_FELD_NEU_TEXTAUSTAUSCH, L"Neu: 'Export Textaustausch'"}}));
+    RegisterMenuResource(BedingungMenuId, DefinitionPopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
+                                                               {ID_DEFINITION_LOESCHEN, L"&Löschen"}}));
+    RegisterMenuResource(Export_TextaustauschMenuId,
+                         DefinitionPopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
+                                              {ID_DEFINITION_LOESCHEN, L"&Löschen"},
+                                              {ID_DEFINITION_EINFUEGEN, L"&Einfügen"}}));
 }

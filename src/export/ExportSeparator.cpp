@@ -1,5 +1,7 @@
 #include "export/ExportSeparator.h"
 
+#include "export/ExportRequests.h"
+
 #include "foundation/system/processes/Exec.h"
 #include "foundation/text/stringtables/BuiltInStringTable.h"
 #include "foundation/text/stringtables/StringTable.h"
@@ -55,4 +57,11 @@ CString ExportSeparatorText(const CString& word)
 {
     const char separator = ExportSeparatorCharacter(word);
     return CString(static_cast<wchar_t>(separator != 0 ? separator : '\t'));
+}
+
+void AnswerDateiInfo(CDateiInfo& request, const CString& fileName, const CString& separatorWord)
+{
+    request.SetDateiname(fileName);
+    if (const char separator = ExportSeparatorCharacter(separatorWord); separator != 0)
+        request.SetTrennzeichen(separator);
 }

@@ -6,9 +6,14 @@
 
 #include "platform/CString.h"
 
+class CDateiInfo;
+
 // ';' for the text of string 10092 ("Semikolon"), '\t' for 10094 ("Tabulator"), ','
 // for 10121 ("Komma"); 0 for any other text, an empty or typed one included.
 char ExportSeparatorCharacter(const CString& word);
 // The text the export writes between two cells: the character, a tab for a word that
 // has none.
 CString ExportSeparatorText(const CString& word);
+// A definition's answer to the request for its text file: the file name, and the
+// character of the separator word when it has one (else the request's stays).
+void AnswerDateiInfo(CDateiInfo& request, const CString& fileName, const CString& separatorWord);

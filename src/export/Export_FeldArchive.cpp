@@ -2,7 +2,6 @@
 
 #include "export/Export_Feld.h"
 
-#include "foundation/system/jobs/ScopeGuard.h"
 #include "platform/Archive.h"
 
 namespace
@@ -24,15 +23,10 @@ void CExport_Feld::Serialize(CArchive& ar)
     }
     // Layout 5 written here has no room for conditions, so a field that has some and
     // keeps layout 5 goes out in layout 6 instead of losing them.
-    const int storeVersion = GetStoreVersion();
-    if (storeVersion != LayoutWithSchemaRule || !HasConditions())
-    {
+    if (GetStoreVersion() == LayoutWithSchemaRule && HasConditions())
+        StoreInLayout(ar, FirstLayoutWithChildLists);
+    else
         CDefinitionRecord::Serialize(ar);
-        return;
-    }
-    const CScopeGuard keepLayout([this] { SetStoreVersion(FirstLayoutWithChildLists); },
-                                 [this, storeVersion] { SetStoreVersion(storeVersion); });
-    CDefinitionRecord::Serialize(ar);
 }
 
 void CExport_Feld::SerializeFields(CArchive& ar, int version)

@@ -56,6 +56,12 @@ DefinitionField& DefinitionField::WithTextDefault(const wchar_t* text)
     return *this;
 }
 
+DefinitionField& DefinitionField::WithXmlName(const wchar_t* name)
+{
+    xmlName = name;
+    return *this;
+}
+
 CString FoldXmlName(const CString& displayName)
 {
     CString name = displayName;

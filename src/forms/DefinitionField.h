@@ -37,6 +37,8 @@ struct DefinitionField
     DefinitionField& Since(int version);
     // A text field's default, which the XML leaves out like the empty text of the others.
     DefinitionField& WithTextDefault(const wchar_t* text);
+    // An XML name other than the folded display name.
+    DefinitionField& WithXmlName(const wchar_t* name);
 
     CString displayName;
     CString xmlName;

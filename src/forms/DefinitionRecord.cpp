@@ -3,6 +3,7 @@
 #include "forms/DefinitionRecord.h"
 
 #include "forms/ChildListDeletion.h"
+#include "foundation/system/jobs/ScopeGuard.h"
 #include "foundation/text/numbers/NumberTexts.h"
 #include "model/DataNote.h"
 #include "platform/Archive.h"
@@ -215,6 +216,14 @@ void CDefinitionRecord::Serialize(CArchive& ar)
     const auto lists = [this](CArchive& archive, int version, int withChildren)
     { SerializeChildLists(archive, version, withChildren); };
     m_Frame.Serialize(*this, ar, fields, lists);
+}
+
+void CDefinitionRecord::StoreInLayout(CArchive& ar, int version)
+{
+    const int storeVersion = GetStoreVersion();
+    const CScopeGuard keepLayout([this, version] { SetStoreVersion(version); },
+                                 [this, storeVersion] { SetStoreVersion(storeVersion); });
+    CDefinitionRecord::Serialize(ar);
 }
 
 void CDefinitionRecord::SerializeFields(CArchive& ar, int version)

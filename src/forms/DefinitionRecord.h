@@ -191,6 +191,7 @@ public:
     int AcceptChildren(CSpider* pVisitor) override;
 
     int GetStoreVersion() const { return m_Frame.GetStoreVersion(); }
+    int GetCurrentVersion() const { return m_Frame.GetCurrentVersion(); }
     int SetStoreVersion(int version) { return m_Frame.SetStoreVersion(version); }
 
 protected:
@@ -200,6 +201,9 @@ protected:
     // version (RecordArchiveFrame).
     CDefinitionRecord(int newestVersion, int currentVersion, int firstLayoutWithNote);
 
+    // Writes the record once in that layout; its store version stays. For a layout kept
+    // under "NOUPDATE" that has no room for children the record has.
+    void StoreInLayout(CArchive& ar, int version);
     // The fields of the layout, in field order, that the layout has (DefinitionField::Since).
     virtual void SerializeFields(CArchive& ar, int version);
     // Every child list as an array object; a file archive writes a missing list empty.
@@ -220,8 +224,10 @@ protected:
 
     RecordArchiveFrame m_Frame;
 
-private:
+    // The element of the type name with the listed fields' texts, then the children's.
     void AnswerXmlExport(CXMLExport& request);
+
+private:
     // Whether the class has a list of that index.
     bool HasChildList(int list) const;
     // Hands the visitor to every child; a framework exception ends the walk.

@@ -25,6 +25,7 @@
 #include "foundation/system/program/SystemServiceSelfTestRegistration.h"
 #include "foundation/system/scanner/ScannerSelfTestRegistration.h"
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
+#include "import/ImportClassRegistration.h"
 #include "look/frame/ui/MainWindowLookParts.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
@@ -107,6 +108,7 @@ void RegisterProgramClassesAndSelfTests()
         });
     EnsureExportClassesRegistered();
     RegisterExportForms();
+    EnsureImportClassesRegistered();
     EnsureWebClassesRegistered();
 }
 
