@@ -25,7 +25,6 @@
 #include "platform/MessageBox.h"
 
 #include <climits>
-#include <cmath>
 #include <memory>
 
 namespace
@@ -42,11 +41,10 @@ constexpr int UpdateLimitSeconds = 2;
 constexpr int LoadingBufferBytes = 4096;
 constexpr int CountingChunkBytes = 65536;
 
-// Whole seconds since the start, rounded half away from zero.
+// Whole seconds since the start, rounded half a second toward the sign.
 int ElapsedSeconds(const CTimeout& timeout)
 {
-    const double seconds = (COleDateTime::GetCurrentTime() - timeout.GetStart()).GetTotalDays() * 86400.0;
-    return static_cast<int>(std::lround(seconds));
+    return static_cast<int>((COleDateTime::GetCurrentTime() - timeout.GetStart()).GetTotalSeconds());
 }
 
 // The LF units of the UTF-16 file: how many lines the bar counts on.
