@@ -11,9 +11,12 @@
 
 #include "export/ExportRequests.h"
 #include "import/ImportRequests.h"
+#include "model/IProgressWindow.h"
+#include "model/TreeModelShell.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +71,11 @@ public:
         else if (VisitorOfKind<CImport_End>(pVisitor) != nullptr)
             log.push_back("CImport_End");
         return CTreeEntry::AcceptToTop(pVisitor);
+    }
+    int Accept(CSpider* pVisitor) override
+    {
+        AcceptEachChild(m_pDefinitions, pVisitor);
+        return CTreeEntry::Accept(pVisitor);
     }
     int AcceptChildren(CSpider* pVisitor) override
     {
@@ -151,6 +159,64 @@ private:
     }
 
     CObArray* m_pRecords = nullptr;
+};
+
+// A progress window that keeps its range and position and cancels at a given pump.
+class CScriptedProgress : public IProgressWindow
+{
+public:
+    CScriptedProgress(std::vector<std::string>& log, int cancelAtPump) : m_log(log), m_cancelAtPump(cancelAtPump)
+    {
+    }
+    ~CScriptedProgress() override { m_log.push_back("closed"); }
+    void SetRange(int lower, int upper) override
+    {
+        m_log.push_back("range " + std::to_string(lower) + " " + std::to_string(upper));
+    }
+    int SetStep(int step) override
+    {
+        m_log.push_back("step " + std::to_string(step));
+        return 1;
+    }
+    int SetPos(int position) override
+    {
+        m_log.push_back("pos " + std::to_string(position));
+        return 0;
+    }
+    int StepIt() override { return 0; }
+    void SetText(const CString&) override {}
+    void PumpMessages() override { m_bCancelled = ++m_pumps == m_cancelAtPump; }
+    BOOL Cancelled() const override { return m_bCancelled ? TRUE : FALSE; }
+
+private:
+    std::vector<std::string>& m_log;
+    int m_cancelAtPump;
+    int m_pumps = 0;
+    bool m_bCancelled = false;
+};
+
+class CProgressShell : public ITreeModelShell
+{
+public:
+    CProgressShell() { SetTreeModelShell(this); }
+    ~CProgressShell() override { SetTreeModelShell(nullptr); }
+    CProgressShell(const CProgressShell&) = delete;
+    CProgressShell& operator=(const CProgressShell&) = delete;
+
+    void PostDocumentChanged() override {}
+    std::unique_ptr<IProgressWindow> CreateProgressWindow(const CString& title) override
+    {
+        log.push_back("shown " + ToUTF8(title));
+        return std::make_unique<CScriptedProgress>(log, cancelAtPump);
+    }
+    std::unique_ptr<IProgressWindow> CreateHiddenProgressWindow(const CString& title) override
+    {
+        log.push_back("hidden " + ToUTF8(title));
+        return std::make_unique<CScriptedProgress>(log, cancelAtPump);
+    }
+
+    std::vector<std::string> log;
+    int cancelAtPump = 0;
 };
 
 // The text as UTF-16LE units, without byte-order mark.
