@@ -50,6 +50,12 @@ DefinitionField& DefinitionField::Since(int version)
     return *this;
 }
 
+DefinitionField& DefinitionField::WithXmlName(const wchar_t* name)
+{
+    xmlName = name;
+    return *this;
+}
+
 CString FoldXmlName(const CString& displayName)
 {
     CString name = displayName;

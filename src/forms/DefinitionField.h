@@ -35,6 +35,8 @@ struct DefinitionField
     DefinitionField& NoPlaceholder();
     // The first archive layout that stores the field; earlier layouts leave it at its default.
     DefinitionField& Since(int version);
+    // An XML name other than the folded display name.
+    DefinitionField& WithXmlName(const wchar_t* name);
 
     CString displayName;
     CString xmlName;

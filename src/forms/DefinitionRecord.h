@@ -224,8 +224,10 @@ protected:
 
     RecordArchiveFrame m_Frame;
 
-private:
+    // The element of the type name with the listed fields' texts, then the children's.
     void AnswerXmlExport(CXMLExport& request);
+
+private:
     // Whether the class has a list of that index.
     bool HasChildList(int list) const;
     // Hands the visitor to every child; a framework exception ends the walk.

@@ -5,6 +5,10 @@
 #include "import/ImportOnOpen.h"
 #include "import/Import_Feld.h"
 #include "import/Import_aus_Textdatei.h"
+#include "import/Importfelderganzung.h"
+#include "import/Nummernkreis.h"
+#include "import/Suchtext.h"
+#include "import/Vorzeichen.h"
 #include "import/Zusatzspalte.h"
 #include "model/ModelClassRegistration.h"
 #include "project/ProjectOpenedNotice.h"
@@ -13,8 +17,10 @@ void EnsureImportClassesRegistered()
 {
     // The records' notes are archived objects of the tree model.
     EnsureModelClassesRegistered();
-    EnsureClassesRegistered(
-        {RUNTIME_CLASS(CImport_aus_Textdatei), RUNTIME_CLASS(CImport_Feld), RUNTIME_CLASS(CZusatzspalte)});
+    EnsureClassesRegistered({RUNTIME_CLASS(CImport_aus_Textdatei), RUNTIME_CLASS(CImport_Feld),
+                             RUNTIME_CLASS(CZusatzspalte), RUNTIME_CLASS(CImportfelderganzung),
+                             RUNTIME_CLASS(CNummernkreis), RUNTIME_CLASS(CSuchtext),
+                             RUNTIME_CLASS(CVorzeichen)});
     RegisterMenuResource(Import_aus_TextdateiKind().pConstants->contextMenu,
                          DefinitionPopupMenu({{ID_DEFINITION_LOESCHEN, L"&Löschen"},
                                               {ID_DEFINITION_KOPIEREN, L"&Kopieren"},
@@ -29,9 +35,11 @@ void EnsureImportClassesRegistered()
                                               {ID_IMPORT_FELD_NEU_SUCHTEXT, L"Neu: 'Suchtext'"},
                                               {ID_IMPORT_FELD_NEU_VORZEICHEN, L"Neu: 'Vorzeichen'"},
                                               {ID_IMPORT_FELD_NEU_ZUSATZSPALTE, L"Neu: 'Zusatzspalte'"}}));
-    RegisterMenuResource(ZusatzspalteKind().pConstants->contextMenu,
-                         DefinitionPopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
-                                              {ID_DEFINITION_LOESCHEN, L"&Löschen"},
-                                              {ID_DEFINITION_EINFUEGEN, L"&Einfügen"}}));
+    for (const DefinitionKind& kind :
+         {ZusatzspalteKind(), NummernkreisKind(), SuchtextKind(), VorzeichenKind()})
+        RegisterMenuResource(kind.pConstants->contextMenu,
+                             DefinitionPopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
+                                                  {ID_DEFINITION_LOESCHEN, L"&Löschen"},
+                                                  {ID_DEFINITION_EINFUEGEN, L"&Einfügen"}}));
     SetProjectOpenedHandler(&QueueImportOnOpen);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The three record kinds of the text import as the record kit takes them: their run-time
+// The record kinds of the text import as the record kit takes them: their run-time
 // classes and their class constants (type name, clipboard format, help page, image, menu
 // and form).
 
@@ -8,3 +8,8 @@
 DefinitionKind Import_aus_TextdateiKind();
 DefinitionKind Import_FeldKind();
 DefinitionKind ZusatzspalteKind();
+// The bare value-rule record and the three value rules.
+DefinitionKind ImportfelderganzungKind();
+DefinitionKind NummernkreisKind();
+DefinitionKind SuchtextKind();
+DefinitionKind VorzeichenKind();

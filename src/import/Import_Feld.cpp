@@ -34,11 +34,21 @@ const DefinitionClassTable& CImport_Feld::GetClassTable() const
         .childLists = {{L"Importfeldergänzung", L"Importfelderganzung"}, {L"Zusatzspalte"}},
         .commands = {ID_DEFINITION_LOESCHEN, ID_IMPORT_FELD_NEU_NUMMERNKREIS, ID_IMPORT_FELD_NEU_SUCHTEXT,
                      ID_IMPORT_FELD_NEU_VORZEICHEN, ID_IMPORT_FELD_NEU_ZUSATZSPALTE},
-        .newChildCommands = {{ID_IMPORT_FELD_NEU_ZUSATZSPALTE, ZusatzspalteKind(), ExtraColumnList}},
-        .dropChildren = {{ZusatzspalteKind(), ExtraColumnList}},
-        .dataKinds = {ZusatzspalteKind()},
-        .childCopies = {{ZusatzspalteKind(), ExtraColumnList}},
-        .acceptedChildren = {ZusatzspalteKind().pClass},
+        .newChildCommands = {{ID_IMPORT_FELD_NEU_NUMMERNKREIS, NummernkreisKind(), RuleList},
+                             {ID_IMPORT_FELD_NEU_SUCHTEXT, SuchtextKind(), RuleList},
+                             {ID_IMPORT_FELD_NEU_VORZEICHEN, VorzeichenKind(), RuleList},
+                             {ID_IMPORT_FELD_NEU_ZUSATZSPALTE, ZusatzspalteKind(), ExtraColumnList}},
+        .dropChildren = {{NummernkreisKind(), RuleList},
+                         {SuchtextKind(), RuleList},
+                         {VorzeichenKind(), RuleList},
+                         {ZusatzspalteKind(), ExtraColumnList}},
+        .dataKinds = {NummernkreisKind(), SuchtextKind(), VorzeichenKind(), ZusatzspalteKind()},
+        .childCopies = {{NummernkreisKind(), RuleList},
+                        {SuchtextKind(), RuleList},
+                        {VorzeichenKind(), RuleList},
+                        {ZusatzspalteKind(), ExtraColumnList}},
+        .acceptedChildren = {NummernkreisKind().pClass, SuchtextKind().pClass, VorzeichenKind().pClass,
+                             ZusatzspalteKind().pClass},
     };
     return table;
 }
@@ -86,6 +96,21 @@ void CImport_Feld::SerializeChildLists(CArchive& ar, int version, int withChildr
 void CImport_Feld::Copy() {}
 
 void CImport_Feld::Paste() {}
+
+void CImport_Feld::NewNummernkreis()
+{
+    CreateChildOfKind({NummernkreisKind(), RuleList});
+}
+
+void CImport_Feld::NewSuchtext()
+{
+    CreateChildOfKind({SuchtextKind(), RuleList});
+}
+
+void CImport_Feld::NewVorzeichen()
+{
+    CreateChildOfKind({VorzeichenKind(), RuleList});
+}
 
 void CImport_Feld::NewZusatzspalte()
 {

@@ -62,7 +62,11 @@ public:
     // The field takes the list with its records; the list it had goes with its records.
     void SetImportfelderganzungen(CObArray* pList);
     void SetZusatzspalten(CObArray* pList);
-    // A new record with its defaults first into its list, selected.
+    // A new record with its defaults first into its list, selected: a new rule is asked
+    // before the others.
+    void NewNummernkreis();
+    void NewSuchtext();
+    void NewVorzeichen();
     void NewZusatzspalte();
 
 protected:

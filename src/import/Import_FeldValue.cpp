@@ -2,22 +2,14 @@
 
 #include "import/Import_Feld.h"
 
+#include "import/ImportColumns.h"
+#include "import/Importfelderganzung.h"
 #include "import/Zusatzspalte.h"
-#include "platform/Exceptions.h"
 
 namespace
 {
 const wchar_t LineBreak[] = L"\r\n";
 constexpr int LineBreakLength = 2;
-
-// The column's text; a column beyond the line ends the value.
-const CString& ColumnText(const CStringArray& columns, int column)
-{
-    const INT_PTR index = static_cast<INT_PTR>(column) - 1;
-    if (index >= columns.GetSize())
-        AfxThrowInvalidArgException();
-    return columns[index];
-}
 } // namespace
 
 CString CImport_Feld::ComputeValue(const CStringArray& columns)
@@ -29,13 +21,24 @@ CString CImport_Feld::ComputeValue(const CStringArray& columns)
         auto* pExtra = DYNAMIC_DOWNCAST(CZusatzspalte, pExtraColumns->GetAt(i));
         if (pExtra == nullptr || pExtra->GetSpalte() < 1)
             continue;
-        const CString piece = pExtra->GetPrefix() + ColumnText(columns, pExtra->GetSpalte());
+        const CString piece = pExtra->GetPrefix() + ImportColumnText(columns, pExtra->GetSpalte());
         if (!piece.IsEmpty())
             extraText += LineBreak + piece;
     }
     if (m_Spalte >= 1)
-        return ColumnText(columns, m_Spalte) + extraText;
-    // Without a text of the field's own the extra lines stand alone, the first without
-    // its line break.
+        return ImportColumnText(columns, m_Spalte) + extraText;
+    // The rules in list order: the first text that is not empty is the value.
+    const CObArray* pRules = GetImportfelderganzungen();
+    for (INT_PTR i = 0; pRules != nullptr && i < pRules->GetSize(); ++i)
+    {
+        auto* pRule = DYNAMIC_DOWNCAST(CImportfelderganzung, pRules->GetAt(i));
+        if (pRule == nullptr)
+            continue;
+        const CString ruleText = pRule->ApplyRule(columns);
+        if (!ruleText.IsEmpty())
+            return ruleText + extraText;
+    }
+    // Without a text of the field's own or of a rule the extra lines stand alone, the
+    // first without its line break.
     return extraText.IsEmpty() ? extraText : extraText.Mid(LineBreakLength);
 }

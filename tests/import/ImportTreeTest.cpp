@@ -6,10 +6,12 @@
 #include "../platform/MemoryOleClipboard.h"
 #include "../support/core/OfferedData.h"
 
+#include "foundation/text/stringtables/StringTable.h"
 #include "import/ImportRequests.h"
 #include "model/ObjectFactory.h"
 #include "platform/CmdUI.h"
 #include "platform/Menu.h"
+#include "platform/MessageBox.h"
 #include "platform/RegisteredNames.h"
 #include "shell/ApplicationImageIndexes.h"
 
@@ -406,6 +408,42 @@ TEST_F(ImportTreeTest, CopiesOfChildrenGoFirstAndPredecessorsFollowTheListOrder)
     CZusatzspalte* pSecond = NewExtraColumn(1, L"");
     AddExtraColumn(*pField, pSecond);
     EXPECT_EQ(pField->GetVisiblePredecessor(pSecond), pExtraCopy);
+}
+
+TEST_F(ImportTreeTest, AFieldIsDeletedWithItsChildrenAfterTheQuestionAndAnExtraColumnWithout)
+{
+    ConnectMessageBoxToStringTable();
+    CImport_aus_Textdatei* pDefinition = AddDefinition(L"daten.txt");
+    CImport_Feld* pField = NewField(L"weg");
+    AddField(*pDefinition, pField);
+    AddField(*pDefinition, NewField(L"bleibt"));
+    AddExtraColumn(*pField, NewExtraColumn(1, L""));
+    {
+        ScopedMessageBoxScript script({IDNO});
+        ASSERT_EQ(pField->OnCommand(ID_DEFINITION_LOESCHEN), 1);
+        ASSERT_EQ(script.Shown().size(), 1U);
+        EXPECT_EQ(script.Shown()[0], CString(L"Eintrag wirklich löschen?"));
+    }
+    EXPECT_EQ(Count(pDefinition->GetImportFelder()), 2) << "No keeps the field";
+    {
+        ScopedMessageBoxScript script({IDYES});
+        ASSERT_EQ(pField->OnCommand(ID_DEFINITION_LOESCHEN), 1); // the field is gone from here on
+    }
+    ASSERT_EQ(Count(pDefinition->GetImportFelder()), 1);
+    EXPECT_EQ(FieldAt(*pDefinition, 0)->GetImportname(), CString(L"bleibt"));
+    EXPECT_TRUE(m_Project.IsModified());
+
+    CImport_Feld* pKept = FieldAt(*pDefinition, 0);
+    AddExtraColumn(*pKept, NewExtraColumn(2, L""));
+    m_View.hints.clear();
+    {
+        ScopedMessageBoxScript script;
+        EXPECT_TRUE(ExtraAt(*pKept, 0)->RemoveEntryFromParent());
+        EXPECT_TRUE(script.Shown().empty()) << "no question";
+    }
+    EXPECT_EQ(Count(pKept->GetZusatzspalten()), 0);
+    ASSERT_FALSE(m_View.hints.empty());
+    EXPECT_EQ(m_View.hints.front().hint, 4);
 }
 
 TEST_F(ImportTreeTest, TheXmlExportWritesTheListedFieldsAndTheChildren)
