@@ -4,6 +4,8 @@
 // and when the file is removed.
 #include "ImportRunSupport.h"
 
+#include "import/Nummernkreis.h"
+
 #include "platform/MessageBox.h"
 
 #include <filesystem>
@@ -175,6 +177,21 @@ TEST_F(ImportRunTest, AFoundRecordIsUpdatedAndAFieldWithNeitherColumnNorRuleIsLe
     EXPECT_EQ(Describe(*pAnna), "Name=Anne Nr=1");
     ASSERT_EQ(m_pReceiver->Records()->GetSize(), 2);
     EXPECT_EQ(Describe(*RecordAt(1)), "Name=Bert Nr=2") << "a field without column or rule gives nothing";
+}
+
+TEST_F(ImportRunTest, AFieldOfValueRulesFillsNewRecordsButNotFoundOnes)
+{
+    CImportedRecord* pAnna = m_pReceiver->AddExisting(L"1", L"Anna");
+    CImport_Feld* pRuleField = NewField(L"Art", 0);
+    AddField(*m_pDefinition, pRuleField);
+    auto* pRule = new CNummernkreis; // the field's
+    pRule->SetAlternativtext(L"neu");
+    AddChild(*pRuleField, L"Importfeldergänzung", pRule);
+    WriteData(u"1;Anne\n2;Bert\n");
+    Import();
+    EXPECT_EQ(Describe(*pAnna), "Name=Anne Nr=1");
+    ASSERT_EQ(m_pReceiver->Records()->GetSize(), 2);
+    EXPECT_EQ(Describe(*RecordAt(1)), "Art=neu Name=Bert Nr=2");
 }
 
 TEST_F(ImportRunTest, AnExtraColumnBeyondTheLineStopsTheRunThereAndSaysSo)
