@@ -1,0 +1,120 @@
+// Projects that hold an import definition which imports on opening, opened in the
+// running program: only an opening from the file asks, once; switching between the
+// project windows, opening a project that is open already and a new empty project ask
+// nothing.
+#include "StartFixture.h"
+
+#include "foundation/system/paths/ShellFolders.h"
+#include "import/Import_aus_Textdatei.h"
+#include "model/ObjectFactory.h"
+#include "platform/MessageBox.h"
+#include "project/ORVA_Dokument.h"
+#include "project/Projekt.h"
+#include "project/Verzeichnis.h"
+#include "shell/ui/MainApp.h"
+#include "shell/ui/MainFrame.h"
+#include "shell/ui/ProjectChildFrame.h"
+
+#include <wx/mdi.h>
+
+// An archive that also keeps import definitions, as the component that places the
+// imported records may keep them: one more list behind the archive's image.
+class CArchiveWithImports : public CVerzeichnis
+{
+    DECLARE_SERIAL(CArchiveWithImports)
+public:
+    ~CArchiveWithImports() override
+    {
+        DeleteChildEntries(m_pImports);
+        delete m_pImports;
+    }
+    void Serialize(CArchive& ar) override
+    {
+        CVerzeichnis::Serialize(ar);
+        if (ar.IsStoring())
+            WriteChildArray(ar, m_pImports, 1);
+        else
+            ReadChildArray(ar, m_pImports, 1);
+    }
+    void SetDocument(CObject* pDocument) override
+    {
+        CVerzeichnis::SetDocument(pDocument);
+        SetDocumentOfChildren(m_pImports, pDocument);
+    }
+    int Accept(CSpider* pVisitor) override
+    {
+        AcceptEachChild(m_pImports, pVisitor);
+        return CVerzeichnis::Accept(pVisitor);
+    }
+
+    CObArray* m_pImports = nullptr;
+};
+
+IMPLEMENT_SERIAL(CArchiveWithImports, CVerzeichnis, 1)
+
+namespace
+{
+// A project file whose archive holds a definition that imports on opening.
+CString SaveProjectWithImport(const wchar_t* name)
+{
+    EnsureClassesRegistered({RUNTIME_CLASS(CArchiveWithImports)});
+    CORVA_Dokument document;
+    auto* pArchive = new CArchiveWithImports; // the project's
+    pArchive->SetBezeichnung(L"Import");
+    CTreeEntry::AttachAsChild(pArchive, *document.GetProjekt()->GetVerzeichnisseMember(), document.GetProjekt(),
+                              0);
+    auto* pDefinition = new CImport_aus_Textdatei; // the archive's
+    pDefinition->SetDateiname(GetAppDataFolder() + L"/daten.txt");
+    pDefinition->SetImportBeimOeffnen(1);
+    CTreeEntry::AttachAsChild(pDefinition, pArchive->m_pImports, pArchive, 0);
+    document.GetProjekt()->SetDocument(&document);
+    const CString path = GetAppDataFolder() + L"/" + name;
+    EXPECT_TRUE(document.OnSaveDocument(path));
+    return path;
+}
+
+size_t ImportQuestions(const ScopedMessageBoxScript& boxes)
+{
+    size_t count = 0;
+    for (const CString& text : boxes.Shown())
+        count += text.Find(L"möchte beim Öffnen") >= 0 ? 1 : 0;
+    return count;
+}
+
+CMDIChildProjectTreeWithFormular* WindowOf(CMainFrame* pFrame, CORVA_Dokument* pDocument)
+{
+    for (wxWindow* pChild : pFrame->GetClientWindow()->GetChildren())
+        if (auto* pProject = dynamic_cast<CMDIChildProjectTreeWithFormular*>(pChild);
+            pProject != nullptr && pProject->GetDocument() == pDocument)
+            return pProject;
+    return nullptr;
+}
+
+TEST_F(ProgramStart, OnlyAnOpeningFromTheFileAsksToImport)
+{
+    ScopedMessageBoxScript boxes;
+    Start({});
+    const CString first = SaveProjectWithImport(L"eins.orp");
+    const CString second = SaveProjectWithImport(L"zwei.orp");
+
+    CORVA_Dokument* pFirst = App()->OpenDocumentFile(first);
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ImportQuestions(boxes) == 1; }));
+    ASSERT_NE(App()->OpenDocumentFile(second), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ImportQuestions(boxes) == 2; }));
+
+    CMDIChildProjectTreeWithFormular* pFirstWindow = WindowOf(Frame(), pFirst);
+    ASSERT_NE(pFirstWindow, nullptr);
+    pFirstWindow->ActivateFrame();
+    PumpFor(400);
+    EXPECT_EQ(ImportQuestions(boxes), 2u) << "switching windows";
+
+    EXPECT_EQ(App()->OpenDocumentFile(first), pFirst);
+    PumpFor(400);
+    EXPECT_EQ(ImportQuestions(boxes), 2u) << "a project open already";
+
+    ASSERT_NE(App()->OpenNewDocument(), nullptr);
+    PumpFor(400);
+    EXPECT_EQ(ImportQuestions(boxes), 2u) << "a new empty project";
+}
+} // namespace
