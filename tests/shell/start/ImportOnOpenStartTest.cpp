@@ -10,47 +10,12 @@
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
 #include "project/Projekt.h"
-#include "project/Verzeichnis.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ProjectChildFrame.h"
+#include "support/record_processing/ArchiveWithImports.h"
 
 #include <wx/mdi.h>
-
-// An archive that also keeps import definitions, as the component that places the
-// imported records may keep them: one more list behind the archive's image.
-class CArchiveWithImports : public CVerzeichnis
-{
-    DECLARE_SERIAL(CArchiveWithImports)
-public:
-    ~CArchiveWithImports() override
-    {
-        DeleteChildEntries(m_pImports);
-        delete m_pImports;
-    }
-    void Serialize(CArchive& ar) override
-    {
-        CVerzeichnis::Serialize(ar);
-        if (ar.IsStoring())
-            WriteChildArray(ar, m_pImports, 1);
-        else
-            ReadChildArray(ar, m_pImports, 1);
-    }
-    void SetDocument(CObject* pDocument) override
-    {
-        CVerzeichnis::SetDocument(pDocument);
-        SetDocumentOfChildren(m_pImports, pDocument);
-    }
-    int Accept(CSpider* pVisitor) override
-    {
-        AcceptEachChild(m_pImports, pVisitor);
-        return CVerzeichnis::Accept(pVisitor);
-    }
-
-    CObArray* m_pImports = nullptr;
-};
-
-IMPLEMENT_SERIAL(CArchiveWithImports, CVerzeichnis, 1)
 
 namespace
 {
