@@ -62,6 +62,11 @@ void CImportValueRule::InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem
     CDefinitionRecord::InsertIntoTree(pTree, hParentItem, expand);
 }
 
+int CImportValueRule::IsVisible()
+{
+    return CDefinitionRecord::IsVisible();
+}
+
 void CImportValueRule::Copy()
 {
     CDefinitionRecord::Copy();

@@ -25,6 +25,7 @@ public:
     // The designation.
     CString GetDisplayName() override;
     void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
+    int IsVisible() override;
     void Copy() override;
     // A rule of the own class from the clipboard behind this one.
     void Paste() override;

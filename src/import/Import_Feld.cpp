@@ -24,6 +24,11 @@ constexpr UINT GivesValueImage = 1102;
 
 CImport_Feld::CImport_Feld() : CDefinitionRecord(NewestLayout, NewestLayout, FirstLayoutWithNote) {}
 
+CImport_Feld* CImport_Feld::CreateImportFeldFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent)
+{
+    return RecordFromDataObject<CImport_Feld>(Import_FeldKind(), pDataObject, pParent);
+}
+
 const DefinitionClassTable& CImport_Feld::GetClassTable() const
 {
     static const DefinitionClassTable table{

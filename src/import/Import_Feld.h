@@ -33,6 +33,8 @@ class CImport_Feld : public CDefinitionRecord
 public:
     CImport_Feld();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CImport_Feld* CreateImportFeldFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent);
 
     // The import name.
     CString GetDisplayName() override;

@@ -28,6 +28,12 @@ CImport_aus_Textdatei::CImport_aus_Textdatei()
 {
 }
 
+CImport_aus_Textdatei*
+CImport_aus_Textdatei::CreateImportDefinitionFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent)
+{
+    return RecordFromDataObject<CImport_aus_Textdatei>(Import_aus_TextdateiKind(), pDataObject, pParent);
+}
+
 const DefinitionClassTable& CImport_aus_Textdatei::GetClassTable() const
 {
     using C = CImport_aus_Textdatei;
@@ -105,7 +111,7 @@ bool CImport_aus_Textdatei::AnswerRequest(CSpider* pVisitor)
 int CImport_aus_Textdatei::PasteFromDataObject(COleDataObject* pDataObject, int /*dropEffect*/,
                                                CTreeDocument* /*pDocument*/)
 {
-    if (InsertBehind(pDataObject, this))
+    if (PasteImportDefinitionBehind(pDataObject))
         return 1;
     return PasteFirstChild({Import_FeldKind(), FieldList}, pDataObject);
 }
@@ -171,6 +177,11 @@ CTreeEntry* CImport_aus_Textdatei::RequestTargetParent()
 void CImport_aus_Textdatei::NewImportFeld()
 {
     CreateChildOfKind({Import_FeldKind(), FieldList});
+}
+
+int CImport_aus_Textdatei::PasteImportDefinitionBehind(COleDataObject* pDataObject)
+{
+    return InsertBehind(pDataObject, this);
 }
 
 void CImport_aus_Textdatei::AskForImportFields()

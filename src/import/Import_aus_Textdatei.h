@@ -43,6 +43,9 @@ class CImport_aus_Textdatei : public CDefinitionRecord
 public:
     CImport_aus_Textdatei();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CImport_aus_Textdatei* CreateImportDefinitionFromDataObject(COleDataObject* pDataObject,
+                                                                       CTreeEntry* pParent);
 
     // "Import aus Textdatei: " and the file name.
     CString GetDisplayName() override;
@@ -93,6 +96,8 @@ public:
     CTreeEntry* RequestTargetParent();
     // A new field with its defaults as the first field, selected.
     void NewImportFeld();
+    // A definition from the data behind this one, told it was inserted; 0 without one.
+    int PasteImportDefinitionBehind(COleDataObject* pDataObject);
     // The field list is made when missing, then RequestImportFields.
     void AskForImportFields();
     // Reads the file into records of the project.

@@ -21,6 +21,13 @@ CImportfelderganzung::CImportfelderganzung(int newestVersion, int currentVersion
 {
 }
 
+CImportfelderganzung*
+CImportfelderganzung::CreateImportfelderganzungFromDataObject(COleDataObject* pDataObject,
+                                                              CTreeEntry* pParent)
+{
+    return RecordFromDataObject<CImportfelderganzung>(ImportfelderganzungKind(), pDataObject, pParent);
+}
+
 const DefinitionClassTable& CImportfelderganzung::GetClassTable() const
 {
     static const DefinitionClassTable table{.pConstants = ImportfelderganzungKind().pConstants};
@@ -39,6 +46,11 @@ CString CImportfelderganzung::GetDisplayName()
 
 void CImportfelderganzung::InsertIntoTree(ITreeControl* /*pTree*/, HTREEITEM /*hParentItem*/, int /*expand*/)
 {
+}
+
+int CImportfelderganzung::IsVisible()
+{
+    return 0;
 }
 
 void CImportfelderganzung::Copy() {}

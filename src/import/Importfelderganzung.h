@@ -14,14 +14,18 @@ class CImportfelderganzung : public CDefinitionRecord
 public:
     CImportfelderganzung();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CImportfelderganzung* CreateImportfelderganzungFromDataObject(COleDataObject* pDataObject,
+                                                                         CTreeEntry* pParent);
 
     // The rule's text for the columns of one line (index 0 the first column); the empty
     // text asks the field's next rule. The bare record answers the empty text.
     virtual CString ApplyRule(const CStringArray& columns);
 
     CString GetDisplayName() override;
-    // The bare record has no tree item.
+    // The bare record has no tree item, so it is no predecessor of one either.
     void InsertIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand) override;
+    int IsVisible() override;
     // The bare record is neither copied nor pasted on.
     void Copy() override;
     void Paste() override;

@@ -30,6 +30,12 @@ std::optional<int> WordNumber(CString word)
 
 CNummernkreis::CNummernkreis() = default;
 
+CNummernkreis* CNummernkreis::CreateNummernkreisFromDataObject(COleDataObject* pDataObject,
+                                                               CTreeEntry* pParent)
+{
+    return RecordFromDataObject<CNummernkreis>(NummernkreisKind(), pDataObject, pParent);
+}
+
 const DefinitionClassTable& CNummernkreis::GetClassTable() const
 {
     using C = CNummernkreis;

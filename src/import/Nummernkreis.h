@@ -18,6 +18,8 @@ class CNummernkreis : public CImportValueRule
 public:
     CNummernkreis();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CNummernkreis* CreateNummernkreisFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent);
 
     int GetMinNummer() const;
     void SetMinNummer(int lowest);

@@ -12,6 +12,11 @@ const TreeObjectTypeRegistration<CSuchtext> registration(L"Suchtext");
 
 CSuchtext::CSuchtext() = default;
 
+CSuchtext* CSuchtext::CreateSuchtextFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent)
+{
+    return RecordFromDataObject<CSuchtext>(SuchtextKind(), pDataObject, pParent);
+}
+
 const DefinitionClassTable& CSuchtext::GetClassTable() const
 {
     using C = CSuchtext;

@@ -15,6 +15,8 @@ class CSuchtext : public CImportValueRule
 public:
     CSuchtext();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CSuchtext* CreateSuchtextFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent);
 
     CString GetSuchtext() const;
     void SetSuchtext(const CString& text);

@@ -25,6 +25,11 @@ std::optional<CString> SideAnswer(int fixed, const CString& fixedText, int amoun
 
 CVorzeichen::CVorzeichen() = default;
 
+CVorzeichen* CVorzeichen::CreateVorzeichenFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent)
+{
+    return RecordFromDataObject<CVorzeichen>(VorzeichenKind(), pDataObject, pParent);
+}
+
 const DefinitionClassTable& CVorzeichen::GetClassTable() const
 {
     using C = CVorzeichen;

@@ -16,6 +16,8 @@ class CVorzeichen : public CImportValueRule
 public:
     CVorzeichen();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CVorzeichen* CreateVorzeichenFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent);
 
     int GetFesterWertPositiv() const;
     void SetFesterWertPositiv(int fixed);

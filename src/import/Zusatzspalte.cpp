@@ -16,6 +16,12 @@ constexpr UINT ZusatzspalteText = 10435;
 
 CZusatzspalte::CZusatzspalte() : CDefinitionRecord(NewestLayout) {}
 
+CZusatzspalte* CZusatzspalte::CreateZusatzspalteFromDataObject(COleDataObject* pDataObject,
+                                                               CTreeEntry* pParent)
+{
+    return RecordFromDataObject<CZusatzspalte>(ZusatzspalteKind(), pDataObject, pParent);
+}
+
 const DefinitionClassTable& CZusatzspalte::GetClassTable() const
 {
     static const DefinitionClassTable table{

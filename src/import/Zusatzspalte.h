@@ -15,6 +15,8 @@ class CZusatzspalte : public CDefinitionRecord
 public:
     CZusatzspalte();
     const DefinitionClassTable& GetClassTable() const override;
+    // A record read from the data object (RecordFromDataObject, ImportKinds.h).
+    static CZusatzspalte* CreateZusatzspalteFromDataObject(COleDataObject* pDataObject, CTreeEntry* pParent);
 
     // String 10435 "Zusatzspalte", the same for every extra column.
     CString GetDisplayName() override;

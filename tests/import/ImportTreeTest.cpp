@@ -446,6 +446,47 @@ TEST_F(ImportTreeTest, AFieldIsDeletedWithItsChildrenAfterTheQuestionAndAnExtraC
     EXPECT_EQ(m_View.hints.front().hint, 4);
 }
 
+TEST_F(ImportTreeTest, RecordsAreMadeFromTheirOwnFormatElseUnicodeElseEightBitText)
+{
+    // 8-bit text is in the ANSI code page: "Ä" is the one byte C4.
+    std::string ansi =
+        "<Root><Import_aus_Textdatei><Dateiname>8-Bit-\xC4.txt</Dateiname></Import_aus_Textdatei></Root>";
+    std::vector<BYTE> eightBit(ansi.begin(), ansi.end());
+    eightBit.push_back(0);
+    auto provider = std::make_unique<COfferedData>();
+    provider->formats[CF_TEXT] = eightBit;
+    provider->formats[CF_UNICODETEXT] = Utf16Bytes(
+        L"<Root><Import_aus_Textdatei><Dateiname>unicode.txt</Dateiname></Import_aus_Textdatei></Root>");
+    COfferedData* pOffered = provider.get();
+    COleDataObject data;
+    data.Attach(std::move(provider));
+    const auto fileName = [&data]
+    {
+        std::unique_ptr<CImport_aus_Textdatei> pRead(
+            CImport_aus_Textdatei::CreateImportDefinitionFromDataObject(&data, nullptr));
+        return pRead ? pRead->GetDateiname() : CString(L"(none)");
+    };
+    EXPECT_EQ(fileName(), CString(L"unicode.txt"));
+    pOffered->formats.erase(CF_UNICODETEXT);
+    EXPECT_EQ(fileName(), CString(L"8-Bit-Ä.txt"));
+    pOffered->formats[g_cfImport_aus_Textdatei] = Utf16Bytes(
+        L"<Root><Import_aus_Textdatei><Dateiname>eigen.txt</Dateiname></Import_aus_Textdatei></Root>");
+    EXPECT_EQ(fileName(), CString(L"eigen.txt"));
+    pOffered->formats[g_cfImport_aus_Textdatei] =
+        Utf16Bytes(L"<Root><Mappe><Import_aus_Textdatei /></Mappe></Root>");
+    EXPECT_EQ(fileName(), CString(L"(none)")) << "only below the first element";
+
+    COleDataObject field = FieldData(L"F");
+    std::unique_ptr<CImport_Feld> pField(CImport_Feld::CreateImportFeldFromDataObject(&field, nullptr));
+    ASSERT_NE(pField, nullptr);
+    EXPECT_EQ(pField->GetImportname(), CString(L"F"));
+    EXPECT_EQ(CZusatzspalte::CreateZusatzspalteFromDataObject(&field, nullptr), nullptr);
+    COleDataObject extra = ExtraColumnData(L"P");
+    std::unique_ptr<CZusatzspalte> pExtra(CZusatzspalte::CreateZusatzspalteFromDataObject(&extra, nullptr));
+    ASSERT_NE(pExtra, nullptr);
+    EXPECT_EQ(pExtra->GetPrefix(), CString(L"P"));
+}
+
 TEST_F(ImportTreeTest, TheXmlExportWritesTheListedFieldsAndTheChildren)
 {
     CImport_aus_Textdatei* pDefinition = AddDefinition(L"daten.txt");

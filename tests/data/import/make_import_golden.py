@@ -21,13 +21,26 @@ object is 00 00). No record is bound to a document, so every note is a null obje
   field_v7.bin: a layout the field does not have.
   zusatzspalte_v1.bin: the sample extra column (Spaltenname "Ort", Spalte 2, Prefix
     "P: "): the note, the name, the column, the prefix.
-  zusatzspalte_v2.bin: a layout the extra column does not have."""
+  zusatzspalte_v2.bin: a layout the extra column does not have.
+  nummernkreis_v1.bin, suchtext_v1.bin, vorzeichen_v1.bin: the sample rules with note 5
+    (1 March 2024): the layout 1, the base part (1 and the note as an object), the note
+    again as a back-reference (the WORD of its object index), then the fields: number
+    range "Rechnungsnummer", "Betreff", column 2, 4000 to 4999, take the number 0, take
+    the value 1, "gefunden", "keine" (2 texts, 5 ints, 2 texts); search text "Storno",
+    "Text", column 3, "STORNO", 0, 1, "ja", "nein"; sign "Soll/Haben", "Betrag", column 4,
+    fixed positive 1, "H", positive amount 0, fixed negative 0, "S", negative amount 1
+    (text, text, int, int, text, int, int, text, int).
+  importfelderganzung_v1.bin: the bare rule with note 5: layout 1 and the note.
+  nummernkreis_v2.bin, nummernkreis_base_v2.bin: a layout and a base part the rule does
+    not have.
+  field_v5_rules.bin: the sample field in layout 5 with one rule of each kind (notes 11,
+    12, 13) in its value-rule list."""
 import sys
 from pathlib import Path
 
 HERE = Path(__file__).parent
 sys.path.insert(0, str(HERE.parent))
-from archive_bytes import Objects, i32, obarray, text, word  # noqa: E402  (tests/data/archive_bytes.py)
+from archive_bytes import Objects, i32, note, obarray, text, word  # noqa: E402  (tests/data/archive_bytes.py)
 
 NULL = word(0)
 
@@ -78,7 +91,47 @@ def field(version):
     return out
 
 
+def noted(objs, note_id):
+    """The base part's note as an object, then the same note as a back-reference."""
+    tag = objs.tag('CDataNote')
+    return tag + note(note_id) + word(objs.count - 1)
+
+
+RULE_FIELDS = {
+    'CNummernkreis': text('Rechnungsnummer') + text('Betreff') + i32(2) + i32(4000) + i32(4999) + i32(0)
+    + i32(1) + text('gefunden') + text('keine'),
+    'CSuchtext': text('Storno') + text('Text') + i32(3) + text('STORNO') + i32(0) + i32(1) + text('ja')
+    + text('nein'),
+    'CVorzeichen': text('Soll/Haben') + text('Betrag') + i32(4) + i32(1) + text('H') + i32(0) + i32(0)
+    + text('S') + i32(1),
+}
+
+
+def rule_body(objs, name, note_id, layout=1, base=1):
+    return i32(layout) + i32(base) + noted(objs, note_id) + RULE_FIELDS[name]
+
+
+def rule_object(name, note_id):
+    def write(objs):
+        head = objs.tag(name)
+        return head + rule_body(objs, name, note_id)
+    return write
+
+
+def field_with_rules():
+    objs = Objects()
+    rules = [rule_object('CNummernkreis', 11), rule_object('CSuchtext', 12), rule_object('CVorzeichen', 13)]
+    return i32(5) + NULL + text('Kunde') + text('Name') + i32(3) + obarray(objs, rules)
+
+
 files = {
+    'nummernkreis_v1.bin': rule_body(Objects(), 'CNummernkreis', 5),
+    'suchtext_v1.bin': rule_body(Objects(), 'CSuchtext', 5),
+    'vorzeichen_v1.bin': rule_body(Objects(), 'CVorzeichen', 5),
+    'nummernkreis_v2.bin': rule_body(Objects(), 'CNummernkreis', 5, layout=2),
+    'nummernkreis_base_v2.bin': rule_body(Objects(), 'CNummernkreis', 5, base=2),
+    'importfelderganzung_v1.bin': i32(1) + Objects().tag('CDataNote') + note(5),
+    'field_v5_rules.bin': field_with_rules(),
     'import_v9.bin': i32(9) + NULL + text('daten.txt'),
     'field_v7.bin': i32(7) + NULL + text('Kunde'),
     'zusatzspalte_v1.bin': i32(1) + extra_column_body(),
