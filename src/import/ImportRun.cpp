@@ -127,7 +127,8 @@ void CImportRun::Run()
         const ProgramStepResult program =
             RunProgramStep(m_Definition.GetProgramm(), m_Definition.GetWartenNachProgramm() != 0);
         // A file the program may still be writing is not read.
-        if (program.outcome == ProgramStepOutcome::TimedOut || program.outcome == ProgramStepOutcome::Cancelled)
+        if (program.outcome == ProgramStepOutcome::TimedOut ||
+            program.outcome == ProgramStepOutcome::Cancelled)
             return;
     }
     CDateiInfo info;

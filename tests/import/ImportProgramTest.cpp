@@ -123,8 +123,9 @@ TEST_F(ImportProgramTest, AMissingProgramOrAnExitCodeIsShownAndTheImportStillRun
         ScopedMessageBoxScript boxes;
         Import();
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.name;
-        EXPECT_EQ(boxes.Shown()[0], c.missing ? L"Das Programm '" + program + L"' konnte nicht gestartet werden."
-                                              : L"Das Programm '" + program + L"' endete mit dem Code 3.")
+        EXPECT_EQ(boxes.Shown()[0], c.missing
+                                        ? L"Das Programm '" + program + L"' konnte nicht gestartet werden."
+                                        : L"Das Programm '" + program + L"' endete mit dem Code 3.")
             << c.name;
         EXPECT_TRUE(Imported()) << c.name;
     }

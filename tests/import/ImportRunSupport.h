@@ -165,7 +165,8 @@ private:
 class CScriptedProgress : public IProgressWindow
 {
 public:
-    CScriptedProgress(std::vector<std::string>& log, int cancelAtPump) : m_log(log), m_cancelAtPump(cancelAtPump)
+    CScriptedProgress(std::vector<std::string>& log, int cancelAtPump)
+        : m_log(log), m_cancelAtPump(cancelAtPump)
     {
     }
     ~CScriptedProgress() override { m_log.push_back("closed"); }

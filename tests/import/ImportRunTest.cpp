@@ -21,12 +21,14 @@ std::string Describe(CImportedRecord& record)
 {
     std::string text;
     for (const auto& [name, value] : record.values)
-        text += (text.empty() ? "" : " ") + ToUTF8(CString(name.c_str())) + "=" + ToUTF8(CString(value.c_str()));
+        text +=
+            (text.empty() ? "" : " ") + ToUTF8(CString(name.c_str())) + "=" + ToUTF8(CString(value.c_str()));
     return text;
 }
 
-const std::vector<std::string> InsertedRecord = {"CImport_NewTreeEntry", "CImport_Find_Identity", "CImport_Info",
-                                                 "CImport_Info", "CImport_Info", "CImport_Info"};
+const std::vector<std::string> InsertedRecord = {"CImport_NewTreeEntry", "CImport_Find_Identity",
+                                                 "CImport_Info",         "CImport_Info",
+                                                 "CImport_Info",         "CImport_Info"};
 
 std::vector<std::string> RunOf(std::initializer_list<std::vector<std::string>> parts)
 {
@@ -40,7 +42,8 @@ TEST_F(ImportRunTest, TwoRecordsSendTheMessagesInTheirOrderAndTheViewsRebuildThe
 {
     WriteData(u"1;Anna\r\n2;Bert\r\n");
     Import();
-    EXPECT_EQ(Messages(), RunOf({{"CDateiInfo", "CImport_Begin"}, InsertedRecord, InsertedRecord, {"CImport_End"}}));
+    EXPECT_EQ(Messages(),
+              RunOf({{"CDateiInfo", "CImport_Begin"}, InsertedRecord, InsertedRecord, {"CImport_End"}}));
     ASSERT_EQ(m_pReceiver->Names(), (std::vector<std::string>{"Anna", "Bert"}));
     EXPECT_EQ(RecordAt(0)->GetParent(), m_pReceiver);
     EXPECT_EQ(RecordAt(0)->GetParentArray(), m_pReceiver->Records());
@@ -88,19 +91,41 @@ TEST_F(ImportRunTest, ReadingTable)
     const std::vector<ReadingCase> cases = {
         {"CR LF", u"1;Anna\r\n2;Bert\r\n", L"Semikolon", 0, {"Name=Anna Nr=1", "Name=Bert Nr=2"}, true},
         {"LF", u"1;Anna\n2;Bert", L"Semikolon", 0, {"Name=Anna Nr=1", "Name=Bert Nr=2"}, true},
-        {"CR and another character", u"1;Anna\rX2;Bert\n", L"Semikolon", 0, {"Name=AnnaX Nr=1", "Name=Bert Nr=2"},
+        {"CR and another character",
+         u"1;Anna\rX2;Bert\n",
+         L"Semikolon",
+         0,
+         {"Name=AnnaX Nr=1", "Name=Bert Nr=2"},
          true},
         {"header", u"Nr;Name\n1;Anna\n", L"Semikolon", 1, {"Name=Anna Nr=1"}, true},
         {"header alone", u"Nr;Name\n", L"Semikolon", 1, {}, true},
-        {"third line empty", u"1;Anna\n2;Bert\n\n3;Cora\n", L"Semikolon", 0,
-         {"Name=Anna Nr=1", "Name=Bert Nr=2"}, false},
-        {"third line empty, header", u"Nr;Name\n2;Bert\n\n3;Cora\n", L"Semikolon", 1, {"Name=Bert Nr=2"}, false},
+        {"third line empty",
+         u"1;Anna\n2;Bert\n\n3;Cora\n",
+         L"Semikolon",
+         0,
+         {"Name=Anna Nr=1", "Name=Bert Nr=2"},
+         false},
+        {"third line empty, header",
+         u"Nr;Name\n2;Bert\n\n3;Cora\n",
+         L"Semikolon",
+         1,
+         {"Name=Bert Nr=2"},
+         false},
         {"empty lines at the end only", u"1;Anna\n\n\n", L"Semikolon", 0, {"Name=Anna Nr=1"}, true},
         {"quoted middle column", u"1;\"An;na\";Köln\n", L"Semikolon", 0, {"Name=An;na Nr=1 Ort=Köln"}, true},
         {"doubled quote in quotes", u"1;\"a\"\"b\"\n", L"Semikolon", 0, {"Name=a\"b Nr=1"}, true},
-        {"quote inside unquoted columns", u"1;ab\"c;d\"e\n", L"Semikolon", 0, {"Name=ab\"c Nr=1 Ort=d\"e"}, true},
+        {"quote inside unquoted columns",
+         u"1;ab\"c;d\"e\n",
+         L"Semikolon",
+         0,
+         {"Name=ab\"c Nr=1 Ort=d\"e"},
+         true},
         {"trailing separator", u"1;Anna;\n", L"Semikolon", 0, {"Name=Anna Nr=1 Ort="}, true},
-        {"quoted line break", u"1;\"An\nna\"\n2;Bert\n", L"Semikolon", 0, {"Name=An\nna Nr=1", "Name=Bert Nr=2"},
+        {"quoted line break",
+         u"1;\"An\nna\"\n2;Bert\n",
+         L"Semikolon",
+         0,
+         {"Name=An\nna Nr=1", "Name=Bert Nr=2"},
          true},
         {"open quote at the end", u"1;Anna\n2;\"Be\nrt\n", L"Semikolon", 0, {"Name=Anna Nr=1"}, false},
         {"Komma, third column beyond the line", u"1,Anna\n", L"Komma", 0, {"Name=Anna Nr=1"}, true},
@@ -209,8 +234,9 @@ TEST_F(ImportRunTest, AnExtraColumnBeyondTheLineStopsTheRunThereAndSaysSo)
     EXPECT_EQ(Hints(), (std::vector<LPARAM>{6, 5}));
     EXPECT_TRUE(DataFileExists());
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0], L"Der Import wurde bei Datensatz 2 abgebrochen: Es wurde ein ungültiges Argument "
-                                L"übergeben.\nEingefügt: 1, aktualisiert: 0.");
+    EXPECT_EQ(boxes.Shown()[0],
+              L"Der Import wurde bei Datensatz 2 abgebrochen: Es wurde ein ungültiges Argument "
+              L"übergeben.\nEingefügt: 1, aktualisiert: 0.");
 }
 
 struct MissingAnswerCase
@@ -224,15 +250,19 @@ struct MissingAnswerCase
 TEST_F(ImportRunTest, MissingAnswersStopTheRunWithTheirReason)
 {
     const std::vector<MissingAnswerCase> cases = {
-        {"no new record", [](CImportReceiver& r) { r.noNewEntryFrom = 2; },
+        {"no new record",
+         [](CImportReceiver& r) { r.noNewEntryFrom = 2; },
          L"Der Import wurde bei Datensatz 2 abgebrochen: kein Empfänger für neue Einträge\nEingefügt: 1, "
          L"aktualisiert: 0.",
          {"Anna"}},
-        {"no list", [](CImportReceiver& r) { r.answerList = false; },
+        {"no list",
+         [](CImportReceiver& r) { r.answerList = false; },
          L"Der Import wurde bei Datensatz 1 abgebrochen: keine Zielliste\nEingefügt: 0, aktualisiert: 0.",
          {}},
-        {"found without record", [](CImportReceiver& r) { r.matchWithoutEntry = {3}; },
-         L"Der Import wurde bei Datensatz 3 abgebrochen: Treffer ohne Eintrag\nEingefügt: 2, aktualisiert: 0.",
+        {"found without record",
+         [](CImportReceiver& r) { r.matchWithoutEntry = {3}; },
+         L"Der Import wurde bei Datensatz 3 abgebrochen: Treffer ohne Eintrag\nEingefügt: 2, aktualisiert: "
+         L"0.",
          {"Anna", "Bert"}},
     };
     for (const MissingAnswerCase& c : cases)
@@ -264,7 +294,8 @@ TEST_F(ImportRunTest, TheBarCountsTheLineEndsAndTheUserCancelsWithoutAMessage)
     WriteData(u"1;Anna\n2;\"B\nert\"\n3;Cora\n");
     ScopedMessageBoxScript boxes;
     Import();
-    EXPECT_EQ(shell.log, (std::vector<std::string>{"hidden Importiere Daten", "range 0 4", "step 1", "closed"}));
+    EXPECT_EQ(shell.log,
+              (std::vector<std::string>{"hidden Importiere Daten", "range 0 4", "step 1", "closed"}));
     EXPECT_EQ(m_pReceiver->Names(), (std::vector<std::string>{"Anna"}));
     EXPECT_EQ(Messages().back(), "CImport_End");
     EXPECT_TRUE(boxes.Shown().empty());

@@ -93,7 +93,8 @@ TEST_F(ImportProgressWindowTest, TheWindowShowsAtTheFirstUpdateAndGoesAtTheEnd)
             ASSERT_TRUE(Shown());
             const std::vector<std::string> findings = CControlLayoutCheck(m_Shell.pWindow).Findings();
             EXPECT_TRUE(findings.empty()) << ListFindings(findings);
-            EXPECT_TRUE(CaptureWindow(m_Shell.pWindow).SaveFile(wxT("import_progress.png"), wxBITMAP_TYPE_PNG));
+            EXPECT_TRUE(
+                CaptureWindow(m_Shell.pWindow).SaveFile(wxT("import_progress.png"), wxBITMAP_TYPE_PNG));
         }
         SetSecondsOfRecord(record);
     };

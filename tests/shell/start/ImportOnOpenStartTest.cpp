@@ -17,20 +17,24 @@
 
 #include <wx/mdi.h>
 
+#include <algorithm>
+#include <fstream>
+
 namespace
 {
 // A project file whose archive holds a definition that imports on opening.
-CString SaveProjectWithImport(const wchar_t* name)
+CString SaveProjectWithImport(const wchar_t* name, int removeFile = 0)
 {
     EnsureClassesRegistered({RUNTIME_CLASS(CArchiveWithImports)});
     CORVA_Dokument document;
     auto* pArchive = new CArchiveWithImports; // the project's
     pArchive->SetBezeichnung(L"Import");
-    CTreeEntry::AttachAsChild(pArchive, *document.GetProjekt()->GetVerzeichnisseMember(), document.GetProjekt(),
-                              0);
+    CTreeEntry::AttachAsChild(pArchive, *document.GetProjekt()->GetVerzeichnisseMember(),
+                              document.GetProjekt(), 0);
     auto* pDefinition = new CImport_aus_Textdatei; // the archive's
     pDefinition->SetDateiname(GetAppDataFolder() + L"/daten.txt");
     pDefinition->SetImportBeimOeffnen(1);
+    pDefinition->SetDateiLoeschen(removeFile);
     CTreeEntry::AttachAsChild(pDefinition, pArchive->m_pImports, pArchive, 0);
     document.GetProjekt()->SetDocument(&document);
     const CString path = GetAppDataFolder() + L"/" + name;
@@ -81,5 +85,23 @@ TEST_F(ProgramStart, OnlyAnOpeningFromTheFileAsksToImport)
     ASSERT_NE(App()->OpenNewDocument(), nullptr);
     PumpFor(400);
     EXPECT_EQ(ImportQuestions(boxes), 2u) << "a new empty project";
+}
+// Nothing in the program makes imported records: on Yes the run reads the first record,
+// finds nobody to take it, ends and says so, and the file stays.
+TEST_F(ProgramStart, AYesInTheRunningProgramReadsTheFileAndSaysWhyTheImportStopped)
+{
+    ScopedMessageBoxScript boxes({IDYES});
+    Start({});
+    const CString data = GetAppDataFolder() + L"/daten.txt";
+    std::ofstream(ToUTF8(data), std::ios::binary).write("A\0n\0\n\0", 6);
+    const CString project = SaveProjectWithImport(L"eins.orp", 1);
+    ASSERT_NE(App()->OpenDocumentFile(project), nullptr);
+    const CString stopped = L"Der Import wurde bei Datensatz 1 abgebrochen: kein Empfänger für neue "
+                            L"Einträge\nEingefügt: 0, aktualisiert: 0.";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        { return std::find(boxes.Shown().begin(), boxes.Shown().end(), stopped) != boxes.Shown().end(); }));
+    EXPECT_EQ(ImportQuestions(boxes), 1u);
+    EXPECT_TRUE(std::ifstream(ToUTF8(data)).good());
 }
 } // namespace
