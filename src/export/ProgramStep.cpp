@@ -20,6 +20,7 @@ constexpr UINT NotStartedText = 19763;
 constexpr UINT ExitCodeText = 19764;
 constexpr UINT WaitingText = 19765;
 constexpr int PollStepMs = 50;
+DWORD g_WaitLimitMs = DefaultProcessTimeoutMs;
 
 void ShowNotStarted(const CString& commandLine)
 {
@@ -43,7 +44,7 @@ ProgramStepResult WaitForProgram(const CString& commandLine, const std::vector<C
         pProgress = pShell->CreateProgressWindow(waiting);
     if (pProgress != nullptr)
         pProgress->SetText(waiting);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DefaultProcessTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_WaitLimitMs);
     int exitCode = 0;
     while (!child.HasEnded(exitCode))
     {
@@ -70,6 +71,11 @@ ProgramStepResult WaitForProgram(const CString& commandLine, const std::vector<C
     return {ProgramStepOutcome::Ended, exitCode};
 }
 } // namespace
+
+void SetProgramStepWaitLimit(DWORD milliseconds)
+{
+    g_WaitLimitMs = milliseconds != 0 ? milliseconds : DefaultProcessTimeoutMs;
+}
 
 ProgramStepResult RunProgramStep(const CString& commandLine, bool wait)
 {

@@ -27,3 +27,6 @@ struct ProgramStepResult
 // An empty command line starts nothing and shows nothing. With wait, the windows keep
 // painting under a progress window, whose Cancel ends the wait.
 ProgramStepResult RunProgramStep(const CString& commandLine, bool wait);
+
+// The longest wait, DefaultProcessTimeoutMs unless set; 0 restores that.
+void SetProgramStepWaitLimit(DWORD milliseconds);

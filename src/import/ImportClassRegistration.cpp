@@ -2,6 +2,7 @@
 
 #include "forms/DefinitionPopupMenu.h"
 #include "import/ImportKinds.h"
+#include "import/ImportOnOpen.h"
 #include "import/Import_Feld.h"
 #include "import/Import_aus_Textdatei.h"
 #include "import/Importfelderganzung.h"
@@ -10,6 +11,7 @@
 #include "import/Vorzeichen.h"
 #include "import/Zusatzspalte.h"
 #include "model/ModelClassRegistration.h"
+#include "project/ProjectOpenedNotice.h"
 
 void EnsureImportClassesRegistered()
 {
@@ -39,4 +41,5 @@ void EnsureImportClassesRegistered()
                              DefinitionPopupMenu({{ID_DEFINITION_KOPIEREN, L"&Kopieren"},
                                                   {ID_DEFINITION_LOESCHEN, L"&Löschen"},
                                                   {ID_DEFINITION_EINFUEGEN, L"&Einfügen"}}));
+    SetProjectOpenedHandler(&QueueImportOnOpen);
 }

@@ -190,11 +190,6 @@ void CImport_aus_Textdatei::AskForImportFields()
     RequestImportFields(GetImportFelder());
 }
 
-void CImport_aus_Textdatei::RunImport(ImportTrigger /*trigger*/)
-{
-    // Reading the file into records is the import run's; no file is read here yet.
-}
-
 bool CImport_aus_Textdatei::HasFields() const
 {
     const CObArray* pList = GetImportFelder();

@@ -31,3 +31,8 @@ std::unique_ptr<IProgressWindow> ITreeModelShell::CreateProgressWindow(const CSt
 {
     return nullptr;
 }
+
+std::unique_ptr<IProgressWindow> ITreeModelShell::CreateHiddenProgressWindow(const CString& title)
+{
+    return CreateProgressWindow(title);
+}

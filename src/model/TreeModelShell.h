@@ -25,6 +25,9 @@ public:
     virtual IProjectTreeView* GetActiveProjectTree();
     // A progress window over the main window, showing the title.
     virtual std::unique_ptr<IProgressWindow> CreateProgressWindow(const CString& title);
+    // The same window kept hidden until its first SetPos, for work that is often over
+    // before anybody needs to see it. Shells without such a window give the shown one.
+    virtual std::unique_ptr<IProgressWindow> CreateHiddenProgressWindow(const CString& title);
 };
 
 // Installs a link that outlives its use; null removes it.

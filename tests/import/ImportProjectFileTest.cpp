@@ -4,6 +4,7 @@
 
 #include "../foundation/system/files/ScratchFolder.h"
 #include "support/core/QueuedJobs.h"
+#include "support/record_processing/ArchiveWithImports.h"
 
 #include "model/DataNote.h"
 #include "project/ORVA_Dokument.h"
@@ -15,36 +16,6 @@
 
 #include <memory>
 #include <string>
-
-// An archive of the project that also keeps import definitions, as the component that
-// places the imported records may keep them: one more list behind the archive's image.
-class CArchiveWithImports : public CVerzeichnis
-{
-    DECLARE_SERIAL(CArchiveWithImports)
-public:
-    ~CArchiveWithImports() override
-    {
-        DeleteChildEntries(m_pImports);
-        delete m_pImports;
-    }
-    void Serialize(CArchive& ar) override
-    {
-        CVerzeichnis::Serialize(ar);
-        if (ar.IsStoring())
-            WriteChildArray(ar, m_pImports, 1);
-        else
-            ReadChildArray(ar, m_pImports, 1);
-    }
-    void SetDocument(CObject* pDocument) override
-    {
-        CVerzeichnis::SetDocument(pDocument);
-        SetDocumentOfChildren(m_pImports, pDocument);
-    }
-
-    CObArray* m_pImports = nullptr;
-};
-
-IMPLEMENT_SERIAL(CArchiveWithImports, CVerzeichnis, 1)
 
 namespace
 {

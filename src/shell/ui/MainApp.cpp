@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
 #include "project/ProjectClassRegistration.h"
+#include "project/ProjectOpenedNotice.h"
 #include "shell/AppStartup.h"
 #include "shell/DefaultPrinter.h"
 #include "shell/MainWindowPlacement.h"
@@ -302,6 +303,7 @@ CORVA_Dokument* CmainApp::OpenDocumentFile(const CString& path, bool bAddToRecen
     pDocument->SetPathName(path);
     if (!AddDocument(pDocument))
         return nullptr;
+    NotifyProjectOpened(pDocument);
     if (bAddToRecentFiles && m_pRecentFiles)
         m_pRecentFiles->AddFileToHistory(wxString(path.GetString()));
     return pDocument;

@@ -121,6 +121,10 @@ public:
     {
         return std::make_unique<CProgressWnd>(m_pFrame, title);
     }
+    std::unique_ptr<IProgressWindow> CreateHiddenProgressWindow(const CString& title) override
+    {
+        return std::make_unique<CProgressWnd>(m_pFrame, title, FALSE, false);
+    }
 
 private:
     CMainFrame* m_pFrame;

@@ -76,7 +76,7 @@ private:
     CProgressWnd& m_owner;
 };
 
-CProgressWnd::CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth)
+CProgressWnd::CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth, bool bShow)
     : m_Title(title), m_ButtonText(LoadResString(CancelTextId))
 {
     if (pParent == nullptr)
@@ -103,7 +103,8 @@ CProgressWnd::CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth
     PlaceWindow();
     m_pDisabler = std::make_unique<wxWindowDisabler>(pWnd);
     m_pEscapeFilter = std::make_unique<CEscapeFilter>(*this);
-    ShowWithoutActivating();
+    if (bShow)
+        ShowWithoutActivating();
 }
 
 CProgressWnd::~CProgressWnd()

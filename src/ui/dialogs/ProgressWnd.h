@@ -23,8 +23,9 @@ class wxWindowDisabler;
 class CProgressWnd : public IProgressWindow
 {
 public:
-    // Makes and shows the window; without a parent it belongs to the main window.
-    CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth = FALSE);
+    // Makes and shows the window; without a parent it belongs to the main window. A
+    // window made hidden shows itself, without taking the focus, at its first SetPos.
+    CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth = FALSE, bool bShow = true);
     ~CProgressWnd() override;
     CProgressWnd(const CProgressWnd&) = delete;
     CProgressWnd& operator=(const CProgressWnd&) = delete;
