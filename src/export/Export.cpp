@@ -65,6 +65,7 @@ const DefinitionClassTable& CExport::GetClassTable() const
         .dataKinds = {ExportKind(), Export_FeldKind()},
         .childCopies = {{Export_FeldKind(), FieldList}},
         .acceptedChildren = {RUNTIME_CLASS(CExport), Export_FeldKind().pClass},
+        .lastLayoutWithListInFields = 5,
     };
     return table;
 }

@@ -43,7 +43,6 @@ public:
     // Asks the component for fields when the definition has none.
     void OnAttached() override;
     int AcceptToTop(CToTop* pVisitor) override;
-    void Serialize(CArchive& ar) override;
     void ResetForLoad() override;
     int SaveToXML(TiXmlElement* pParent, const CString& elementName) override;
     int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
@@ -86,8 +85,6 @@ public:
     void RunExportAfterQuestion();
 
 protected:
-    void SerializeFields(CArchive& ar, int version) override;
-    void SerializeChildLists(CArchive& ar, int version, int withChildren) override;
     bool AnswerRequest(CSpider* pVisitor) override;
 
 private:

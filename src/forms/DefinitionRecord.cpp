@@ -201,6 +201,13 @@ void CDefinitionRecord::ResetForLoad()
 
 void CDefinitionRecord::Serialize(CArchive& ar)
 {
+    const int lastWithListInFields = GetClassTable().lastLayoutWithListInFields;
+    if (lastWithListInFields > 0 && ar.IsStoring() && GetStoreVersion() == lastWithListInFields + 1 &&
+        m_ChildLists[0] != nullptr && m_ChildLists[0]->GetSize() > 0)
+    {
+        StoreInLayout(ar, lastWithListInFields + 2);
+        return;
+    }
     const auto fields = [this](CArchive& archive, int version)
     {
         // A file's image replaces the record; the note the frame has just read stays.
@@ -231,10 +238,23 @@ void CDefinitionRecord::SerializeFields(CArchive& ar, int version)
     for (const DefinitionField& field : GetClassTable().fields)
         if (field.firstVersion <= version)
             SerializeField(*this, field, ar);
+    if (version > GetClassTable().lastLayoutWithListInFields)
+        return;
+    if (ar.IsStoring())
+    {
+        WriteChildArray(ar, m_ChildLists[0], 1);
+        return;
+    }
+    // The list read takes the place of the one the record had, in a clone too.
+    DeleteChildList(0);
+    ReadChildArray(ar, m_ChildLists[0], 1);
 }
 
-void CDefinitionRecord::SerializeChildLists(CArchive& ar, int /*version*/, int withChildren)
+void CDefinitionRecord::SerializeChildLists(CArchive& ar, int version, int withChildren)
 {
+    const int lastWithListInFields = GetClassTable().lastLayoutWithListInFields;
+    if (lastWithListInFields > 0 && version <= lastWithListInFields + 1)
+        return;
     for (size_t list = 0; list < GetClassTable().childLists.size() && list < m_ChildLists.size(); ++list)
     {
         if (ar.IsStoring())

@@ -87,6 +87,11 @@ struct DefinitionClassTable
     std::vector<DefinitionChildKind> childCopies{};
     // The classes AcceptsChild answers 1 for.
     std::vector<CRuntimeClass*> acceptedChildren{};
+    // For a definition whose early layouts hold its first child list among the fields:
+    // the last of those layouts (0: none). The layout after it holds no list, and from the
+    // one after that the lists follow the fields as usual. A record with children kept in
+    // the layout without a list is written in the next one, so that nothing is lost.
+    int lastLayoutWithListInFields = 0;
 };
 
 class CDefinitionRecord : public CTreeEntry

@@ -63,6 +63,7 @@ const DefinitionClassTable& CImport_aus_Textdatei::GetClassTable() const
         .dataKinds = {Import_aus_TextdateiKind(), Import_FeldKind()},
         .childCopies = {{Import_FeldKind(), FieldList}},
         .acceptedChildren = {RUNTIME_CLASS(CImport_aus_Textdatei), Import_FeldKind().pClass},
+        .lastLayoutWithListInFields = 4,
     };
     return table;
 }

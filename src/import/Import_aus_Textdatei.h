@@ -57,7 +57,6 @@ public:
     // A definition from the data goes behind this one and is told it was inserted, else
     // a field goes first into the field list.
     int PasteFromDataObject(COleDataObject* pDataObject, int dropEffect, CTreeDocument* pDocument) override;
-    void Serialize(CArchive& ar) override;
     void ResetForLoad() override;
     int SaveToXML(TiXmlElement* pParent, const CString& elementName) override;
     int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
@@ -104,8 +103,6 @@ public:
     void RunImport(ImportTrigger trigger);
 
 protected:
-    void SerializeFields(CArchive& ar, int version) override;
-    void SerializeChildLists(CArchive& ar, int version, int withChildren) override;
     // A project opened asks a definition that imports on opening to run.
     bool AnswerRequest(CSpider* pVisitor) override;
 
