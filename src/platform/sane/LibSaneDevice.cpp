@@ -21,6 +21,7 @@ CLibSaneDevice::CLibSaneDevice(SANE_Handle handle) : m_handle(handle)
 
 CLibSaneDevice::~CLibSaneDevice()
 {
+    m_readers.WaitUntilSettled();
     sane_close(m_handle);
 }
 
@@ -143,7 +144,14 @@ std::vector<std::string> CLibSaneDevice::Sources() const
 
 SANE_Status CLibSaneDevice::Start()
 {
-    return sane_start(m_handle);
+    SANE_Status status = SANE_STATUS_GOOD;
+    m_readers.Track([&] { status = sane_start(m_handle); });
+    m_frameBytesLeft = -1;
+    SANE_Parameters parameters{};
+    if (status == SANE_STATUS_GOOD && sane_get_parameters(m_handle, &parameters) == SANE_STATUS_GOOD &&
+        parameters.lines > 0 && parameters.bytes_per_line > 0)
+        m_frameBytesLeft = std::int64_t(parameters.lines) * parameters.bytes_per_line;
+    return status;
 }
 
 SANE_Status CLibSaneDevice::GetParameters(SANE_Parameters& parameters)
@@ -153,10 +161,27 @@ SANE_Status CLibSaneDevice::GetParameters(SANE_Parameters& parameters)
 
 SANE_Status CLibSaneDevice::Read(SANE_Byte* pBuffer, SANE_Int maxLength, SANE_Int& length)
 {
-    return sane_read(m_handle, pBuffer, maxLength, &length);
+    // The read that takes the frame's last byte kills the reader: that byte is asked for
+    // only once the reader has written everything and ended by itself.
+    const bool holdBack = m_frameBytesLeft > 1 && maxLength >= m_frameBytesLeft;
+    if (holdBack)
+        maxLength = SANE_Int(m_frameBytesLeft - 1);
+    else if (m_frameBytesLeft == 1)
+        m_readers.WaitUntilSettled();
+    const SANE_Status status = sane_read(m_handle, pBuffer, maxLength, &length);
+    if (status != SANE_STATUS_GOOD)
+        m_frameBytesLeft = -1;
+    else if (holdBack && length == 0)
+        m_frameBytesLeft = 1; // A backend that gives nothing for a short read gets the whole length next.
+    else if (m_frameBytesLeft > 0)
+        m_frameBytesLeft = std::max<std::int64_t>(m_frameBytesLeft - length, -1);
+    return status;
 }
 
 void CLibSaneDevice::Cancel()
 {
+    m_readers.WaitUntilSettled();
     sane_cancel(m_handle);
+    m_readers.Clear();
+    m_frameBytesLeft = -1;
 }

@@ -1,8 +1,12 @@
 #pragma once
-// A device opened through libsane. Options are found by their well-known names.
+// A device opened through libsane. Options are found by their well-known names. The
+// calls that end a backend's reader thread wait until that reader is done or at rest
+// (SaneReaderThreads.h).
 
 #include "platform/sane/SaneDevice.h"
+#include "platform/sane/SaneReaderThreads.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,4 +45,7 @@ private:
     std::vector<std::string> ListedValues(const char* name) const;
 
     SANE_Handle m_handle;
+    CSaneReaderThreads m_readers;
+    // What the started frame still holds by its parameters; -1 when it did not say.
+    std::int64_t m_frameBytesLeft = -1;
 };

@@ -88,6 +88,42 @@ TEST_F(TestBackend, TheFeederGivesTenSheetsThenRunsOut)
     EXPECT_EQ(status, SANE_STATUS_GOOD);
     EXPECT_EQ(pages.size(), 10u);
 }
+// The backend kills its reader thread at each frame's end and at a cancel; a kill that
+// met the reader inside the allocator hung the next scan. Many short scans in a row, each
+// ending both ways, must all come back.
+TEST_F(TestBackend, ManyShortScansInARowAllEnd)
+{
+    ASSERT_EQ(m_session.Open("test:0"), SANE_STATUS_GOOD);
+    ASSERT_EQ(m_session.Apply({"Gray", 25, "Flatbed"}), SANE_STATUS_GOOD);
+    int pages = 0;
+    for (int scan = 0; scan < 3000; ++scan)
+        ASSERT_EQ(m_session.ScanPages(
+                      1, [](int) { return SanePageDecision::Transfer; },
+                      [&](std::vector<std::uint8_t>&&) { ++pages; }),
+                  SANE_STATUS_GOOD)
+            << scan;
+    EXPECT_EQ(pages, 3000);
+}
+
+TEST_F(TestBackend, ManyScansCancelledAsTheyStartAllEnd)
+{
+    for (int scan = 0; scan < 300; ++scan)
+    {
+        ASSERT_EQ(m_session.Open("test:0"), SANE_STATUS_GOOD);
+        ASSERT_EQ(m_session.Apply({"Gray", 100, "Flatbed"}), SANE_STATUS_GOOD);
+        ASSERT_EQ(m_session.ScanPages(
+                      1,
+                      [&](int) {
+                          m_session.RequestCancel();
+                          return SanePageDecision::Transfer;
+                      },
+                      [](std::vector<std::uint8_t>&&) {}),
+                  SANE_STATUS_CANCELLED)
+            << scan;
+        EXPECT_FALSE(m_session.IsOpen());
+    }
+}
+
 TEST_F(TestBackend, OffersItsOwnSources)
 {
     ASSERT_EQ(m_session.Open("test:0"), SANE_STATUS_GOOD);
