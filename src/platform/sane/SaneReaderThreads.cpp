@@ -138,7 +138,11 @@ void CSaneReaderThreads::Track(const std::function<void()>& start)
 
 void CSaneReaderThreads::WaitUntilSettled() const
 {
+    // A reader of a real device may stay busy in the device's own calls (waiting for
+    // paper, say) for as long as the user lets it; the wait ends then and the cancel
+    // comes as it did before, rather than never.
+    const auto deadline = std::chrono::steady_clock::now() + MaxSettleWait;
     for (const pid_t thread : m_threads)
-        while (RestOf(thread) == ThreadRest::Busy)
+        while (RestOf(thread) == ThreadRest::Busy && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
 }

@@ -9,17 +9,21 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
 class CSaneReaderThreads
 {
 public:
+    static constexpr std::chrono::seconds MaxSettleWait{2};
+
     // Runs start, the call that may start readers, and keeps the threads it started:
     // they inherit the calling thread's name, which carries a mark meanwhile.
     void Track(const std::function<void()>& start);
     // Returns once each kept thread has ended or sleeps in reading, writing, sleeping,
-    // polling or waiting on a condition; a thread busy anywhere else is waited for.
+    // polling or waiting on a condition; a thread busy anywhere else is waited for, in
+    // all at most MaxSettleWait.
     void WaitUntilSettled() const;
     void Clear() { m_threads.clear(); }
     std::size_t Count() const { return m_threads.size(); }

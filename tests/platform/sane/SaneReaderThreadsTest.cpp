@@ -21,7 +21,7 @@ TEST(SaneReaderThreads, AReaderStillAtWorkIsWaitedForUntilItEnds)
     CSaneReaderThreads readers;
     readers.Track([&] {
         reader = std::thread([&] {
-            for (int i = 0; i < 200000; ++i)
+            for (int i = 0; i < 20000; ++i)
                 std::make_unique<char[]>(65536)[0] = char(i);
             done = true;
         });
@@ -29,6 +29,26 @@ TEST(SaneReaderThreads, AReaderStillAtWorkIsWaitedForUntilItEnds)
     ASSERT_EQ(readers.Count(), 1u);
     readers.WaitUntilSettled();
     EXPECT_TRUE(done);
+    reader.join();
+}
+
+TEST(SaneReaderThreads, AReaderThatNeverRestsIsWaitedForOnlyUpToTheLimit)
+{
+    // A real device's reader may wait in the device's own calls for as long as the user
+    // lets it; the cancel must still come.
+    std::atomic<bool> stop{false};
+    std::thread reader;
+    CSaneReaderThreads readers;
+    readers.Track([&] {
+        reader = std::thread([&] {
+            while (!stop)
+            {
+            }
+        });
+    });
+    ASSERT_EQ(readers.Count(), 1u);
+    readers.WaitUntilSettled();
+    stop = true;
     reader.join();
 }
 
