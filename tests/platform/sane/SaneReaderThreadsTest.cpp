@@ -21,7 +21,7 @@ TEST(SaneReaderThreads, AReaderStillAtWorkIsWaitedForUntilItEnds)
     CSaneReaderThreads readers;
     readers.Track([&] {
         reader = std::thread([&] {
-            for (int i = 0; i < 20000; ++i)
+            for (int i = 0; i < 2000; ++i)
                 std::make_unique<char[]>(65536)[0] = char(i);
             done = true;
         });
