@@ -514,8 +514,32 @@ void CDefinitionForm::OnCheckBoxEvent(wxCommandEvent& event)
             delete pCopy;
         }
     }
+    if (row->kind == DefinitionControlKind::RadioButton)
+        ForgetShownChoice(row->id);
     AfterCheckBoxClicked(row->id);
     UpdateDependentControls();
+}
+
+void CDefinitionForm::ForgetShownChoice(int nId)
+{
+    // A pair runs from its button with wxRB_GROUP to the next one.
+    int group = 0;
+    int clickedGroup = -1;
+    for (const DefinitionFormControl& control : m_Controls)
+        if (control.kind == DefinitionControlKind::RadioButton)
+        {
+            group += (control.style & wxRB_GROUP) != 0 ? 1 : 0;
+            if (control.id == nId)
+                clickedGroup = group;
+        }
+    group = 0;
+    for (const DefinitionFormControl& control : m_Controls)
+        if (control.kind == DefinitionControlKind::RadioButton)
+        {
+            group += (control.style & wxRB_GROUP) != 0 ? 1 : 0;
+            if (group == clickedGroup)
+                m_Values[control.id].shownCheck = -1;
+        }
 }
 
 void CDefinitionForm::OnComboPicked(wxCommandEvent& event)

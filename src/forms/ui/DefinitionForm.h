@@ -118,7 +118,8 @@ private:
         CString lastExchanged;
         // The list entry a combo showed at its last pick; -1 after the set-up.
         int pickedIndex = -1;
-        // The state the last loading exchange left in a radio button.
+        // The state the last loading exchange left in a radio button; -1 once its pair
+        // was clicked.
         int shownCheck = -1;
     };
 
@@ -129,6 +130,8 @@ private:
     // bChoiceShown: an earlier button of the pair shows its flag already.
     void ExchangeRadioButton(CDataExchange* pDX, const DefinitionFormControl& control, bool& bChoiceShown);
     void ForgetComboPicks();
+    // After a click in the pair of the radio button, storing writes what the pair shows.
+    void ForgetShownChoice(int nId);
     void WriteValuesToRecord();
     void OnCheckBoxEvent(wxCommandEvent& event);
     // A pick from a combo's list goes into the record at once; the parent and the views

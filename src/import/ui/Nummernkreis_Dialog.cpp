@@ -53,6 +53,7 @@ CNummernkreis_Dialog::CNummernkreis_Dialog()
 
 void CNummernkreis_Dialog::StretchControls(const wxSize& client)
 {
+    StretchToRightMargin(UebernahmeGroupId, client.x, GroupRightMargin);
     StretchToRightMargin(WertEditId, client.x, TextRightMargin);
     StretchToRightMargin(AlternativtextEditId, client.x, TextRightMargin);
 }

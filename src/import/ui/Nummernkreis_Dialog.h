@@ -1,7 +1,7 @@
 #pragma once
 // The form of a number-range rule: the range, the choice between the number found and
 // the fixed value, and the alternative text. The value and the alternative text end 56
-// pixels short of the right edge.
+// pixels short of the right edge, the group box around the value 40.
 
 #include "import/ui/ValueRuleForm.h"
 
@@ -15,7 +15,10 @@ public:
     static constexpr int TextUebernehmenId = 5508;
     static constexpr int WertEditId = 5507;
     static constexpr int AlternativtextEditId = 5501;
+    static constexpr int UebernahmeGroupId = 5510;
     static constexpr int TextRightMargin = 56;
+    // The group box holds the stretched value edit.
+    static constexpr int GroupRightMargin = 40;
 
     CNummernkreis_Dialog();
 

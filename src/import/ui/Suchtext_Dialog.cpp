@@ -50,6 +50,7 @@ CSuchtext_Dialog::CSuchtext_Dialog()
 
 void CSuchtext_Dialog::StretchControls(const wxSize& client)
 {
+    StretchToRightMargin(UebernahmeGroupId, client.x, GroupRightMargin);
     StretchToRightMargin(WertEditId, client.x, TextRightMargin);
     StretchToRightMargin(AlternativtextEditId, client.x, TextRightMargin);
 }
