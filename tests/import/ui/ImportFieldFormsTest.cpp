@@ -172,6 +172,22 @@ TEST_F(ExtraColumnFormTest, TheExtraColumnFormShowsItsControlsAndTheFirstHeading
     EXPECT_EQ(m_pExtra->GetPrefix(), CString(L"Nr. "));
 }
 
+TEST_F(ExtraColumnFormTest, EveryEditedControlOfTheExtraColumnIsStoredMarkingTheFormOncePerChangedField)
+{
+    RegisterTreeForm<CCountingForm<ExtraDialog>>(L"CZusatzspalte_Dialog");
+    auto* pForm = dynamic_cast<CCountingForm<ExtraDialog>*>(Open<ExtraDialog>(m_pExtra));
+    ASSERT_NE(pForm, nullptr);
+    Control<wxComboBox>(ExtraDialog::SpaltennameComboId)->SetValue(wxT("Ort"));
+    Type(ExtraDialog::SpalteEditId, wxT("5"));
+    Type(ExtraDialog::PrefixEditId, wxT("Ort: "));
+    pForm->changedMarks = 0;
+    EXPECT_EQ(pForm->UpdateRecord(1), 1);
+    EXPECT_EQ(m_pExtra->GetSpaltenname(), CString(L"Ort"));
+    EXPECT_EQ(m_pExtra->GetSpalte(), 5);
+    EXPECT_EQ(m_pExtra->GetPrefix(), CString(L"Ort: "));
+    EXPECT_EQ(pForm->changedMarks, 3);
+}
+
 TEST_F(ExtraColumnFormTest, ActivatingTheExtraColumnFormMakesItsPageTheHelpTopic)
 {
     ASSERT_NE(Open<ExtraDialog>(m_pExtra), nullptr);

@@ -150,6 +150,56 @@ TEST_F(ImportRuleFormsTest, EveryEditedControlOfTheNumberRangeIsStoredMarkingThe
     EXPECT_EQ(pForm->changedMarks, 8);
 }
 
+TEST_F(ImportRuleFormsTest, EveryEditedControlOfTheSearchTextIsStoredMarkingTheFormOncePerChangedField)
+{
+    RegisterTreeForm<CCountingForm<CSuchtext_Dialog>>(L"CSuchtext_Dialog");
+    auto* pRule = AddRule(new CSuchtext);
+    auto* pForm = dynamic_cast<CCountingForm<CSuchtext_Dialog>*>(Open<CSuchtext_Dialog>(pRule));
+    ASSERT_NE(pForm, nullptr);
+    Choose(CSuchtext_Dialog::AnderenTextUebernehmenId);
+    Type(5514, wxT("Gutschriften"));
+    Control<wxComboBox>(5505)->SetValue(wxT("Art"));
+    Type(5507, wxT("4"));
+    Type(5501, wxT("GS"));
+    Type(5509, wxT("Gutschrift"));
+    Type(5503, wxT("Rechnung"));
+    pForm->changedMarks = 0;
+    EXPECT_EQ(pForm->UpdateRecord(1), 1);
+    EXPECT_EQ(pRule->GetBezeichnung(), CString(L"Gutschriften"));
+    EXPECT_EQ(pRule->GetSpaltenname(), CString(L"Art"));
+    EXPECT_EQ(pRule->GetSpalte(), 4);
+    EXPECT_EQ(pRule->GetSuchtext(), CString(L"GS"));
+    EXPECT_EQ(pRule->GetGesuchtenTextUebernehmen(), 0);
+    EXPECT_EQ(pRule->GetAnderenTextUebernehmen(), 1);
+    EXPECT_EQ(pRule->GetWert(), CString(L"Gutschrift"));
+    EXPECT_EQ(pRule->GetAlternativtext(), CString(L"Rechnung"));
+    EXPECT_EQ(pForm->changedMarks, 7);
+}
+
+TEST_F(ImportRuleFormsTest, EveryEditedControlOfTheSignIsStoredMarkingTheFormOncePerChangedField)
+{
+    RegisterTreeForm<CCountingForm<CVorzeichen_Dialog>>(L"CVorzeichen_Dialog");
+    auto* pRule = AddRule(new CVorzeichen);
+    auto* pForm = dynamic_cast<CCountingForm<CVorzeichen_Dialog>*>(Open<CVorzeichen_Dialog>(pRule));
+    ASSERT_NE(pForm, nullptr);
+    Choose(CVorzeichen_Dialog::FesterWertPositivId);
+    Type(5515, wxT("Soll oder Haben"));
+    Control<wxComboBox>(5511)->SetValue(wxT("Betrag"));
+    Type(5513, wxT("3"));
+    Type(5502, wxT("Haben"));
+    pForm->changedMarks = 0;
+    EXPECT_EQ(pForm->UpdateRecord(1), 1);
+    EXPECT_EQ(pRule->GetBezeichnung(), CString(L"Soll oder Haben"));
+    EXPECT_EQ(pRule->GetSpaltenname(), CString(L"Betrag"));
+    EXPECT_EQ(pRule->GetSpalte(), 3);
+    EXPECT_EQ(pRule->GetFesterWertPositiv(), 1);
+    EXPECT_EQ(pRule->GetGroesserwert(), CString(L"Haben"));
+    EXPECT_EQ(pRule->GetBetragPositiv(), 0);
+    EXPECT_EQ(pRule->GetFesterWertNegativ(), 0) << "the negative group was not clicked";
+    EXPECT_EQ(pRule->GetBetragNegativ(), 1);
+    EXPECT_EQ(pForm->changedMarks, 5);
+}
+
 TEST_F(ImportRuleFormsTest, TheSearchTextFormShowsItsControlsAndOpensTheValueForAnotherText)
 {
     auto* pRule = AddRule(new CSuchtext);
