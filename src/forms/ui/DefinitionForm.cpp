@@ -520,26 +520,26 @@ void CDefinitionForm::OnCheckBoxEvent(wxCommandEvent& event)
     UpdateDependentControls();
 }
 
-void CDefinitionForm::ForgetShownChoice(int nId)
+int CDefinitionForm::PairOf(int nId) const
 {
     // A pair runs from its button with wxRB_GROUP to the next one.
-    int group = 0;
-    int clickedGroup = -1;
+    int pair = 0;
     for (const DefinitionFormControl& control : m_Controls)
         if (control.kind == DefinitionControlKind::RadioButton)
         {
-            group += (control.style & wxRB_GROUP) != 0 ? 1 : 0;
+            pair += (control.style & wxRB_GROUP) != 0 ? 1 : 0;
             if (control.id == nId)
-                clickedGroup = group;
+                return pair;
         }
-    group = 0;
+    return 0;
+}
+
+void CDefinitionForm::ForgetShownChoice(int nId)
+{
+    const int pair = PairOf(nId);
     for (const DefinitionFormControl& control : m_Controls)
-        if (control.kind == DefinitionControlKind::RadioButton)
-        {
-            group += (control.style & wxRB_GROUP) != 0 ? 1 : 0;
-            if (group == clickedGroup)
-                m_Values[control.id].shownCheck = -1;
-        }
+        if (control.kind == DefinitionControlKind::RadioButton && PairOf(control.id) == pair)
+            m_Values[control.id].shownCheck = -1;
 }
 
 void CDefinitionForm::OnComboPicked(wxCommandEvent& event)

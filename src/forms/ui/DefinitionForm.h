@@ -130,6 +130,8 @@ private:
     // bChoiceShown: an earlier button of the pair shows its flag already.
     void ExchangeRadioButton(CDataExchange* pDX, const DefinitionFormControl& control, bool& bChoiceShown);
     void ForgetComboPicks();
+    // The number of the radio button's pair, counted from 1 in the table's order.
+    int PairOf(int nId) const;
     // After a click in the pair of the radio button, storing writes what the pair shows.
     void ForgetShownChoice(int nId);
     void WriteValuesToRecord();
