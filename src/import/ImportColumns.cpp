@@ -1,6 +1,9 @@
 #include "import/ImportColumns.h"
 
+#include "foundation/text/splitting/SplitTexts.h"
 #include "platform/Exceptions.h"
+
+#include <climits>
 
 const CString& ImportColumnText(const CStringArray& columns, int column)
 {
@@ -8,4 +11,9 @@ const CString& ImportColumnText(const CStringArray& columns, int column)
     if (index < 0 || index >= columns.GetSize())
         AfxThrowInvalidArgException();
     return columns[index];
+}
+
+void SplitImportRecord(const CString& record, char separator, CStringArray& columns)
+{
+    StringToStringArray(record, &columns, separator, INT_MAX);
 }

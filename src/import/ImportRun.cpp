@@ -9,8 +9,8 @@
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/splitting/CsvRecord.h"
-#include "foundation/text/splitting/SplitTexts.h"
 #include "foundation/text/stringtables/StringTable.h"
+#include "import/ImportColumns.h"
 #include "import/ImportOnOpen.h"
 #include "import/ImportRequests.h"
 #include "import/Import_Feld.h"
@@ -24,7 +24,6 @@
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 
-#include <climits>
 #include <memory>
 
 namespace
@@ -38,7 +37,6 @@ constexpr UINT MatchWithoutEntryText = 19778;
 // On it the project tree views rebuild their items.
 constexpr LPARAM kHintRebuildTree = 6;
 constexpr int UpdateLimitSeconds = 2;
-constexpr int LoadingBufferBytes = 4096;
 constexpr int CountingChunkBytes = 65536;
 
 // Whole seconds since the start, rounded half a second toward the sign.
@@ -166,7 +164,7 @@ void CImportRun::Run()
     {
         CFile file(m_FileName, CFile::modeRead | CFile::shareDenyNone);
         {
-            CArchive archive(&file, CArchive::load, LoadingBufferBytes);
+            CArchive archive(&file, CArchive::load, ImportFileBufferBytes);
             ReadRecords(archive);
             archive.Close();
         }
@@ -236,8 +234,7 @@ bool CImportRun::ImportRecord(const CString& record, CArchive& archive, CString&
     pNew->SetDocument(m_pDocument);
     pNew->OnCreated();
     CStringArray columns;
-    // Columns are never cut by their length, which would shift every later column.
-    StringToStringArray(record, &columns, m_Separator, INT_MAX);
+    SplitImportRecord(record, m_Separator, columns);
     ApplyFields(*pNew, columns, false);
     ReadRecord(archive, next);
 

@@ -2,23 +2,15 @@
 
 #include "export/Export.h"
 #include "export/ExportRequests.h"
-#include "export/PickedProgram.h"
+#include "export/ui/DefinitionPathPickers.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
-#include "foundation/text/stringtables/StringTable.h"
-#include "platform/MessageBox.h"
-#include "ui/controls/CheckBox.h"
 #include "ui/controls/NotifyChangeEdit.h"
-#include "ui/controls/RegisteredCommands.h"
-#include "ui/dialogs/FilePicker.h"
 
 namespace
 {
 using Kind = DefinitionControlKind;
 
 constexpr UINT FolderImage = 570;
-constexpr UINT TextFileFilterId = 10093;
-constexpr UINT ProgramFilterId = 19054;
-constexpr UINT PathRefusedId = 19766;
 
 DefinitionFormControl Box(int id, const wchar_t* text, wxRect units)
 {
@@ -53,14 +45,6 @@ const std::vector<DefinitionFormControl>& Controls()
     return controls;
 }
 
-// A filter of a description only is offered over every file.
-CString FilterOfString(UINT nId)
-{
-    CString filter = LoadResString(nId);
-    if (filter.Find(L'|') < 0)
-        filter += L"|*||";
-    return filter;
-}
 } // namespace
 
 CExport_Dialog::CExport_Dialog() : CDefinitionForm(TemplateId, RUNTIME_CLASS(CExport), Controls())
@@ -100,16 +84,7 @@ void CExport_Dialog::AfterSetUp()
 
 void CExport_Dialog::UpdateDependentControls()
 {
-    const auto* pStart = dynamic_cast<CCheckBox*>(GetControl(ProgrammStartenBoxId));
-    const bool bProgram = IsEditable() && pStart != nullptr && pStart->GetCheck() == 1;
-    for (int nId : {ProgramBrowseId, WartenBoxId})
-        if (wxWindow* pControl = GetControl(nId))
-        {
-            pControl->Enable(bProgram);
-            pControl->Refresh();
-        }
-    if (auto* pProgram = dynamic_cast<CNotifyChangeEdit*>(GetControl(ProgrammEditId)))
-        pProgram->SetEditable(bProgram);
+    FollowProgramStartFlag(this, IsEditable(), ProgrammStartenBoxId, ProgramBrowseId, WartenBoxId, ProgrammEditId);
 }
 
 void CExport_Dialog::StretchControls(const wxSize& client)
@@ -120,16 +95,8 @@ void CExport_Dialog::StretchControls(const wxSize& client)
 
 void CExport_Dialog::Browse(int nButtonId)
 {
-    const bool bProgram = nButtonId == ProgramBrowseId;
-    CString path;
-    if (GetFilePicker().PickOpenFile(FilterOfString(bProgram ? ProgramFilterId : TextFileFilterId), path))
-    {
-        auto* pEdit = dynamic_cast<CNotifyChangeEdit*>(GetControl(bProgram ? ProgrammEditId : DateinameEditId));
-        CString text = path;
-        if (bProgram && !ProgramCommandForPath(path, text))
-            AfxMessageBox(LoadResString(PathRefusedId), MB_OK | MB_ICONEXCLAMATION);
-        else if (pEdit != nullptr)
-            pEdit->SetValue(text);
-    }
-    PostRegisteredCommand(this, GetRegisteredCommandId(KelmoUpdateDocument));
+    if (nButtonId == ProgramBrowseId)
+        PickProgramInto(this, dynamic_cast<CNotifyChangeEdit*>(GetControl(ProgrammEditId)));
+    else
+        PickTextFileInto(this, dynamic_cast<CNotifyChangeEdit*>(GetControl(DateinameEditId)));
 }

@@ -25,6 +25,8 @@
 #include <wx/dcclient.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +54,7 @@ CDefinitionForm::CDefinitionForm(UINT nTemplateId, CRuntimeClass* pRecordClass,
     Bind(wxEVT_PAINT, &CDefinitionForm::OnPaint, this);
     Bind(wxEVT_CHILD_FOCUS, &CDefinitionForm::OnChildFocus, this);
     Bind(wxEVT_CHECKBOX, &CDefinitionForm::OnCheckBoxEvent, this);
+    Bind(wxEVT_RADIOBUTTON, &CDefinitionForm::OnCheckBoxEvent, this);
     Bind(wxEVT_COMBOBOX, &CDefinitionForm::OnComboPicked, this);
 }
 
@@ -91,6 +94,11 @@ wxWindow* CDefinitionForm::CreateControl(const DefinitionFormControl& control)
     }
     case DefinitionControlKind::CheckBox:
         return new CCheckBox(this, control.id, wxString(control.text));
+    case DefinitionControlKind::RadioButton:
+        return new wxRadioButton(this, control.id, wxString(control.text), wxDefaultPosition, wxDefaultSize,
+                                 control.style);
+    case DefinitionControlKind::GroupBox:
+        return new wxStaticBox(this, control.id, wxString(control.text));
     case DefinitionControlKind::DropDownList:
     {
         auto pList = std::make_unique<wxChoice>();
@@ -191,6 +199,8 @@ wxRect CDefinitionForm::GetPlacedRect(int nId) const
 
 void CDefinitionForm::SetEntry(CTreeEntry* pEntry)
 {
+    if (pEntry != GetEntry())
+        ForgetComboPicks();
     m_pRecord = pEntry != nullptr && pEntry->IsKindOf(m_pRecordClass) ? static_cast<CDefinitionRecord*>(pEntry)
                                                                       : nullptr;
     CTreeFormView::SetEntry(pEntry);
@@ -239,11 +249,16 @@ void CDefinitionForm::OnInitialUpdate()
         SetDlgItemUiFont(this, control.id, number);
     }
     LoadFromRecord();
-    for (auto& [nId, value] : m_Values)
-        value.pickedIndex = -1;
+    ForgetComboPicks();
     AfterSetUp();
     UpdateDependentControls();
     m_bSetUp = true;
+}
+
+void CDefinitionForm::ForgetComboPicks()
+{
+    for (auto& [nId, value] : m_Values)
+        value.pickedIndex = -1;
 }
 
 void CDefinitionForm::LoadFromRecord()
@@ -307,26 +322,26 @@ bool CDefinitionForm::SaveToRecord()
 
 void CDefinitionForm::WriteValuesToRecord()
 {
-    bool bChanged = false;
     for (const DefinitionFormControl& control : m_Controls)
     {
         const DefinitionField* pField = FindBoundField(control);
         if (pField == nullptr)
             continue;
         const BoundValue& value = m_Values[control.id];
+        bool bChanged = false;
         switch (pField->kind)
         {
         case DefinitionFieldKind::Text:
         {
             CString& recordText = pField->text(*m_pRecord);
-            bChanged = bChanged || recordText != value.text;
+            bChanged = recordText != value.text;
             recordText = value.text;
             break;
         }
         case DefinitionFieldKind::Decimal:
         {
             double& recordValue = pField->decimal(*m_pRecord);
-            bChanged = bChanged || DecimalsDiffer(recordValue, value.decimal);
+            bChanged = DecimalsDiffer(recordValue, value.decimal);
             recordValue = value.decimal;
             break;
         }
@@ -337,14 +352,14 @@ void CDefinitionForm::WriteValuesToRecord()
             if (control.kind == DefinitionControlKind::DropDownList && value.number < 0)
                 break;
             int& recordValue = pField->number(*m_pRecord);
-            bChanged = bChanged || recordValue != value.number;
+            bChanged = recordValue != value.number;
             recordValue = value.number;
             break;
         }
         }
+        if (bChanged)
+            SetChanged(1);
     }
-    if (bChanged)
-        SetChanged(1);
 }
 
 void CDefinitionForm::DoDataExchange(CDataExchange* pDX)
@@ -353,9 +368,47 @@ void CDefinitionForm::DoDataExchange(CDataExchange* pDX)
         m_bLastReadPassed = false;
     if (!IsValidPtr(m_pRecord))
         return;
+    bool bChoiceShown = false;
     for (const DefinitionFormControl& control : m_Controls)
-        if (const DefinitionField* pField = FindBoundField(control))
+    {
+        const DefinitionField* pField = FindBoundField(control);
+        if (pField == nullptr)
+            continue;
+        if (control.kind != DefinitionControlKind::RadioButton)
             ExchangeControl(pDX, control, *pField);
+        else
+        {
+            if ((control.style & wxRB_GROUP) != 0)
+                bChoiceShown = false;
+            ExchangeRadioButton(pDX, control, bChoiceShown);
+        }
+    }
+    if (pDX->m_bSaveAndValidate)
+        return;
+    // Taken once the whole pair shows its choice: showing the second button clears the first.
+    for (const DefinitionFormControl& control : m_Controls)
+        if (auto* pButton = dynamic_cast<wxRadioButton*>(GetControl(control.id)))
+            m_Values[control.id].shownCheck = pButton->GetValue() ? 1 : 0;
+}
+
+void CDefinitionForm::ExchangeRadioButton(CDataExchange* pDX, const DefinitionFormControl& control,
+                                          bool& bChoiceShown)
+{
+    auto* pButton = dynamic_cast<wxRadioButton*>(pDX->PrepareCtrl(control.id));
+    if (pButton == nullptr)
+        return;
+    BoundValue& value = m_Values[control.id];
+    if (pDX->m_bSaveAndValidate)
+    {
+        const int nShown = pButton->GetValue() ? 1 : 0;
+        if (nShown != value.shownCheck)
+            value.number = nShown;
+    }
+    else if (value.number != 0 && !bChoiceShown)
+    {
+        pButton->SetValue(true);
+        bChoiceShown = true;
+    }
 }
 
 void CDefinitionForm::ExchangeControl(CDataExchange* pDX, const DefinitionFormControl& control,
@@ -385,6 +438,8 @@ void CDefinitionForm::ExchangeControl(CDataExchange* pDX, const DefinitionFormCo
     case DefinitionControlKind::Label:
     case DefinitionControlKind::PageControl:
     case DefinitionControlKind::ImageButton:
+    case DefinitionControlKind::RadioButton:
+    case DefinitionControlKind::GroupBox:
         break;
     }
 }
@@ -433,29 +488,58 @@ void CDefinitionForm::OnCheckBoxEvent(wxCommandEvent& event)
     const auto row = std::find_if(m_Controls.begin(), m_Controls.end(),
                                   [&event](const DefinitionFormControl& control)
                                   { return control.id == event.GetId(); });
-    if (row == m_Controls.end() || row->kind != DefinitionControlKind::CheckBox)
+    if (row == m_Controls.end() ||
+        (row->kind != DefinitionControlKind::CheckBox && row->kind != DefinitionControlKind::RadioButton))
     {
         event.Skip();
         return;
     }
-    auto* pBox = dynamic_cast<CCheckBox*>(GetControl(row->id));
+    wxWindow* pControl = GetControl(row->id);
     const DefinitionField* pField = FindBoundField(*row);
-    if (pBox != nullptr && pField != nullptr && pField->number)
+    if (pControl != nullptr && pField != nullptr && pField->number)
     {
-        const int nState = pBox->GetCheck() == 1 ? 1 : 0;
+        int nState = 0;
+        if (const auto* pBox = dynamic_cast<const CCheckBox*>(pControl))
+            nState = pBox->GetCheck() == 1 ? 1 : 0;
+        else if (const auto* pButton = dynamic_cast<const wxRadioButton*>(pControl))
+            nState = pButton->GetValue() ? 1 : 0;
         int& recordFlag = pField->number(*m_pRecord);
         if (recordFlag != nState)
         {
             // The observers get the record as it was before the click.
             CTreeEntry* pCopy = m_pRecord->Clone();
             recordFlag = nState;
-            OnCheckBoxClicked(pBox, m_Values[row->id].number, m_pRecord, &recordFlag);
+            OnCheckStateClicked(nState, m_Values[row->id].number, m_pRecord, &recordFlag);
             m_pRecord->NotifyChanged(pCopy);
             delete pCopy;
         }
     }
+    if (row->kind == DefinitionControlKind::RadioButton)
+        ForgetShownChoice(row->id);
     AfterCheckBoxClicked(row->id);
     UpdateDependentControls();
+}
+
+int CDefinitionForm::PairOf(int nId) const
+{
+    // A pair runs from its button with wxRB_GROUP to the next one.
+    int pair = 0;
+    for (const DefinitionFormControl& control : m_Controls)
+        if (control.kind == DefinitionControlKind::RadioButton)
+        {
+            pair += (control.style & wxRB_GROUP) != 0 ? 1 : 0;
+            if (control.id == nId)
+                return pair;
+        }
+    return 0;
+}
+
+void CDefinitionForm::ForgetShownChoice(int nId)
+{
+    const int pair = PairOf(nId);
+    for (const DefinitionFormControl& control : m_Controls)
+        if (control.kind == DefinitionControlKind::RadioButton && PairOf(control.id) == pair)
+            m_Values[control.id].shownCheck = -1;
 }
 
 void CDefinitionForm::OnComboPicked(wxCommandEvent& event)
@@ -494,6 +578,14 @@ void CDefinitionForm::OnComboPicked(wxCommandEvent& event)
     if (wxWindow* pParent = GetParent())
         PostRegisteredCommand(pParent, GetRegisteredCommandId(KelmoUpdateDocument));
     NotifyViewsModifiedBy(m_pRecord, this, GetEntry());
+    AfterComboPicked(row->id, nIndex);
+}
+
+void CDefinitionForm::ShowNumber(int nId, int value)
+{
+    m_Values[nId].number = value;
+    CDataExchange exchange(this, FALSE);
+    DDX_Text(&exchange, nId, m_Values[nId].number);
 }
 
 void CDefinitionForm::StretchToRightMargin(int nId, int clientWidth, int margin)

@@ -8,10 +8,14 @@
 //   the record's new text and leaves typed text alone;
 // - decimal fields through DDX_Decimal, whole numbers through the integer exchange
 //   ("Enter an integer."), check boxes and drop-down lists by state and index, combos with
-//   an edit by their text (a pick from their list is stored at once).
+//   an edit by their text (a pick from their list is stored at once);
+// - radio buttons by their own flags: loading shows the first flag that is on in a pair;
+//   a pair the user did not click keeps both flags when stored, since the toolkit shows
+//   neither both flags on nor both off.
 // Storing compares texts by code units, decimals after RoundDouble and ints as ints, and
-// stores every value unrounded; a control that cannot be read stores nothing. A check box
-// writes its record at once and tells the parent ("KELMOUPDATEDOCUMENT") and the tree
+// stores every value unrounded, marking the form changed for each field that changed; a
+// control that cannot be read stores nothing. A check box or radio button writes its
+// record at once and tells the parent ("KELMOUPDATEDOCUMENT") and the tree
 // ("KELMOMODIFIED") of the change.
 //
 // The form paints a title header (the string of its template id) 4 pixels further
@@ -40,7 +44,8 @@ public:
     // Makes the table's controls at their template places.
     bool Create(wxWindow* pParent, wxWindowID id = wxID_ANY);
 
-    // The form shows the record only when it is of the form's record class.
+    // The form shows the record only when it is of the form's record class. Bound to
+    // another record, the combos forget their last picks.
     void SetEntry(CTreeEntry* pEntry) override;
     // Once: fonts, edit names and decimals, the record loaded into the controls, the
     // class's own set-up steps.
@@ -81,6 +86,11 @@ protected:
     virtual void UpdateDependentControls() {}
     // Runs after a check box of the table was clicked and the record took its state.
     virtual void AfterCheckBoxClicked(int /*nId*/) {}
+    // Runs after a pick from the combo's list went into the record.
+    virtual void AfterComboPicked(int /*nId*/, int /*nIndex*/) {}
+    // The number becomes the form's value of the number edit and shows in it; the record
+    // takes it when the form is stored.
+    void ShowNumber(int nId, int value);
     // Whether the size handler widens the first bound edit (the name edit).
     virtual bool StretchesNameEdit() const { return true; }
     // The class's own stretching after the name edit's, for the client size.
@@ -108,12 +118,22 @@ private:
         CString lastExchanged;
         // The list entry a combo showed at its last pick; -1 after the set-up.
         int pickedIndex = -1;
+        // The state the last loading exchange left in a radio button; -1 once its pair
+        // was clicked.
+        int shownCheck = -1;
     };
 
     wxWindow* CreateControl(const DefinitionFormControl& control);
     void PlaceControls();
     const DefinitionField* FindBoundField(const DefinitionFormControl& control) const;
     void ExchangeControl(CDataExchange* pDX, const DefinitionFormControl& control, const DefinitionField& field);
+    // bChoiceShown: an earlier button of the pair shows its flag already.
+    void ExchangeRadioButton(CDataExchange* pDX, const DefinitionFormControl& control, bool& bChoiceShown);
+    void ForgetComboPicks();
+    // The number of the radio button's pair, counted from 1 in the table's order.
+    int PairOf(int nId) const;
+    // After a click in the pair of the radio button, storing writes what the pair shows.
+    void ForgetShownChoice(int nId);
     void WriteValuesToRecord();
     void OnCheckBoxEvent(wxCommandEvent& event);
     // A pick from a combo's list goes into the record at once; the parent and the views

@@ -28,6 +28,12 @@ enum class DefinitionControlKind
     PageControl,
     // A flat button showing a PNG resource; bound to no field.
     ImageButton,
+    // One choice of a pair of flags, each button bound to its own flag; the first button
+    // of a pair has wxRB_GROUP as its style. A click writes the button's flag at once and
+    // leaves the other flag of the pair as it is.
+    RadioButton,
+    // The frame with its caption around a pair of radio buttons; bound to no field.
+    GroupBox,
 };
 
 // A combo box entry: the text of a string-table id, or the text itself when the id is 0.
@@ -43,7 +49,7 @@ struct DefinitionFormControl
 {
     int id = 0;
     DefinitionControlKind kind = DefinitionControlKind::Label;
-    // Labels and check boxes.
+    // Labels, check boxes, radio buttons and group boxes.
     const wchar_t* text = L"";
     // Left, top, width and height in dialog units.
     wxRect units;

@@ -203,9 +203,13 @@ void CTreeFormView::OnRegisteredCommand(wxCommandEvent& event)
 
 void CTreeFormView::OnCheckBoxClicked(CCheckBox* pCheckBox, int& boundValue, CTreeEntry* pRecord, int* pField)
 {
+    OnCheckStateClicked(pCheckBox && pCheckBox->GetCheck() == 1 ? 1 : 0, boundValue, pRecord, pField);
+}
+
+void CTreeFormView::OnCheckStateClicked(int nState, int& boundValue, CTreeEntry* pRecord, int* pField)
+{
     if (pRecord == nullptr || pField == nullptr)
         return;
-    const int nState = pCheckBox && pCheckBox->GetCheck() == 1 ? 1 : 0;
     const bool bChanged = nState != boundValue;
     if (bChanged)
     {

@@ -114,6 +114,9 @@ public:
     // the bound value and the record's field when it changed, the views hear of the
     // record's change, the parent gets "KELMOUPDATEDOCUMENT" and the form "KELMOMODIFIED".
     void OnCheckBoxClicked(CCheckBox* pCheckBox, int& boundValue, CTreeEntry* pRecord, int* pField);
+    // The same for a control whose state (1 on, else off) the caller read, such as a
+    // radio button.
+    void OnCheckStateClicked(int nState, int& boundValue, CTreeEntry* pRecord, int* pField);
 
     // The form's slot for the signals of its controls.
     CSlot& GetSlot() { return m_Slot; }

@@ -26,6 +26,7 @@
 #include "foundation/system/scanner/ScannerSelfTestRegistration.h"
 #include "foundation/text/selftest/TextSelfTestRegistration.h"
 #include "import/ImportClassRegistration.h"
+#include "import/ui/ImportFormsRegistration.h"
 #include "look/frame/ui/MainWindowLookParts.h"
 #include "model/ModelClassRegistration.h"
 #include "model/ModelSelfTestRegistration.h"
@@ -109,6 +110,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureExportClassesRegistered();
     RegisterExportForms();
     EnsureImportClassesRegistered();
+    RegisterImportForms();
     EnsureWebClassesRegistered();
 }
 

@@ -6,10 +6,8 @@
 
 #include "foundation/system/paths/ShellFolders.h"
 #include "import/Import_aus_Textdatei.h"
-#include "model/ObjectFactory.h"
 #include "platform/MessageBox.h"
 #include "project/ORVA_Dokument.h"
-#include "project/Projekt.h"
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ProjectChildFrame.h"
@@ -25,20 +23,12 @@ namespace
 // A project file whose archive holds a definition that imports on opening.
 CString SaveProjectWithImport(const wchar_t* name, int removeFile = 0)
 {
-    EnsureClassesRegistered({RUNTIME_CLASS(CArchiveWithImports)});
-    CORVA_Dokument document;
-    auto* pArchive = new CArchiveWithImports; // the project's
-    pArchive->SetBezeichnung(L"Import");
-    CTreeEntry::AttachAsChild(pArchive, *document.GetProjekt()->GetVerzeichnisseMember(),
-                              document.GetProjekt(), 0);
-    auto* pDefinition = new CImport_aus_Textdatei; // the archive's
+    auto* pDefinition = new CImport_aus_Textdatei; // the project's
     pDefinition->SetDateiname(GetAppDataFolder() + L"/daten.txt");
     pDefinition->SetImportBeimOeffnen(1);
     pDefinition->SetDateiLoeschen(removeFile);
-    CTreeEntry::AttachAsChild(pDefinition, pArchive->m_pImports, pArchive, 0);
-    document.GetProjekt()->SetDocument(&document);
     const CString path = GetAppDataFolder() + L"/" + name;
-    EXPECT_TRUE(document.OnSaveDocument(path));
+    EXPECT_TRUE(SaveProjectWithImport(path, pDefinition));
     return path;
 }
 
