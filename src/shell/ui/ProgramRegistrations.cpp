@@ -48,6 +48,7 @@
 #include "viewer/ui/PreviewPaneRegistration.h"
 #include "viewer/ui/ViewerPaneRegistration.h"
 #include "web/WebClassRegistration.h"
+#include "web/ui/WebFormsRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
@@ -110,6 +111,7 @@ void RegisterProgramClassesAndSelfTests()
     RegisterExportForms();
     EnsureImportClassesRegistered();
     EnsureWebClassesRegistered();
+    RegisterWebForms();
 }
 
 void InstallNewDocumentDialogs()
