@@ -37,6 +37,7 @@ CPasswordDialog::CPasswordDialog(UINT nIDTemplate, const CString& caption, int n
       m_nButtonY(nButtonY)
 {
     SetTemplateFrame(caption, wxDefaultSize, false);
+    Bind(wxEVT_SIZE, &CPasswordDialog::OnSize, this);
 }
 
 BOOL CPasswordDialog::CreateTemplateControls()
@@ -64,6 +65,27 @@ BOOL CPasswordDialog::CreateTemplateControls()
 
 BOOL CPasswordDialog::OnInitDialog()
 {
+    const BOOL bResult = CPlainDialog::OnInitDialog();
+    PlaceControls();
+    if (!m_Rows.empty())
+        FindWindow(m_Rows.front().nEditId)->SetFocus();
+    return bResult;
+}
+
+void CPasswordDialog::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // The toolkit knows how high a control is drawn only once the dialog is shown; the
+    // places set here change the size again, which is not laid out a second time.
+    if (m_bPlacing)
+        return;
+    m_bPlacing = true;
+    PlaceControls();
+    m_bPlacing = false;
+}
+
+void CPasswordDialog::PlaceControls()
+{
     // Dialog units measured in the controls' own font.
     SetFont(GetScaledUiFont(false));
     // A native control is never drawn lower than it needs: a row that would overlap the
@@ -73,8 +95,7 @@ BOOL CPasswordDialog::OnInitDialog()
     {
         PlaceInDialogUnits(row.nLabelId, LabelX, row.y, RowWidthLabel, RowHeightUnits);
         PlaceInDialogUnits(row.nEditId, EditX, row.y, RowWidthEdit, RowHeightUnits);
-        int rowTop = FindWindow(row.nEditId)->GetRect().y;
-        rowTop = std::max(rowTop, nextTop);
+        const int rowTop = std::max(FindWindow(row.nEditId)->GetRect().y, nextTop);
         int rowHeight = 0;
         for (int nId : {row.nLabelId, row.nEditId})
             rowHeight = std::max({rowHeight, FindWindow(nId)->GetSize().y, FindWindow(nId)->GetBestSize().y});
@@ -98,32 +119,32 @@ BOOL CPasswordDialog::OnInitDialog()
     }
     const wxSize templateSize = ConvertDialogToPixels(wxSize(DialogWidthUnits, m_nHeightUnits));
     SetClientSize(templateSize.x, std::max(templateSize.y, buttonTop + buttonHeight + 2 * RowGapPixels));
-    const BOOL bResult = CPlainDialog::OnInitDialog();
-    if (!m_Rows.empty())
-        FindWindow(m_Rows.front().nEditId)->SetFocus();
-    return bResult;
+}
+
+void CPasswordDialog::PrepareOnce()
+{
+    if (m_bPrepared)
+        return;
+    for (const PasswordDialogRow& row : m_Rows)
+    {
+        if (auto* pEdit = dynamic_cast<CNotifyChangeEdit*>(FindWindow(row.nEditId)))
+            pEdit->SetOwnerText(row.editName);
+        SetDlgItemUiFont(this, row.nEditId, false);
+        SetDlgItemUiFont(this, row.nLabelId, false);
+    }
+    for (auto [nId, nImage] : {std::pair{OkId, OkBitmapId}, std::pair{CancelId, CancelBitmapId}})
+    {
+        if (auto* pButton = dynamic_cast<CMFCButton*>(FindWindow(nId)))
+            pButton->SetImage(nImage);
+        SetDlgItemUiFont(this, nId, false);
+    }
+    PrepareControls();
+    m_bPrepared = true;
 }
 
 void CPasswordDialog::DoDataExchange(CDataExchange* pDX)
 {
-    if (!m_bPrepared)
-    {
-        for (const PasswordDialogRow& row : m_Rows)
-        {
-            if (auto* pEdit = dynamic_cast<CNotifyChangeEdit*>(FindWindow(row.nEditId)))
-                pEdit->SetOwnerText(row.editName);
-            SetDlgItemUiFont(this, row.nEditId, false);
-            SetDlgItemUiFont(this, row.nLabelId, false);
-        }
-        for (auto [nId, nImage] : {std::pair{OkId, OkBitmapId}, std::pair{CancelId, CancelBitmapId}})
-        {
-            if (auto* pButton = dynamic_cast<CMFCButton*>(FindWindow(nId)))
-                pButton->SetImage(nImage);
-            SetDlgItemUiFont(this, nId, false);
-        }
-        PrepareControls();
-        m_bPrepared = true;
-    }
+    PrepareOnce();
     for (const PasswordDialogRow& row : m_Rows)
         DDX_TextIfEmpty(pDX, row.nEditId, m_Buffers[row.nEditId]);
     for (const PasswordDialogRow& row : m_Rows)

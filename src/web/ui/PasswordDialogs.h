@@ -48,11 +48,18 @@ protected:
     virtual void PrepareControls() {}
 
 private:
+    // Names, fonts, images and the class's own step, the first time only.
+    void PrepareOnce();
+    void OnSize(wxSizeEvent& event);
+    // The rows at their template places, moved down where a row is drawn higher.
+    void PlaceControls();
+
     std::vector<PasswordDialogRow> m_Rows;
     std::map<int, CString> m_Buffers;
     int m_nHeightUnits;
     int m_nButtonY;
     bool m_bPrepared = false;
+    bool m_bPlacing = false;
 };
 
 class CPassworteingabe_Dialog : public CPasswordDialog
