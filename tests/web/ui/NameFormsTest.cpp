@@ -31,13 +31,9 @@ protected:
                 {m_pUsers, CWebUsers_Dialog::TemplateId, L"WebUsers", L"Team", "CWebUsers_Dialog.png"},
                 {m_pSessions, CWebSessions_Dialog::TemplateId, L"WebSessions", L"Heute", "CWebSessions_Dialog.png"}};
     }
-};
 
-TEST_F(NameFormsTest, EachFormShowsItsHeaderAndTheRecordsName)
-{
-    for (const Case& c : Cases())
+    void CheckNameForm(const Case& c)
     {
-        SCOPED_TRACE(c.picture);
         Select(c.pRecord);
         auto* pForm = Form<CWebNameForm>();
         ASSERT_NE(pForm, nullptr);
@@ -47,6 +43,21 @@ TEST_F(NameFormsTest, EachFormShowsItsHeaderAndTheRecordsName)
         EXPECT_EQ(Text(CWebNameForm::NameEditId), wxString(c.name));
         CheckForm(NameFormControls, c.picture);
     }
+};
+
+TEST_F(NameFormsTest, TheServerFormShowsItsHeaderAndTheServersName)
+{
+    CheckNameForm(Cases()[0]);
+}
+
+TEST_F(NameFormsTest, TheUsersFolderFormShowsItsHeaderAndTheFoldersName)
+{
+    CheckNameForm(Cases()[1]);
+}
+
+TEST_F(NameFormsTest, TheSessionsFolderFormShowsItsHeaderAndTheFoldersName)
+{
+    CheckNameForm(Cases()[2]);
 }
 
 TEST_F(NameFormsTest, ATypedNameReachesTheRecordWhenTheSelectionMoves)
