@@ -159,7 +159,8 @@ void CWebSession_Dialog::OnUserPicked(wxCommandEvent& event)
 void CWebSession_Dialog::OnKillFocusUser(wxFocusEvent& event)
 {
     event.Skip();
-    if (!IsValidPtr(m_pSession))
+    // A form being closed stores nothing more; the tree took its values before.
+    if (!IsValidPtr(m_pSession) || IsBeingDeleted())
         return;
     const CString typed(m_pBenutzerCombo->GetValue().wc_str());
     if (typed != m_pSession->GetBenutzer())
