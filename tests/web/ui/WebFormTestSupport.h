@@ -33,7 +33,14 @@ struct ControlRow
     const wchar_t* label = L"";
 };
 
-class WebFormTest : public FormWindowTest
+// The notices outlive the project, whose users still announce their deletion when the
+// window test deletes the document.
+struct NoticeLogHolder
+{
+    NoticeLog m_Notices;
+};
+
+class WebFormTest : public NoticeLogHolder, public FormWindowTest
 {
 protected:
     WebFormTest()
@@ -116,7 +123,6 @@ protected:
     }
 
     ScopedLocaleOverride m_German{L"de-DE"};
-    NoticeLog m_Notices;
     CSessionServer* m_pServer = nullptr;
     CNoticeCounter* m_pCounter = nullptr;
     CWebUsers* m_pUsers = nullptr;
