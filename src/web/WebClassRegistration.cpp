@@ -2,6 +2,7 @@
 
 #include "platform/Menu.h"
 #include "platform/MenuResources.h"
+#include "web/PasswordValues.h"
 #include "web/SessionServer.h"
 #include "web/WebSession.h"
 #include "web/WebSessions.h"
@@ -48,7 +49,8 @@ template <class T> void RegisterMenuOf(std::vector<const wchar_t*> newTexts)
 void EnsureWebClassesRegistered()
 {
     EnsureClassesRegistered({RUNTIME_CLASS(CSessionServer), RUNTIME_CLASS(CWebUsers), RUNTIME_CLASS(CWebUser),
-                             RUNTIME_CLASS(CWebSessions), RUNTIME_CLASS(CWebSession)});
+                             RUNTIME_CLASS(CWebSessions), RUNTIME_CLASS(CWebSession), RUNTIME_CLASS(CPassworteingabe),
+                             RUNTIME_CLASS(CNeues_Passwort)});
     RegisterMenuOf<CSessionServer>({L"Neuer Ordner Benutzer", L"Neuer Ordner für Sessions"});
     RegisterMenuOf<CWebUsers>({L"Neuer Benutzer"});
     RegisterMenuOf<CWebUser>({});

@@ -49,6 +49,7 @@
 #include "viewer/ui/PreviewPaneRegistration.h"
 #include "viewer/ui/ViewerPaneRegistration.h"
 #include "web/WebClassRegistration.h"
+#include "web/ui/WebFormsRegistration.h"
 
 void RegisterProgramClassesAndSelfTests()
 {
@@ -112,6 +113,7 @@ void RegisterProgramClassesAndSelfTests()
     EnsureImportClassesRegistered();
     RegisterImportForms();
     EnsureWebClassesRegistered();
+    RegisterWebForms();
 }
 
 void InstallNewDocumentDialogs()
