@@ -1,6 +1,7 @@
 // The XML elements of the export definition, the export field, the condition and the
 // replace rule.
 #include "ExportTestSupport.h"
+#include "support/core/RecordXml.h"
 
 #include "export/Export.h"
 #include "foundation/text/stringtables/StringTable.h"
@@ -12,49 +13,29 @@
 
 namespace
 {
-std::string Printed(CTreeEntry& record, const CString& elementName)
-{
-    TiXmlElement root("Root");
-    EXPECT_EQ(record.SaveToXML(&root, elementName), 1);
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    root.FirstChildElement()->Accept(&printer);
-    return printer.CStr();
-}
-
-// The record read from the element text; the document lives as long as the test needs it.
-template <class T> std::unique_ptr<T> Read(const std::string& xml)
-{
-    TiXmlDocument document;
-    document.Parse(xml.c_str());
-    auto pRecord = std::make_unique<T>();
-    EXPECT_EQ(pRecord->LoadFromXML(document.RootElement(), nullptr), 1) << xml;
-    return pRecord;
-}
-
 using ExportXmlTest = ExportTest;
 
 TEST_F(ExportXmlTest, ANewRecordWritesOnlyItsType)
 {
     CExport_Feld field;
-    EXPECT_EQ(Printed(field, L"Export_Feld"), "<Export_Feld TypeOf=\"Export_Feld\" />");
+    EXPECT_EQ(PrintedElement(field, L"Export_Feld"), "<Export_Feld TypeOf=\"Export_Feld\" />");
     CBedingung condition;
-    EXPECT_EQ(Printed(condition, L"Bedingung"), "<Bedingung TypeOf=\"Bedingung\" />");
+    EXPECT_EQ(PrintedElement(condition, L"Bedingung"), "<Bedingung TypeOf=\"Bedingung\" />");
     CExport_Textaustausch rule;
-    EXPECT_EQ(Printed(rule, L"Export_Textaustausch"),
+    EXPECT_EQ(PrintedElement(rule, L"Export_Textaustausch"),
               "<Export_Textaustausch TypeOf=\"Export_Textaustausch\" />");
 }
 
 TEST_F(ExportXmlTest, ReadingAnEmptyElementGivesTheDefaults)
 {
-    auto pField = Read<CExport_Feld>("<Export_Feld TypeOf=\"Export_Feld\" />");
+    auto pField = ReadElement<CExport_Feld>("<Export_Feld TypeOf=\"Export_Feld\" />");
     EXPECT_EQ(pField->GetExportieren(), 1);
     EXPECT_EQ(pField->GetAnzahlZeichen(), 30);
     EXPECT_EQ(pField->GetZeichenanzahlBegrenzen(), 0);
-    auto pCondition = Read<CBedingung>("<Bedingung TypeOf=\"Bedingung\" />");
+    auto pCondition = ReadElement<CBedingung>("<Bedingung TypeOf=\"Bedingung\" />");
     EXPECT_EQ(pCondition->GetBeziehung(), CString(L"="));
     EXPECT_EQ(pCondition->GetWert(), CString());
-    auto pRule = Read<CExport_Textaustausch>(
+    auto pRule = ReadElement<CExport_Textaustausch>(
         "<Export_Textaustausch><suchen_nach>a</suchen_nach></Export_Textaustausch>");
     EXPECT_EQ(pRule->GetSuchenNach(), CString(L"a"));
     EXPECT_EQ(pRule->GetErsetzenMit(), CString());
@@ -75,7 +56,7 @@ TEST_F(ExportXmlTest, ExportierenIsWrittenOnlyWhenItIsNotOne)
     {
         CExport_Feld field;
         field.SetExportieren(c.value);
-        EXPECT_EQ(Printed(field, L"F"), c.expected) << c.value;
+        EXPECT_EQ(PrintedElement(field, L"F"), c.expected) << c.value;
     }
 }
 
@@ -88,7 +69,7 @@ TEST_F(ExportXmlTest, ExportierenIsSetOnlyByY)
     } cases[] = {{" exportieren=\"Y\"", 1}, {" exportieren=\"y\"", 0}, {" exportieren=\"1\"", 0},
                  {" exportieren=\"N\"", 0}, {" exportieren=\"\"", 1},  {"", 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(Read<CExport_Feld>(std::string("<F") + c.attribute + " />")->GetExportieren(), c.expected)
+        EXPECT_EQ(ReadElement<CExport_Feld>(std::string("<F") + c.attribute + " />")->GetExportieren(), c.expected)
             << c.attribute;
 }
 
@@ -98,12 +79,12 @@ TEST_F(ExportXmlTest, TheLimitIsWrittenOnlyWhenItIsNotThirty)
     field.SetAnzahlZeichen(12);
     field.SetZeichenanzahlBegrenzen(1);
     field.SetExportinhaltVorgeben(1);
-    EXPECT_EQ(Printed(field, L"F"),
+    EXPECT_EQ(PrintedElement(field, L"F"),
               "<F TypeOf=\"Export_Feld\" Zeichenanzahl_begrenzen=\"Y\" Anzahl_Zeichen=\"12\" "
               "Exportinhalt_vorgeben=\"Y\" />");
-    EXPECT_EQ(Read<CExport_Feld>("<F Anzahl_Zeichen=\"12ab\" />")->GetAnzahlZeichen(), 12);
-    EXPECT_EQ(Read<CExport_Feld>("<F Anzahl_Zeichen=\"ab\" />")->GetAnzahlZeichen(), 0);
-    EXPECT_EQ(Read<CExport_Feld>("<F><Anzahl_Zeichen>5</Anzahl_Zeichen></F>")->GetAnzahlZeichen(), 30)
+    EXPECT_EQ(ReadElement<CExport_Feld>("<F Anzahl_Zeichen=\"12ab\" />")->GetAnzahlZeichen(), 12);
+    EXPECT_EQ(ReadElement<CExport_Feld>("<F Anzahl_Zeichen=\"ab\" />")->GetAnzahlZeichen(), 0);
+    EXPECT_EQ(ReadElement<CExport_Feld>("<F><Anzahl_Zeichen>5</Anzahl_Zeichen></F>")->GetAnzahlZeichen(), 30)
         << "never read from a child element";
 }
 
@@ -111,19 +92,19 @@ TEST_F(ExportXmlTest, TheRelationIsWrittenOnlyWhenItIsNotEquals)
 {
     CBedingung condition;
     condition.SetBeziehung(L"<>");
-    EXPECT_EQ(Printed(condition, L"Bedingung"),
+    EXPECT_EQ(PrintedElement(condition, L"Bedingung"),
               "<Bedingung TypeOf=\"Bedingung\"><Beziehung>&amp;#60;&amp;#62;</Beziehung></Bedingung>");
     condition.SetBeziehung(L"=");
     condition.SetWert(L"abc");
-    EXPECT_EQ(Printed(condition, L"Bedingung"),
+    EXPECT_EQ(PrintedElement(condition, L"Bedingung"),
               "<Bedingung TypeOf=\"Bedingung\"><Wert>abc</Wert></Bedingung>");
 
-    auto pRead = Read<CBedingung>("<Bedingung><Beziehung>&gt;</Beziehung><Wert>x</Wert></Bedingung>");
+    auto pRead = ReadElement<CBedingung>("<Bedingung><Beziehung>&gt;</Beziehung><Wert>x</Wert></Bedingung>");
     EXPECT_EQ(pRead->GetBeziehung(), CString(L">"));
     EXPECT_EQ(pRead->GetWert(), CString(L"x"));
-    EXPECT_EQ(Read<CBedingung>("<Bedingung><Beziehung /></Bedingung>")->GetBeziehung(), CString())
+    EXPECT_EQ(ReadElement<CBedingung>("<Bedingung><Beziehung /></Bedingung>")->GetBeziehung(), CString())
         << "an element without text is an empty relation";
-    EXPECT_EQ(Read<CBedingung>("<Bedingung Beziehung=\"&lt;\" />")->GetBeziehung(), CString(L"="))
+    EXPECT_EQ(ReadElement<CBedingung>("<Bedingung Beziehung=\"&lt;\" />")->GetBeziehung(), CString(L"="))
         << "never read from an attribute";
 }
 
@@ -135,7 +116,7 @@ TEST_F(ExportXmlTest, AFieldWritesItsConditionsThenItsRules)
     AddChild(*pField, L"Export Textaustausch", NewRule(L"a", L"b"));
     AddChild(*pField, L"Bedingung", NewCondition(L"=", L"1"));
     AddChild(*pField, L"Bedingung", NewCondition(L"=", L"2"));
-    const std::string xml = Printed(*pField, L"Export_Feld");
+    const std::string xml = PrintedElement(*pField, L"Export_Feld");
     EXPECT_EQ(xml,
               "<Export_Feld TypeOf=\"Export_Feld\"><Feldname>Name</Feldname><Exportname>Kunde</Exportname>"
               "<Exporttext>fest</Exporttext>"
@@ -144,22 +125,22 @@ TEST_F(ExportXmlTest, AFieldWritesItsConditionsThenItsRules)
               "<Export_Textaustausch TypeOf=\"Export_Textaustausch\"><suchen_nach>a</suchen_nach>"
               "<ersetzen_mit>b</ersetzen_mit></Export_Textaustausch></Export_Feld>");
 
-    auto pRead = Read<CExport_Feld>(xml);
+    auto pRead = ReadElement<CExport_Feld>(xml);
     EXPECT_EQ(pRead->GetFeldname(), CString(L"Name"));
     EXPECT_EQ(pRead->GetExporttext(), CString(L"fest"));
     ASSERT_NE(pRead->GetBedingungen(), nullptr);
     EXPECT_EQ(pRead->GetBedingungen()->GetSize(), 2);
     ASSERT_NE(pRead->GetTextaustausch(), nullptr);
     EXPECT_EQ(pRead->GetTextaustausch()->GetSize(), 1);
-    EXPECT_EQ(Printed(*pRead, L"Export_Feld"), xml);
+    EXPECT_EQ(PrintedElement(*pRead, L"Export_Feld"), xml);
 }
 
 TEST_F(ExportXmlTest, ANewDefinitionWritesOnlyItsTypeAndReadsBackTheDefaults)
 {
     CExport definition;
-    const std::string xml = Printed(definition, L"Export");
+    const std::string xml = PrintedElement(definition, L"Export");
     EXPECT_EQ(xml, "<Export TypeOf=\"Export\" />");
-    auto pRead = Read<CExport>(xml);
+    auto pRead = ReadElement<CExport>(xml);
     EXPECT_EQ(pRead->GetWarten(), 1);
     EXPECT_EQ(pRead->GetTrennzeichen(), LoadResString(10092));
     EXPECT_EQ(pRead->GetTrennzeichen(), CString(L"Semikolon"));
@@ -174,7 +155,7 @@ TEST_F(ExportXmlTest, ADefinitionWritesItsElementsAttributesAndFieldsInOrder)
     CExport definition;
     ReadInto(definition, ExportGolden("export_v8.bin")); // its archive holds the wait as 2
     ASSERT_EQ(definition.GetWarten(), 2);
-    const std::string xml = Printed(definition, L"Export");
+    const std::string xml = PrintedElement(definition, L"Export");
     EXPECT_EQ(xml, "<Export TypeOf=\"Export\" Kopfzeile_erstellen=\"Y\" "
                    "bei_jedem_Speichern_des_Projektes_exportieren=\"Y\" Textfelder_mit_Anfuhrungsstrichen=\"Y\" "
                    "Programm_nach_Export_starten=\"Y\" Warten_nach_Programmausfuhrung=\"Y\" Extra1=\"Y\" "
@@ -182,7 +163,7 @@ TEST_F(ExportXmlTest, ADefinitionWritesItsElementsAttributesAndFieldsInOrder)
                    "<Programm>prog a</Programm>"
                    "<Export_Feld TypeOf=\"Export_Feld\"><Feldname>Name</Feldname></Export_Feld></Export>");
 
-    auto pRead = Read<CExport>(xml);
+    auto pRead = ReadElement<CExport>(xml);
     EXPECT_EQ(pRead->GetWarten(), 1) << "any set wait reads back as 1";
     EXPECT_EQ(pRead->GetTrennzeichen(), CString(L"Tabulator"));
     EXPECT_EQ(pRead->GetExtra2(), 0);
@@ -194,7 +175,7 @@ TEST_F(ExportXmlTest, ADefinitionWritesItsElementsAttributesAndFieldsInOrder)
     EXPECT_EQ(pField->GetFeldname(), CString(L"Name"));
     EXPECT_EQ(pField->GetParent(), pRead.get());
     pRead->SetWarten(2);
-    EXPECT_EQ(Printed(*pRead, L"Export"), xml);
+    EXPECT_EQ(PrintedElement(*pRead, L"Export"), xml);
 }
 
 TEST_F(ExportXmlTest, TheWaitIsWrittenOnlyWhenItIsNotOne)
@@ -212,7 +193,7 @@ TEST_F(ExportXmlTest, TheWaitIsWrittenOnlyWhenItIsNotOne)
     {
         CExport definition;
         definition.SetWarten(c.value);
-        EXPECT_EQ(Printed(definition, L"E"), c.expected) << c.value;
+        EXPECT_EQ(PrintedElement(definition, L"E"), c.expected) << c.value;
     }
 }
 
@@ -230,7 +211,7 @@ TEST_F(ExportXmlTest, OnlyYSetsAFlagWhileTheWaitIsClearedOnlyByAnotherValue)
             c.value == nullptr ? std::string()
                                : std::string(" Kopfzeile_erstellen=\"") + c.value +
                                      "\" Warten_nach_Programmausfuhrung=\"" + c.value + "\"";
-        auto pRead = Read<CExport>("<E" + attributes + " />");
+        auto pRead = ReadElement<CExport>("<E" + attributes + " />");
         EXPECT_EQ(pRead->GetKopfzeileErstellen(), c.header) << attributes;
         EXPECT_EQ(pRead->GetWarten(), c.wait) << attributes;
     }
@@ -255,9 +236,9 @@ TEST_F(ExportXmlTest, TheSeparatorIsWrittenOnlyWhenItDiffersFromTheCurrentSemico
     {
         CExport definition;
         definition.SetTrennzeichen(c.separator);
-        const std::string xml = Printed(definition, L"E");
+        const std::string xml = PrintedElement(definition, L"E");
         EXPECT_EQ(xml, c.expected);
-        EXPECT_EQ(Read<CExport>(xml)->GetTrennzeichen(), CString(c.separator)) << xml;
+        EXPECT_EQ(ReadElement<CExport>(xml)->GetTrennzeichen(), CString(c.separator)) << xml;
         EXPECT_EQ(definition.GetTrennzeichen(), CString(c.separator)) << "writing leaves the record alone";
     }
 }
@@ -267,9 +248,9 @@ TEST_F(ExportXmlTest, AnEmptySeparatorStandsBetweenFileNameAndProgram)
     CExport definition;
     definition.SetTrennzeichen(L"");
     definition.SetProgramm(L"p");
-    EXPECT_EQ(Printed(definition, L"E"), "<E TypeOf=\"Export\"><Trennzeichen /><Programm>p</Programm></E>");
+    EXPECT_EQ(PrintedElement(definition, L"E"), "<E TypeOf=\"Export\"><Trennzeichen /><Programm>p</Programm></E>");
     definition.SetDateiname(L"f");
-    EXPECT_EQ(Printed(definition, L"E"),
+    EXPECT_EQ(PrintedElement(definition, L"E"),
               "<E TypeOf=\"Export\"><Dateiname>f</Dateiname><Trennzeichen /><Programm>p</Programm></E>");
 }
 
@@ -290,10 +271,10 @@ TEST_F(ExportXmlTest, UnderAnotherLanguageAStoredSemikolonIsWrittenAndAMissingEl
     const ScopedStringTable english(std::make_shared<EnglishSemicolonTable>());
     CExport definition;
     EXPECT_EQ(definition.GetTrennzeichen(), CString(L"Semicolon"));
-    EXPECT_EQ(Printed(definition, L"E"), "<E TypeOf=\"Export\" />");
+    EXPECT_EQ(PrintedElement(definition, L"E"), "<E TypeOf=\"Export\" />");
     definition.SetTrennzeichen(L"Semikolon");
-    EXPECT_EQ(Printed(definition, L"E"), "<E TypeOf=\"Export\"><Trennzeichen>Semikolon</Trennzeichen></E>");
-    EXPECT_EQ(Read<CExport>("<E />")->GetTrennzeichen(), CString(L"Semicolon"));
+    EXPECT_EQ(PrintedElement(definition, L"E"), "<E TypeOf=\"Export\"><Trennzeichen>Semikolon</Trennzeichen></E>");
+    EXPECT_EQ(ReadElement<CExport>("<E />")->GetTrennzeichen(), CString(L"Semicolon"));
 }
 
 TEST_F(ExportXmlTest, TheSeparatorPlaceholderGivesTheStoredWord)

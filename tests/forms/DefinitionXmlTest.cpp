@@ -1,36 +1,13 @@
 // The kit's XML form on the two test classes: the golden clipboard texts, what is written
 // when, and how each kind of field is read.
 #include "KitFixtures.h"
+#include "support/core/RecordXml.h"
 
 #include "model/XmlText.h"
 
 #include <limits>
 #include <string>
 #include <tinyxml.h>
-
-namespace
-{
-// The record's element as SaveToXML appends it, printed without the declaration.
-std::string ElementText(CTreeEntry& record)
-{
-    TiXmlElement parent("Root");
-    record.SaveToXML(&parent, record.GetTypeName());
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    parent.FirstChildElement()->Accept(&printer);
-    return printer.CStr();
-}
-
-// The record read from an element text, with the kit's LoadFromXML.
-template <class T> std::unique_ptr<T> Read(const char* elementText, CTreeEntry* pParent = nullptr)
-{
-    TiXmlDocument document;
-    document.Parse(elementText);
-    auto pRecord = std::make_unique<T>();
-    EXPECT_EQ(pRecord->LoadFromXML(document.FirstChildElement(), pParent), 1);
-    return pRecord;
-}
-} // namespace
 
 // tests/data/forms/kit_leaf.xml and kit_container.xml are written by make_kit_golden.py.
 TEST_F(KitTest, TheFilledLeafsClipboardTextIsTheGoldenOneAndReadsBackEqual)
@@ -71,10 +48,10 @@ TEST_F(KitTest, TheContainersClipboardTextCarriesItsChildrenAndReadsBackEqual)
 TEST_F(KitTest, ADefaultRecordWritesOnlyItsTypeAndReadsBackEqual)
 {
     CKitLeaf leaf;
-    EXPECT_EQ(ElementText(leaf), "<WebUser TypeOf=\"WebUser\" />");
+    EXPECT_EQ(PrintedElement(leaf), "<WebUser TypeOf=\"WebUser\" />");
     CKitContainer container;
-    EXPECT_EQ(ElementText(container), "<WebUsers TypeOf=\"WebUsers\" />");
-    std::unique_ptr<CKitContainer> pRead = Read<CKitContainer>("<WebUsers TypeOf=\"WebUsers\" />");
+    EXPECT_EQ(PrintedElement(container), "<WebUsers TypeOf=\"WebUsers\" />");
+    std::unique_ptr<CKitContainer> pRead = ReadElement<CKitContainer>("<WebUsers TypeOf=\"WebUsers\" />");
     EXPECT_TRUE(CTreeEntry::IsSameContent(pRead.get(), &container));
     EXPECT_EQ(pRead->m_Warten, 1) << "a flag without attribute keeps its default";
 }
@@ -83,13 +60,13 @@ TEST_F(KitTest, DecimalsAreWrittenInTheUserLocaleWhenNotExactlyTheirDefault)
 {
     CKitLeaf leaf;
     leaf.m_Hoehe = 2.5000001;
-    EXPECT_EQ(ElementText(leaf), "<WebUser TypeOf=\"WebUser\"><Hohe>2,50</Hohe></WebUser>");
+    EXPECT_EQ(PrintedElement(leaf), "<WebUser TypeOf=\"WebUser\"><Hohe>2,50</Hohe></WebUser>");
     {
         ScopedLocaleOverride english(L"en-US");
-        EXPECT_EQ(ElementText(leaf), "<WebUser TypeOf=\"WebUser\"><Hohe>2.50</Hohe></WebUser>");
+        EXPECT_EQ(PrintedElement(leaf), "<WebUser TypeOf=\"WebUser\"><Hohe>2.50</Hohe></WebUser>");
     }
     leaf.m_Hoehe = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_NE(ElementText(leaf).find("<Hohe>"), std::string::npos) << "a NaN differs from every default";
+    EXPECT_NE(PrintedElement(leaf).find("<Hohe>"), std::string::npos) << "a NaN differs from every default";
 }
 
 TEST_F(KitTest, EachKindIsReadOnlyInTheFormItIsWrittenIn)
@@ -120,7 +97,7 @@ TEST_F(KitTest, EachKindIsReadOnlyInTheFormItIsWrittenIn)
     };
     for (const ReadCase& c : cases)
     {
-        std::unique_ptr<CKitLeaf> pLeaf = Read<CKitLeaf>(c.element);
+        std::unique_ptr<CKitLeaf> pLeaf = ReadElement<CKitLeaf>(c.element);
         EXPECT_EQ(pLeaf->m_Bezeichnung, CString(c.bezeichnung)) << c.element;
         EXPECT_DOUBLE_EQ(pLeaf->m_Hoehe, c.hoehe) << c.element;
         EXPECT_EQ(pLeaf->m_AnzahlZeichen, c.anzahlZeichen) << c.element;
@@ -132,31 +109,31 @@ TEST_F(KitTest, FlagsAreWrittenYesOrNoWhenNotAtTheirDefault)
 {
     CKitContainer container;
     container.m_Warten = 0;
-    EXPECT_EQ(ElementText(container),
+    EXPECT_EQ(PrintedElement(container),
               "<WebUsers TypeOf=\"WebUsers\" Warten_nach_Programmausfuhrung=\"N\" />");
     container.m_Warten = 2;
-    EXPECT_EQ(ElementText(container),
+    EXPECT_EQ(PrintedElement(container),
               "<WebUsers TypeOf=\"WebUsers\" Warten_nach_Programmausfuhrung=\"Y\" />");
-    EXPECT_EQ(Read<CKitContainer>(ElementText(container).c_str())->m_Warten, 1);
+    EXPECT_EQ(ReadElement<CKitContainer>(PrintedElement(container).c_str())->m_Warten, 1);
 }
 
 TEST_F(KitTest, AnIdIsReadButNeverWritten)
 {
     CKitContainer parent;
-    std::unique_ptr<CKitLeaf> pLeaf = Read<CKitLeaf>("<WebUser iID=\"5\" />", &parent);
+    std::unique_ptr<CKitLeaf> pLeaf = ReadElement<CKitLeaf>("<WebUser iID=\"5\" />", &parent);
     ASSERT_NE(pLeaf->GetDataNote(), nullptr);
     EXPECT_EQ(pLeaf->GetDataNote()->GetId(), 5);
     EXPECT_EQ(pLeaf->GetParent(), &parent);
     EXPECT_EQ(pLeaf->GetParentArray(), nullptr) << "read, not inserted";
-    EXPECT_EQ(ElementText(*pLeaf).find("iID"), std::string::npos);
-    EXPECT_EQ(Read<CKitLeaf>("<WebUser iID=\"\" />")->GetDataNote(), nullptr);
+    EXPECT_EQ(PrintedElement(*pLeaf).find("iID"), std::string::npos);
+    EXPECT_EQ(ReadElement<CKitLeaf>("<WebUser iID=\"\" />")->GetDataNote(), nullptr);
     CKitLeaf leaf;
     EXPECT_EQ(leaf.LoadFromXML(nullptr, nullptr), 0);
 }
 
 TEST_F(KitTest, ChildrenAreElementsOfTheirListsXmlNameWithTheirOwnType)
 {
-    std::unique_ptr<CKitContainer> pRead = Read<CKitContainer>(
+    std::unique_ptr<CKitContainer> pRead = ReadElement<CKitContainer>(
         "<WebUsers>"
         "<Export_Textaustausch TypeOf=\"WebUser\"><Bezeichnung>r</Bezeichnung></Export_Textaustausch>"
         "<Berichtelement TypeOf=\"WebUsers\"><Berichtelement TypeOf=\"WebUser\" /></Berichtelement>"

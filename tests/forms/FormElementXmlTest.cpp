@@ -2,32 +2,13 @@
 // tests/data/forms/make_element_golden.py writes, a new element, and each item read only
 // in the form it is written in.
 #include "FormElementGoldens.h"
+#include "support/core/RecordXml.h"
 
 #include <string>
 #include <tinyxml.h>
 
 namespace
 {
-// The record's element as SaveToXML appends it, printed without the declaration.
-std::string ElementText(CTreeEntry& record)
-{
-    TiXmlElement parent("Root");
-    record.SaveToXML(&parent, record.GetTypeName());
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    parent.FirstChildElement()->Accept(&printer);
-    return printer.CStr();
-}
-
-template <class T> std::unique_ptr<T> Read(const char* elementText)
-{
-    TiXmlDocument document;
-    document.Parse(elementText);
-    auto pRecord = std::make_unique<T>();
-    EXPECT_EQ(pRecord->LoadFromXML(document.FirstChildElement(), nullptr), 1);
-    return pRecord;
-}
-
 DefinitionKind KindOf(CDefinitionRecord& record)
 {
     return {record.GetRuntimeClass(), FindDefinitionClassConstants(record.GetTypeName())};
@@ -66,25 +47,25 @@ TEST_F(FormElementTest, ANewElementWritesOnlyItsType)
     CFormular_Text text;
     CFormular_Linie line;
     CFormular_Bitmap bitmap;
-    EXPECT_EQ(ElementText(text), "<Formular_Text TypeOf=\"Formular_Text\" />");
-    EXPECT_EQ(ElementText(line), "<Formular_Linie TypeOf=\"Formular_Linie\" />");
-    EXPECT_EQ(ElementText(bitmap), "<Formular_Bitmap TypeOf=\"Formular_Bitmap\" />");
+    EXPECT_EQ(PrintedElement(text), "<Formular_Text TypeOf=\"Formular_Text\" />");
+    EXPECT_EQ(PrintedElement(line), "<Formular_Linie TypeOf=\"Formular_Linie\" />");
+    EXPECT_EQ(PrintedElement(bitmap), "<Formular_Bitmap TypeOf=\"Formular_Bitmap\" />");
     std::unique_ptr<CFormular_Linie> pRead =
-        Read<CFormular_Linie>("<Formular_Linie TypeOf=\"Formular_Linie\" />");
+        ReadElement<CFormular_Linie>("<Formular_Linie TypeOf=\"Formular_Linie\" />");
     EXPECT_TRUE(CTreeEntry::IsSameContent(pRead.get(), &line));
 }
 
 TEST_F(FormElementTest, AFlagReadsSetOnlyFromAnUpperCaseY)
 {
-    EXPECT_EQ(Read<CFormular_Text>("<T fett=\"y\" kursiv=\"Y\" />")->GetFett(), 0);
-    EXPECT_EQ(Read<CFormular_Text>("<T fett=\"y\" kursiv=\"Y\" />")->GetKursiv(), 1);
-    EXPECT_EQ(Read<CFormular_Linie>("<L Rechteck=\"Ja\" />")->GetRechteck(), 0);
-    EXPECT_EQ(Read<CFormular_Bitmap>("<B nicht_isometrisch=\"Y\" />")->GetNichtIsometrisch(), 1);
+    EXPECT_EQ(ReadElement<CFormular_Text>("<T fett=\"y\" kursiv=\"Y\" />")->GetFett(), 0);
+    EXPECT_EQ(ReadElement<CFormular_Text>("<T fett=\"y\" kursiv=\"Y\" />")->GetKursiv(), 1);
+    EXPECT_EQ(ReadElement<CFormular_Linie>("<L Rechteck=\"Ja\" />")->GetRechteck(), 0);
+    EXPECT_EQ(ReadElement<CFormular_Bitmap>("<B nicht_isometrisch=\"Y\" />")->GetNichtIsometrisch(), 1);
 }
 
 TEST_F(FormElementTest, EachItemIsReadOnlyInTheFormItIsWrittenIn)
 {
-    std::unique_ptr<CFormular_Text> pText = Read<CFormular_Text>(
+    std::unique_ptr<CFormular_Text> pText = ReadElement<CFormular_Text>(
         "<T x=\"2,5\" Text=\"a\" Schriftgrose=\"12abc\"><fett>Y</fett><Ausrichtung>2</Ausrichtung><y>1,5</y>"
         "</T>");
     EXPECT_DOUBLE_EQ(pText->GetX(), 0.0) << "decimals are elements";
@@ -95,12 +76,12 @@ TEST_F(FormElementTest, EachItemIsReadOnlyInTheFormItIsWrittenIn)
     EXPECT_DOUBLE_EQ(pText->GetY(), 1.5);
 
     std::unique_ptr<CFormular_Linie> pLine =
-        Read<CFormular_Linie>("<L Strichstarke=\"4\"><Strichstarke>7</Strichstarke><x2>1.50</x2></L>");
+        ReadElement<CFormular_Linie>("<L Strichstarke=\"4\"><Strichstarke>7</Strichstarke><x2>1.50</x2></L>");
     EXPECT_EQ(pLine->GetStrichstaerke(), 4);
     EXPECT_DOUBLE_EQ(pLine->GetX2(), 1.5);
 
     std::unique_ptr<CFormular_Bitmap> pBitmap =
-        Read<CFormular_Bitmap>("<B Hohe=\"3\"><Höhe>4</Höhe><Breite>2,25</Breite></B>");
+        ReadElement<CFormular_Bitmap>("<B Hohe=\"3\"><Höhe>4</Höhe><Breite>2,25</Breite></B>");
     EXPECT_DOUBLE_EQ(pBitmap->GetHoehe(), 0.0) << "the height's element is named Hohe";
     EXPECT_DOUBLE_EQ(pBitmap->GetBreite(), 2.25);
 }

@@ -1,5 +1,6 @@
 // The XML elements of the import definition, the import field and the extra column.
 #include "ImportTestSupport.h"
+#include "support/core/RecordXml.h"
 
 #include "model/DataNote.h"
 
@@ -10,36 +11,17 @@
 
 namespace
 {
-std::string Printed(CTreeEntry& record, const CString& elementName)
-{
-    TiXmlElement root("Root");
-    EXPECT_EQ(record.SaveToXML(&root, elementName), 1);
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    root.FirstChildElement()->Accept(&printer);
-    return printer.CStr();
-}
-
-template <class T> std::unique_ptr<T> Read(const std::string& xml)
-{
-    TiXmlDocument document;
-    document.Parse(xml.c_str());
-    auto pRecord = std::make_unique<T>();
-    EXPECT_EQ(pRecord->LoadFromXML(document.RootElement(), nullptr), 1) << xml;
-    return pRecord;
-}
-
 using ImportXmlTest = ImportTest;
 
 TEST_F(ImportXmlTest, NewRecordsWriteOnlyTheirType)
 {
     CImport_aus_Textdatei definition;
-    EXPECT_EQ(Printed(definition, L"Import_aus_Textdatei"),
+    EXPECT_EQ(PrintedElement(definition, L"Import_aus_Textdatei"),
               "<Import_aus_Textdatei TypeOf=\"Import_aus_Textdatei\" />");
     CImport_Feld field;
-    EXPECT_EQ(Printed(field, L"Import_Feld"), "<Import_Feld TypeOf=\"Import_Feld\" />");
+    EXPECT_EQ(PrintedElement(field, L"Import_Feld"), "<Import_Feld TypeOf=\"Import_Feld\" />");
     CZusatzspalte extra;
-    EXPECT_EQ(Printed(extra, L"Zusatzspalte"), "<Zusatzspalte TypeOf=\"Zusatzspalte\" />");
+    EXPECT_EQ(PrintedElement(extra, L"Zusatzspalte"), "<Zusatzspalte TypeOf=\"Zusatzspalte\" />");
 }
 
 TEST_F(ImportXmlTest, ADefinitionWritesItsValuesAndItsFieldsWithTheirExtraColumns)
@@ -61,7 +43,7 @@ TEST_F(ImportXmlTest, ADefinitionWritesItsValuesAndItsFieldsWithTheirExtraColumn
     AddField(definition, NewField(L"Leer"));
     // Texts stand in their escaped form ("&" as "#38;", a trailing blank as "#20;").
     EXPECT_EQ(
-        Printed(definition, L"I"),
+        PrintedElement(definition, L"I"),
         "<I TypeOf=\"Import_aus_Textdatei\" Textdatei_enthalt_eine_Kopfzeile=\"Y\" "
         "immer_beim_Offnen_des_Projektes_importieren=\"Y\" Programm_vor_Import_starten=\"Y\" "
         "Warten_nach_Programmausfuhrung=\"N\" Datei_nach_Import_loschen=\"Y\" Oben_einfugen=\"Y\">"
@@ -76,7 +58,7 @@ TEST_F(ImportXmlTest, ADefinitionWritesItsValuesAndItsFieldsWithTheirExtraColumn
     definition.SaveToXML(&root, L"I");
     CImport_aus_Textdatei read;
     ASSERT_EQ(read.LoadFromXML(root.FirstChildElement(), nullptr), 1);
-    EXPECT_EQ(Printed(read, L"I"), Printed(definition, L"I")) << "reads back the same";
+    EXPECT_EQ(PrintedElement(read, L"I"), PrintedElement(definition, L"I")) << "reads back the same";
     ASSERT_EQ(Count(read.GetImportFelder()), 2);
     auto* pReadField = DYNAMIC_DOWNCAST(CImport_Feld, read.GetImportFelder()->GetAt(0));
     ASSERT_NE(pReadField, nullptr);
@@ -102,7 +84,7 @@ TEST_F(ImportXmlTest, TheWaitIsWrittenOnlyWhenItIsNotOneAndAnEmptyOrMissingValue
     {
         CImport_aus_Textdatei definition;
         definition.SetWartenNachProgramm(c.value);
-        EXPECT_EQ(Printed(definition, L"I"), c.expected) << c.value;
+        EXPECT_EQ(PrintedElement(definition, L"I"), c.expected) << c.value;
     }
     const struct
     {
@@ -118,7 +100,7 @@ TEST_F(ImportXmlTest, TheWaitIsWrittenOnlyWhenItIsNotOneAndAnEmptyOrMissingValue
     };
     for (const auto& c : read)
     {
-        auto pDefinition = Read<CImport_aus_Textdatei>(std::string("<I ") + c.attributes + " />");
+        auto pDefinition = ReadElement<CImport_aus_Textdatei>(std::string("<I ") + c.attributes + " />");
         EXPECT_EQ(pDefinition->GetWartenNachProgramm(), c.wait) << c.attributes;
         EXPECT_EQ(pDefinition->GetKopfzeile(), c.header) << c.attributes;
     }
@@ -139,28 +121,28 @@ TEST_F(ImportXmlTest, TheSeparatorIsWrittenOnlyWhenItIsNotTheSemicolonText)
     {
         CImport_aus_Textdatei definition;
         definition.SetTrennzeichen(c.separator);
-        EXPECT_EQ(Printed(definition, L"I"), c.expected);
-        EXPECT_EQ(Read<CImport_aus_Textdatei>(c.expected)->GetTrennzeichen(), CString(c.separator));
+        EXPECT_EQ(PrintedElement(definition, L"I"), c.expected);
+        EXPECT_EQ(ReadElement<CImport_aus_Textdatei>(c.expected)->GetTrennzeichen(), CString(c.separator));
     }
 }
 
 TEST_F(ImportXmlTest, ColumnsAreReadFromTheirAttributeOnlyAndTextsFromTheirElementOnly)
 {
-    auto pField = Read<CImport_Feld>(
+    auto pField = ReadElement<CImport_Feld>(
         "<F Importname=\"attr\" Spalte_in_Textdatei=\"12ab\"><Importname>Name</Importname></F>");
     EXPECT_EQ(pField->GetImportname(), CString(L"Name"));
     EXPECT_EQ(pField->GetSpalte(), 12);
-    EXPECT_EQ(Read<CImport_Feld>("<F><Spalte_in_Textdatei>4</Spalte_in_Textdatei></F>")->GetSpalte(), 0);
-    EXPECT_EQ(Read<CImport_Feld>("<F Spalte_in_Textdatei=\"x\" />")->GetSpalte(), 0);
+    EXPECT_EQ(ReadElement<CImport_Feld>("<F><Spalte_in_Textdatei>4</Spalte_in_Textdatei></F>")->GetSpalte(), 0);
+    EXPECT_EQ(ReadElement<CImport_Feld>("<F Spalte_in_Textdatei=\"x\" />")->GetSpalte(), 0);
 
     auto pExtra =
-        Read<CZusatzspalte>("<Z Spalte_in_Textdatei=\"5\"><Prefix>P &amp; "
+        ReadElement<CZusatzspalte>("<Z Spalte_in_Textdatei=\"5\"><Prefix>P &amp; "
                             "Q</Prefix><Spaltenname_in_Textdatei>Ort</Spaltenname_in_Textdatei></Z>");
     EXPECT_EQ(pExtra->GetSpalte(), 5);
     EXPECT_EQ(pExtra->GetPrefix(), CString(L"P & Q"));
     EXPECT_EQ(pExtra->GetSpaltenname(), CString(L"Ort"));
     pExtra->SetSpalte(0);
-    EXPECT_EQ(Printed(*pExtra, L"Z"),
+    EXPECT_EQ(PrintedElement(*pExtra, L"Z"),
               "<Z TypeOf=\"Zusatzspalte\"><Spaltenname_in_Textdatei>Ort</Spaltenname_in_Textdatei>"
               "<Prefix>P &amp;#38; Q</Prefix></Z>");
 }
@@ -171,9 +153,9 @@ TEST_F(ImportXmlTest, AnIdAttributeGivesANewNoteAndIsNeverWritten)
     {
         SCOPED_TRACE(element);
         const bool withId = std::string(element).find("42") != std::string::npos;
-        auto pDefinition = Read<CImport_aus_Textdatei>(element);
-        auto pField = Read<CImport_Feld>(element);
-        auto pExtra = Read<CZusatzspalte>(element);
+        auto pDefinition = ReadElement<CImport_aus_Textdatei>(element);
+        auto pField = ReadElement<CImport_Feld>(element);
+        auto pExtra = ReadElement<CZusatzspalte>(element);
         for (CTreeEntry* pRecord :
              {static_cast<CTreeEntry*>(pDefinition.get()), static_cast<CTreeEntry*>(pField.get()),
               static_cast<CTreeEntry*>(pExtra.get())})
@@ -184,7 +166,7 @@ TEST_F(ImportXmlTest, AnIdAttributeGivesANewNoteAndIsNeverWritten)
                 EXPECT_EQ(pRecord->GetDataNote()->GetId(), 42);
                 EXPECT_EQ(pRecord->GetFieldText(L"DataNoteId"), CString(L"42"));
             }
-            EXPECT_EQ(Printed(*pRecord, L"R").find("iID"), std::string::npos);
+            EXPECT_EQ(PrintedElement(*pRecord, L"R").find("iID"), std::string::npos);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The value rules' stored images and XML against the golden files of tests/data/import/
 // (make_import_golden.py there), and the field that holds them.
 #include "ImportTestSupport.h"
+#include "support/core/RecordXml.h"
 
 #include "../model/ArchiveFiles.h"
 
@@ -18,6 +19,12 @@
 
 namespace
 {
+// Every rule's element is named after the base class.
+std::string Printed(CTreeEntry& rule)
+{
+    return PrintedElement(rule, L"Importfelderganzung");
+}
+
 CDataNote* NewNote(int id)
 {
     auto* pNote = new CDataNote; // the record's
@@ -66,25 +73,6 @@ std::unique_ptr<CVorzeichen> SampleVorzeichen()
     pRule->SetBetragPositiv(0);
     pRule->SetKleinerwert(L"S");
     return pRule;
-}
-
-std::string Printed(CTreeEntry& record)
-{
-    TiXmlElement root("Root");
-    EXPECT_EQ(record.SaveToXML(&root, L"Importfelderganzung"), 1);
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    root.FirstChildElement()->Accept(&printer);
-    return printer.CStr();
-}
-
-template <class T> std::unique_ptr<T> Read(const std::string& xml)
-{
-    TiXmlDocument document;
-    document.Parse(xml.c_str());
-    auto pRecord = std::make_unique<T>();
-    EXPECT_EQ(pRecord->LoadFromXML(document.RootElement(), nullptr), 1) << xml;
-    return pRecord;
 }
 
 using ValueRuleArchiveTest = ImportTest;
@@ -180,7 +168,7 @@ TEST_F(ValueRuleArchiveTest, RulesAtTheirValuesOnCreationWriteOnlyTheirType)
     EXPECT_EQ(Printed(sign), "<Importfelderganzung TypeOf=\"Vorzeichen\" />");
     CImportfelderganzung bare;
     EXPECT_EQ(Printed(bare), "<Importfelderganzung TypeOf=\"Importfelderganzung\" />");
-    EXPECT_EQ(Printed(*Read<CNummernkreis>(Printed(numbers))), Printed(numbers));
+    EXPECT_EQ(Printed(*ReadElement<CNummernkreis>(Printed(numbers))), Printed(numbers));
 }
 
 TEST_F(ValueRuleArchiveTest, RulesWriteTheirFieldsAndFlagsByTheirValueOnCreation)
@@ -209,14 +197,14 @@ TEST_F(ValueRuleArchiveTest, RulesWriteTheirFieldsAndFlagsByTheirValueOnCreation
 
 TEST_F(ValueRuleArchiveTest, FlagsReadYExactlyAndMissingOrEmptyGiveTheValueOnCreation)
 {
-    auto pRule = Read<CNummernkreis>("<R Text_ubernehmen=\"y\" Nummer_ubernehmen=\"\" min_Nummer=\"-5x\" />");
+    auto pRule = ReadElement<CNummernkreis>("<R Text_ubernehmen=\"y\" Nummer_ubernehmen=\"\" min_Nummer=\"-5x\" />");
     EXPECT_EQ(pRule->GetTextUebernehmen(), 0);
     EXPECT_EQ(pRule->GetNummerUebernehmen(), 1);
     EXPECT_EQ(pRule->GetMinNummer(), -5);
-    auto pYes = Read<CNummernkreis>("<R Text_ubernehmen=\"Y\" Nummer_ubernehmen=\"N\" />");
+    auto pYes = ReadElement<CNummernkreis>("<R Text_ubernehmen=\"Y\" Nummer_ubernehmen=\"N\" />");
     EXPECT_EQ(pYes->GetTextUebernehmen(), 1);
     EXPECT_EQ(pYes->GetNummerUebernehmen(), 0);
-    auto pSign = Read<CVorzeichen>("<R Betrag_=\"N\" fester_Wert=\"Y\"><Kleinerwert>minus</Kleinerwert></R>");
+    auto pSign = ReadElement<CVorzeichen>("<R Betrag_=\"N\" fester_Wert=\"Y\"><Kleinerwert>minus</Kleinerwert></R>");
     EXPECT_EQ(pSign->GetBetragPositiv(), 0);
     EXPECT_EQ(pSign->GetBetragNegativ(), 1);
     EXPECT_EQ(pSign->GetFesterWertNegativ(), 1);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(WebProjectFileTest, AProjectOpenedAgainHasTheServerWithItsNameAndNoFolders)
 {
-    const std::string xml = PrintedXml(*m_pServer, L"SessionServer");
+    const std::string xml = PrintedElement(*m_pServer, L"SessionServer", true);
     const std::string path = Saved();
 
     CORVA_Dokument opened;
@@ -60,7 +60,7 @@ TEST_F(WebProjectFileTest, AProjectOpenedAgainHasTheServerWithItsNameAndNoFolder
     ASSERT_NE(pSessions, nullptr);
     ASSERT_EQ(Count(pSessions->SessionList()), 1);
     EXPECT_EQ(At<CWebSession>(pSessions->SessionList(), 0)->GetSessionkennung(), CString(L"s-123"));
-    EXPECT_EQ(PrintedXml(*pServer, L"SessionServer"), xml);
+    EXPECT_EQ(PrintedElement(*pServer, L"SessionServer", true), xml);
     opened.OnCloseDocument();
 }
 } // namespace

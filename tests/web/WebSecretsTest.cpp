@@ -61,7 +61,7 @@ TEST_F(WebSecretsTest, TheClipboardTextNamesTheSecretByATokenOnly)
     // A user without password has nothing to name.
     EXPECT_EQ(Utf8(User(1)->BuildClipboardXml()).find("SecretRef"), std::string::npos);
     // The record XML keeps the secrets as typed.
-    EXPECT_NE(PrintedXml(*User(0), L"WebUser").find("<Passwort>geheim</Passwort>"), std::string::npos);
+    EXPECT_NE(PrintedElement(*User(0), L"WebUser", true).find("<Passwort>geheim</Passwort>"), std::string::npos);
 }
 
 TEST_F(WebSecretsTest, APasteInThisProcessGetsTheSecretsBack)

@@ -10,6 +10,7 @@
 #include "../model/RecordingView.h"
 #include "../platform/ArchiveBytes.h"
 #include "support/core/QueuedJobs.h"
+#include "support/core/RecordXml.h"
 
 #include "foundation/text/numbers/LocaleFacts.h"
 #include "foundation/text/stringtables/StringTable.h"
@@ -45,18 +46,6 @@ inline Bytes WebGolden(const std::string& name)
 {
     const std::string text = WebGoldenText(name);
     return Bytes(text.begin(), text.end());
-}
-
-// The record's element as TinyXML prints it, indented, or on one line.
-inline std::string PrintedXml(CTreeEntry& record, const CString& elementName, bool indented = true)
-{
-    TiXmlElement root("Root");
-    EXPECT_EQ(record.SaveToXML(&root, elementName), 1);
-    TiXmlPrinter printer;
-    if (!indented)
-        printer.SetStreamPrinting();
-    root.FirstChildElement()->Accept(&printer);
-    return printer.CStr();
 }
 
 // Links the record last into the list of the parent.

@@ -2,30 +2,21 @@
 // (written by tests/data/web/make_web_golden.py), the fields that are left out at their
 // defaults, and reading it back.
 #include "WebTestSupport.h"
+#include "support/core/RecordXml.h"
 
 namespace
 {
 using WebXmlTest = WebTest;
 
-// The record read from the element text; the record is the caller's.
-template <class T> std::unique_ptr<T> ReadXml(const std::string& xml)
-{
-    TiXmlDocument document;
-    document.Parse(xml.c_str());
-    auto pRecord = std::make_unique<T>();
-    EXPECT_EQ(pRecord->LoadFromXML(document.RootElement(), nullptr), 1) << xml;
-    return pRecord;
-}
-
 TEST_F(WebXmlTest, AServerWritesItsFoldersUsersAndSessionsAsTheGoldenFile)
 {
     std::unique_ptr<CSessionServer> pServer = NewSampleServer();
-    EXPECT_EQ(PrintedXml(*pServer, L"SessionServer"), WebGoldenText("server_tree.xml"));
+    EXPECT_EQ(PrintedElement(*pServer, L"SessionServer", true), WebGoldenText("server_tree.xml"));
 }
 
 TEST_F(WebXmlTest, TheGoldenTreeReadsBackInOrderAndWritesItselfAgain)
 {
-    std::unique_ptr<CSessionServer> pServer = ReadXml<CSessionServer>(WebGoldenText("server_tree.xml"));
+    std::unique_ptr<CSessionServer> pServer = ReadElement<CSessionServer>(WebGoldenText("server_tree.xml"));
     EXPECT_EQ(pServer->GetName(), CString(L"Zentrale"));
     CWebUsers* pUsers = At<CWebUsers>(pServer->WebUsersList(), 0);
     ASSERT_NE(pUsers, nullptr);
@@ -44,7 +35,7 @@ TEST_F(WebXmlTest, TheGoldenTreeReadsBackInOrderAndWritesItselfAgain)
               COleDateTime(2024, 3, 1, 12, 30, 0));
     EXPECT_EQ(At<CWebSession>(pSessions->SessionList(), 1)->GetLetzterZugriff().GetStatus(),
               COleDateTime::invalid);
-    EXPECT_EQ(PrintedXml(*pServer, L"SessionServer"), WebGoldenText("server_tree.xml"));
+    EXPECT_EQ(PrintedElement(*pServer, L"SessionServer", true), WebGoldenText("server_tree.xml"));
 }
 
 TEST_F(WebXmlTest, TypeOfIsWrittenOnlyUnderAnotherElementName)
@@ -66,8 +57,8 @@ TEST_F(WebXmlTest, TypeOfIsWrittenOnlyUnderAnotherElementName)
     for (const auto& c : cases)
     {
         std::unique_ptr<CTreeEntry> pRecord = c.make();
-        EXPECT_EQ(PrintedXml(*pRecord, c.ownName, false), c.own);
-        EXPECT_EQ(PrintedXml(*pRecord, L"WebSessions", false), c.other);
+        EXPECT_EQ(PrintedElement(*pRecord, c.ownName), c.own);
+        EXPECT_EQ(PrintedElement(*pRecord, L"WebSessions"), c.other);
     }
 }
 
@@ -88,7 +79,7 @@ TEST_F(WebXmlTest, FlagsLogOutTimesAndLastAccessesAreWrittenOnlyAwayFromTheirDef
     {
         CWebUser user;
         c.setUser(user);
-        EXPECT_EQ(PrintedXml(user, L"WebUser", false), c.xml);
+        EXPECT_EQ(PrintedElement(user, L"WebUser"), c.xml);
     }
     const struct
     {
@@ -102,19 +93,19 @@ TEST_F(WebXmlTest, FlagsLogOutTimesAndLastAccessesAreWrittenOnlyAwayFromTheirDef
     {
         CWebSession session;
         session.SetLetzterZugriff(c.lastAccess);
-        EXPECT_EQ(PrintedXml(session, L"WebSession", false), c.xml);
+        EXPECT_EQ(PrintedElement(session, L"WebSession"), c.xml);
     }
 }
 
 TEST_F(WebXmlTest, TheFlagIsReadFromItsAttributeOrAChildElement)
 {
-    EXPECT_EQ(ReadXml<CWebUser>("<WebUser Ist_Andminstrator=\"Y\"/>")->GetIstAdministrator(), 1);
-    EXPECT_EQ(ReadXml<CWebUser>("<WebUser><Ist_Andminstrator>J</Ist_Andminstrator></WebUser>")
+    EXPECT_EQ(ReadElement<CWebUser>("<WebUser Ist_Andminstrator=\"Y\"/>")->GetIstAdministrator(), 1);
+    EXPECT_EQ(ReadElement<CWebUser>("<WebUser><Ist_Andminstrator>J</Ist_Andminstrator></WebUser>")
                   ->GetIstAdministrator(),
               1);
-    EXPECT_EQ(ReadXml<CWebUser>("<WebUser Ist_Andminstrator=\"N\"/>")->GetIstAdministrator(), 0);
-    EXPECT_EQ(ReadXml<CWebUser>("<WebUser/>")->GetAutomatischAusloggen(), CString(L"1:00"));
-    EXPECT_EQ(ReadXml<CWebSession>("<WebSession LetzterZugriff=\"kein Datum\"/>")->GetLetzterZugriff().GetStatus(),
+    EXPECT_EQ(ReadElement<CWebUser>("<WebUser Ist_Andminstrator=\"N\"/>")->GetIstAdministrator(), 0);
+    EXPECT_EQ(ReadElement<CWebUser>("<WebUser/>")->GetAutomatischAusloggen(), CString(L"1:00"));
+    EXPECT_EQ(ReadElement<CWebSession>("<WebSession LetzterZugriff=\"kein Datum\"/>")->GetLetzterZugriff().GetStatus(),
               COleDateTime::invalid);
 }
 } // namespace
