@@ -35,6 +35,7 @@
 #include "ui/image/CImage.h"
 #include "ui/image/ImageHelpers.h"
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -426,7 +427,12 @@ void CMainFrame::ApplyLanguageToUi()
     {
         LeaveRecentFilesMenu();
         InsertLayoutMenuItems(menu);
+        // The frame lets go of a bar it replaces without deleting it. The language may
+        // have been chosen in that very bar, so it goes once its command is done.
+        wxMenuBar* pReplaced = GetMenuBar();
         SetMenuBar(MakeMenuBar(menu));
+        if (pReplaced != nullptr)
+            wxTheApp->ScheduleForDestruction(pReplaced);
         ShowRecentFilesInMenu();
     }
     RefreshUiTexts();

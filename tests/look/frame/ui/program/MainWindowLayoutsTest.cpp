@@ -34,6 +34,7 @@
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/weakref.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -249,6 +250,20 @@ TEST_F(MainWindowLayouts, SwitchedToClassicTheMenuBarAndTheConfiguredBarsShowWit
     EXPECT_TRUE(Near(bar, static_cast<int>(frame.left) - 2, 2, colours.Background)) << "outside the frame";
     const RECT band{frame.left + 2, frame.bottom - titleHeight - 1, frame.right - 2, frame.bottom - 1};
     EXPECT_GT(TitlePixels(bar, band, group.Title, group.Fill), 10) << "the title below the buttons";
+}
+
+TEST_F(MainWindowLayouts, InTheClassicLayoutTheNewLanguagesMenuBarTakesThePlaceOfTheOldOneWhichGoes)
+{
+    StartWithProject();
+    SendMenu(LayoutClassicCommand);
+    ASSERT_NE(Frame()->GetMenuBar(), nullptr);
+    const wxWeakRef<wxMenuBar> pOld(Frame()->GetMenuBar());
+
+    Frame()->ApplyLanguageToUi();
+    PumpFor(150);
+    ASSERT_NE(Frame()->GetMenuBar(), nullptr);
+    EXPECT_EQ(pOld.get(), nullptr) << "the replaced menu bar is still there";
+    EXPECT_NE(Frame()->GetMenuBar()->FindItem(LayoutClassicCommand), nullptr);
 }
 
 TEST_F(MainWindowLayouts, DockedLeftTheGroupedBarStandsUpWithItsButtonsRightOfTheTitle)
