@@ -38,16 +38,19 @@ struct PeerRun
 {
     double seconds = -1;   // wall clock; negative when it could not be started or failed
     double cpuSeconds = 0; // the processor time of the program and what it waited for
+    long peakKiB = 0;      // its largest resident size
 };
 
-// Runs the words as a program found on PATH, its output thrown away: how long it took,
-// or a negative time when it could not be started or did not end with status 0.
-inline PeerRun RunPeerCommand(std::vector<std::string> words)
+// Runs the words as a program found on PATH, its output written to the file (thrown away
+// by default): how long it took, or a negative time when it could not be started or did
+// not end with status 0.
+inline PeerRun RunPeerCommand(std::vector<std::string> words, const std::string& output = "/dev/null")
 {
     std::vector<char*> argv = ArgumentVector(words);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
@@ -63,6 +66,7 @@ inline PeerRun RunPeerCommand(std::vector<std::string> words)
     run.seconds = SecondsSince(start);
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.peakKiB = usage.ru_maxrss;
     return run;
 }
 

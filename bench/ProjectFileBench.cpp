@@ -30,10 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -96,32 +93,13 @@ double SecondsFromText(const char* text)
     return text != nullptr ? std::atof(text) : -1;
 }
 
-struct ChildRun
-{
-    double seconds = -1; // what the child printed
-    long peakKiB = 0;
-};
-
-// Runs this program with the words, its first output line read as seconds.
-ChildRun RunSelf(const char* self, std::vector<std::string> words, const std::string& output)
+// Runs this program with the words: its peak size and its first output line read as seconds.
+PeerRun RunSelf(const char* self, std::vector<std::string> words, const std::string& output)
 {
     words.insert(words.begin(), self);
-    std::vector<char*> argv = ArgumentVector(words);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    ChildRun run;
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    PeerRun run = RunPeerCommand(std::move(words), output);
+    if (run.seconds < 0)
         return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return run;
-    run.peakKiB = usage.ru_maxrss;
     std::ifstream in(output);
     std::string line;
     std::getline(in, line);
@@ -239,8 +217,8 @@ int main(int argc, char** argv)
     long loadPeak = 0;
     for (int round = 0; round < rounds; ++round)
     {
-        const ChildRun load = RunSelf(selfPath, {"load", file}, output);
-        const ChildRun save = RunSelf(selfPath, {"save", file, saved}, output);
+        const PeerRun load = RunSelf(selfPath, {"load", file}, output);
+        const PeerRun save = RunSelf(selfPath, {"save", file, saved}, output);
         if (load.seconds < 0 || save.seconds < 0)
         {
             std::printf("round %d: a child failed\n", round + 1);
