@@ -10,18 +10,11 @@ namespace
 {
 using Kind = DefinitionControlKind;
 
-constexpr UINT FolderImage = 570;
-
-DefinitionFormControl Box(int id, const wchar_t* text, wxRect units)
-{
-    return {.id = id, .kind = Kind::CheckBox, .text = text, .units = units, .field = text};
-}
-
 const std::vector<DefinitionFormControl>& Controls()
 {
     static const std::vector<DefinitionFormControl> controls = {
         {.id = 5515, .kind = Kind::Label, .text = L"  Dateiname:", .units = {4, 24, 124, 10}},
-        {.id = 5506, .kind = Kind::ImageButton, .units = {128, 24, 20, 10}, .image = FolderImage},
+        {.id = 5506, .kind = Kind::ImageButton, .units = {128, 24, 20, 10}, .image = PathPickerImage},
         {.id = 5514, .kind = Kind::TextEdit, .units = {148, 24, 204, 10}, .field = L"Dateiname"},
         {.id = 5512, .kind = Kind::Label, .text = L"  Trennzeichen:", .units = {4, 40, 124, 10}},
         // The template's height holds the dropped list; the box itself is a row high.
@@ -30,17 +23,17 @@ const std::vector<DefinitionFormControl>& Controls()
          .units = {128, 40, 140, 10},
          .field = L"Trennzeichen",
          .items = {{.stringId = 10092}, {.stringId = 10094}, {.stringId = 10121}}},
-        Box(5511, L"Kopfzeile erstellen", {4, 58, 332, 12}),
-        Box(5510, L"bei jedem Speichern des Projektes exportieren", {4, 76, 332, 12}),
-        Box(5503, L"Textfelder mit Anführungsstrichen", {4, 94, 332, 12}),
-        Box(5509, L"Programm nach Export starten", {4, 124, 348, 12}),
+        NamedCheckBox(5511, L"Kopfzeile erstellen", {4, 58, 332, 12}),
+        NamedCheckBox(5510, L"bei jedem Speichern des Projektes exportieren", {4, 76, 332, 12}),
+        NamedCheckBox(5503, L"Textfelder mit Anführungsstrichen", {4, 94, 332, 12}),
+        NamedCheckBox(5509, L"Programm nach Export starten", {4, 124, 348, 12}),
         {.id = 5507, .kind = Kind::Label, .text = L"  Programm:", .units = {8, 144, 124, 10}},
-        {.id = 5505, .kind = Kind::ImageButton, .units = {132, 144, 20, 10}, .image = FolderImage},
+        {.id = 5505, .kind = Kind::ImageButton, .units = {132, 144, 20, 10}, .image = PathPickerImage},
         {.id = 5508, .kind = Kind::TextEdit, .units = {152, 144, 196, 10}, .field = L"Programm"},
-        Box(5504, L"Warten nach Programmausführung", {8, 160, 232, 12}),
-        Box(5500, L"Extra1", {8, 182, 332, 12}),
-        Box(5502, L"Extra2", {8, 202, 332, 12}),
-        Box(5501, L"Extra3", {8, 222, 332, 12}),
+        NamedCheckBox(5504, L"Warten nach Programmausführung", {8, 160, 232, 12}),
+        NamedCheckBox(5500, L"Extra1", {8, 182, 332, 12}),
+        NamedCheckBox(5502, L"Extra2", {8, 202, 332, 12}),
+        NamedCheckBox(5501, L"Extra3", {8, 222, 332, 12}),
     };
     return controls;
 }

@@ -49,3 +49,8 @@ DefinitionFormControl GridCheckBox(int id, const wchar_t* text, const wchar_t* f
     units.width = GridLabelUnits(row).width;
     return {.id = id, .kind = DefinitionControlKind::CheckBox, .text = text, .units = units, .field = field};
 }
+
+DefinitionFormControl NamedCheckBox(int id, const wchar_t* text, wxRect units)
+{
+    return {.id = id, .kind = DefinitionControlKind::CheckBox, .text = text, .units = units, .field = text};
+}

@@ -73,3 +73,5 @@ DefinitionFormControl GridTextEdit(int id, const wchar_t* field, int row);
 DefinitionFormControl GridNumberEdit(int id, const wchar_t* field, int row, int decimals = 2);
 // In the field column, as wide as a label.
 DefinitionFormControl GridCheckBox(int id, const wchar_t* text, const wchar_t* field, int row);
+// A check box at its template place, bound to the flag that its text names.
+DefinitionFormControl NamedCheckBox(int id, const wchar_t* text, wxRect units);

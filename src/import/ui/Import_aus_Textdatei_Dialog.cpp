@@ -8,18 +8,11 @@ namespace
 {
 using Kind = DefinitionControlKind;
 
-constexpr UINT FolderImage = 570;
-
-DefinitionFormControl Box(int id, const wchar_t* text, wxRect units)
-{
-    return {.id = id, .kind = Kind::CheckBox, .text = text, .units = units, .field = text};
-}
-
 const std::vector<DefinitionFormControl>& Controls()
 {
     static const std::vector<DefinitionFormControl> controls = {
         {.id = 5513, .kind = Kind::Label, .text = L"  Dateiname:", .units = {4, 20, 124, 10}},
-        {.id = 5512, .kind = Kind::ImageButton, .units = {128, 20, 20, 10}, .image = FolderImage},
+        {.id = 5512, .kind = Kind::ImageButton, .units = {128, 20, 20, 10}, .image = PathPickerImage},
         {.id = 5511, .kind = Kind::TextEdit, .units = {148, 20, 200, 10}, .field = L"Dateiname"},
         {.id = 5509, .kind = Kind::Label, .text = L"  Trennzeichen:", .units = {4, 36, 124, 10}},
         // The template's height holds the dropped list; the box itself is a row high.
@@ -28,15 +21,15 @@ const std::vector<DefinitionFormControl>& Controls()
          .units = {128, 36, 140, 10},
          .field = L"Trennzeichen",
          .items = {{.stringId = 10092}, {.stringId = 10094}, {.stringId = 10121}}},
-        Box(5508, L"Textdatei enthält eine Kopfzeile", {4, 54, 296, 12}),
-        Box(5507, L"immer beim Öffnen des Projektes importieren", {4, 74, 296, 12}),
-        Box(5506, L"Programm vor Import starten", {4, 96, 348, 12}),
+        NamedCheckBox(5508, L"Textdatei enthält eine Kopfzeile", {4, 54, 296, 12}),
+        NamedCheckBox(5507, L"immer beim Öffnen des Projektes importieren", {4, 74, 296, 12}),
+        NamedCheckBox(5506, L"Programm vor Import starten", {4, 96, 348, 12}),
         {.id = 5504, .kind = Kind::Label, .text = L"  Programm:", .units = {8, 116, 124, 10}},
-        {.id = 5503, .kind = Kind::ImageButton, .units = {132, 116, 20, 10}, .image = FolderImage},
+        {.id = 5503, .kind = Kind::ImageButton, .units = {132, 116, 20, 10}, .image = PathPickerImage},
         {.id = 5505, .kind = Kind::TextEdit, .units = {152, 116, 196, 10}, .field = L"Programm"},
-        Box(5502, L"Warten nach Programmausführung", {8, 132, 232, 12}),
-        Box(5501, L"Datei nach Import löschen", {4, 154, 296, 12}),
-        Box(5500, L"Oben einfügen", {4, 174, 296, 12}),
+        NamedCheckBox(5502, L"Warten nach Programmausführung", {8, 132, 232, 12}),
+        NamedCheckBox(5501, L"Datei nach Import löschen", {4, 154, 296, 12}),
+        NamedCheckBox(5500, L"Oben einfügen", {4, 174, 296, 12}),
     };
     return controls;
 }
