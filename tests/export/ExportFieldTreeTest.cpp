@@ -3,6 +3,7 @@
 // children's order, copies and drops, the definition's request for fields once it is
 // inserted, and the class facts of the export records.
 #include "ExportTestSupport.h"
+#include "support/record_processing/EnabledCommands.h"
 
 #include "../platform/MemoryOleClipboard.h"
 #include "../support/core/OfferedData.h"
@@ -24,16 +25,6 @@
 
 namespace
 {
-class CEnableRecorder : public CCmdUI
-{
-public:
-    void Enable(BOOL bOn = TRUE) override { enabled = bOn; }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    BOOL enabled = -1;
-};
-
 // The ids and texts of the menu's popup, in order.
 std::vector<std::string> Items(CMenu* pMenu)
 {
@@ -46,19 +37,6 @@ std::vector<std::string> Items(CMenu* pMenu)
         items.push_back(std::to_string(pPopup->GetMenuItemID(i)) + " " + ToUTF8(text));
     }
     return items;
-}
-
-// The ids from 2000 to 2003 and 13000 to 13399 that the record's state answer enables.
-std::vector<UINT> EnabledCommands(CTreeEntry& record)
-{
-    std::vector<UINT> ids;
-    for (UINT id = 2000; id <= 13399; id = id == 2003 ? 13000 : id + 1)
-    {
-        CEnableRecorder state;
-        if (record.OnUpdateCommand(id, &state) == 1 && state.enabled == TRUE)
-            ids.push_back(id);
-    }
-    return ids;
 }
 
 std::vector<UINT> ExecutedCommands(CTreeEntry& record, std::initializer_list<UINT> tried)

@@ -2,6 +2,7 @@
 // pasted and dropped records and where they go, the definition's request for fields
 // once it is inserted, the requests it sends up, the XML export and the class facts.
 #include "ImportTestSupport.h"
+#include "support/record_processing/EnabledCommands.h"
 
 #include "../platform/MemoryOleClipboard.h"
 #include "../support/core/OfferedData.h"
@@ -23,16 +24,6 @@
 
 namespace
 {
-class CEnableRecorder : public CCmdUI
-{
-public:
-    void Enable(BOOL bOn = TRUE) override { enabled = bOn; }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    BOOL enabled = -1;
-};
-
 // The ids and texts of the menu's popup, in order, each with a mark when it is grayed.
 std::vector<std::string> Items(CMenu* pMenu)
 {
@@ -47,19 +38,6 @@ std::vector<std::string> Items(CMenu* pMenu)
         items.push_back(std::to_string(id) + " " + ToUTF8(text) + (grayed ? " (grayed)" : ""));
     }
     return items;
-}
-
-// The ids from 2000 to 2003 and 13000 to 13399 that the record enables.
-std::vector<UINT> EnabledCommands(CTreeEntry& record)
-{
-    std::vector<UINT> ids;
-    for (UINT id = 2000; id <= 13399; id = id == 2003 ? 13000 : id + 1)
-    {
-        CEnableRecorder state;
-        if (record.OnUpdateCommand(id, &state) == 1 && state.enabled == TRUE)
-            ids.push_back(id);
-    }
-    return ids;
 }
 
 std::string Xml(CTreeEntry& record)

@@ -2,6 +2,7 @@
 // and commands, paste and drops on rules and on the field, a visitor passing through
 // them, the XML export and the class facts.
 #include "ImportTestSupport.h"
+#include "support/record_processing/EnabledCommands.h"
 
 #include "../model/FakeTreeControl.h"
 #include "../platform/MemoryOleClipboard.h"
@@ -24,28 +25,6 @@
 
 namespace
 {
-class CEnableRecorder : public CCmdUI
-{
-public:
-    void Enable(BOOL bOn = TRUE) override { enabled = bOn; }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    BOOL enabled = -1;
-};
-
-std::vector<UINT> EnabledCommands(CTreeEntry& record)
-{
-    std::vector<UINT> ids;
-    for (UINT id = 2000; id <= 13399; id = id == 2003 ? 13000 : id + 1)
-    {
-        CEnableRecorder state;
-        if (record.OnUpdateCommand(id, &state) == 1 && state.enabled == TRUE)
-            ids.push_back(id);
-    }
-    return ids;
-}
-
 std::vector<std::string> Items(CMenu* pMenu)
 {
     std::vector<std::string> items;
