@@ -15,8 +15,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const CString ReallyDelete = L"Eintrag wirklich löschen?";
-
 class DocumentFilesOutsideTest : public DocumentFolderTest
 {
 protected:

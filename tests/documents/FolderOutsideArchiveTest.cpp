@@ -15,8 +15,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const CString ReallyDelete = L"Eintrag wirklich löschen?";
-
 class FolderOutsideArchiveTest : public DocumentFolderTest
 {
 protected:
@@ -24,11 +22,7 @@ protected:
     {
         fs::create_directories(m_Folder / "Archiv");
         fs::create_directory_symlink(m_Elsewhere.Path(), m_Folder / "Archiv/link");
-        m_pInner = new CVerzeichnis; // owned by the project's list
-        CProjekt* pProjekt = m_Document->GetProjekt();
-        CTreeEntry::AttachAsChild(m_pInner, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
-        m_pInner->Set_Verzeichnis(FromUTF8(m_Folder / "Archiv"));
-        m_pInner->SetDocument(m_Document.get());
+        m_pInner = AddArchiveAt(m_Folder / "Archiv");
     }
 
     // A chain of folders in the archive "Archiv", one for each directory name, and the
@@ -62,21 +56,9 @@ protected:
         CBinderFolderDocumentLists* pParent = m_pInner;
         COrdner* pFolder = nullptr;
         for (const CString& pfad : place.pfade)
-        {
-            pFolder = new COrdner; // owned by its parent's list
-            pFolder->SetPfad(pfad);
-            CObArray* pFolders = pParent->GetOrdnerList();
-            CTreeEntry::AttachAsChild(pFolder, pFolders, pParent, 0);
-            pFolder->SetDocument(m_Document.get());
-            pParent = pFolder;
-        }
+            pParent = pFolder = AddFolderIn(*pParent, pfad);
         m_Folders.push_back(pFolder);
-        auto* pDocument = new CDokumentendatei; // owned by the folder's list
-        pDocument->SetBezeichnung(L"Akte");
-        pDocument->SetDateiname(L"Akte.pdf");
-        CObArray* pDocuments = pFolder->GetDokumente();
-        CTreeEntry::AttachAsChild(pDocument, pDocuments, pFolder, 0);
-        pDocument->SetDocument(m_Document.get());
+        CDokumentendatei* pDocument = AddDocumentTo(*pFolder, L"Akte", L"Akte.pdf");
         fs::create_directories(place.directory);
         CScratchFolder::Write(place.directory + "/Akte.pdf", "Inhalt");
         CScratchFolder::Write(place.directory + "/Akte.txt", "Text");

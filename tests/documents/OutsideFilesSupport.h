@@ -26,6 +26,9 @@ inline const char* AnswerName(Answer answer)
     return "";
 }
 
+// The question before "Löschen mit Bilddatei", asked before the one about files outside.
+inline const CString ReallyDelete = L"Eintrag wirklich löschen?";
+
 // Yes/No with No as the default button.
 constexpr UINT OutsideQuestionType = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
 

@@ -28,16 +28,7 @@ protected:
     {
         // A second archive, whose folder's own name leads out of it.
         fs::create_directories(m_Folder / "Archiv");
-        auto* pArchive = new CVerzeichnis; // owned by the project's list
-        CProjekt* pProjekt = m_Document->GetProjekt();
-        CTreeEntry::AttachAsChild(pArchive, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
-        pArchive->Set_Verzeichnis(FromUTF8(m_Folder / "Archiv"));
-        pArchive->SetDocument(m_Document.get());
-        m_pOutsideFolder = new COrdner; // owned by the archive's list
-        m_pOutsideFolder->SetPfad(L"../outside");
-        CObArray* pFolders = pArchive->GetOrdnerList();
-        CTreeEntry::AttachAsChild(m_pOutsideFolder, pFolders, pArchive, 0);
-        m_pOutsideFolder->SetDocument(m_Document.get());
+        m_pOutsideFolder = AddFolderIn(*AddArchiveAt(m_Folder / "Archiv"), L"../outside");
     }
     ~OutsideWritesTest() override
     {
@@ -65,14 +56,9 @@ protected:
         fs::remove_all(m_Folder / "outside");
         fs::create_directories(m_Folder / "outside");
         fs::remove_all(m_Folder / "calls");
-        auto* pDocument = new CDokumentendatei; // owned by the folder's list
-        pDocument->SetBezeichnung(L"Akte");
-        COrdner* pFolder = place == Place::NameLeadsOut ? m_pOrdner : m_pOutsideFolder;
-        pDocument->SetDateiname(place == Place::NameLeadsOut ? FromUTF8("../outside/" + name) : FromUTF8(name));
-        CObArray* pList = pFolder->GetDokumente();
-        CTreeEntry::AttachAsChild(pDocument, pList, pFolder, 0);
-        pDocument->SetDocument(m_Document.get());
-        return pDocument;
+        if (place == Place::NameLeadsOut)
+            return AddDocumentTo(*m_pOrdner, L"Akte", FromUTF8("../outside/" + name));
+        return AddDocumentTo(*m_pOutsideFolder, L"Akte", FromUTF8(name));
     }
 
     std::string Outside(const std::string& name) const { return m_Folder / ("outside/" + name); }
