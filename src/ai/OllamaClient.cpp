@@ -270,7 +270,8 @@ bool OllamaListModels(CStringArray& names, CString& error)
         error = TransferFailure(OllamaTransfer::Incomplete, OllamaListTimeoutMs);
         return false;
     }
-    const ConfigJsonValue* pModels = root.kind == ConfigJsonKind::Object ? root.FindMember("models") : nullptr;
+    const ConfigJsonValue* pModels =
+        root.kind == ConfigJsonKind::Object ? root.FindMember("models") : nullptr;
     if (pModels == nullptr)
         return true;
     for (const ConfigJsonValue& model : pModels->items)

@@ -191,8 +191,9 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmerican
 // in the record.
 TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
 {
-    const std::string whole = R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024\n)"
-                              R"(Zusammenfassung: abgeschnitten"})";
+    const std::string whole =
+        R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024\n)"
+        R"(Zusammenfassung: abgeschnitten"})";
     FakeReply cut = JsonReply(200, whole);
     cut.cutAfter = 30;
     const std::string cutText = whole.substr(0, whole.find("schnitten"));
