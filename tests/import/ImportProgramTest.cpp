@@ -77,11 +77,13 @@ TEST_F(ImportProgramTest, WithoutTheWaitTheImportGoesOnAtOnce)
 
 TEST_F(ImportProgramTest, AProgramThatRunsOutOfTimeEndsTheRunBeforeTheFileIsAskedFor)
 {
-    SetProgramStepWaitLimit(200);
-    m_pDefinition->SetProgramm(L"sleep 5");
+    SetProgramStepWaitLimit(2000);
+    m_pDefinition->SetProgramm(L"sleep 600");
     m_pDefinition->SetDateiLoeschen(1);
     ScopedMessageBoxScript boxes;
     Import();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0], L"Das Programm 'sleep 600' wurde nach 2 Sekunden Wartezeit beendet.");
     EXPECT_TRUE(m_pReceiver->log.empty());
     EXPECT_TRUE(DataFileExists());
     EXPECT_EQ(m_pReceiver->newEntries, 0);

@@ -186,17 +186,25 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmerican
     EXPECT_EQ(pDocument->GetDatumsangabe(), 1);
 }
 
-// A reply that breaks off or is too large reaches the main window as a failure: its
-// message in the error box and nothing of it in the record.
+// A reply that breaks off, holds a JSON text the server cut short, or is too large
+// reaches the main window as a failure: its message in the error box and nothing of it
+// in the record.
 TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
 {
     const std::string whole =
-        R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024"})";
+        R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024\n)"
+        R"(Zusammenfassung: abgeschnitten"})";
     FakeReply cut = JsonReply(200, whole);
     cut.cutAfter = 30;
+    const std::string cutText = whole.substr(0, whole.find("schnitten"));
+    FakeReply halfText = JsonReply(200, cutText);
+    FakeReply halfTextUntilClose = JsonReply(200, cutText);
+    halfTextUntilClose.withoutLength = true;
     FakeReply flood = JsonReply(200, R"({"response":")" + std::string(OllamaMaxBodyBytes, 'A') + "\"}");
     const std::pair<FakeReply, const wchar_t*> cases[] = {
         {cut, L"Die Antwort des KI-Servers ist unvollständig."},
+        {halfText, L"Die Antwort des KI-Servers ist unvollständig."},
+        {halfTextUntilClose, L"Die Antwort des KI-Servers ist unvollständig."},
         {flood, L"Die Antwort des KI-Servers ist zu groß."},
     };
     CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
