@@ -3,7 +3,7 @@
 // records, and prints against the goal of a peak memory below 3 bytes per byte of file:
 //   - the peak memory of the process that ran the import, per byte of the file, and less
 //     that of one that only started;
-//   - the wall-clock time of the run and the message the run gave.
+//   - the wall-clock time of that process and the message the run gave.
 // Each run is a process of its own; the file is made below the temporary folder and
 // removed afterwards.
 // Run by hand: build/bench/import [megabytes]   (100 unless given)
@@ -18,7 +18,6 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -98,9 +97,7 @@ int ChildImport(const char* file)
     CObArray* pFields = pDefinition->GetChildArrayByTypeName(L"Import-Feld");
     CTreeEntry::AttachAsChild(pField, pFields, pDefinition, 0);
     ScopedMessageBoxScript boxes;
-    const auto start = std::chrono::steady_clock::now();
     pDefinition->OnCommand(ID_IMPORT_IMPORTIEREN);
-    std::printf("%.6f\n", SecondsSince(start));
     for (const CString& text : boxes.Shown())
         std::printf("%s\n", ToUTF8(text).c_str());
     std::fflush(stdout);
@@ -111,27 +108,18 @@ int ChildImport(const char* file)
 int ChildStart()
 {
     EnsureImportClassesRegistered();
-    std::printf("0\n");
     return 0;
 }
 
-// Runs this program with the words: its peak size, its first output line read as seconds
-// and the rest as the messages.
-PeerRun RunSelf(const char* self, std::vector<std::string> words, const std::string& output,
-                std::string& messages)
+// The lines of the child's output, each indented.
+std::string OutputLines(const std::string& output)
 {
-    words.insert(words.begin(), self);
-    PeerRun run = RunPeerCommand(std::move(words), output);
-    if (run.seconds < 0)
-        return run;
     std::ifstream in(output);
+    std::string lines;
     std::string line;
-    std::getline(in, line);
-    run.seconds = std::atof(line.c_str());
-    messages.clear();
     while (std::getline(in, line))
-        messages += "  " + line + "\n";
-    return run;
+        lines += "  " + line + "\n";
+    return lines;
 }
 } // namespace
 
@@ -143,9 +131,8 @@ int main(int argc, char** argv)
         return ChildStart();
 
     const long long megabytes = argc > 1 && std::atoll(argv[1]) > 0 ? std::atoll(argv[1]) : 100;
-    char selfPath[4096] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", selfPath, sizeof selfPath - 1);
-    if (length <= 0)
+    const std::string selfPath = OwnProgramPath();
+    if (selfPath.empty())
         return 1;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("orva-import-bench-" + std::to_string(::getpid()));
@@ -161,10 +148,9 @@ int main(int argc, char** argv)
     std::printf("import file of one line, %.0f bytes\n", fileBytes);
 
     PrintLoadAverage("before");
-    std::string messages;
-    const PeerRun import = RunSelf(selfPath, {"import", file}, output, messages);
-    std::string none;
-    const PeerRun start = RunSelf(selfPath, {"start"}, output, none);
+    const PeerRun import = RunPeerCommand({selfPath, "import", file}, output);
+    const std::string messages = OutputLines(output);
+    const PeerRun start = RunPeerCommand({selfPath, "start"});
     PrintLoadAverage("after");
     std::filesystem::remove_all(folder);
     if (import.seconds < 0 || start.seconds < 0)
@@ -172,7 +158,7 @@ int main(int argc, char** argv)
         std::printf("a child failed\n");
         return 1;
     }
-    std::printf("import %.3f s; the run said:\n%s", import.seconds,
+    std::printf("import process %.3f s; the run said:\n%s", import.seconds,
                 messages.empty() ? "  nothing\n" : messages.c_str());
     const double perByte = static_cast<double>(import.peakKiB) * 1024 / fileBytes;
     std::printf(
