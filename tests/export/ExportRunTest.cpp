@@ -8,6 +8,7 @@
 #include "export/ExportSeparator.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "platform/MessageBox.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -273,9 +274,7 @@ TEST_F(ExportRunTest, WithoutWaitTheRunReturnsBeforeTheProgramEnds)
     m_pExport->SetProgramm(RecordingScript());
     m_pExport->RunExport();
     EXPECT_FALSE(fs::exists(m_Dir / "marker"));
-    for (int i = 0; i < 100 && !fs::exists(m_Dir / "marker"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(fs::exists(m_Dir / "marker"));
+    EXPECT_TRUE(WaitUntil([this] { return fs::exists(m_Dir / "marker"); }));
 }
 
 TEST_F(ExportRunTest, AnExitCodeAndAMissingProgramAreShown)
