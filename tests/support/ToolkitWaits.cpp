@@ -25,19 +25,18 @@ void Settle()
 {
     // A few rounds first: the server's answers to a show or a resize come a little later
     // than the request, and a round with nothing pending in between proves nothing yet.
+    // Then on while the toolkit has something queued, but not forever: a window that asks
+    // for idle rounds again and again keeps the loop busy without anything to deliver.
     constexpr int leastRounds = 5;
+    constexpr int mostRounds = 100;
     constexpr int quietRoundsNeeded = 3;
-    int rounds = 0;
     int quietRounds = 0;
-    WaitUntil(
-        [&] { return rounds >= leastRounds && quietRounds >= quietRoundsNeeded; },
-        [&]
-        {
-            PumpOnce();
-            wxMilliSleep(10);
-            ++rounds;
-            quietRounds = wxTheApp->Pending() || wxTheApp->HasPendingEvents() ? 0 : quietRounds + 1;
-        });
+    for (int round = 0; round < mostRounds && (round < leastRounds || quietRounds < quietRoundsNeeded); ++round)
+    {
+        PumpOnce();
+        wxMilliSleep(10);
+        quietRounds = wxTheApp->Pending() || wxTheApp->HasPendingEvents() ? 0 : quietRounds + 1;
+    }
 }
 
 void PumpFor(int milliseconds)

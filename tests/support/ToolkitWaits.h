@@ -1,9 +1,8 @@
 #pragma once
 // The toolkit's loop, run from inside a test for what windows do after the call that
 // started it: sizes, shows, paints, posted events, timers. A wait for a condition is
-// bounded (support/core/WaitBound.h); every wait ends only once the toolkit has nothing
-// left to deliver, however slowly a busy machine hands it the answers to what the test
-// asked of the windows.
+// bounded (support/core/WaitBound.h); the other waits go on while the toolkit has
+// something left to deliver, which a busy machine hands it later than a quiet one.
 
 #include "support/core/WaitBound.h"
 
@@ -16,7 +15,8 @@ void PumpOnce();
 // Rounds of the loop until `condition` holds; false when the bound passed first.
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound = WaitBound());
 
-// Rounds of the loop until the toolkit has nothing left to deliver.
+// Rounds of the loop until the toolkit has nothing left to deliver, a second at most on a
+// quiet machine.
 void Settle();
 
 // Rounds of the loop for a time, then until it has nothing left to deliver: for the
