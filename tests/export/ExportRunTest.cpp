@@ -9,6 +9,7 @@
 #include "export/ProgramStep.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "platform/MessageBox.h"
+#include "support/core/WaitBound.h"
 
 #include <cerrno>
 #include <chrono>
@@ -276,9 +277,7 @@ TEST_F(ExportRunTest, WithoutWaitTheRunReturnsBeforeTheProgramEnds)
     m_pExport->SetProgramm(RecordingScript());
     m_pExport->RunExport();
     EXPECT_FALSE(fs::exists(m_Dir / "marker"));
-    for (int i = 0; i < 100 && !fs::exists(m_Dir / "marker"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(fs::exists(m_Dir / "marker"));
+    EXPECT_TRUE(WaitUntil([this] { return fs::exists(m_Dir / "marker"); }));
 }
 
 TEST_F(ExportRunTest, AnExitCodeAndAMissingProgramAreShown)

@@ -5,6 +5,7 @@
 
 #include "export/ProgramStep.h"
 #include "platform/MessageBox.h"
+#include "support/core/WaitBound.h"
 
 #include <algorithm>
 #include <chrono>
@@ -71,8 +72,7 @@ TEST_F(ImportProgramTest, WithoutTheWaitTheImportGoesOnAtOnce)
     EXPECT_FALSE(std::filesystem::exists(Marker()));
     EXPECT_TRUE(Imported());
     // The script must be done before its folder goes.
-    for (int i = 0; i < 100 && !std::filesystem::exists(Marker()); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(WaitUntil([this] { return std::filesystem::exists(Marker()); }));
 }
 
 TEST_F(ImportProgramTest, AProgramThatRunsOutOfTimeEndsTheRunBeforeTheFileIsAskedFor)

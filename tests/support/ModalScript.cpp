@@ -1,5 +1,7 @@
 #include "support/ModalScript.h"
 
+#include "support/core/WaitBound.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -9,7 +11,7 @@ CModalScript::CModalScript(std::vector<std::function<void()>> steps, std::functi
 {
     Bind(wxEVT_TIMER, &CModalScript::OnTimer, this);
     m_stepTimer.StartOnce(StepDelayMs);
-    m_watchdog.StartOnce(WatchdogMs);
+    m_watchdog.StartOnce(static_cast<int>(WaitBound().count()));
 }
 
 CModalScript::~CModalScript()

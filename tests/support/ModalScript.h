@@ -1,8 +1,9 @@
 #pragma once
 // Steps that a test runs from inside a window's local loop (a dialog's DoModal, a
 // progress window's wait): each runs from a timer a little after the one before, so the
-// events in between are handled. A watchdog runs the rescue after a minute, so a
-// test whose script fails to end the loop fails instead of hanging.
+// events in between are handled. A watchdog runs the rescue once the wait's bound has
+// passed (support/core/WaitBound.h), so a test whose script fails to end the loop fails
+// instead of hanging.
 
 #include <wx/event.h>
 #include <wx/timer.h>
@@ -15,8 +16,6 @@ class CModalScript : public wxEvtHandler
 {
 public:
     static constexpr int StepDelayMs = 40;
-    // Generous: page switches run the tool checks, which start programs, slow on a loaded machine.
-    static constexpr int WatchdogMs = 60000;
 
     CModalScript(std::vector<std::function<void()>> steps, std::function<void()> rescue);
     ~CModalScript() override;

@@ -6,6 +6,7 @@
 #include "../../folders/ui/DialogTestSupport.h"
 
 #include "panes/DialogSizeRule.h"
+#include "support/ToolkitWaits.h"
 #include "ui/layout/LayoutScale.h"
 
 #include <wx/textctrl.h>
@@ -88,12 +89,3 @@ inline wxPoint CentredCorner(const wxSize& templateSize)
     return {corner.X, corner.Y};
 }
 
-// Lets the queued size reset and the window's own size notifications arrive.
-inline void LetTheLayoutSettle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-}

@@ -10,6 +10,7 @@
 #include "scanning/ui/SaneScanRegistration.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanBackend.h"
+#include "support/core/WaitBound.h"
 #include "ui/image/GdiplusBitmap.h"
 
 #include <wx/app.h>
@@ -68,13 +69,12 @@ protected:
     template <typename Done>
     static bool PumpUntil(Done done)
     {
-        for (int i = 0; i < 3000 && !done(); ++i)
-        {
-            wxTheApp->ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        wxTheApp->ProcessPendingEvents();
-        return done();
+        return WaitUntil(done,
+                         []
+                         {
+                             wxTheApp->ProcessPendingEvents();
+                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                         });
     }
     // A scan as the main window starts it: the source closed, opened again and enabled.
     static CSaneScanDialog* StartTwainScan()

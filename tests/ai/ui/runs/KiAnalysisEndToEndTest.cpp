@@ -16,6 +16,7 @@
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
 #include "support/ModalScript.h"
+#include "support/ToolkitWaits.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -79,15 +80,10 @@ protected:
         RegisterAiCommands(commands);
     }
 
-    // Runs the loop until the main window has handled a result and freed it (15 s at most).
-    bool PumpUntilHandled(std::chrono::steady_clock::time_point started)
+    // Runs the loop until the main window has handled a result and freed it.
+    bool PumpUntilHandled()
     {
-        while (m_Results.Freed() == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        return m_Results.Freed() != 0;
+        return PumpUntil([this] { return m_Results.Freed() != 0; });
     }
 
     FakeOllamaServer m_Server;
@@ -121,10 +117,9 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAnd
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
     timer.Start(50);
-    const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseDocument(pDocument);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << "the start waits for nobody";
-    ASSERT_TRUE(PumpUntilHandled(started));
+    EXPECT_EQ(m_Results.Made(), 0) << "the start waits for nobody: the server holds its answer back";
+    ASSERT_TRUE(PumpUntilHandled());
     timer.Stop();
     EXPECT_GE(ticks, 30) << "the window thread kept handling its timer while the server thought";
     EXPECT_EQ(m_nPreviews, 1);
@@ -152,9 +147,8 @@ TEST_F(KiAnalysisEndToEndTest, AGroupRunKeepsItsAnswerFileWhenThePreviewIsCancel
     ScopedReportingFrame frame;
     SetMarkedRecord(pDocument);
     ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 2); });
-    const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseOpenScanGroup();
-    ASSERT_TRUE(PumpUntilHandled(started));
+    ASSERT_TRUE(PumpUntilHandled());
     EXPECT_EQ(m_nPreviews, 1);
     EXPECT_EQ(pDocument->GetBezeichnung(), L"Scan");
     EXPECT_FALSE(m_Document->IsModified());
@@ -178,9 +172,8 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmerican
     ScopedReportingFrame frame;
     SetMarkedRecord(pDocument);
     ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 1); });
-    const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseDocument(pDocument);
-    ASSERT_TRUE(PumpUntilHandled(started));
+    ASSERT_TRUE(PumpUntilHandled());
     EXPECT_EQ(m_nPreviews, 1);
     EXPECT_EQ(pDocument->GetDatum(), COleDateTime(2024, 2, 1, 0, 0, 0));
     EXPECT_EQ(pDocument->GetDatumsangabe(), 1);
@@ -221,14 +214,8 @@ TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
         m_Server.Script(reply);
         ScopedMessageBoxScript boxes;
         const int freedBefore = m_Results.Freed();
-        const auto started = std::chrono::steady_clock::now();
         GetAiCommands().AnalyseDocument(pDocument);
-        while (m_Results.Freed() == freedBefore &&
-               std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
+        PumpUntil([&] { return m_Results.Freed() != freedBefore; });
         ASSERT_EQ(boxes.Shown().size(), 1u) << CString(message).GetString();
         EXPECT_NE(boxes.Shown()[0].Find(message), -1) << boxes.Shown()[0].GetString();
         EXPECT_EQ(frame->Reports().GetMessageText(), L"KI-Analyse fehlgeschlagen.");

@@ -19,6 +19,7 @@
 #include "look/frame/ui/Win11VisualManager.h"
 #include "platform/Resources.h"
 #include "shell/MainWindowLook.h"
+#include "support/ToolkitWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,6 @@
 
 namespace
 {
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
 // A main window stand-in: a docking manager with a client pane, at the resolution the
 // test chooses, that records the menu commands it receives.
 class CRibbonTestFrame : public CDpiFrame

@@ -15,6 +15,7 @@
 #include "panes/ui/SuchListctrl.h"
 #include "panes/ui/Suchfenster.h"
 #include "shell/ShellPaneRegistry.h"
+#include "support/ToolkitWaits.h"
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/TransparentStatic.h"
@@ -39,15 +40,6 @@ CString ClipboardText()
         text = CString(object.GetText().wc_str());
     wxTheClipboard->Close();
     return text;
-}
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
 }
 
 class SearchPaneTest : public SearchFixture
