@@ -30,7 +30,8 @@ void CWebFolderRecord::Serialize(CArchive& ar)
     };
     // A layout without room for the lists would lose the children at the next open; a
     // clone archive carries none, so it keeps the layout.
-    if (ar.IsStoring() && GetStoreVersion() < m_FirstLayoutWithLists && ar.m_strFileName != L"." && hasChild())
+    if (ar.IsStoring() && GetStoreVersion() < m_FirstLayoutWithLists && ar.m_strFileName != L"." &&
+        hasChild())
         StoreInLayout(ar, m_FirstLayoutWithLists);
     else
         CWebRecord::Serialize(ar);

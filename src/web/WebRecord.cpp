@@ -27,7 +27,8 @@ constexpr UINT EintragNichtLoeschbarId = 19049;
 constexpr UINT EintragLoeschenFrageId = 19050;
 } // namespace
 
-CWebRecord::CWebRecord(int newestVersion) : CDefinitionRecord(newestVersion, 0, RecordArchiveFrame::NoLayoutWithNote)
+CWebRecord::CWebRecord(int newestVersion)
+    : CDefinitionRecord(newestVersion, 0, RecordArchiveFrame::NoLayoutWithNote)
 {
     SetStoreVersion(1);
 }
@@ -53,9 +54,8 @@ CTreeDocument* CWebRecord::FindDocument()
 void CWebRecord::Serialize(CArchive& ar)
 {
     CDefinitionRecord::Serialize(ar);
-    if (!ar.IsStoring() || SecretFieldName() == nullptr)
-        return;
-    if (const DefinitionField* pSecret = FindField(SecretFieldName()); pSecret != nullptr && !pSecret->text(*this).IsEmpty())
+    const DefinitionField* pSecret = SecretFieldName() != nullptr ? FindField(SecretFieldName()) : nullptr;
+    if (ar.IsStoring() && pSecret != nullptr && !pSecret->text(*this).IsEmpty())
         MarkArchiveHoldsSecret(ar);
 }
 

@@ -33,8 +33,9 @@ template <class T> std::unique_ptr<CTreeEntry> SampleFolder(CObArray*& (CSession
 }
 
 // A record of the sample's name whose lists are there but empty: nothing to carry.
-template <class T> std::unique_ptr<CTreeEntry> WithEmptyLists(const wchar_t* name, const wchar_t* list,
-                                                              const wchar_t* secondList = nullptr)
+template <class T>
+std::unique_ptr<CTreeEntry> WithEmptyLists(const wchar_t* name, const wchar_t* list,
+                                           const wchar_t* secondList = nullptr)
 {
     auto pRecord = std::make_unique<T>();
     pRecord->SetName(name);
@@ -51,11 +52,14 @@ template <class T> std::unique_ptr<CTreeEntry> WithEmptyLists(const wchar_t* nam
 std::vector<GoldenCase> GoldenCases()
 {
     return {
-        {"server_v1.bin", [] { return WithEmptyLists<CSessionServer>(L"Zentrale", L"WebUsers", L"WebSessions"); },
+        {"server_v1.bin",
+         [] { return WithEmptyLists<CSessionServer>(L"Zentrale", L"WebUsers", L"WebSessions"); },
          Empty<CSessionServer>},
-        {"server_v2.bin", [] { return std::unique_ptr<CTreeEntry>(NewSampleServer()); }, Empty<CSessionServer>},
+        {"server_v2.bin", [] { return std::unique_ptr<CTreeEntry>(NewSampleServer()); },
+         Empty<CSessionServer>},
         {"users_v1.bin", [] { return WithEmptyLists<CWebUsers>(L"Team", L"WebUsers"); }, Empty<CWebUsers>},
-        {"users_v2.bin", [] { return SampleFolder<CWebUsers>(&CSessionServer::WebUsersList); }, Empty<CWebUsers>},
+        {"users_v2.bin", [] { return SampleFolder<CWebUsers>(&CSessionServer::WebUsersList); },
+         Empty<CWebUsers>},
         {"user_v1.bin", [] { return std::unique_ptr<CTreeEntry>(NewAnna()); }, Empty<CWebUser>},
         {"sessions_v1.bin", [] { return SampleFolder<CWebSessions>(&CSessionServer::WebSessionsList); },
          Empty<CWebSessions>},
@@ -230,11 +234,14 @@ TEST_F(WebArchiveTest, ALayoutNewerThanTheClassHasThrowsBadSchemaAndChangesNothi
         const wchar_t* field;
         const wchar_t* value;
     } cases[] = {
-        {"user_v1.bin", 2, [] { return std::unique_ptr<CTreeEntry>(NewUser(L"vorher")); }, L"Anmeldename", L"vorher"},
-        {"users_v2.bin", 3, [] { return SampleFolder<CWebUsers>(&CSessionServer::WebUsersList); }, L"Name", L"Team"},
-        {"server_v2.bin", 3, [] { return std::unique_ptr<CTreeEntry>(NewSampleServer()); }, L"Name", L"Zentrale"},
-        {"sessions_v1.bin", 2, [] { return SampleFolder<CWebSessions>(&CSessionServer::WebSessionsList); }, L"Name",
-         L"Heute"},
+        {"user_v1.bin", 2, [] { return std::unique_ptr<CTreeEntry>(NewUser(L"vorher")); }, L"Anmeldename",
+         L"vorher"},
+        {"users_v2.bin", 3, [] { return SampleFolder<CWebUsers>(&CSessionServer::WebUsersList); }, L"Name",
+         L"Team"},
+        {"server_v2.bin", 3, [] { return std::unique_ptr<CTreeEntry>(NewSampleServer()); }, L"Name",
+         L"Zentrale"},
+        {"sessions_v1.bin", 2, [] { return SampleFolder<CWebSessions>(&CSessionServer::WebSessionsList); },
+         L"Name", L"Heute"},
     };
     for (const auto& c : cases)
     {
@@ -242,7 +249,8 @@ TEST_F(WebArchiveTest, ALayoutNewerThanTheClassHasThrowsBadSchemaAndChangesNothi
         image[0] = c.newerVersion;
         std::unique_ptr<CTreeEntry> pRecord = c.sample();
         const std::string before = PrintedElement(*pRecord);
-        EXPECT_EQ(ArchiveFailureCause([&] { ReadSerializedImage(*pRecord, image); }), CArchiveException::badSchema)
+        EXPECT_EQ(ArchiveFailureCause([&] { ReadSerializedImage(*pRecord, image); }),
+                  CArchiveException::badSchema)
             << c.file;
         EXPECT_EQ(pRecord->GetFieldText(c.field), CString(c.value)) << c.file;
         EXPECT_EQ(PrintedElement(*pRecord), before) << c.file;

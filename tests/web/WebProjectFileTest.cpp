@@ -4,6 +4,7 @@
 #include "WebTestSupport.h"
 
 #include "model/InitReferences.h"
+#include "platform/MessageBox.h"
 
 #include <sys/stat.h>
 
@@ -72,7 +73,8 @@ TEST_F(WebProjectFileTest, AProjectSavedClosedAndOpenedAgainHasEveryFolderUserAn
     EXPECT_EQ(pAnna->GetPasswort(), CString(L"geheim"));
     EXPECT_EQ(At<CWebUser>(pUsers->UserList(), 1)->GetAnmeldename(), CString(L"bob"));
     EXPECT_EQ(pSession->GetSessionkennung(), CString(L"s-123"));
-    for (CTreeEntry* pRecord : std::initializer_list<CTreeEntry*>{pServer, pUsers, pAnna, pSessions, pSession})
+    for (CTreeEntry* pRecord :
+         std::initializer_list<CTreeEntry*>{pServer, pUsers, pAnna, pSessions, pSession})
         EXPECT_EQ(pRecord->GetDocument(), &opened) << ToUTF8(pRecord->GetTypeName());
     EXPECT_EQ(pAnna->GetParentArray(), pUsers->UserList());
     EXPECT_EQ(pSession->GetParent(), pSessions);
@@ -93,6 +95,26 @@ TEST_F(WebProjectFileTest, AProjectSavedClosedAndOpenedAgainHasEveryFolderUserAn
     const std::string again = m_Folder / "again.orp";
     ASSERT_TRUE(opened.OnSaveDocument(CString(again.c_str())));
     EXPECT_EQ(FileBytes(again), saved);
+    opened.OnCloseDocument();
+}
+
+TEST_F(WebProjectFileTest, AServerOfALaterLayoutFailsTheOpenWithAMessage)
+{
+    ASSERT_TRUE(m_Document.OnSaveDocument(CString(Path().c_str())));
+    std::string bytes = FileBytes(Path());
+    // The server's version before its name "Zentrale".
+    const std::string server("\x02\0\0\0\xff\xfe\xff\x08Z\0", 10);
+    const size_t at = bytes.find(server);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 3;
+    std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
+
+    ScopedMessageBoxScript boxes;
+    CORVA_Dokument opened;
+    opened.m_bAutoDelete = FALSE;
+    EXPECT_FALSE(opened.OnOpenDocument(CString(Path().c_str())));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(Count(*opened.GetProjekt()->GetVerzeichnisseMember()), 0);
     opened.OnCloseDocument();
 }
 

@@ -74,9 +74,11 @@ CMDIChildProjectTreeWithFormular* WindowOf(CMainFrame* pFrame, CORVA_Dokument* p
 void GatherItems(wxTreeCtrl& tree, const wxTreeItemId& item, int depth, std::vector<std::string>& lines)
 {
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
+    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+         child = tree.GetNextChild(item, cookie))
     {
-        lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + tree.GetItemText(child).ToStdString());
+        lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') +
+                        tree.GetItemText(child).ToStdString());
         tree.Expand(child);
         GatherItems(tree, child, depth + 1, lines);
     }
@@ -146,7 +148,8 @@ TEST_F(ProgramStart, WebUsersAndSessionsMadeInTheProgramAreThereWhenTheSavedProj
     ASSERT_NE(pTree, nullptr);
     std::vector<std::string> items;
     GatherItems(*pTree, pTree->GetRootItem(), 0, items);
-    const std::vector<std::string> expected{"  Web-Server", "    Ordner Benutzer", "      amueller", "      bob",
+    const std::vector<std::string> expected{"  Web-Server",   "    Ordner Benutzer",
+                                            "      amueller", "      bob",
                                             "    Sessions",   "      amueller-Rechnung.pdf"};
     EXPECT_NE(std::search(items.begin(), items.end(), expected.begin(), expected.end()), items.end())
         << ::testing::PrintToString(items);
