@@ -47,6 +47,30 @@ wxString NativeChooserFolder(wxDialog& dialog)
     return shown;
 }
 
+wxString NativeChooserName(wxDialog& dialog)
+{
+    using CurrentName = char* (*)(void* chooser);
+    using Free = void (*)(void* memory);
+    auto currentName = GtkFunction<CurrentName>("gtk_file_chooser_get_current_name");
+    auto release = GtkFunction<Free>("g_free");
+    if (currentName == nullptr || release == nullptr || dialog.GetHandle() == nullptr)
+        return wxString();
+    char* name = currentName(dialog.GetHandle());
+    if (name == nullptr)
+        return wxString();
+    const wxString shown = wxString::FromUTF8(name);
+    release(name);
+    return shown;
+}
+
+void TypeInNativeChooser(wxDialog& dialog, const wxString& name)
+{
+    using SetName = void (*)(void* chooser, const char* name);
+    if (auto setName = GtkFunction<SetName>("gtk_file_chooser_set_current_name");
+        setName != nullptr && dialog.GetHandle() != nullptr)
+        setName(dialog.GetHandle(), name.utf8_str());
+}
+
 bool SelectInNativeChooser(wxDialog& dialog, const wxString& folder)
 {
     using Selected = char* (*)(void* chooser);
