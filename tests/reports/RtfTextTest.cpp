@@ -62,7 +62,7 @@ CString EscapingReportRtf()
     return rtf;
 }
 
-// line_breaks.rtf is written byte by byte by tests/data/reports/make_line_breaks_rtf.py.
+// line_breaks.rtf is written byte by byte by tests/data/reports/make_escaping_rtf.py too.
 const fs::path lineBreaksGolden = fs::path(ORVA_TEST_DATA) / "reports" / "line_breaks.rtf";
 
 CString LineBreaksReportRtf()

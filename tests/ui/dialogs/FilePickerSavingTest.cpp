@@ -4,11 +4,10 @@
 #include "ui/dialogs/FilePickerSaving.h"
 
 #include "../../foundation/system/files/ScratchFolder.h"
+#include "GermanToolkitTexts.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/translation.h>
 
 #include <deque>
 #include <vector>
@@ -164,23 +163,6 @@ TEST_F(FilePickerSavingRun, ACancelAnswersNothingAndKeepsThePath)
     EXPECT_EQ(chosen, CString(L"unverändert"));
     EXPECT_EQ(dialog.starts.size(), 2u);
 }
-
-// The toolkit's German texts for the scope, as the program loads them at its start.
-class CScopedGermanToolkitTexts
-{
-public:
-    CScopedGermanToolkitTexts()
-    {
-        wxTranslations::Set(new wxTranslations); // owned by the toolkit until the reset below
-        wxTranslations::Get()->SetLanguage(wxLANGUAGE_GERMAN);
-        m_loaded = wxTranslations::Get()->AddStdCatalog();
-    }
-    ~CScopedGermanToolkitTexts() { wxTranslations::Set(nullptr); }
-    bool Loaded() const { return m_loaded; }
-
-private:
-    bool m_loaded = false;
-};
 
 // The question is the toolkit's own, in the user's language, with the file's name; its box
 // has Ja and Nein with Nein the default, so an unattended run keeps the file.

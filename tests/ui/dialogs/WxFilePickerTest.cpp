@@ -6,6 +6,7 @@
 #include "../../foundation/system/files/ScratchFolder.h"
 #include "../../foundation/ui/DialogCloser.h"
 #include "../../options/ui/render/ScreenCapture.h"
+#include "GermanToolkitTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WxMessageBox.h"
 
@@ -142,15 +143,11 @@ protected:
         // The desktop's own texts of the dialog, as under a German desktop.
         m_previousLocale = setlocale(LC_ALL, nullptr);
         setlocale(LC_ALL, "de_DE.UTF-8");
-        wxTranslations::Set(new wxTranslations); // owned by the toolkit until the reset below
-        wxTranslations::Get()->SetLanguage(wxLANGUAGE_GERMAN);
-        wxTranslations::Get()->AddStdCatalog();
         InstallWxMessageBoxHandler();
     }
     ~RealSaveDialog() override
     {
         SetMessageBoxHandler(nullptr);
-        wxTranslations::Set(nullptr);
         setlocale(LC_ALL, m_previousLocale.c_str());
     }
 
@@ -200,6 +197,8 @@ protected:
         return GetFilePicker().PickSaveFile(InFolder("Symbolleisten.orvabar"), ToolbarFilter, chosen);
     }
 
+    std::string m_previousLocale;
+    CScopedGermanToolkitTexts m_german;
     CScratchFolder m_folder;
     CScopedInteractiveMode m_interactive;
     // A window test's screen shows no later drawing after a capture: one picture a test,
@@ -207,7 +206,6 @@ protected:
     std::string m_dialogPicture;
     std::string m_questionPicture;
     bool m_boxSeen = false;
-    std::string m_previousLocale;
     std::vector<wxString> shownFolders;
     std::vector<wxString> shownNames;
     std::vector<ShownQuestion> questions;
