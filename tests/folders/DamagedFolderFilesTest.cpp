@@ -1,18 +1,29 @@
 // Damaged project and info files: every cut and a few hundred changed bytes of a
-// project whose archive holds a folder with a binder, a sub-folder and documents, and of
-// that folder's "Ordner.inf" (Ordner_full.inf and project_full_folder.orp, made by
+// project whose archive holds a folder with a binder, a sub-folder and documents, of
+// that folder's "Ordner.inf", and of a project whose lists hold form layouts, export and
+// import definitions, report previews and web users where they do not belong
+// (Ordner_full.inf, project_full_folder.orp and project_foreign_records.orp, made by
 // make_folder_golden.py). Each read either succeeds or fails with the archive's
-// exception; an object the archive still knows is never freed behind its back; a
-// damaged info file met while a project opens is told once, leaves its folder empty
-// and stays on disk as it was.
+// exception; an object the archive still knows is never freed behind its back, and a
+// record dropped from a list reaches nothing that went before it; a damaged info file
+// met while a project opens is told once, leaves its folder empty and stays on disk as
+// it was.
 #include "ReconcileTestSupport.h"
 
 #include "documents/Dokumentendatei.h"
+#include "export/Export.h"
+#include "export/Export_Feld.h"
 #include "folders/FolderHelpers.h"
 #include "folders/Mappe.h"
+#include "forms/Formularlayout.h"
+#include "forms/Layouteinstellungen.h"
+#include "import/Import_Feld.h"
+#include "import/Import_aus_Textdatei.h"
 #include "model/DataNote.h"
 #include "model/ErrorWindow.h"
 #include "platform/Exceptions.h"
+#include "reports/Bericht_Vorschau.h"
+#include "web/WebUser.h"
 
 #include <functional>
 #include <random>
@@ -103,12 +114,21 @@ std::vector<std::string> ChangedBytes(const std::string& bytes, int count)
 class DamagedFolderFilesTest : public FolderTest
 {
 protected:
-    DamagedFolderFilesTest() { EnsureDocumentClassesRegistered(); }
+    DamagedFolderFilesTest()
+    {
+        EnsureDocumentClassesRegistered();
+        EnsureClassesRegistered({RUNTIME_CLASS(CFormularlayout), RUNTIME_CLASS(CLayouteinstellungen),
+                                 RUNTIME_CLASS(CExport), RUNTIME_CLASS(CExport_Feld),
+                                 RUNTIME_CLASS(CImport_aus_Textdatei), RUNTIME_CLASS(CImport_Feld),
+                                 RUNTIME_CLASS(CBericht_Vorschau), RUNTIME_CLASS(CWebUser)});
+    }
     ~DamagedFolderFilesTest() override { RemoveJobByName(L"jbAktualisieren"); }
 
     static std::vector<DamagedFile> Files()
     {
-        return {{"Ordner_full.inf", ReadInfoFile}, {"project_full_folder.orp", ReadProjectFile}};
+        return {{"Ordner_full.inf", ReadInfoFile},
+                {"project_full_folder.orp", ReadProjectFile},
+                {"project_foreign_records.orp", ReadProjectFile}};
     }
 };
 } // namespace
