@@ -235,6 +235,8 @@ public:
     // Takes the record out of its parent's array without destroying it; nothing when
     // it is not there.
     void RemoveFromParent();
+    // Deletes every element in index order, each slot emptied first, then empties the array.
+    static void DeleteChildEntries(CObArray* pArray);
     // A record a read put into a list where it does not belong, already taken out of that
     // list: it leaves the tree, its own document link and those below it cleared, and goes
     // to the archive, which deletes it when it is done. By then the record it was read
@@ -266,8 +268,6 @@ public:
 protected:
     // The bodies that record classes share for their own child arrays.
     void InsertThisIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand);
-    // Deletes every element in index order, each slot emptied first, then empties the array.
-    static void DeleteChildEntries(CObArray* pArray);
     static int HasChildren(const CObArray* pArray);
     // Walks the array from index 0 and keeps the last visible element before the
     // child in pPredecessor; answers whether the child was met. A container with
