@@ -1,9 +1,9 @@
 // The error window: its controls, its size rules, the countdown in its caption and how
 // it ends. Ticks, resizing and button presses come from the test's script.
 #include "ScopedLayoutScale.h"
+#include "support/ModalScript.h"
 #include "support/ToolkitWaits.h"
 #include "ui/layout/ScopedBestSize.h"
-#include "support/ModalScript.h"
 
 #include "foundation/system/jobs/Clock.h"
 #include "foundation/text/numbers/LocaleFacts.h"

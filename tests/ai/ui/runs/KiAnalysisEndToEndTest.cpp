@@ -120,7 +120,8 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAnd
     const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseDocument(pDocument);
     // Back before the server could have answered: the start waits for nobody.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(reply.delayBeforeHeadersMs));
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::chrono::milliseconds(reply.delayBeforeHeadersMs));
     ASSERT_TRUE(PumpUntilHandled());
     timer.Stop();
     EXPECT_GE(ticks, 30) << "the window thread kept handling its timer while the server thought";

@@ -8,12 +8,12 @@
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/ui/WxClipboard.h"
 #include "model/ViewHints.h"
-#include "platform/View.h"
 #include "options/Options.h"
-#include "shell/MainOp.h"
 #include "panes/ui/SearchPaneRegistration.h"
 #include "panes/ui/SuchListctrl.h"
 #include "panes/ui/Suchfenster.h"
+#include "platform/View.h"
+#include "shell/MainOp.h"
 #include "shell/ShellPaneRegistry.h"
 #include "support/ToolkitWaits.h"
 #include "ui/controls/NotifyChangeEdit.h"
@@ -295,7 +295,8 @@ TEST_F(SearchPaneTest, ACopyToAFolderCreatesTheFilesAndWaitsWithTheFinalText)
     {
         if (wxDialog* pDialog = CopyProgressWindow())
             for (wxWindow* pChild : pDialog->GetChildren())
-                if (auto* pButton = dynamic_cast<wxButton*>(pChild); pButton && pButton->GetLabel() == wxT("Schließen"))
+                if (auto* pButton = dynamic_cast<wxButton*>(pChild);
+                    pButton && pButton->GetLabel() == wxT("Schließen"))
                     return true;
         return false;
     };
@@ -306,7 +307,8 @@ TEST_F(SearchPaneTest, ACopyToAFolderCreatesTheFilesAndWaitsWithTheFinalText)
                                                      ASSERT_NE(pDialog, nullptr);
                                                      for (wxWindow* pChild : pDialog->GetChildren())
                                                      {
-                                                         if (auto* pText = dynamic_cast<wxStaticText*>(pChild))
+                                                         if (auto* pText =
+                                                                 dynamic_cast<wxStaticText*>(pChild))
                                                              shownText = pText->GetLabelText();
                                                          if (auto* pButton = dynamic_cast<wxButton*>(pChild))
                                                              buttonText = pButton->GetLabel();
