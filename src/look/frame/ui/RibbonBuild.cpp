@@ -41,7 +41,8 @@ void BuildCategory(COrvaRibbonBar* pBar, const RibbonCategory& category, const R
     SetCategoryImages(pCategory, icons);
     for (const RibbonPanel& panel : category.Panels)
     {
-        auto* pPanel = new wxRibbonPanel(pCategory, wxID_ANY, WxText(panel.Name)); // owned by the page
+        // owned by the page
+        auto* pPanel = new wxRibbonPanel(pCategory, wxID_ANY, WxText(panel.Name), pCategory->SmallImage(PanelImage(panel)));
         auto* pButtons = new wxRibbonButtonBar(pPanel);                           // owned by the panel
         for (const RibbonElement& element : panel.Elements)
         {
