@@ -1,6 +1,6 @@
 #include "viewer/ui/ViewerPaneRegistration.h"
 
-#include "platform/Menu.h"
+#include "foundation/text/stringtables/StringTableMenu.h"
 #include "platform/MenuResources.h"
 #include "shell/ShellPaneRegistry.h"
 #include "viewer/OrvaFotoWinOptions.h"
@@ -10,12 +10,7 @@ void RegisterViewerPane()
 {
     RegisterMenuResource(CFoto_1::menuResourceId,
                          [](CMenu& menu)
-                         {
-                             CMenu popup;
-                             popup.CreatePopupMenu();
-                             popup.AppendMenu(MF_STRING, CFoto_1::openCommandId, L"Öffnen");
-                             menu.AppendMenu(popup, L"&BitmapDisplayWndDo");
-                         });
+                         { AppendStringTablePopup(menu, CFoto_1::menuResourceId, {CFoto_1::openCommandId}); });
     RegisterShellPaneOf<CFoto_1>(
         CFoto_1::paneId, [](CFoto_1& pane, ShellPaneEntries& entries) { entries.Viewer = &pane; },
         [](CFoto_1& pane)
