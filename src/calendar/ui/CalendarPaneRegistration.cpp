@@ -10,8 +10,9 @@ void RegisterCalendarPane()
     RegisterMenuResource(CTerminkalender::refreshMenuId,
                          [](CMenu& menu)
                          {
-                             AppendStringTablePopup(menu, CTerminkalender::refreshMenuId,
-                                                    {CTerminkalender::refreshAllId, CTerminkalender::refreshBelowMarkedId});
+                             AppendStringTablePopup(
+                                 menu, CTerminkalender::refreshMenuId,
+                                 {CTerminkalender::refreshAllId, CTerminkalender::refreshBelowMarkedId});
                          });
     RegisterShellPaneOf<CTerminkalender>(CTerminkalender::paneId,
                                          [](CTerminkalender& pane, ShellPaneEntries& entries)

@@ -8,9 +8,9 @@
 
 void RegisterViewerPane()
 {
-    RegisterMenuResource(CFoto_1::menuResourceId,
-                         [](CMenu& menu)
-                         { AppendStringTablePopup(menu, CFoto_1::menuResourceId, {CFoto_1::openCommandId}); });
+    RegisterMenuResource(
+        CFoto_1::menuResourceId,
+        [](CMenu& menu) { AppendStringTablePopup(menu, CFoto_1::menuResourceId, {CFoto_1::openCommandId}); });
     RegisterShellPaneOf<CFoto_1>(
         CFoto_1::paneId, [](CFoto_1& pane, ShellPaneEntries& entries) { entries.Viewer = &pane; },
         [](CFoto_1& pane)

@@ -1,6 +1,6 @@
+#include "foundation/text/stringtables/StringTableMenu.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "foundation/text/stringtables/StringTableFile.h"
-#include "foundation/text/stringtables/StringTableMenu.h"
 #include "platform/Menu.h"
 
 #include <gtest/gtest.h>

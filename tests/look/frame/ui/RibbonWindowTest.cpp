@@ -42,6 +42,15 @@ void Settle()
     }
 }
 
+// The picture under test-output/look/ for a reviewer to look at; made by the test in the
+// build folder.
+void SaveForReviewer(const wxImage& image, const wxString& name)
+{
+    ASSERT_TRUE(image.IsOk());
+    std::filesystem::create_directories(ORVA_TEST_OUTPUT);
+    EXPECT_TRUE(image.SaveFile(wxString(ORVA_TEST_OUTPUT) + wxT("/") + name, wxBITMAP_TYPE_PNG));
+}
+
 // A main window stand-in: a docking manager with a client pane, at the resolution the
 // test chooses, that records the menu commands it receives.
 class CRibbonTestFrame : public CDpiFrame
@@ -160,11 +169,7 @@ TEST_F(RibbonWindow, TheFrameShowsTheRibbonWithItsPagesAndTabRow)
 
     pFrame->Refresh();
     Settle();
-    const wxImage image = CaptureClient(pFrame);
-    ASSERT_TRUE(image.IsOk());
-    std::filesystem::create_directories(ORVA_TEST_OUTPUT);
-    // Rendered for a reviewer to look at; made by this test in the build folder.
-    EXPECT_TRUE(image.SaveFile(wxString(ORVA_TEST_OUTPUT) + wxT("/ribbon.png"), wxBITMAP_TYPE_PNG));
+    SaveForReviewer(CaptureClient(pFrame), wxT("ribbon.png"));
 }
 
 TEST_F(RibbonWindow, EveryClickBecomesTheFramesMenuCommand)
@@ -420,11 +425,8 @@ TEST_F(RibbonWindow, ThePictureOfEveryCategoryAtSixteenHundredPixels)
         frames[page]->Refresh();
     }
     Settle();
-    const wxImage image = CaptureScreen(wxRect(frames[0]->GetScreenPosition(), wxSize(1600, 7 * height)));
-    ASSERT_TRUE(image.IsOk());
-    std::filesystem::create_directories(ORVA_TEST_OUTPUT);
-    // Rendered for a reviewer to look at; made by this test in the build folder.
-    EXPECT_TRUE(image.SaveFile(wxString(ORVA_TEST_OUTPUT) + wxT("/ribbon_categories_1600.png"), wxBITMAP_TYPE_PNG));
+    SaveForReviewer(CaptureScreen(wxRect(frames[0]->GetScreenPosition(), wxSize(1600, 7 * height))),
+                    wxT("ribbon_categories_1600.png"));
     for (CRibbonTestFrame* pPageFrame : frames)
         pPageFrame->Destroy();
 }
@@ -459,10 +461,8 @@ TEST_F(RibbonWindow, ANarrowRibbonFoldsAPanelIntoAButtonThatShowsTheIconOfItsFir
     pFrame->Refresh();
     Settle();
     const wxImage image = CaptureClient(pFrame);
+    SaveForReviewer(image, wxT("ribbon_folded_panel.png"));
     ASSERT_TRUE(image.IsOk());
-    std::filesystem::create_directories(ORVA_TEST_OUTPUT);
-    // Rendered for a reviewer to look at; made by this test in the build folder.
-    EXPECT_TRUE(image.SaveFile(wxString(ORVA_TEST_OUTPUT) + wxT("/ribbon_folded_panel.png"), wxBITMAP_TYPE_PNG));
     for (wxRect rect : foldedRects)
     {
         rect.Offset(-pFrame->GetClientAreaOrigin() - pFrame->GetScreenPosition());

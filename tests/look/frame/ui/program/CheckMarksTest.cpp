@@ -132,8 +132,8 @@ protected:
         ASSERT_TRUE(picture.IsOk());
         std::filesystem::create_directories(ORVA_TEST_OUTPUT);
         // Rendered for a reviewer to look at; made by this test in the build folder.
-        EXPECT_TRUE(picture.SaveFile(wxString(ORVA_TEST_OUTPUT) + "/check_marks_" + what + "_" + GetParam().Name +
-                                         ".png",
+        EXPECT_TRUE(picture.SaveFile(wxString(ORVA_TEST_OUTPUT) + "/check_marks_" + what + "_" +
+                                         GetParam().Name + ".png",
                                      wxBITMAP_TYPE_PNG));
     }
 };
@@ -219,7 +219,14 @@ TEST_P(CheckMarks, TheRibbonChecksItsButtonsAndTheDesignsOfItsDropDown)
     for (wxWindow* pChild : pRibbon->GetPage(view)->GetChildren())
     {
         auto* pPanel = dynamic_cast<wxRibbonPanel*>(pChild);
-        if (pPanel == nullptr || pPanel->IsMinimised())
+        if (pPanel == nullptr)
+            continue;
+        // From 1600 pixels on the ribbon has room for every panel open.
+        if (GetParam().Size.x >= 1600)
+        {
+            EXPECT_FALSE(pPanel->IsMinimised()) << pPanel->GetLabel();
+        }
+        if (pPanel->IsMinimised())
             continue;
         for (wxWindow* pButtonsWindow : pPanel->GetChildren())
         {
@@ -254,8 +261,8 @@ TEST_P(CheckMarks, TheRibbonChecksItsButtonsAndTheDesignsOfItsDropDown)
                          {
                              const wxRect button = pDesign->GetItemRect(6077);
                              wxUIActionSimulator mouse;
-                             mouse.MouseMove(pDesign->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2,
-                                                                                                 button.height / 3)));
+                             mouse.MouseMove(pDesign->ClientToScreen(
+                                 button.GetPosition() + wxPoint(button.width / 2, button.height / 3)));
                              mouse.MouseClick();
                          }));
     const wxImage& picture = reading.Picture();
@@ -274,5 +281,6 @@ TEST_P(CheckMarks, TheRibbonChecksItsButtonsAndTheDesignsOfItsDropDown)
 INSTANTIATE_TEST_SUITE_P(Windows, CheckMarks,
                          testing::Values(WindowSize{"1280x800", wxSize(1280, 800)},
                                          WindowSize{"1600x1000", wxSize(1600, 1000)}),
-                         [](const testing::TestParamInfo<WindowSize>& info) { return std::string("At") + info.param.Name; });
+                         [](const testing::TestParamInfo<WindowSize>& info)
+                         { return std::string("At") + info.param.Name; });
 } // namespace
