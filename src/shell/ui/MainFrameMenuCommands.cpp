@@ -139,7 +139,7 @@ void CMainFrame::SetPaneOpen(int nPaneId, bool bOpen)
     if (GetPaneWindow(nPaneId) == nullptr)
         return;
     // A tab brought forward comes on screen as a pane shown again does.
-    const bool bWasOnScreen = GetDockingManager().GetPane(GetPaneWindow(nPaneId)).IsShown();
+    const bool bWasOnScreen = m_Manager.GetPane(GetPaneWindow(nPaneId)).IsShown();
     if (bOpen)
         ShowPaneInFront(nPaneId);
     else
