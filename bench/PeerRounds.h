@@ -19,6 +19,14 @@
 
 extern char** environ;
 
+// This program's own path, to run itself as a child; empty when it cannot be read.
+inline std::string OwnProgramPath()
+{
+    char path[4096] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+}
+
 inline double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

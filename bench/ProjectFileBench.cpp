@@ -190,11 +190,10 @@ int main(int argc, char** argv)
         return ChildMake(argv[2]);
 
     const int rounds = RoundsFromArguments(argc, argv, 5);
-    const char* self = "/proc/self/exe";
-    char selfPath[4096] = {};
-    const ssize_t length = ::readlink(self, selfPath, sizeof selfPath - 1);
-    if (length <= 0)
+    const std::string ownPath = OwnProgramPath();
+    if (ownPath.empty())
         return 1;
+    const char* selfPath = ownPath.c_str();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("orva-project-file-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -264,18 +264,21 @@ bool OllamaListModels(CStringArray& names, CString& error)
         error = StatusText(L"Ollama-Abfrage fehlgeschlagen (HTTP ", status, L").");
         return false;
     }
-    static const std::string marker = "\"name\":\"";
-    size_t pos = 0;
-    while ((pos = body.find(marker, pos)) != std::string::npos)
+    ConfigJsonValue root;
+    if (!ParseJsonReply(body, root))
     {
-        const size_t start = pos + marker.size();
-        const size_t end = body.find('"', start);
-        if (end == std::string::npos)
-            break;
-        const CString name = Utf8ToWide(body.substr(start, end - start));
+        error = TransferFailure(OllamaTransfer::Incomplete, OllamaListTimeoutMs);
+        return false;
+    }
+    const ConfigJsonValue* pModels =
+        root.kind == ConfigJsonKind::Object ? root.FindMember("models") : nullptr;
+    if (pModels == nullptr)
+        return true;
+    for (const ConfigJsonValue& model : pModels->items)
+    {
+        const CString name = Utf8ToWide(JsonStringMember(model, "name"));
         if (!name.IsEmpty())
             names.Add(name);
-        pos = end + 1;
     }
     return true;
 }
@@ -326,9 +329,17 @@ bool OllamaGenerate(const CString& prompt, const char* systemText, const CString
             L"unter 'KI'.";
         return false;
     }
+    ConfigJsonValue root;
+    const bool whole = ParseJsonReply(reply, root);
     if (status == 200)
     {
-        answer = Utf8ToWide(JsonFindStringValue(reply, "response"));
+        // A body that arrived whole may still hold a JSON text cut short by the server.
+        if (!whole)
+        {
+            error = TransferFailure(OllamaTransfer::Incomplete, OllamaGenerateTimeoutMs);
+            return false;
+        }
+        answer = Utf8ToWide(JsonStringMember(root, "response"));
         RemoveLeadingThinkBlock(answer);
         answer.TrimRight();
         answer.TrimLeft();
@@ -339,7 +350,7 @@ bool OllamaGenerate(const CString& prompt, const char* systemText, const CString
         }
         return true;
     }
-    const CString serverError = Utf8ToWide(JsonFindStringValue(reply, "error"));
+    const CString serverError = whole ? Utf8ToWide(JsonStringMember(root, "error")) : CString();
     if (!serverError.IsEmpty())
         error = StatusText(L"Ollama-Fehler (HTTP ", status, L"): ") + serverError;
     else

@@ -8,7 +8,9 @@
 // Time-out: the caller's bounds the whole exchange, connecting included, so a server
 // that stalls or trickles cannot hold a thread longer. Only a response read to
 // its end counts: one cut off, beyond 32 MiB or late is a failure of its own and its
-// bytes are dropped, so no half answer reaches a document.
+// bytes are dropped, so no half answer reaches a document. A successful reply must also
+// be one whole JSON text; one that stops early is the cut-off failure, whatever length
+// the server announced or when it closed.
 
 #include "platform/Arrays.h"
 #include "platform/CString.h"

@@ -350,6 +350,7 @@ CString GetToolTipText(const CCalendarViewState& view, int regionIndex)
             return CString();
         return EntryToolTipText(*region.entry);
     case CalendarHitDay:
+    case CalendarHitDayNumber:
         return view.GetHolidayName(region.day);
     default:
         return HeaderButtonToolTipText(region.kind);

@@ -39,3 +39,24 @@ CalendarMonthCellContent MonthCellContent(int entries, int rowHeight, int dotRoo
     content.more = entries - content.chips;
     return content;
 }
+
+MonthHolidayMark MonthHolidayMarkOf(bool holiday, int labelRight, int columnRight, int rowHeight, int dpi)
+{
+    if (!holiday)
+        return MonthHolidayMark::None;
+    const int nameRoom = columnRight - ScaleLength(6, dpi) - (labelRight + ScaleLength(4, dpi));
+    return MonthLinesThatFit(rowHeight, dpi) >= 1 && nameRoom > ScaleLength(36, dpi)
+               ? MonthHolidayMark::Name
+               : MonthHolidayMark::NumberColour;
+}
+
+COLORREF MonthDayNumberColour(bool inShownMonth, bool sunday, MonthHolidayMark holiday)
+{
+    constexpr COLORREF neighbourNumberColour = RGB(0x96, 0x96, 0x9C);
+    if (holiday == MonthHolidayMark::NumberColour)
+        return inShownMonth ? CalendarSundayColour
+                            : BlendColour(neighbourNumberColour, CalendarSundayColour, 50);
+    if (!inShownMonth)
+        return neighbourNumberColour;
+    return sunday ? CalendarSundayColour : CalendarTextColour;
+}

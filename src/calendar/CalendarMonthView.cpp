@@ -10,7 +10,6 @@
 namespace
 {
 constexpr COLORREF NeighbourCellColour = RGB(0xF5, 0xF5, 0xF7);
-constexpr COLORREF NeighbourNumberColour = RGB(0x96, 0x96, 0x9C);
 constexpr COLORREF WeekendColour = RGB(0xF9, 0xF9, 0xFB);
 constexpr COLORREF BandColour = RGB(0xFA, 0xFA, 0xFC);
 
@@ -86,24 +85,20 @@ void DrawCalendarMonthBody(CCalendarViewState& view, IDrawingCanvas& canvas, con
                 firstOfMonth ? GetTextWidthInFont(canvas, CanvasFont::SemiBold9, label) + S(6) : S(24);
             const CanvasRect labelBox{cellLeft + S(6), rowTop + S(4), cellLeft + S(6) + labelWidth,
                                       rowTop + S(4) + S(24)};
+            // A holiday is named on its day also when the day has no entries.
+            const CString holiday = view.GetHolidayName(day);
+            const MonthHolidayMark holidayMark =
+                MonthHolidayMarkOf(!holiday.IsEmpty(), labelBox.right, columnRight, rowBottom - rowTop, dpi);
             if (isToday)
             {
                 FillEllipse(canvas, labelBox, accent);
                 DrawTextLine(canvas, labelFont, CalendarWhite, label, labelBox, CanvasTextCentre);
             }
             else
-            {
-                const COLORREF colour = !inMonth ? NeighbourNumberColour
-                                        : c == 6 ? CalendarSundayColour
-                                                 : CalendarTextColour;
-                DrawTextLine(canvas, labelFont, colour, label, labelBox, CanvasTextCentre);
-            }
+                DrawTextLine(canvas, labelFont, MonthDayNumberColour(inMonth, c == 6, holidayMark), label,
+                             labelBox, CanvasTextCentre);
             view.AddHitRegion({labelBox, CalendarHitDayNumber, 0, day, nullptr, nullptr});
-
-            // A holiday is named on its day also when the day has no entries.
-            const CString holiday = view.GetHolidayName(day);
-            if (!holiday.IsEmpty() && MonthLinesThatFit(rowBottom - rowTop, dpi) >= 1 &&
-                columnRight - S(6) - (labelBox.right + S(4)) > S(36))
+            if (holidayMark == MonthHolidayMark::Name)
                 DrawTextLine(canvas, CanvasFont::Italic8, CalendarSecondaryTextColour, holiday,
                              {labelBox.right + S(4), rowTop + S(4), columnRight - S(6), rowTop + S(28)});
             if (const std::vector<CCalendarEntry>* pEntries = view.FindDayEntries(day))

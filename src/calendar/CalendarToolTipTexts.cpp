@@ -51,6 +51,7 @@ bool RegionHasToolTip(int kind, bool dayHasHoliday)
     case CalendarHitMore:
         return true;
     case CalendarHitDay:
+    case CalendarHitDayNumber:
         return dayHasHoliday;
     default:
         return false;

@@ -9,5 +9,6 @@
 CString EntryToolTipText(const CCalendarEntry& entry);
 // The Projects, Compact and "..." buttons; empty for other kinds.
 CString HeaderButtonToolTipText(int kind);
-// Only regions of these kinds get a tool; a day only when it has a holiday.
+// Only regions of these kinds get a tool; a day and its number only when the day has a
+// holiday, which the tip names: a narrow month has no room for the name in the cell.
 bool RegionHasToolTip(int kind, bool dayHasHoliday);

@@ -1,11 +1,13 @@
 #include "documents/DocumentFileContainment.h"
 
 #include "documents/Dokumentendatei.h"
+#include "folders/Ordner.h"
 #include "foundation/system/paths/PathJoining.h"
 #include "model/UpWalkVisitors.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemError.h"
+#include "project/Verzeichnis.h"
 
 #include <climits>
 #include <cstdlib>
@@ -39,6 +41,29 @@ bool LiesBelow(const CString& path, const CString& directory)
     const CString prefix = directory.Right(1) == L"/" ? directory : directory + L"/";
     return path.GetLength() > prefix.GetLength() && path.Left(prefix.GetLength()) == prefix;
 }
+
+// The directory the entry's walk gives, resolved.
+CString ResolvedDirectoryOf(CTreeEntry& entry)
+{
+    CttPfadstring walk;
+    entry.AcceptToTop(&walk);
+    return ResolvedDirectory(Absolute(walk.GetPath()));
+}
+
+// The top of the document's directory chain: its archive, or the folder whose own
+// directory stands directly under the project. Null for a document in neither.
+CTreeEntry* TopOfDirectoryChain(CDokumentendatei& document)
+{
+    CTreeEntry* pTop = nullptr;
+    for (CTreeEntry* pEntry = document.GetParent(); pEntry != nullptr; pEntry = pEntry->GetParent())
+    {
+        if (DYNAMIC_DOWNCAST(CVerzeichnis, pEntry) != nullptr)
+            return pEntry;
+        if (DYNAMIC_DOWNCAST(COrdner, pEntry) != nullptr)
+            pTop = pEntry;
+    }
+    return pTop;
+}
 } // namespace
 
 CString ResolvedFilePath(const CString& path)
@@ -57,9 +82,11 @@ CString ResolvedFilePath(const CString& path)
 std::vector<CString> FilesOutsideDocumentDirectory(CDokumentendatei& document,
                                                    const std::vector<CString>& paths)
 {
-    CttPfadstring walk;
-    document.AcceptToTop(&walk);
-    const CString home = ResolvedDirectory(Absolute(walk.GetPath()));
+    const CString home = ResolvedDirectoryOf(document);
+    // A folder's own name ("../x", from pasted XML) may lead its directory out of the
+    // archive, and every file in it with it.
+    CTreeEntry* pTop = TopOfDirectoryChain(document);
+    const CString archive = pTop != nullptr ? ResolvedDirectoryOf(*pTop) : CString();
     std::vector<CString> outside;
     for (const CString& path : paths)
     {
@@ -67,7 +94,7 @@ std::vector<CString> FilesOutsideDocumentDirectory(CDokumentendatei& document,
         if (ExamineEntry(path, info) != ERROR_SUCCESS)
             continue;
         const CString resolved = ResolvedFilePath(path);
-        if (!LiesBelow(resolved, home))
+        if (!LiesBelow(resolved, home) || (pTop != nullptr && !LiesBelow(resolved, archive)))
             outside.push_back(resolved);
     }
     return outside;
@@ -78,8 +105,8 @@ bool ConfirmFilesOutside(const std::vector<CString>& resolvedPaths, const CStrin
     if (resolvedPaths.empty())
         return true;
     CString text = resolvedPaths.size() == 1
-                       ? CString(L"Diese Datei liegt nicht im Ordner ihres Dokuments:\n")
-                       : CString(L"Diese Dateien liegen nicht im Ordner ihres Dokuments:\n");
+                       ? CString(L"Diese Datei liegt nicht im Ordner ihres Dokuments im Archiv:\n")
+                       : CString(L"Diese Dateien liegen nicht im Ordner ihres Dokuments im Archiv:\n");
     for (size_t i = 0; i < resolvedPaths.size() && i < ListedFiles; ++i)
         text += L"\n" + resolvedPaths[i];
     if (resolvedPaths.size() > ListedFiles)
@@ -88,4 +115,10 @@ bool ConfirmFilesOutside(const std::vector<CString>& resolvedPaths, const CStrin
     text += resolvedPaths.size() == 1 ? L"\n\nSoll sie trotzdem " + action + L" werden?"
                                       : L"\n\nSollen sie trotzdem " + action + L" werden?";
     return AfxMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+bool ConfirmDocumentFilesOutside(CDokumentendatei& document, const std::vector<CString>& paths,
+                                 const CString& action)
+{
+    return ConfirmFilesOutside(FilesOutsideDocumentDirectory(document, paths), action);
 }

@@ -100,7 +100,7 @@ void ReadListOf(CDokumentendatei& record, CArchive& ar, CObArray* pList, bool (*
         pList->SetAt(i, nullptr);
         // The archive still knows it: it goes when the archive is done, and a later
         // reference to it is refused rather than handed out freed.
-        ar.DeleteWhenDone(pElement);
+        CTreeEntry::DropReadRecord(ar, pElement);
     }
 }
 

@@ -1,6 +1,7 @@
 // The document's context menu: its items enabled by the command-state answers and the
 // registered AI functions, and the dispatch of the chosen command.
 
+#include "documents/DocumentFileContainment.h"
 #include "documents/DocumentMenuSeams.h"
 #include "documents/DocumentServices.h"
 #include "documents/Dokumentendatei.h"
@@ -74,6 +75,9 @@ void MailDocument(CDokumentendatei& document)
 
 void RescanPage(CDokumentendatei& document)
 {
+    // The next scan replaces the file.
+    if (!ConfirmDocumentFilesOutside(document, {document.GetFilePath()}, L"durch einen neuen Scan ersetzt"))
+        return;
     RescanRequest::Pending = true;
     RescanRequest::Path = document.GetFilePath();
     if (StartScanThroughMainWindow() == 0)

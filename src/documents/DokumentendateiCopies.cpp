@@ -5,6 +5,7 @@
 
 #include "documents/DocumentCommandSeams.h"
 #include "documents/DocumentCopies.h"
+#include "documents/DocumentFileContainment.h"
 #include "foundation/system/files/FileOperation.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
@@ -40,6 +41,9 @@ BOOL CDokumentendatei::CanSaveAsPdf()
 void CDokumentendatei::CreateNewVersion()
 {
     const CFilename path = GetFilePath();
+    // The copy goes beside the file and the file is opened to be changed.
+    if (!ConfirmDocumentFilesOutside(*this, {path}, L"für eine neue Version kopiert und geöffnet"))
+        return;
     CFileOperation operation;
     operation.Copy(path, NextVersionCopyPath(path));
     ReleaseViewerImage();

@@ -1,9 +1,11 @@
 // "Als PDF-Dokument speichern": the image document first takes its safe file name with
 // its side files, then its PDF beside it becomes a second document, first in the list.
-// No existing file is ever replaced.
+// No existing file is ever replaced, and an image outside its folder or archive is
+// renamed and given a PDF beside it only when the user agrees.
 
 #include "documents/Dokumentendatei.h"
 
+#include "documents/DocumentFileContainment.h"
 #include "documents/DocumentServices.h"
 #include "documents/pdf/ImagesToPdf.h"
 #include "foundation/system/paths/PathParts.h"
@@ -23,11 +25,12 @@ void ShowFileExists(const CString& path)
     AfxMessageBox(text, MB_OK);
 }
 
-// A full path of an old file stays a full path; otherwise the name alone, as the
-// folder's file-name map knows its documents by it.
+// The new name in the folders the old one named: a full path stays a full path, a plain
+// name (as the folder's file-name map knows its documents) stays plain, and a name with
+// folders ("sub/x.tif") keeps them, so the record names the file where it now is.
 CString DateinameFor(const CString& current, const CFilename& path)
 {
-    return current.Left(1) == L"/" ? CString(path) : path.GetFileName();
+    return GetFolderPart(current) + path.GetFileName();
 }
 } // namespace
 
@@ -62,6 +65,8 @@ void CDokumentendatei::MakeFileNameSafe()
 
 void CDokumentendatei::SaveAsPdf()
 {
+    if (!ConfirmDocumentFilesOutside(*this, {GetFilePath()}, L"als PDF-Dokument gespeichert"))
+        return;
     MakeFileNameSafe();
     const CFilename target = CFilename(ChangeExtension(GetSanitizedFilePath(), L"pdf"));
     if (FileExists(target))

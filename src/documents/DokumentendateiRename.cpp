@@ -101,7 +101,7 @@ void CDokumentendatei::Rename(CFilename& filePath, const CString& newName)
     }
     const std::vector<CString> moving{oldPath, PreviewCopyBeside(oldPath), PathWithExtension(oldPath, L"txt"),
                                       PathWithExtension(oldPath, L"ki")};
-    if (!ConfirmFilesOutside(FilesOutsideDocumentDirectory(*this, moving), L"umbenannt"))
+    if (!ConfirmDocumentFilesOutside(*this, moving, L"umbenannt"))
     {
         filePath = oldPath;
         return;

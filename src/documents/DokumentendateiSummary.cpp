@@ -2,6 +2,7 @@
 // open, delete or replace the document's file.
 
 #include "documents/CurrentSummaryRecord.h"
+#include "documents/DocumentFileContainment.h"
 #include "documents/Dokumentendatei.h"
 #include "documents/RecognizedText.h"
 
@@ -65,9 +66,13 @@ int CDokumentendatei::ReplaceImageFile(CToTop& visitor, int& next)
     }
     auto& request = static_cast<CttCreateNewDocumentFromFilename&>(visitor);
     const CFilename source = request.GetFilePath();
+    const CFilename path = GetFilePath();
+    // Refused, the record and its files stay as they are and no new document is made.
+    if (!ConfirmDocumentFilesOutside(*this, {path, ReplaceExtension(path, L"txt"), ReplaceExtension(path, L"ki")},
+                                     L"ersetzt"))
+        return 1;
     CTreeModifyScope scope(this);
     m_Bezeichnung = source.GetTitle();
-    const CFilename path = GetFilePath();
     if (path.Exists())
     {
         const CString directory = path.GetFolder();

@@ -25,7 +25,7 @@ int CDokumentendatei::MoveFilesToFolder(CSpider& visitor, int& next)
     std::vector<CString> files{source};
     for (const wchar_t* side : {L"txt", L"ki", L"doc"})
         files.push_back(ReplaceExtension(source, side));
-    if (!ConfirmFilesOutside(FilesOutsideDocumentDirectory(*this, files), L"verschoben"))
+    if (!ConfirmDocumentFilesOutside(*this, files, L"verschoben"))
         return 1;
     CString drive, folder, title, extension;
     SplitPath(source, drive, folder, title, extension);

@@ -3,6 +3,7 @@
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/processes/ChildProcess.h"
 #include "foundation/system/processes/Exec.h"
+#include "foundation/text/numbers/DurationTexts.h"
 #include "foundation/text/patterns/MarkerPatterns.h"
 #include "foundation/text/program/CommandLine.h"
 #include "foundation/text/stringtables/StringTable.h"
@@ -25,6 +26,15 @@ DWORD g_WaitLimitMs = DefaultProcessTimeoutMs;
 void ShowNotStarted(const CString& commandLine)
 {
     AfxMessageBox(FormatStr(LoadResString(NotStartedText), commandLine), MB_OK | MB_ICONSTOP);
+}
+
+// A program that started but outran the wait is no start failure: the user learns it
+// ran and for how long it was given.
+void ShowTimedOut(const CString& commandLine)
+{
+    AfxMessageBox(L"Das Programm '" + commandLine + L"' wurde nach " + SecondsText(g_WaitLimitMs) +
+                      L" Wartezeit beendet.",
+                  MB_OK | MB_ICONSTOP);
 }
 
 ProgramStepResult WaitForProgram(const CString& commandLine, const std::vector<CommandLineParam>& words)
@@ -50,8 +60,10 @@ ProgramStepResult WaitForProgram(const CString& commandLine, const std::vector<C
     {
         if (std::chrono::steady_clock::now() >= deadline)
         {
-            // The child's end by force comes with its destruction.
-            ShowNotStarted(commandLine);
+            // A wait of no time ends the program by force, so it is gone when the
+            // message says so.
+            child.Wait(0, exitCode);
+            ShowTimedOut(commandLine);
             return {ProgramStepOutcome::TimedOut, 0};
         }
         WaitWithMessages(PollStepMs);

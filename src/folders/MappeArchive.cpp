@@ -43,6 +43,6 @@ void CMappe::SerializeEntries(CArchive& ar, int withChildren)
         m_pEintraege->RemoveAt(i);
         // The archive still knows it: it goes when the archive is done, and a later
         // reference to it is refused rather than handed out freed.
-        ar.DeleteWhenDone(pElement);
+        DropReadRecord(ar, pElement);
     }
 }

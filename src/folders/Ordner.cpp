@@ -17,14 +17,18 @@ const TreeObjectTypeRegistration<COrdner> registration(L"Ordner");
 // The form comes with the window side; the record names its class only.
 CRuntimeClass Ordner_DialogClass{"COrdner_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 
-// A child that fails while it is deleted is reported; the others are still deleted.
+// A child that fails while it is deleted is reported; the others are still deleted. Each
+// slot is emptied before its child goes, so that a destructor's walk meets no child
+// deleted before it.
 void DeleteEachGuarded(CObArray* pList)
 {
     for (INT_PTR i = 0; i < pList->GetSize(); ++i)
     {
+        CObject* pChild = pList->GetAt(i);
+        pList->SetAt(i, nullptr);
         try
         {
-            delete pList->GetAt(i);
+            delete pChild;
         }
         catch (CException* e)
         {

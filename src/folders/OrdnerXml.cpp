@@ -16,11 +16,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDataObject.h"
+#include "platform/SystemError.h"
 #include "project/DataObjectText.h"
 #include "project/RecordXmlText.h"
 #include "shell/RecordClipboardFormats.h"
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -152,7 +152,7 @@ bool SaveToFile(const CString& path, COrdner* pFolder)
         ShowError(Formatted(L"SaveToFile (XML): Fehler beim Speichern der XML-Datei '%s'. Ist der Pfad gültig und "
                             L"beschreibbar? TinyXML-Fehler: %s (Zeile %d)",
                             static_cast<const wchar_t*>(path),
-                            static_cast<const wchar_t*>(FromUTF8(std::strerror(error))), 1));
+                            static_cast<const wchar_t*>(SystemErrorText(WindowsErrorFromErrno(error))), 1));
         return false;
     }
     return true;

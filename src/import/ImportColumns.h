@@ -5,9 +5,6 @@
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 
-// The archive buffer through which the import file is read.
-constexpr int ImportFileBufferBytes = 4096;
-
 // The text of the column, which must be 1 or more; a column beyond the line throws
 // CInvalidArgException, which ends the line's value.
 const CString& ImportColumnText(const CStringArray& columns, int column);

@@ -2,8 +2,8 @@
 
 #include "export/ExportRequests.h"
 #include "import/ImportColumns.h"
+#include "import/ImportFileReader.h"
 #include "model/TreeEntry.h"
-#include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
 
@@ -12,16 +12,15 @@ void ReadColumnHeadings(CTreeEntry& record, CStringArray& headings)
     headings.RemoveAll();
     CDateiInfo info;
     record.AcceptToTop(&info);
-    if (info.GetDateiname().IsEmpty())
+    if (info.GetDateiname().IsEmpty() || !ImportFileRefusal(info.GetDateiname()).IsEmpty())
         return;
     try
     {
         CFile file(info.GetDateiname(), CFile::modeRead | CFile::shareDenyNone);
-        CArchive archive(&file, CArchive::load, ImportFileBufferBytes);
+        CImportFileReader reader(file);
         CString line;
-        if (archive.ReadString(line))
+        if (reader.ReadLine(line) == ImportRead::Record)
             SplitImportRecord(line, info.GetTrennzeichen(), headings);
-        archive.Close();
     }
     catch (CException* e)
     {

@@ -8,9 +8,11 @@
 #include "foundation/system/jobs/Timeout.h"
 #include "foundation/system/jobs/UiLoop.h"
 #include "foundation/system/paths/PathQueries.h"
-#include "foundation/text/splitting/CsvRecord.h"
+#include "foundation/text/numbers/NumberTexts.h"
+#include "foundation/text/patterns/MarkerPatterns.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "import/ImportColumns.h"
+#include "import/ImportFileReader.h"
 #include "import/ImportOnOpen.h"
 #include "import/ImportRequests.h"
 #include "import/Import_Feld.h"
@@ -18,7 +20,6 @@
 #include "model/RecordViewHints.h"
 #include "model/TreeDocument.h"
 #include "model/TreeModelShell.h"
-#include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
 #include "platform/FileSystemCalls.h"
@@ -34,6 +35,8 @@ constexpr UINT CountsText = 19775;
 constexpr UINT NoReceiverText = 19776;
 constexpr UINT NoTargetListText = 19777;
 constexpr UINT MatchWithoutEntryText = 19778;
+constexpr UINT RecordTooLongText = 19782;
+constexpr UINT QuoteNotClosedText = 19783;
 // On it the project tree views rebuild their items.
 constexpr LPARAM kHintRebuildTree = 6;
 constexpr int UpdateLimitSeconds = 2;
@@ -82,15 +85,16 @@ private:
     // The fields that give a value for these columns; with columnsOnly only those with
     // a column of their own. Answers whether a text of the record changed.
     bool ApplyFields(CTreeEntry& record, const CStringArray& columns, bool columnsOnly);
-    // FALSE at the end of the data; a record the file cut off inside its quotes is
-    // dropped then and the file counts as not wholly read.
-    BOOL ReadRecord(CArchive& archive, CString& record);
-    void ReadRecords(CArchive& archive);
+    // FALSE at the end of the data. A record that cannot be read ends the data too, and
+    // the run stops there, for the reason kept, once the record before it is done.
+    BOOL ReadRecord(CImportFileReader& reader, CString& record);
+    void ReadRecords(CImportFileReader& reader);
     // One record; false when the run ends at it.
-    bool ImportRecord(const CString& record, CArchive& archive, CString& next);
+    bool ImportRecord(const CString& record, CImportFileReader& reader, CString& next);
     void Insert(CTreeEntry* pNew, CObArray* pList);
-    // Whether a record with text follows the empty one that ended the data.
-    bool DataFollows(CArchive& archive);
+    // Whether a record with text follows the empty one that ended the data; one that
+    // cannot be read counts as one.
+    bool DataFollows(CImportFileReader& reader);
     void UpdateProgress();
     void RemoveFileWhenWhollyRead() const;
     void TellViews();
@@ -111,8 +115,9 @@ private:
     int m_nInserted = 0;
     int m_nUpdated = 0;
     bool m_bCancelled = false;
-    bool m_bRecordDropped = false;
     bool m_bDataAfterEmptyRecord = false;
+    // Why the record after the last one read could not be read; empty when it could.
+    CString m_UnreadReason;
     // The run ended before the end of the data, for the reason given.
     bool m_bStopped = false;
     CString m_StopReason;
@@ -135,6 +140,13 @@ void CImportRun::Run()
     m_Separator = info.GetTrennzeichen();
     if (!FileExists(m_FileName))
         return;
+    // Refused before CImport_Begin: the receiver hears of no run that reads nothing.
+    const CString refusal = ImportFileRefusal(m_FileName);
+    if (!refusal.IsEmpty())
+    {
+        AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
 
     CImport_Begin begin;
     m_Definition.AcceptToTop(&begin);
@@ -164,9 +176,8 @@ void CImportRun::Run()
     {
         CFile file(m_FileName, CFile::modeRead | CFile::shareDenyNone);
         {
-            CArchive archive(&file, CArchive::load, ImportFileBufferBytes);
-            ReadRecords(archive);
-            archive.Close();
+            CImportFileReader reader(file);
+            ReadRecords(reader);
         }
         file.Close();
     }
@@ -183,22 +194,23 @@ void CImportRun::Run()
     ReportStop();
 }
 
-BOOL CImportRun::ReadRecord(CArchive& archive, CString& record)
+BOOL CImportRun::ReadRecord(CImportFileReader& reader, CString& record)
 {
-    if (ReadCsvRecord(archive, record))
-        return TRUE;
-    m_bRecordDropped = m_bRecordDropped || !record.IsEmpty();
-    record.Empty();
-    return FALSE;
+    const ImportRead read = reader.ReadRecord(record);
+    const CString line = IntToStr(reader.GetRecordLine());
+    if (read == ImportRead::TooLong)
+        m_UnreadReason = FormatStr(LoadResString(RecordTooLongText), line,
+                                   IntToStr(static_cast<int>(MaxImportRecordUnits)));
+    else if (read == ImportRead::OpenQuote)
+        m_UnreadReason = FormatStr(LoadResString(QuoteNotClosedText), line);
+    return read == ImportRead::Record ? TRUE : FALSE;
 }
 
-void CImportRun::ReadRecords(CArchive& archive)
+void CImportRun::ReadRecords(CImportFileReader& reader)
 {
     CString record;
-    if (!ReadRecord(archive, record))
-        return;
-    if (m_Definition.GetKopfzeile() != 0)
-        ReadRecord(archive, record);
+    if (ReadRecord(reader, record) && m_Definition.GetKopfzeile() != 0)
+        ReadRecord(reader, record);
     while (!record.IsEmpty())
     {
         if (m_pProgress != nullptr)
@@ -214,14 +226,21 @@ void CImportRun::ReadRecords(CArchive& archive)
         if (ElapsedSeconds(m_Timeout) > m_Timeout.GetLimit())
             UpdateProgress();
         CString next;
-        if (!ImportRecord(record, archive, next))
+        if (!ImportRecord(record, reader, next))
             return;
         record = next;
     }
-    m_bDataAfterEmptyRecord = DataFollows(archive);
+    if (!m_UnreadReason.IsEmpty())
+    {
+        // The record that could not be read is the one the run stops at.
+        ++m_nRecord;
+        Stop(m_UnreadReason);
+        return;
+    }
+    m_bDataAfterEmptyRecord = DataFollows(reader);
 }
 
-bool CImportRun::ImportRecord(const CString& record, CArchive& archive, CString& next)
+bool CImportRun::ImportRecord(const CString& record, CImportFileReader& reader, CString& next)
 {
     CTreeEntry* pAnswer = m_Definition.RequestNewEntry();
     if (pAnswer == nullptr)
@@ -236,7 +255,7 @@ bool CImportRun::ImportRecord(const CString& record, CArchive& archive, CString&
     CStringArray columns;
     SplitImportRecord(record, m_Separator, columns);
     ApplyFields(*pNew, columns, false);
-    ReadRecord(archive, next);
+    ReadRecord(reader, next);
 
     CImport_Find_Identity identity;
     identity.SetEntry(pNew.get());
@@ -305,13 +324,17 @@ void CImportRun::Insert(CTreeEntry* pNew, CObArray* pList)
     ++m_nInserted;
 }
 
-bool CImportRun::DataFollows(CArchive& archive)
+bool CImportRun::DataFollows(CImportFileReader& reader)
 {
     CString record;
-    while (ReadRecord(archive, record))
+    for (;;)
+    {
+        const ImportRead read = reader.ReadRecord(record);
+        if (read != ImportRead::Record)
+            return read != ImportRead::End;
         if (!record.IsEmpty())
             return true;
-    return false;
+    }
 }
 
 void CImportRun::UpdateProgress()
@@ -324,8 +347,7 @@ void CImportRun::UpdateProgress()
 
 void CImportRun::RemoveFileWhenWhollyRead() const
 {
-    if (m_Definition.GetDateiLoeschen() == 0 || m_bCancelled || m_bStopped || m_bRecordDropped ||
-        m_bDataAfterEmptyRecord)
+    if (m_Definition.GetDateiLoeschen() == 0 || m_bCancelled || m_bStopped || m_bDataAfterEmptyRecord)
         return;
     // Only the plain file itself: a link would remove what it names elsewhere.
     EntryInfo entry;

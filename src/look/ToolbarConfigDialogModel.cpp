@@ -1,6 +1,5 @@
 #include "look/ToolbarConfigDialogModel.h"
 
-#include "foundation/system/paths/PathParts.h"
 #include "look/ToolbarCommands.h"
 #include "look/ToolbarConfigDialogTexts.h"
 
@@ -80,11 +79,4 @@ int DeleteToolbarBar(std::vector<ToolbarConfig>& configs, int nBar)
         return nBar;
     configs.erase(configs.begin() + nBar);
     return std::min(nBar, static_cast<int>(configs.size()) - 1);
-}
-
-CString ToolbarFilePathWithExtension(const CString& path)
-{
-    if (!GetExtension(path).IsEmpty())
-        return path;
-    return path + L"." + ToolbarFileExtension;
 }

@@ -10,7 +10,6 @@
 inline constexpr LPCWSTR ToolbarSeparatorLine = L"--- Trennlinie ---";
 // Put before the line of each command inside a group.
 inline constexpr LPCWSTR ToolbarMemberIndent = L"        ";
-inline constexpr LPCWSTR ToolbarFileExtension = L"orvabar";
 inline constexpr LPCWSTR ToolbarFileProposedName = L"Symbolleisten.orvabar";
 
 // A copy of the bars, or the built-in bar alone when there are none.
@@ -36,6 +35,3 @@ bool AppendToolbarBar(std::vector<ToolbarConfig>& configs);
 // Removes the bar unless it is the first or does not exist; answers the bar that is
 // current afterwards: the same place, or the new last bar.
 int DeleteToolbarBar(std::vector<ToolbarConfig>& configs, int nBar);
-
-// The chosen path, with ".orvabar" put on a name that has no extension.
-CString ToolbarFilePathWithExtension(const CString& path);

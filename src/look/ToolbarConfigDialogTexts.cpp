@@ -15,7 +15,7 @@ struct TextRow
 };
 
 // In the order of ToolbarDialogText; each row names its text, which a check below holds.
-constexpr std::array<TextRow, 35> Texts = {{
+constexpr std::array<TextRow, 34> Texts = {{
     {ToolbarDialogText::Caption, L"Symbolleisten anpassen", L"Customize Toolbars",
      L"Personnaliser les barres d'outils"},
     {ToolbarDialogText::BarsLabel, L"Symbolleisten:", L"Toolbars:", L"Barres d'outils :"},
@@ -58,9 +58,6 @@ constexpr std::array<TextRow, 35> Texts = {{
      L"The file could not be saved.", L"Le fichier n'a pas pu être enregistré."},
     {ToolbarDialogText::FileHasNoBars, L"Die Datei enthält keine Symbolleisten.",
      L"The file contains no toolbars.", L"Le fichier ne contient aucune barre d'outils."},
-    {ToolbarDialogText::ReplaceFile, L"Die Datei „%s“ ist bereits vorhanden.\nMöchten Sie sie ersetzen?",
-     L"%s already exists.\nDo you want to replace it?",
-     L"Le fichier « %s » existe déjà.\nVoulez-vous le remplacer ?"},
     {ToolbarDialogText::FileFilter, L"ORVA-Symbolleisten (*.orvabar)|*.orvabar|Alle Dateien (*.*)|*.*||",
      L"ORVA toolbars (*.orvabar)|*.orvabar|All files (*.*)|*.*||",
      L"Barres ORVA (*.orvabar)|*.orvabar|Tous les fichiers (*.*)|*.*||"},

@@ -43,8 +43,6 @@ enum class ToolbarDialogText : int
     TooManyBars,
     FileNotSaved,
     FileHasNoBars,
-    // "%s" is the file's name.
-    ReplaceFile,
     FileFilter,
 };
 

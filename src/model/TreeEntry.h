@@ -235,6 +235,14 @@ public:
     // Takes the record out of its parent's array without destroying it; nothing when
     // it is not there.
     void RemoveFromParent();
+    // Deletes every element in index order, each slot emptied first, then empties the array.
+    static void DeleteChildEntries(CObArray* pArray);
+    // A record a read put into a list where it does not belong, already taken out of that
+    // list: it leaves the tree, its own document link and those below it cleared, and goes
+    // to the archive, which deletes it when it is done. By then the record it was read
+    // for, that record's lists and the document may be gone, and its destructor must
+    // reach none of them. Any other object goes to the archive as it is.
+    static void DropReadRecord(CArchive& ar, CObject* pElement);
     // Takes the record out of its parent's array and destroys it; 0, changing nothing,
     // when it is not there. The caller must not use the pointer after an answer of 1.
     int Delete();
@@ -260,8 +268,6 @@ public:
 protected:
     // The bodies that record classes share for their own child arrays.
     void InsertThisIntoTree(ITreeControl* pTree, HTREEITEM hParentItem, int expand);
-    // Deletes every element in index order, then empties the array.
-    static void DeleteChildEntries(CObArray* pArray);
     static int HasChildren(const CObArray* pArray);
     // Walks the array from index 0 and keeps the last visible element before the
     // child in pPredecessor; answers whether the child was met. A container with

@@ -73,6 +73,17 @@ void KeepRecords(CObArray& array, CTreeEntry* pParent)
 }
 } // namespace
 
+void CTreeEntry::DropReadRecord(CArchive& ar, CObject* pElement)
+{
+    if (auto* pEntry = DYNAMIC_DOWNCAST(CTreeEntry, pElement))
+    {
+        pEntry->SetParent(nullptr);
+        pEntry->SetParentArray(nullptr);
+        pEntry->SetDocument(nullptr);
+    }
+    ar.DeleteWhenDone(pElement);
+}
+
 int CTreeEntry::WriteChildArray(CArchive& ar, CObArray*& pArray, int withChildren)
 {
     if (!withChildren)

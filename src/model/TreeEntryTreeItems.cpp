@@ -70,8 +70,14 @@ void CTreeEntry::DeleteChildEntries(CObArray* pArray)
 {
     if (pArray == nullptr)
         return;
+    // Each slot is emptied before its record goes: a destructor that walks the tree
+    // meets no record deleted before it. The count is read again for each step.
     for (INT_PTR i = 0; i < pArray->GetSize(); ++i)
-        delete pArray->GetAt(i);
+    {
+        CObject* pChild = pArray->GetAt(i);
+        pArray->SetAt(i, nullptr);
+        delete pChild;
+    }
     pArray->RemoveAll();
 }
 

@@ -9,13 +9,6 @@
 
 namespace
 {
-void DeleteRecordsOf(CObArray* pList)
-{
-    for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-        delete pList->GetAt(i);
-    pList->RemoveAll();
-}
-
 CString TypeNameOf(const TiXmlElement* pElement, const CString& listName)
 {
     const CString typeName = FromXmlText(pElement->Attribute("TypeOf"));
@@ -65,7 +58,7 @@ void ReadXmlChildEntries(TiXmlElement* pElement, const CString& listName, CObArr
 {
     if (pElement == nullptr || pList == nullptr)
         return;
-    DeleteRecordsOf(pList);
+    CTreeEntry::DeleteChildEntries(pList);
     ReadChildren(pElement, listName, pDocument, pParent, [pList] { return pList; });
 }
 
@@ -75,7 +68,7 @@ void ReadXmlChildEntryList(TiXmlElement* pElement, const CString& listName, CObA
     if (pElement == nullptr)
         return;
     if (pList != nullptr)
-        DeleteRecordsOf(pList);
+        CTreeEntry::DeleteChildEntries(pList);
     ReadChildren(pElement, listName, pDocument, pParent, [&pList] {
         if (pList == nullptr)
             pList = new CObArray; // owned by the parent's member

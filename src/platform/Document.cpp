@@ -6,6 +6,7 @@
 #include "platform/File.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretFileWatch.h"
 #include "platform/View.h"
 
 #include <algorithm>
@@ -22,23 +23,30 @@ IMPLEMENT_DYNAMIC(CDocument, CObject)
 namespace
 {
 // A new file with a unique, unpredictable name in the target's folder, so that the
-// rename stays on one file system. It gets the old file's permissions, or rw-r--r--.
+// rename stays on one file system. It is its owner's alone until it is written whole.
 BOOL CreateFileBeside(const CString& target, CString& created, timespec& made, int& error)
 {
-    const std::string native = NativePath(target);
     std::string temporary;
-    const int fd = CreateTemporaryBeside(native, temporary, made);
+    const int fd = CreateTemporaryBeside(NativePath(target), temporary, made);
     if (fd < 0)
     {
         error = errno;
         return FALSE;
     }
-    struct stat old = {};
-    const mode_t mode = ::stat(native.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    ::fchmod(fd, mode);
     ::close(fd);
     created = CString(temporary.c_str());
     return TRUE;
+}
+
+// The saved file gets the old file's permissions, or rw-r--r--; one that holds a secret
+// loses those of group and others. Should the change fail, the file stays its owner's.
+void GiveSavedFileMode(const CString& temporary, const CString& target, bool holdsSecret)
+{
+    struct stat old = {};
+    mode_t mode = ::stat(NativePath(target).c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (holdsSecret)
+        mode &= ~static_cast<mode_t>(S_IRWXG | S_IRWXO);
+    ::chmod(NativePath(temporary).c_str(), mode);
 }
 
 POSITION PositionOf(size_t index)
@@ -186,14 +194,18 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     try
     {
         CFile file(temporary, CFile::modeWrite | CFile::shareExclusive);
+        bool holdsSecret = false;
         {
             CArchive archive(&file, CArchive::store | CArchive::bNoFlushOnDelete);
             archive.m_strFileName = target;
+            const CSecretFileWatch watch(archive);
             Serialize(archive);
             archive.Close();
+            holdsSecret = watch.HoldsSecret();
         }
         file.Flush();
         file.Close();
+        GiveSavedFileMode(temporary, target, holdsSecret);
         if (std::rename(NativePath(temporary).c_str(), NativePath(target).c_str()) != 0)
             CFileException::ThrowOsError(errno, target);
     }

@@ -62,6 +62,6 @@ void CProjekt::SerializeArchives(CArchive& ar, int withChildren)
         m_pVerzeichnisse->RemoveAt(i);
         // The archive still knows it: it goes when the archive is done, and a later
         // reference to it is refused rather than handed out freed.
-        ar.DeleteWhenDone(pElement);
+        DropReadRecord(ar, pElement);
     }
 }

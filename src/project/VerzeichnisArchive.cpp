@@ -22,7 +22,7 @@ void ReadListOf(CVerzeichnis& archive, CArchive& ar, CObArray* pList, const char
         pList->SetAt(i, nullptr);
         // The archive still knows it: it goes when the archive is done, and a later
         // reference to it is refused rather than handed out freed.
-        ar.DeleteWhenDone(pElement);
+        CTreeEntry::DropReadRecord(ar, pElement);
     }
 }
 } // namespace

@@ -67,8 +67,8 @@ public:
     // EscapeLatex, then "*" lines as "itemize" and "\#" lines as "enumerate".
     virtual CString ToLatex(CString text) const;
     // The text as LaTeX reads it: its special characters escaped, quoted passages in
-    // \enquote, umlauts and sharp s as babel's shorthands, "<i>" and "<b>" as font
-    // groups and "..." as \ldots{}.
+    // \enquote, umlauts and sharp s as babel's shorthands, "<i>" and "<b>" with their
+    // closing tags as font groups and "..." as \ldots{}.
     virtual void EscapeLatex(CString& text) const;
     // Pairs the marks of the text from the left: the first of each pair becomes the
     // opening, the second the closing; an unpaired last mark becomes the replacement.

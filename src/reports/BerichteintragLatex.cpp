@@ -2,11 +2,14 @@
 #include "reports/Berichteintrag.h"
 #include "reports/ReportLines.h"
 
+#include <cwchar>
+
 namespace
 {
 // The characters that would make record text LaTeX code (a command, a group, math, a
-// comment, an alignment tab, a subscript, a hard blank), escaped in one pass so that the
-// braces of the replacements are not escaped again.
+// comment, an alignment tab, a subscript, a superscript, a hard blank), escaped in one pass
+// so that the braces of the replacements are not escaped again. "#" follows later, since
+// the enumerate pass looks for its escaped form.
 CString EscapeLatexSpecials(const CString& text)
 {
     CString escaped;
@@ -21,6 +24,9 @@ CString EscapeLatexSpecials(const CString& text)
             break;
         case L'~':
             escaped += L"\\textasciitilde{}";
+            break;
+        case L'^':
+            escaped += L"\\textasciicircum{}";
             break;
         case L'{':
         case L'}':
@@ -50,10 +56,37 @@ constexpr LatexReplacement kGermanLetters[] = {
     {L"ö", L"\"o"}, {L"Ö", L"\"O"}, {L"ß", L"\"s"},
 };
 
-constexpr LatexReplacement kMarkup[] = {
-    {L"<i>", L"{\\it{}"}, {L"</i>", L"}"},        {L"<b>", L"{\\bfseries{}"},
-    {L"</b>", L"}"},      {L"...", L"\\ldots{}"},
+struct LatexMarkup
+{
+    const wchar_t* opening;
+    const wchar_t* closing;
+    const wchar_t* latexOpening;
 };
+
+constexpr LatexMarkup kMarkup[] = {
+    {L"<i>", L"</i>", L"{\\it{}"},
+    {L"<b>", L"</b>", L"{\\bfseries{}"},
+};
+
+// Each opening tag with the next closing tag after it becomes a font group; a tag without
+// its partner stays text, since its brace alone would end the LaTeX run.
+void ReplacePairedMarkup(CString& text, const LatexMarkup& markup)
+{
+    const CString opening = markup.opening;
+    const CString closing = markup.closing;
+    int first = text.Find(opening);
+    while (first >= 0)
+    {
+        const int second = text.Find(closing, first + opening.GetLength());
+        if (second < 0)
+            return;
+        text.Delete(second, closing.GetLength());
+        text.Insert(second, L"}");
+        text.Delete(first, opening.GetLength());
+        text.Insert(first, markup.latexOpening);
+        first = text.Find(opening, first + static_cast<int>(wcslen(markup.latexOpening)));
+    }
+}
 } // namespace
 
 CString CBerichteintrag::ToLatex(CString text) const
@@ -73,9 +106,9 @@ void CBerichteintrag::EscapeLatex(CString& text) const
     for (const LatexReplacement& letter : kGermanLetters)
         text.Replace(letter.text, letter.latex);
     text.Replace(L"#", L"\\#");
-    text.Replace(L"^^", L"^^ ");
-    for (const LatexReplacement& markup : kMarkup)
-        text.Replace(markup.text, markup.latex);
+    for (const LatexMarkup& markup : kMarkup)
+        ReplacePairedMarkup(text, markup);
+    text.Replace(L"...", L"\\ldots{}");
 }
 
 void CBerichteintrag::WrapQuoted(CString& text, const CString& mark, const CString& opening,

@@ -19,7 +19,13 @@ CString EscapeRtfText(const CString& text)
     {
         const wchar_t ch = text[i];
         const unsigned code = static_cast<unsigned>(ch);
-        if (ch == L'\\' || ch == L'{' || ch == L'}')
+        if (ch == L'\r' || ch == L'\n')
+        {
+            if (ch == L'\r' && i + 1 < text.GetLength() && text[i + 1] == L'\n')
+                ++i;
+            rtf += L"\\line ";
+        }
+        else if (ch == L'\\' || ch == L'{' || ch == L'}')
         {
             rtf += L'\\';
             rtf += ch;

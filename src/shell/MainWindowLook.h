@@ -52,6 +52,8 @@ struct MainWindowLook
     std::function<void(wxWindow* pFrame, const LookCommandEntry& entry)> EnterCommands;
     // Whether the classic layout is applied now.
     std::function<bool()> IsClassicLayout;
+    // The layout chosen, which the layout commands show checked: 0 ribbon, 1 classic.
+    std::function<int()> ChosenLayout;
 };
 
 void RegisterMainWindowLook(MainWindowLook look);

@@ -13,6 +13,9 @@ namespace
 {
 const TreeObjectTypeRegistration<CSessionServer> registration(L"SessionServer");
 
+// Layout 1 holds the name alone.
+constexpr int FirstLayoutWithLists = 2;
+
 constexpr UINT WebServerTextId = 19109;
 constexpr UINT NewWebUsersFolderId = 19149;
 constexpr UINT NewWebSessionsFolderId = 19150;
@@ -20,7 +23,7 @@ constexpr UINT NewWebSessionsFolderId = 19150;
 CRuntimeClass FormClass{"CSessionServer_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 } // namespace
 
-CSessionServer::CSessionServer() = default;
+CSessionServer::CSessionServer() : CWebFolderRecord(FirstLayoutWithLists) {}
 
 CSessionServer::~CSessionServer()
 {
@@ -92,11 +95,6 @@ void CSessionServer::RunNewChildCommand(UINT commandId)
         NewWebUsersFolder();
     else
         NewWebSessionsFolder();
-}
-
-void CSessionServer::SerializeChildLists(CArchive& /*ar*/, int /*version*/, int /*withChildren*/)
-{
-    // The service outside reads the server's image as the name alone.
 }
 
 bool CSessionServer::RunPasteSteps(COleDataObject* pDataObject, bool /*dropped*/)

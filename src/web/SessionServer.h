@@ -3,10 +3,11 @@
 // its web sessions folders, in that order everywhere (walks, tree items, binding,
 // predecessors). Data only: a web-access service outside the program reads it.
 //
-// Stored image (layout 1): the version and the name; neither list is stored, so a
-// project saved and opened again, or a copy through the archive, has the server with
-// its name and no folders. The folders live in the record XML ("WebUsers" and
-// "WebSessions" elements).
+// Stored image (WebFolderRecord.h): layout 1 is the version and the name; a server with
+// a folder is written in layout 2, which adds the users folders, then the sessions
+// folders, each list as an object array, so a project saved and opened again has them.
+// A copy through the archive has the name and no folders. In the record XML the folders
+// are "WebUsers" and "WebSessions" elements.
 
 #include "web/WebFolderRecord.h"
 
@@ -36,7 +37,6 @@ public:
     CObArray*& WebSessionsList() { return ChildListSlot(1); }
 
 protected:
-    void SerializeChildLists(CArchive& ar, int version, int withChildren) override;
     bool RunPasteSteps(COleDataObject* pDataObject, bool dropped) override;
     int RunPasteTests(COleDataObject* pDataObject) override;
     CTreeEntry* CopyChild(CObject* pSource) override;

@@ -8,11 +8,13 @@
 #include "model/XmlFields.h"
 #include "model/XmlRecordElement.h"
 #include "model/XmlText.h"
+#include "platform/Archive.h"
 #include "platform/CmdUI.h"
 #include "platform/Exceptions.h"
 #include "platform/MenuCleanup.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDataObject.h"
+#include "platform/SecretFileWatch.h"
 #include "web/WebSecrets.h"
 
 #include <tinyxml.h>
@@ -25,7 +27,11 @@ constexpr UINT EintragNichtLoeschbarId = 19049;
 constexpr UINT EintragLoeschenFrageId = 19050;
 } // namespace
 
-CWebRecord::CWebRecord() : CDefinitionRecord(1, 0, RecordArchiveFrame::NoLayoutWithNote) {}
+CWebRecord::CWebRecord(int newestVersion)
+    : CDefinitionRecord(newestVersion, 0, RecordArchiveFrame::NoLayoutWithNote)
+{
+    SetStoreVersion(1);
+}
 
 CWebRecord::~CWebRecord()
 {
@@ -43,6 +49,14 @@ std::vector<CObArray*> CWebRecord::OwnChildLists() const
 CTreeDocument* CWebRecord::FindDocument()
 {
     return FindTreeDocument(this);
+}
+
+void CWebRecord::Serialize(CArchive& ar)
+{
+    CDefinitionRecord::Serialize(ar);
+    const DefinitionField* pSecret = SecretFieldName() != nullptr ? FindField(SecretFieldName()) : nullptr;
+    if (ar.IsStoring() && pSecret != nullptr && !pSecret->text(*this).IsEmpty())
+        MarkArchiveHoldsSecret(ar);
 }
 
 CString CWebRecord::GetFieldText(const CString& fieldName)

@@ -3,10 +3,12 @@
 // user, web session) share on the record kit: the kit keeps their fields, child lists
 // and stored frame; this base gives them the web records' own answers.
 //
-// Stored image (RecordArchiveFrame, layout 1 only, no layout carries the note): the
-// version, then the fields of the class table in order; a class says which child lists
-// it stores. A store version without a layout is refused, an unknown version read
-// throws the archive's bad-schema exception.
+// Stored image (RecordArchiveFrame, no layout carries the note): the version, then the
+// fields of the class table in order; a class says which child lists it stores. Every
+// record writes layout 1 unless it needs a later one (WebFolderRecord.h). A store version
+// without a layout is refused, an unknown version read throws the archive's bad-schema
+// exception. A record that writes its secret into a file marks the file as one that
+// holds a secret, which the document's save keeps readable by its owner only.
 //
 // XML: one element named by the caller, "TypeOf" only when that name is not the type
 // name; the texts as child elements left out at their default, the flags as attributes
@@ -61,6 +63,9 @@ public:
     int SaveToXML(TiXmlElement* pParent, const CString& elementName) override;
     int LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent) override;
 
+    // The kit's image; a secret written marks the archive (SecretFileWatch.h).
+    void Serialize(CArchive& ar) override;
+
     CMenu* GetContextMenu() override;
     int OnUpdateCommand(UINT commandId, CCmdUI* pCmdUI) override;
     int OnCommand(UINT commandId) override;
@@ -92,7 +97,8 @@ public:
     CTreeDocument* FindDocument();
 
 protected:
-    CWebRecord();
+    // The class has layouts 1 to newestVersion and writes layout 1 after construction.
+    explicit CWebRecord(int newestVersion = 1);
 
     // The field that is a secret; null for none.
     virtual const wchar_t* SecretFieldName() const { return nullptr; }

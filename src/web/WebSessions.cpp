@@ -17,7 +17,8 @@ constexpr UINT SessionsTextId = 19141;
 CRuntimeClass FormClass{"CWebSessions_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 } // namespace
 
-CWebSessions::CWebSessions() = default;
+// The sessions have been part of the image since layout 1.
+CWebSessions::CWebSessions() : CWebFolderRecord(1) {}
 
 CWebSessions::~CWebSessions()
 {

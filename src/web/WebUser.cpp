@@ -4,6 +4,7 @@
 #include "model/ObjectFactory.h"
 #include "model/TreeDocument.h"
 #include "model/TreeStructureVisitors.h"
+#include "platform/Archive.h"
 #include "shell/RecordClipboardFormats.h"
 #include "web/WebPaste.h"
 
@@ -100,6 +101,13 @@ void CWebUser::ResetForLoad()
 {
     CWebRecord::ResetForLoad();
     m_CurrentSelectStr.Empty();
+}
+
+void CWebUser::Serialize(CArchive& ar)
+{
+    CWebRecord::Serialize(ar);
+    if (ar.IsLoading() && ar.m_strFileName != L".")
+        m_CurrentSelectStr = GetDisplayName();
 }
 
 CString CWebUser::GetFieldText(const CString& fieldName)

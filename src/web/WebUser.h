@@ -9,7 +9,8 @@
 //
 // Stored image (layout 1): the version, surname, first name, login name, password (as
 // typed: the service reads it), the flag as int32, the log-out text. The password is a
-// secret (WebRecord.h): masked in properties and placeholders, off the clipboard.
+// secret (WebRecord.h): masked in properties and placeholders, off the clipboard, and a
+// project file that holds one is readable by its owner only.
 
 #include "web/WebRecord.h"
 
@@ -31,6 +32,9 @@ public:
     void OnAttached() override;
     void NotifyChanged(CObject* pSnapshot) override;
     void ResetForLoad() override;
+    // A user read from a file is linked into its folder's list by the read, which does not
+    // attach it: its cached name is the name read, as after an XML read.
+    void Serialize(CArchive& ar) override;
 
     // "CurrentSelectStr" (the cached name) besides the fields.
     CString GetFieldText(const CString& fieldName) override;

@@ -12,12 +12,15 @@ namespace
 {
 const TreeObjectTypeRegistration<CWebUsers> registration(L"WebUsers");
 
+// Layout 1 holds the name alone.
+constexpr int FirstLayoutWithLists = 2;
+
 constexpr UINT OrdnerBenutzerTextId = 19125;
 
 CRuntimeClass FormClass{"CWebUsers_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr, nullptr};
 } // namespace
 
-CWebUsers::CWebUsers() = default;
+CWebUsers::CWebUsers() : CWebFolderRecord(FirstLayoutWithLists) {}
 
 CWebUsers::~CWebUsers()
 {
@@ -70,11 +73,6 @@ void CWebUsers::NewUser()
 void CWebUsers::RunNewChildCommand(UINT /*commandId*/)
 {
     NewUser();
-}
-
-void CWebUsers::SerializeChildLists(CArchive& /*ar*/, int /*version*/, int /*withChildren*/)
-{
-    // The service outside reads the folder's image as the name alone.
 }
 
 bool CWebUsers::RunPasteSteps(COleDataObject* pDataObject, bool dropped)

@@ -3,8 +3,10 @@
 // "WebUsers". New users go to the end of the list ("Neuer Benutzer", "Einfügen"), a
 // dropped user to the front.
 //
-// Stored image (layout 1): the version and the name; the users are not stored, they live
-// in the record XML (one "WebUsers" element per user, "TypeOf" "WebUser").
+// Stored image (WebFolderRecord.h): layout 1 is the version and the name; a folder with
+// a user is written in layout 2, which adds the users as one object array. A copy
+// through the archive has the name and no users. In the record XML each user is a
+// "WebUsers" element with "TypeOf" "WebUser".
 
 #include "web/WebFolderRecord.h"
 
@@ -30,7 +32,6 @@ public:
     CObArray*& UserList() { return ChildListSlot(0); }
 
 protected:
-    void SerializeChildLists(CArchive& ar, int version, int withChildren) override;
     bool RunPasteSteps(COleDataObject* pDataObject, bool dropped) override;
     int RunPasteTests(COleDataObject* pDataObject) override;
     CTreeEntry* CopyChild(CObject* pSource) override;

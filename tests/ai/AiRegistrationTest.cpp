@@ -1,7 +1,6 @@
 #include "OllamaClientFixture.h"
 
 #include "ai/AiRegistration.h"
-#include "ai/OllamaText.h"
 #include "documents/DocumentMenuSeams.h"
 #include "folders/AiBatchSources.h"
 #include "options/OllamaListModelsSeam.h"
@@ -33,8 +32,8 @@ TEST_F(AiRegistrationTest, TheFolderBatchAndTheRecognitionQueueAnalyseThroughThe
     EXPECT_EQ(answer, L"Zeile 1\nZeile 2");
     const auto requests = m_Server.Requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(JsonFindStringValue(requests[0].body, "prompt"), "Text");
-    EXPECT_NE(JsonFindStringValue(requests[0].body, "system").find("- Nachbar"), std::string::npos);
+    EXPECT_EQ(BodyMember(requests[0].body, "prompt"), "Text");
+    EXPECT_NE(BodyMember(requests[0].body, "system").find("- Nachbar"), std::string::npos);
 }
 
 TEST_F(AiRegistrationTest, TheOptionsAndTheDocumentMenuReachTheClient)

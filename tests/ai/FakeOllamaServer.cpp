@@ -262,8 +262,10 @@ void FakeOllamaServer::Serve(int socket)
     waitMs(reply.delayBeforeHeadersMs);
     std::string headers = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
                           "\r\nContent-Type: application/json\r\nConnection: close\r\n";
-    headers += reply.chunked ? "Transfer-Encoding: chunked\r\n"
-                             : "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (reply.chunked)
+        headers += "Transfer-Encoding: chunked\r\n";
+    else if (!reply.withoutLength)
+        headers += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     headers += reply.extraHeaders + "\r\n";
     const std::string body = reply.chunked ? Chunked(reply.body, reply.chunkBytes) : reply.body;
     if (!SendAll(socket, headers))

@@ -30,6 +30,8 @@ struct FakeReply
     // Bytes of the body sent at once before the trickle begins.
     size_t sentAtOnce = 0;
     bool chunked = false;
+    // Neither a length nor chunks: the body ends where the connection closes.
+    bool withoutLength = false;
     size_t chunkBytes = 7;
     // With a value below the body's size: that many bytes of the body, then the close.
     size_t cutAfter = static_cast<size_t>(-1);

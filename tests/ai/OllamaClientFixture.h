@@ -5,6 +5,7 @@
 #include "FakeOllamaServer.h"
 
 #include "ai/OllamaClient.h"
+#include "ai/OllamaText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,4 +34,12 @@ inline std::string ReadAiGolden(const std::string& name)
     std::ifstream in(std::string(ORVA_TEST_DATA) + "/ai/" + name, std::ios::binary);
     EXPECT_TRUE(in.good()) << name;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A string member of a request body the client wrote, which must be one whole JSON text.
+inline std::string BodyMember(const std::string& body, const char* name)
+{
+    ConfigJsonValue root;
+    EXPECT_TRUE(ParseJsonReply(body, root)) << body;
+    return JsonStringMember(root, name);
 }

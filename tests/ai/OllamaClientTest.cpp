@@ -2,7 +2,6 @@
 #include "RecordingReports.h"
 
 #include "ai/KiPrompts.h"
-#include "ai/OllamaText.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +30,13 @@ Outcome Generate(const CString& prompt = L"Text", const CString& model = L"m",
     Outcome outcome;
     outcome.ok = OllamaGenerate(prompt, systemText, model, outcome.answer, outcome.error);
     return outcome;
+}
+
+// The body ends where the server closes the connection.
+FakeReply WithoutLength(FakeReply reply)
+{
+    reply.withoutLength = true;
+    return reply;
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -100,6 +106,12 @@ TEST_F(OllamaClientTest, ModelListOutcomes)
     EXPECT_EQ(error, Incomplete);
     EXPECT_EQ(names.GetSize(), 0);
 
+    m_Server.Script(JsonReply(200, R"({"models":[{"name":"zeta:1b"},{"name":"alp)"));
+    names.Add(L"stale");
+    EXPECT_FALSE(OllamaListModels(names, error));
+    EXPECT_EQ(error, Incomplete);
+    EXPECT_EQ(names.GetSize(), 0);
+
     FakeReply silent = JsonReply(200, R"({"models":[]})");
     silent.silentAfterHead = true;
     m_Server.Script(silent);
@@ -150,8 +162,9 @@ TEST_F(OllamaClientTest, GenerationOutcomes)
          L"Ollama hat eine leere Antwort geliefert."},
         {"no response member", JsonReply(200, R"({"done":true})"), false, L"",
          L"Ollama hat eine leere Antwort geliefert."},
-        {"garbage body", JsonReply(200, "\x01\xff\xfe{{{\"resp"), false, L"",
-         L"Ollama hat eine leere Antwort geliefert."},
+        {"garbage body", JsonReply(200, "\x01\xff\xfe{{{\"resp"), false, L"", Incomplete},
+        {"without a length, ended by the close",
+         WithoutLength(JsonReply(200, R"({"response":"bis zum Ende"})")), true, L"bis zum Ende", L""},
         {"think block", JsonReply(200, R"({"response":"<think>\nx\n</think>\n\nAntwort"})"), true, L"Antwort",
          L""},
         {"unclosed think", JsonReply(200, R"({"response":"<think>\nx"})"), true, L"<think>\nx", L""},
@@ -221,7 +234,7 @@ TEST_F(OllamaClientTest, ABlankModelUsesTheDefaultModelEverywhere)
     EXPECT_NE(outcome.error.Find(L"'qwen3:8b' wurde nicht gefunden"), -1) << outcome.error.GetString();
     const auto requests = m_Server.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(JsonFindStringValue(requests[0].body, "model"), "qwen3:8b");
+    EXPECT_EQ(BodyMember(requests[0].body, "model"), "qwen3:8b");
     const auto posts = reports.Posts();
     ASSERT_EQ(posts.size(), 4u);
     EXPECT_EQ(posts[0].text, L"Ollama KI-Analyse läuft...\nModell: qwen3:8b\nAnfrage wird verarbeitet...");
@@ -299,6 +312,12 @@ TEST_F(OllamaClientTest, RepliesCutOffFloodedOrStalledAreFailuresWithinTheBound)
     const Case cases[] = {
         {"half a JSON text, then the close", Cut(JsonReply(200, whole), whole.size() / 2), Incomplete,
          TestTimeoutMs},
+        {"a whole body of half a JSON text", JsonReply(200, whole.substr(0, whole.size() / 2)), Incomplete,
+         TestTimeoutMs},
+        {"a body without a length closed mid-text",
+         WithoutLength(JsonReply(200, whole.substr(0, whole.size() / 2))), Incomplete, TestTimeoutMs},
+        {"a whole body without its closing brace", JsonReply(200, whole.substr(0, whole.size() - 1)),
+         Incomplete, TestTimeoutMs},
         {"chunks cut off", Cut(ChunkedReply(JsonReply(200, whole)), 40), Incomplete, TestTimeoutMs},
         {"an error reply cut off", Cut(JsonReply(500, R"({"error":"Speicher voll"})"), 8), Incomplete,
          TestTimeoutMs},
@@ -431,9 +450,9 @@ TEST_F(OllamaClientTest, AnAnalysisSendsTheTextAsPromptAndTheInstructionWithTheN
     ASSERT_TRUE(OllamaAnalyseDocument(L"Seite 2", L"m", answer, error, L"  "));
     const auto requests = m_Server.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(JsonFindStringValue(requests[0].body, "prompt"), "Seite 1");
-    EXPECT_EQ(JsonFindStringValue(requests[0].body, "system"),
+    EXPECT_EQ(BodyMember(requests[0].body, "prompt"), "Seite 1");
+    EXPECT_EQ(BodyMember(requests[0].body, "system"),
               std::string(KiSystemPrompt) + KiSiblingHint + "\n- Zwei Worte\r\n- Drei");
-    EXPECT_EQ(JsonFindStringValue(requests[1].body, "system"), KiSystemPrompt);
+    EXPECT_EQ(BodyMember(requests[1].body, "system"), KiSystemPrompt);
 }
 } // namespace

@@ -5,35 +5,55 @@
 
 namespace
 {
-struct FindCase
+struct ReplyCase
 {
     const char* body;
-    const char* key;
-    std::string value;
+    bool whole;
+    std::string response;
 };
 
-TEST(JsonFindStringValue, ReadsTheFirstMemberByTheServersByteRules)
+// A reply is read only as one whole JSON text; everything short of that is refused, so a
+// text the server cut off never becomes an answer.
+TEST(ParseJsonReply, TakesOnlyAWholeTextAndItsResponseString)
 {
-    const FindCase cases[] = {
-        {R"({"response":"\u003cb\u003e"})", "response", "<b>"},
-        {R"({"response":"a\"b\/c\\d"})", "response", "a\"b/c\\d"},
-        {R"({"response":"\b\f\n\r\t"})", "response", "\b\f\n\r\t"},
-        {R"({"response":"x\uZZZZy"})", "response", "xy"},
-        {R"({"response":"x\u00fcy"})", "response", "x\xC3\xBCy"},
-        {R"({"response":"x\u12)", "response", "x12"},
-        {R"({"response":"x\)", "response", "x\\"},
-        {R"({"response":"x\qy"})", "response", "xqy"},
-        {R"({"response":"unclosed)", "response", "unclosed"},
-        {R"({"other":"x"})", "response", ""},
-        {R"({"response":"\ud83d\ude00"})", "response", "\xF0\x9F\x98\x80"},
-        {R"({"response":"\ud83dx"})", "response", "\xEF\xBF\xBDx"},
-        {R"({"response":"\ude00"})", "response", "\xEF\xBF\xBD"},
-        {R"({"response" : "spaced"})", "response", "spaced"},
-        {R"({"a":"response","b":"x"})", "response", "x"},
-        {R"({"response":)", "response", ""},
+    const ReplyCase cases[] = {
+        {R"({"response":"\u003cb\u003e"})", true, "<b>"},
+        {R"({"response":"a\"b\/c\\d"})", true, "a\"b/c\\d"},
+        {R"({"response":"\b\f\n\r\t"})", true, "\b\f\n\r\t"},
+        {R"({"response":"x\u00fcy"})", true, "x\xC3\xBCy"},
+        {R"({"response":"\ud83d\ude00"})", true, "\xF0\x9F\x98\x80"},
+        {" {\"response\" : \"spaced\"}\r\n", true, "spaced"},
+        {R"({"model":"m","created_at":"2024-01-01T00:00:00Z","response":"Antwort","done":true,"context":[1,2]})",
+         true, "Antwort"},
+        {R"({"response":"erste","response":"zweite"})", true, "erste"},
+        {R"({"inner":{"response":"innen"},"response":"aussen"})", true, "aussen"},
+        {R"({"a":"response","b":"x"})", true, ""},
+        {R"({"other":"x"})", true, ""},
+        {R"({"response":17})", true, ""},
+        {R"(["response"])", true, ""},
+        {R"({"response":"Zusammenfassung: abgeschn)", false, ""},
+        {R"({"response":"ganz")", false, ""},
+        {R"({"response":"x\u12)", false, ""},
+        {R"({"response":"x\)", false, ""},
+        {R"({"response":)", false, ""},
+        {R"({"response":"x"}})", false, ""},
+        {R"({"response":"x"} {"response":"y"})", false, ""},
+        {R"({"response":"x\uZZZZy"})", false, ""},
+        {R"({"response":"x\qy"})", false, ""},
+        {R"({"response":"\ud83dx"})", false, ""},
+        {"{\"response\":\"a\nb\"}", false, ""},
+        {"", false, ""},
+        {"oops", false, ""},
     };
-    for (const FindCase& c : cases)
-        EXPECT_EQ(JsonFindStringValue(c.body, c.key), c.value) << c.body;
+    for (const ReplyCase& c : cases)
+    {
+        ConfigJsonValue root;
+        EXPECT_EQ(ParseJsonReply(c.body, root), c.whole) << c.body;
+        if (c.whole)
+        {
+            EXPECT_EQ(JsonStringMember(root, "response"), c.response) << c.body;
+        }
+    }
 }
 
 TEST(EscapeJsonString, EscapesControlsQuoteAndBackslashAndPassesUtf8)

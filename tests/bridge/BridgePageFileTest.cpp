@@ -4,6 +4,7 @@
 #include "bridge/BridgeInfoFile.h"
 #include "bridge/BridgeParentLink.h"
 #include "bridge/BridgeTwainSession.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -126,8 +127,7 @@ TEST_F(BridgePageFile, ACloseLineIsSeenAlsoWhenItArrivesInPieces)
     usleep(50000);
     EXPECT_FALSE(link.CloseRequested());
     listener.Send("se\n");
-    usleep(50000);
-    EXPECT_TRUE(link.CloseRequested());
+    EXPECT_TRUE(WaitUntil([&link] { return link.CloseRequested(); }));
 }
 
 TEST_F(BridgePageFile, TheInfoFileHoldsTheTextAloneAndReplacesAnOlderOne)

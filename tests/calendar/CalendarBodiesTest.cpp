@@ -4,6 +4,7 @@
 
 #include "calendar/CalendarBodies.h"
 #include "calendar/CalendarDrawing.h"
+#include "calendar/CalendarMonthGrid.h"
 
 #include <algorithm>
 
@@ -383,6 +384,53 @@ TEST_F(CalendarBodiesTest, AHolidayIsNamedInTheMonthWithAndWithoutEntries)
     DrawCalendarMonthBody(m_View, m_Canvas, {0, 48, 738, 600});
     ASSERT_NE(FindText(L"Fronleichnam"), nullptr);
     EXPECT_EQ(FindText(L"Fronleichnam")->rect, named) << "beside the day's number either way";
+}
+
+// The calendar pane of the first-start layout is 440 (at 1280 x 800) to 600 pixels wide and
+// its month rows are about 44 high: no cell holds a holiday's name beside the day's number,
+// too narrow or too low for it, so the number shows the holiday in the Sunday colour.
+TEST_F(CalendarBodiesTest, ANarrowMonthColoursTheNumbersOfItsHolidays)
+{
+    CCalendarModel::HolidayMap holidays{{DayNumber(2026, 12, 25), L"erster Weihnachtstag"},
+                                        {DayNumber(2026, 12, 26), L"zweiter Weihnachtstag"},
+                                        {DayNumber(2027, 1, 1), L"Neujahr"}};
+    m_View.SetHolidayMap(&holidays);
+    AddEntry(DayNumber(2026, 12, 26), L"Besuch");
+    const CanvasColour sunday = CanvasColourOf(CalendarSundayColour);
+    const CanvasColour black = CanvasColourOf(CalendarTextColour);
+    const struct
+    {
+        int width;
+        int height;
+        bool named;
+    } cases[] = {{440, 600, false}, {600, 300, false}, {600, 600, true}, {1200, 600, true}};
+    for (const auto& c : cases)
+    {
+        m_View.SetViewSize(c.width, c.height);
+        Show(CalendarMonthMode, Day(2026, 12, 10));
+        DrawCalendarMonthBody(m_View, m_Canvas, {0, 48, c.width, c.height});
+        for (const auto& [day, name] :
+             {std::pair{L"25", L"erster Weihnachtstag"}, std::pair{L"26", L"zweiter Weihnachtstag"}})
+        {
+            const CanvasCall* pNumber = FindText(day);
+            ASSERT_NE(pNumber, nullptr) << c.width << "x" << c.height << " " << day;
+            EXPECT_EQ(pNumber->outline, c.named ? black : sunday) << c.width << "x" << c.height << " " << day;
+            EXPECT_EQ(FindText(name) != nullptr, c.named) << c.width << "x" << c.height << " " << day;
+        }
+        const CanvasCall* pPlain = FindText(L"23");
+        ASSERT_NE(pPlain, nullptr);
+        EXPECT_EQ(pPlain->outline, black) << c.width;
+        // Its label "1 Jan" is wider: at 600 its name has no room either.
+        const CanvasCall* pNewYear = FindText(L"1 Jan");
+        ASSERT_NE(pNewYear, nullptr) << c.width;
+        const bool newYearNamed = FindText(L"Neujahr") != nullptr;
+        EXPECT_EQ(newYearNamed, c.width == 1200) << c.width;
+        const COLORREF newYear = newYearNamed
+                                     ? RGB(0x96, 0x96, 0x9C)
+                                     : MonthDayNumberColour(false, false, MonthHolidayMark::NumberColour);
+        EXPECT_EQ(pNewYear->outline, CanvasColourOf(newYear))
+            << c.width << ": a holiday of the next month is fainter";
+    }
 }
 
 TEST_F(CalendarBodiesTest, HoveringAChipHighlightsEveryChipAndCardOfItsRecord)

@@ -307,10 +307,34 @@ TEST_F(CalendarInputTest, TipsForEntriesButtonsAndHolidays)
     Show(CalendarMonthMode, Day(2026, 6, 10));
     const CalendarHitRegion* pHolidayCell = First(CalendarHitDay, DayNumber(2026, 6, 4));
     ASSERT_NE(pHolidayCell, nullptr);
-    const int holidayTool = ToolTipRegionAt(m_View, pHolidayCell->rect.right - 4, pHolidayCell->rect.bottom - 4);
+    const int holidayTool =
+        ToolTipRegionAt(m_View, pHolidayCell->rect.right - 4, pHolidayCell->rect.bottom - 4);
     ASSERT_GE(holidayTool, 0) << "a holiday without entries is named too";
     EXPECT_EQ(GetToolTipText(m_View, holidayTool), CString(L"Fronleichnam"));
     const CalendarHitRegion* pPlainCell = First(CalendarHitDay, DayNumber(2026, 6, 5));
     ASSERT_NE(pPlainCell, nullptr);
     EXPECT_EQ(ToolTipRegionAt(m_View, pPlainCell->rect.right - 4, pPlainCell->rect.bottom - 4), -1);
+}
+
+// In a month as narrow as the first-start layout makes it the name has no room in the
+// cell: the tip names the holiday over its red number and over the rest of the cell.
+TEST_F(CalendarInputTest, ANarrowMonthNamesAHolidayInTheTipOverItsNumber)
+{
+    CCalendarModel::HolidayMap holidays{{DayNumber(2026, 12, 25), L"erster Weihnachtstag"}};
+    m_View.SetHolidayMap(&holidays);
+    Show(CalendarMonthMode, Day(2026, 12, 10), 440, 330);
+    const CalendarHitRegion* pNumber = First(CalendarHitDayNumber, DayNumber(2026, 12, 25));
+    const CalendarHitRegion* pCell = First(CalendarHitDay, DayNumber(2026, 12, 25));
+    ASSERT_NE(pNumber, nullptr);
+    ASSERT_NE(pCell, nullptr);
+    for (const CanvasPoint point :
+         {Centre(pNumber->rect), CanvasPoint{pCell->rect.right - 4, pCell->rect.bottom - 4}})
+    {
+        const int tool = ToolTipRegionAt(m_View, point.x, point.y);
+        ASSERT_GE(tool, 0) << point.x << "," << point.y;
+        EXPECT_EQ(GetToolTipText(m_View, tool), CString(L"erster Weihnachtstag"));
+    }
+    const CalendarHitRegion* pPlainNumber = First(CalendarHitDayNumber, DayNumber(2026, 12, 23));
+    ASSERT_NE(pPlainNumber, nullptr);
+    EXPECT_EQ(ToolTipRegionAt(m_View, Centre(pPlainNumber->rect).x, Centre(pPlainNumber->rect).y), -1);
 }

@@ -125,8 +125,11 @@ TEST_F(CalendarTest, HeaderButtonTipsAndWhichRegionsHaveTools)
     }
     for (const int kind : {4, 8, 9, 10})
         EXPECT_TRUE(RegionHasToolTip(kind, false)) << kind;
-    for (const int kind : {0, 1, 2, 3, 6, 7})
+    for (const int kind : {0, 1, 2, 3, 7})
         EXPECT_FALSE(RegionHasToolTip(kind, true)) << kind;
-    EXPECT_TRUE(RegionHasToolTip(CalendarHitDay, true));
-    EXPECT_FALSE(RegionHasToolTip(CalendarHitDay, false)) << "a day without a holiday gets no tip";
+    for (const int kind : {CalendarHitDay, CalendarHitDayNumber})
+    {
+        EXPECT_TRUE(RegionHasToolTip(kind, true)) << kind;
+        EXPECT_FALSE(RegionHasToolTip(kind, false)) << kind << ": a day without a holiday gets no tip";
+    }
 }

@@ -1,5 +1,7 @@
-// The month grid's rows and what a cell shows of its entries.
+// The month grid's rows, what a cell shows of its entries and how it shows a holiday.
 #include "calendar/CalendarMonthGrid.h"
+
+#include "calendar/CalendarDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +50,65 @@ TEST(CalendarMonthGrid, ColumnEdgesRoundTheSeventhsAndEndAtTheRight)
     EXPECT_EQ(GridEdge(38, 562, 1, 7), 38 + 80);
     EXPECT_EQ(GridEdge(38, 562, 3, 7), 38 + 241);
     EXPECT_EQ(GridEdge(38, 562, 7, 7), 600);
+}
+
+TEST(CalendarMonthGrid, AHolidayIsNamedWhereItFitsAndColoursItsNumberWhereNot)
+{
+    // A label box 24 wide from the cell's left + 6: the name needs a column over 6 + 24 + 4 + 36 + 6
+    // = 76 wide and a row with one line, 53 high.
+    const struct
+    {
+        bool holiday;
+        int columnWidth;
+        int rowHeight;
+        int dpi;
+        MonthHolidayMark mark;
+    } cases[] = {
+        {true, 77, 53, 96, MonthHolidayMark::Name},
+        {true, 76, 53, 96, MonthHolidayMark::NumberColour},
+        // The first-start layout gives the calendar 440 to 600 pixels, 58 to 80 a column, and
+        // rows about 44 high.
+        {true, 58, 140, 96, MonthHolidayMark::NumberColour},
+        {true, 80, 44, 96, MonthHolidayMark::NumberColour},
+        {true, 160, 52, 96, MonthHolidayMark::NumberColour},
+        {true, 160, 20, 96, MonthHolidayMark::NumberColour},
+        {false, 58, 140, 96, MonthHolidayMark::None},
+        {false, 160, 140, 96, MonthHolidayMark::None},
+        // Twice the resolution, twice the lengths.
+        {true, 153, 106, 192, MonthHolidayMark::Name},
+        {true, 152, 106, 192, MonthHolidayMark::NumberColour},
+    };
+    for (const auto& c : cases)
+    {
+        const int cellLeft = 100;
+        const int labelRight = cellLeft + ScaleLength(6 + 24, c.dpi);
+        EXPECT_EQ(MonthHolidayMarkOf(c.holiday, labelRight, cellLeft + c.columnWidth, c.rowHeight, c.dpi),
+                  c.mark)
+            << c.holiday << " " << c.columnWidth << " x " << c.rowHeight << " at " << c.dpi;
+    }
+}
+
+TEST(CalendarMonthGrid, AHolidayWithoutItsNameTakesTheSundayColour)
+{
+    constexpr COLORREF grey = RGB(0x96, 0x96, 0x9C);
+    const struct
+    {
+        bool inMonth;
+        bool sunday;
+        MonthHolidayMark mark;
+        COLORREF colour;
+    } cases[] = {
+        {true, false, MonthHolidayMark::None, CalendarTextColour},
+        {true, true, MonthHolidayMark::None, CalendarSundayColour},
+        {false, true, MonthHolidayMark::None, grey},
+        {true, false, MonthHolidayMark::Name, CalendarTextColour},
+        {false, false, MonthHolidayMark::Name, grey},
+        {true, false, MonthHolidayMark::NumberColour, CalendarSundayColour},
+        {true, true, MonthHolidayMark::NumberColour, CalendarSundayColour},
+        {false, false, MonthHolidayMark::NumberColour,
+         RGB((0x96 + 0xC0) / 2, (0x96 + 0x39) / 2, (0x9C + 0x2B) / 2)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MonthDayNumberColour(c.inMonth, c.sunday, c.mark), c.colour)
+            << c.inMonth << " " << c.sunday << " " << static_cast<int>(c.mark);
 }

@@ -4,52 +4,16 @@
 // default; No (and a run without a user) leaves the files where and as they are, Yes
 // acts as for any document. A file inside the directory is never asked about.
 #include "DocumentFolderFixture.h"
+#include "OutsideFilesSupport.h"
 
 #include "documents/DocumentDeletion.h"
 #include "model/DocumentVisitors.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace
 {
 namespace fs = std::filesystem;
-
-const CString ReallyDelete = L"Eintrag wirklich löschen?";
-constexpr UINT OutsideQuestionType = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
-
-// How the test answers the question about files outside.
-enum class Answer
-{
-    No,
-    Yes,
-    Unattended, // batch mode, nobody there: the default buttons answer
-};
-
-// ORVA_BATCH=1 while alive: message boxes print their text and take the default button.
-class CBatchModeScope
-{
-public:
-    CBatchModeScope()
-    {
-        const char* previous = std::getenv("ORVA_BATCH");
-        m_had = previous != nullptr;
-        if (m_had)
-            m_previous = previous;
-        ::setenv("ORVA_BATCH", "1", 1);
-    }
-    ~CBatchModeScope()
-    {
-        if (m_had)
-            ::setenv("ORVA_BATCH", m_previous.c_str(), 1);
-        else
-            ::unsetenv("ORVA_BATCH");
-    }
-
-private:
-    bool m_had = false;
-    std::string m_previous;
-};
 
 class DocumentFilesOutsideTest : public DocumentFolderTest
 {

@@ -29,16 +29,8 @@ protected:
         EnsureFolderClassesRegistered();
         m_Document = std::make_unique<CORVA_Dokument>();
         EXPECT_TRUE(m_Document->OnNewDocument());
-        CProjekt* pProjekt = m_Document->GetProjekt();
-        m_pArchive = new CVerzeichnis; // owned by the project's list
-        CTreeEntry::AttachAsChild(m_pArchive, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
-        m_pArchive->Set_Verzeichnis(CString(m_Folder.Path().c_str()));
-        m_pArchive->SetDocument(m_Document.get());
-        m_pOrdner = new COrdner; // owned by the archive's list
-        m_pOrdner->SetPfad(L"Post");
-        CObArray* pFolders = m_pArchive->GetOrdnerList();
-        CTreeEntry::AttachAsChild(m_pOrdner, pFolders, m_pArchive, 0);
-        m_pOrdner->SetDocument(m_Document.get());
+        m_pArchive = AddArchiveAt(m_Folder.Path());
+        m_pOrdner = AddFolderIn(*m_pArchive, L"Post");
         std::filesystem::create_directories(m_Folder / "Post");
         m_pView = std::make_unique<CRecordingView>(m_Document.get());
     }
@@ -54,15 +46,44 @@ protected:
     void MakeFile(const std::string& name) { CScratchFolder::Write(PathInFolder(name), name); }
     bool FileThere(const std::string& name) const { return std::filesystem::exists(PathInFolder(name)); }
 
-    // A document at the end of the folder's list; its file is made when asked for.
-    CDokumentendatei* AddDocument(const wchar_t* bezeichnung, const wchar_t* dateiname, bool withFile = true)
+    // A further archive of the project, at the directory.
+    CVerzeichnis* AddArchiveAt(const std::string& directory)
+    {
+        CProjekt* pProjekt = m_Document->GetProjekt();
+        auto* pArchive = new CVerzeichnis; // owned by the project's list
+        CTreeEntry::AttachAsChild(pArchive, *pProjekt->GetVerzeichnisseMember(), pProjekt, 0);
+        pArchive->Set_Verzeichnis(CString(directory.c_str()));
+        pArchive->SetDocument(m_Document.get());
+        return pArchive;
+    }
+
+    // A folder with that directory name at the end of the archive's or folder's folders.
+    COrdner* AddFolderIn(CBinderFolderDocumentLists& parent, const CString& pfad)
+    {
+        auto* pFolder = new COrdner; // owned by the parent's list
+        pFolder->SetPfad(pfad);
+        CObArray* pFolders = parent.GetOrdnerList();
+        CTreeEntry::AttachAsChild(pFolder, pFolders, &parent, 0);
+        pFolder->SetDocument(m_Document.get());
+        return pFolder;
+    }
+
+    // A document at the end of that folder's list, without its file.
+    CDokumentendatei* AddDocumentTo(COrdner& folder, const CString& bezeichnung, const CString& dateiname)
     {
         auto* pDocument = new CDokumentendatei; // owned by the folder's list
         pDocument->SetBezeichnung(bezeichnung);
         pDocument->SetDateiname(dateiname);
-        CObArray* pList = m_pOrdner->GetDokumente();
-        CTreeEntry::AttachAsChild(pDocument, pList, m_pOrdner, 0);
+        CObArray* pList = folder.GetDokumente();
+        CTreeEntry::AttachAsChild(pDocument, pList, &folder, 0);
         pDocument->SetDocument(m_Document.get());
+        return pDocument;
+    }
+
+    // A document at the end of the folder's list; its file is made when asked for.
+    CDokumentendatei* AddDocument(const wchar_t* bezeichnung, const wchar_t* dateiname, bool withFile = true)
+    {
+        CDokumentendatei* pDocument = AddDocumentTo(*m_pOrdner, bezeichnung, dateiname);
         if (withFile)
             MakeFile(CStringA(dateiname).GetString());
         return pDocument;

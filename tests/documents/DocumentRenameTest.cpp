@@ -2,6 +2,7 @@
 // the new title and names the follow pages after it; a name that is taken or empty, or
 // a file that cannot move, changes nothing.
 #include "DocumentFolderFixture.h"
+#include "support/core/ScopedUserLanguage.h"
 
 #include <filesystem>
 
@@ -97,13 +98,14 @@ TEST_F(DocumentRenameTest, AFileThatCannotMoveLeavesTheRecordAndItsFilesAsTheyWe
     AddFollowPage(*pRecord, L"Akte_02", L"Akte_02.pdf");
     MakeFile("Akte.txt");
     const std::set<std::string> before = FilesInFolder();
-    // No file system takes a name of 300 letters.
+    // No file system takes a name of 300 letters; the system's reason is in the
+    // session's language.
+    const CScopedUserLanguage german("de_DE.UTF-8");
     CFilename path;
     ScopedMessageBoxScript script;
     pRecord->Rename(path, CString(L'N', 300));
     ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_EQ(script.Shown()[0].Left(24), L"Fehler beim Umbenennen.\n");
-    EXPECT_GT(script.Shown()[0].GetLength(), 24);
+    EXPECT_EQ(script.Shown()[0], L"Fehler beim Umbenennen.\nDer Dateiname ist zu lang");
     EXPECT_EQ(script.ShownTypes()[0], MB_OK | MB_ICONERROR);
     EXPECT_EQ(FilesInFolder(), before);
     EXPECT_EQ(path, CString(PathInFolder("Akte.pdf").c_str()));
@@ -133,11 +135,12 @@ TEST_F(DocumentRenameTest, ASideFileThatCannotMoveIsReportedAndStays)
 TEST_F(DocumentRenameTest, AMissingFileIsReportedAndChangesNothing)
 {
     CDokumentendatei* pRecord = AddDocument(L"Weg", L"Weg.pdf", false);
+    const CScopedUserLanguage german("de_DE.UTF-8");
     CFilename path;
     ScopedMessageBoxScript script;
     pRecord->Rename(path, L"Neu");
     ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_EQ(script.Shown()[0].Left(24), L"Fehler beim Umbenennen.\n");
+    EXPECT_EQ(script.Shown()[0], L"Fehler beim Umbenennen.\nDatei oder Verzeichnis nicht gefunden");
     EXPECT_EQ(pRecord->GetDateiname(), L"Weg.pdf");
     EXPECT_EQ(pRecord->GetBezeichnung(), L"Weg");
 }

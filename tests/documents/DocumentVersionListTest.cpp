@@ -4,6 +4,7 @@
 
 #include "documents/DocumentVersions.h"
 #include "foundation/system/files/TempFileNames.h"
+#include "support/core/WaitBound.h"
 
 #include <regex>
 
@@ -79,12 +80,12 @@ TEST_F(DocumentVersionListTest, OpeningAVersionTwiceOpensTwoCopiesAndLeavesTheVe
     EXPECT_EQ(std::filesystem::last_write_time(PathInFolder("Rechnung.pdf_0002")), versionTime);
     EXPECT_EQ(m_Viewer.releases, 2);
     std::vector<std::string> calls;
-    for (int round = 0; round < 100 && calls.size() < 2; ++round)
-    {
-        calls = WaitForOpenCalls();
-        if (calls.size() < 2)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    WaitUntil(
+        [&]
+        {
+            calls = WaitForOpenCalls();
+            return calls.size() >= 2;
+        });
     std::sort(calls.begin(), calls.end());
     std::vector<std::string> expected{std::string(CStringA(first).GetString()) + "\n",
                                       std::string(CStringA(second).GetString()) + "\n"};

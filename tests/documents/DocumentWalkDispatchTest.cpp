@@ -12,6 +12,7 @@
 #include "model/UpWalkVisitors.h"
 #include "options/Options.h"
 #include "platform/MessageBox.h"
+#include "support/core/WaitBound.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -163,8 +164,7 @@ TEST_F(DocumentWalkDispatchTest, EditingOpensTheFileAndEndsAtTheDocument)
     EXPECT_EQ(pDocument->AcceptToTop(&edit), 1);
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_FALSE(m_Parent.WasReachedBy(CttEditFile::ClassTypeNumber()));
-    for (int waited = 0; waited < 500 && !std::filesystem::exists(opened); ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitUntil([&opened] { return std::filesystem::exists(opened); });
     EXPECT_EQ(CScratchFolder::Read(opened), m_Folder / "A.tif");
 }
 

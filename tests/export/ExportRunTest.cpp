@@ -6,10 +6,14 @@
 #include "export/Export.h"
 #include "export/ExportOutputFile.h"
 #include "export/ExportSeparator.h"
+#include "export/ProgramStep.h"
 #include "foundation/text/stringtables/StringTable.h"
 #include "platform/MessageBox.h"
+#include "support/core/WaitBound.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -273,9 +277,7 @@ TEST_F(ExportRunTest, WithoutWaitTheRunReturnsBeforeTheProgramEnds)
     m_pExport->SetProgramm(RecordingScript());
     m_pExport->RunExport();
     EXPECT_FALSE(fs::exists(m_Dir / "marker"));
-    for (int i = 0; i < 100 && !fs::exists(m_Dir / "marker"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(fs::exists(m_Dir / "marker"));
+    EXPECT_TRUE(WaitUntil([this] { return fs::exists(m_Dir / "marker"); }));
 }
 
 TEST_F(ExportRunTest, AnExitCodeAndAMissingProgramAreShown)
@@ -290,6 +292,31 @@ TEST_F(ExportRunTest, AnExitCodeAndAMissingProgramAreShown)
     EXPECT_EQ(boxes.Shown()[0], L"Das Programm '" + RecordingScript(3) + L"' endete mit dem Code 3.");
     EXPECT_EQ(boxes.Shown()[1], L"Das Programm '" + CString((m_Dir / "nowhere.sh").string().c_str()) +
                                     L"' konnte nicht gestartet werden.");
+}
+
+// The limit under test is the program's two seconds; the script itself would sleep far
+// beyond any wait of the test.
+TEST_F(ExportRunTest, AProgramPastItsTimeLimitIsEndedAndNamedWithTheSecondsWaited)
+{
+    const fs::path script = m_Dir / "slow.sh";
+    WriteFile(script, "#!/bin/sh\necho $$ > \"" + (m_Dir / "pid").string() + "\"\nexec sleep 600\n");
+    fs::permissions(script, fs::perms::owner_all);
+    const CString program = CString(script.string().c_str());
+    m_pExport->SetProgrammStarten(1);
+    m_pExport->SetProgramm(program);
+    SetProgramStepWaitLimit(2000);
+    const ScopedMessageBoxScript boxes;
+    m_pExport->RunExport();
+    SetProgramStepWaitLimit(0);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0], L"Das Programm '" + program + L"' wurde nach 2 Sekunden Wartezeit beendet.");
+    EXPECT_EQ(boxes.ShownTypes()[0], static_cast<UINT>(MB_OK | MB_ICONSTOP));
+    // Ended by force and reaped: its id names no process any more.
+    const Bytes written = FileBytes(m_Dir / "pid");
+    const std::string pid(written.begin(), written.end());
+    ASSERT_FALSE(pid.empty());
+    EXPECT_NE(::kill(std::stoi(pid), 0), 0);
+    EXPECT_EQ(errno, ESRCH);
 }
 
 TEST_F(ExportRunTest, NoStartFlagOrAnEmptyProgramStartsNothingAndShowsNothing)

@@ -1,19 +1,32 @@
 // Damaged project and info files: every cut and a few hundred changed bytes of a
-// project whose archive holds a folder with a binder, a sub-folder and documents, and of
-// that folder's "Ordner.inf" (Ordner_full.inf and project_full_folder.orp, made by
+// project whose archive holds a folder with a binder, a sub-folder and documents, of
+// that folder's "Ordner.inf", and of a project whose lists hold form layouts, export and
+// import definitions, report previews and web users where they do not belong
+// (Ordner_full.inf, project_full_folder.orp and project_foreign_records.orp, made by
 // make_folder_golden.py). Each read either succeeds or fails with the archive's
-// exception; an object the archive still knows is never freed behind its back; a
-// damaged info file met while a project opens is told once, leaves its folder empty
-// and stays on disk as it was.
+// exception; an object the archive still knows is never freed behind its back, and a
+// record dropped from a list reaches nothing that went before it; a damaged info file
+// met while a project opens is told once, leaves its folder empty and stays on disk as
+// it was.
 #include "ReconcileTestSupport.h"
 
 #include "documents/Dokumentendatei.h"
+#include "export/Export.h"
+#include "export/Export_Feld.h"
 #include "folders/FolderHelpers.h"
 #include "folders/Mappe.h"
+#include "forms/Formularlayout.h"
+#include "forms/Layouteinstellungen.h"
+#include "import/Import_Feld.h"
+#include "import/Import_aus_Textdatei.h"
 #include "model/DataNote.h"
 #include "model/ErrorWindow.h"
 #include "platform/Exceptions.h"
+#include "platform/MessageBox.h"
+#include "reports/Bericht_Vorschau.h"
+#include "web/WebUser.h"
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <vector>
@@ -103,12 +116,21 @@ std::vector<std::string> ChangedBytes(const std::string& bytes, int count)
 class DamagedFolderFilesTest : public FolderTest
 {
 protected:
-    DamagedFolderFilesTest() { EnsureDocumentClassesRegistered(); }
+    DamagedFolderFilesTest()
+    {
+        EnsureDocumentClassesRegistered();
+        EnsureClassesRegistered({RUNTIME_CLASS(CFormularlayout), RUNTIME_CLASS(CLayouteinstellungen),
+                                 RUNTIME_CLASS(CExport), RUNTIME_CLASS(CExport_Feld),
+                                 RUNTIME_CLASS(CImport_aus_Textdatei), RUNTIME_CLASS(CImport_Feld),
+                                 RUNTIME_CLASS(CBericht_Vorschau), RUNTIME_CLASS(CWebUser)});
+    }
     ~DamagedFolderFilesTest() override { RemoveJobByName(L"jbAktualisieren"); }
 
     static std::vector<DamagedFile> Files()
     {
-        return {{"Ordner_full.inf", ReadInfoFile}, {"project_full_folder.orp", ReadProjectFile}};
+        return {{"Ordner_full.inf", ReadInfoFile},
+                {"project_full_folder.orp", ReadProjectFile},
+                {"project_foreign_records.orp", ReadProjectFile}};
     }
 };
 } // namespace
@@ -168,6 +190,74 @@ TEST_F(DamagedFolderFilesTest, AReferenceFromAListToTheFoldersOwnNoteLeavesTheNo
     EXPECT_EQ(read.GetDokumente()->GetSize(), 0);
     ASSERT_NE(read.GetDataNote(), nullptr);
     EXPECT_EQ(read.GetDataNote()->GetId(), 7);
+}
+
+namespace
+{
+// The records of the list, its empty slots left out.
+std::vector<CObject*> RecordsOf(const CObArray* pList)
+{
+    std::vector<CObject*> records;
+    for (INT_PTR i = 0; pList != nullptr && i < pList->GetSize(); ++i)
+    {
+        if (pList->GetAt(i) != nullptr)
+            records.push_back(pList->GetAt(i));
+    }
+    return records;
+}
+
+const char* const ForeignClasses[] = {"CFormularlayout", "CExport", "CImport_aus_Textdatei", "CBericht_Vorschau",
+                                      "CWebUser"};
+} // namespace
+
+TEST_F(DamagedFolderFilesTest, AProjectOpensWithoutTheRecordsItsListsHoldWhereTheyDoNotBelong)
+{
+    CScratchFolder projectFolder;
+    const std::string path = projectFolder / "fremd.orp";
+    CScratchFolder::Write(path, FolderGolden("project_foreign_records.orp"));
+    CORVA_Dokument document;
+    ASSERT_TRUE(document.OnOpenDocument(FromUTF8(path)));
+
+    const std::vector<CObject*> archives = RecordsOf(document.GetProjekt()->GetVerzeichnisse());
+    ASSERT_EQ(archives.size(), 1u);
+    auto* pArchive = static_cast<CVerzeichnis*>(archives[0]);
+    const std::vector<CObject*> binders = RecordsOf(pArchive->GetMappen());
+    ASSERT_EQ(binders.size(), 1u);
+    EXPECT_EQ(RecordsOf(static_cast<CMappe*>(binders[0])->GetMappeneintraege()).size(), 1u);
+    const std::vector<CObject*> folders = RecordsOf(pArchive->GetOrdnerList());
+    ASSERT_EQ(folders.size(), 1u);
+    auto* pFolder = static_cast<COrdner*>(folders[0]);
+    ASSERT_EQ(pFolder->GetMappen()->GetSize(), 1);
+    EXPECT_EQ(RecordsOf(static_cast<CMappe*>(pFolder->GetMappen()->GetAt(0))->GetMappeneintraege()).size(), 1u);
+    ASSERT_EQ(pFolder->GetDokumente()->GetSize(), 1);
+    EXPECT_TRUE(RecordsOf(static_cast<CDokumentendatei*>(pFolder->GetDokumente()->GetAt(0))->GetWiedervorlagen())
+                    .empty());
+    const std::vector<CObject*> documents = RecordsOf(pArchive->GetDokumente());
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_TRUE(RecordsOf(static_cast<CDokumentendatei*>(documents[0])->GetWiedervorlagen()).empty());
+
+    // What the project writes holds none of them.
+    const std::string image = Image(document);
+    for (const char* name : ForeignClasses)
+        EXPECT_EQ(image.find(name), std::string::npos) << name;
+}
+
+TEST_F(DamagedFolderFilesTest, EveryCutOfAProjectWithForeignRecordsFailsToOpenAndLeavesTheProjectEmpty)
+{
+    const std::string bytes = FolderGolden("project_foreign_records.orp");
+    CScratchFolder projectFolder;
+    const std::string path = projectFolder / "fremd.orp";
+    for (size_t cut = 0; cut < bytes.size(); ++cut)
+    {
+        CScratchFolder::Write(path, bytes.substr(0, cut));
+        ScopedMessageBoxScript script;
+        CORVA_Dokument document;
+        ASSERT_FALSE(document.OnOpenDocument(FromUTF8(path))) << "cut at " << cut;
+        ASSERT_EQ(script.Shown().size(), 1u) << "cut at " << cut;
+        ASSERT_FALSE(document.GetProjekt()->HasVerzeichnisse()) << "cut at " << cut;
+        // A new file each time: ext4 flushes a file rewritten in place to the disk at once.
+        std::filesystem::remove(path);
+    }
 }
 
 namespace

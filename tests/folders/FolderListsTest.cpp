@@ -1,12 +1,14 @@
 // The folder's child lists in its image with real documents: entries read are bound to
 // the folder, entries of another class are left out, empty slots are dropped when the
-// folder is written, a second document of a file name leaves the list, and a damaged
-// documents list fails the read.
+// folder is written, a second document of a file name leaves the list, a damaged
+// documents list fails the read, and a document deleted with the folder meets none
+// deleted before it.
 #include "FolderTestSupport.h"
 
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
 #include "foundation/text/program/LiveObjectRegistry.h"
+#include "model/TreeEntryNotify.h"
 #include "platform/Exceptions.h"
 
 namespace
@@ -149,4 +151,28 @@ TEST_F(FolderListsTest, ADamagedDocumentsListOfLayout17FailsTheReadForTheCaller)
         }
         EXPECT_TRUE(failed);
     }
+}
+
+TEST_F(FolderListsTest, ADocumentDeletedWithTheFolderMeetsNoDocumentDeletedBeforeIt)
+{
+    std::vector<CObject*> met;
+    CTreeEntryNotify walkOnDeletion(
+        [&met](CTreeEntry* pEntry, CObject*)
+        {
+            const CObArray* pList = pEntry->GetParentArray();
+            for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+            {
+                if (pList->GetAt(i) != nullptr)
+                    met.push_back(pList->GetAt(i));
+            }
+        },
+        nullptr);
+    CDokumentendatei* pLast = nullptr;
+    {
+        COrdner folder;
+        AddDocument(folder, L"a.pdf");
+        AddDocument(folder, L"b.pdf")->AddDestroyObserver(&walkOnDeletion);
+        pLast = AddDocument(folder, L"c.pdf");
+    }
+    EXPECT_EQ(met, std::vector<CObject*>{pLast});
 }

@@ -10,6 +10,7 @@
 #include "model/UpWalkVisitors.h"
 #include "platform/MessageBox.h"
 #include "project/NewDocumentFiles.h"
+#include "support/core/RecordedCalls.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -70,22 +71,7 @@ protected:
     }
 
     // The argument lists of the calls made so far, waiting a while for the first.
-    std::vector<std::string> WaitForCalls() const
-    {
-        const std::filesystem::path calls = m_Folder / "calls";
-        for (int i = 0; i < 200; ++i)
-        {
-            std::vector<std::string> found;
-            if (std::filesystem::exists(calls))
-                for (const auto& entry : std::filesystem::directory_iterator(calls))
-                    if (entry.path().extension() != ".tmp")
-                        found.push_back(CScratchFolder::Read(entry.path().string()));
-            if (!found.empty())
-                return found;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return {};
-    }
+    std::vector<std::string> WaitForCalls() const { return WaitForRecordedCalls(m_Folder / "calls"); }
     std::string Read(const std::string& relative) const { return CScratchFolder::Read(m_Folder / relative); }
     bool Exists(const std::string& relative) const { return std::filesystem::exists(m_Folder / relative); }
     static CTreeEntry* At(CObArray* pList, INT_PTR index) { return static_cast<CTreeEntry*>(pList->GetAt(index)); }

@@ -5,6 +5,7 @@
 
 #include "export/ProgramStep.h"
 #include "platform/MessageBox.h"
+#include "support/core/WaitBound.h"
 
 #include <algorithm>
 #include <chrono>
@@ -71,17 +72,18 @@ TEST_F(ImportProgramTest, WithoutTheWaitTheImportGoesOnAtOnce)
     EXPECT_FALSE(std::filesystem::exists(Marker()));
     EXPECT_TRUE(Imported());
     // The script must be done before its folder goes.
-    for (int i = 0; i < 100 && !std::filesystem::exists(Marker()); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(WaitUntil([this] { return std::filesystem::exists(Marker()); }));
 }
 
 TEST_F(ImportProgramTest, AProgramThatRunsOutOfTimeEndsTheRunBeforeTheFileIsAskedFor)
 {
-    SetProgramStepWaitLimit(200);
-    m_pDefinition->SetProgramm(L"sleep 5");
+    SetProgramStepWaitLimit(2000);
+    m_pDefinition->SetProgramm(L"sleep 600");
     m_pDefinition->SetDateiLoeschen(1);
     ScopedMessageBoxScript boxes;
     Import();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0], L"Das Programm 'sleep 600' wurde nach 2 Sekunden Wartezeit beendet.");
     EXPECT_TRUE(m_pReceiver->log.empty());
     EXPECT_TRUE(DataFileExists());
     EXPECT_EQ(m_pReceiver->newEntries, 0);

@@ -82,6 +82,8 @@ struct ReadingCase
     int header;
     std::vector<std::string> records;
     bool removed;
+    // Whether the run stops with a message.
+    bool stops = false;
 };
 
 TEST_F(ImportRunTest, ReadingTable)
@@ -127,7 +129,7 @@ TEST_F(ImportRunTest, ReadingTable)
          0,
          {"Name=An\nna Nr=1", "Name=Bert Nr=2"},
          true},
-        {"open quote at the end", u"1;Anna\n2;\"Be\nrt\n", L"Semikolon", 0, {"Name=Anna Nr=1"}, false},
+        {"open quote at the end", u"1;Anna\n2;\"Be\nrt\n", L"Semikolon", 0, {"Name=Anna Nr=1"}, false, true},
         {"Komma, third column beyond the line", u"1,Anna\n", L"Komma", 0, {"Name=Anna Nr=1"}, true},
         {"tab", u"1\tAnna\n", L"Tabulator", 0, {"Name=Anna Nr=1"}, true},
         {"no separator", u"1;Anna\n", L"Leerzeichen", 0, {"Nr=1;Anna"}, true},
@@ -139,7 +141,9 @@ TEST_F(ImportRunTest, ReadingTable)
         m_pDefinition->SetTrennzeichen(c.separator);
         m_pDefinition->SetKopfzeile(c.header);
         WriteData(c.text);
+        ScopedMessageBoxScript boxes;
         Import();
+        EXPECT_EQ(boxes.Shown().size(), c.stops ? 1u : 0u) << c.name;
         std::vector<std::string> records;
         for (INT_PTR i = 0; i < m_pReceiver->Records()->GetSize(); ++i)
             records.push_back(Describe(*RecordAt(i)));

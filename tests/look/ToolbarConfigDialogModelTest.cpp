@@ -192,20 +192,4 @@ TEST(ToolbarDialogBars, TheGroupOfARowIsFoundOnlyOnTheGroupsOwnRow)
     EXPECT_EQ(FindGroupOfRow(entries, {2, -1}), nullptr);
     EXPECT_EQ(FindGroupOfRow(entries, {-1, -1}), nullptr);
 }
-
-TEST(ToolbarDialogFiles, ANameWithoutExtensionGetsTheToolbarFileExtension)
-{
-    const struct
-    {
-        const wchar_t* chosen;
-        const char* path;
-    } cases[] = {
-        {L"/home/anna/Leisten", "/home/anna/Leisten.orvabar"},
-        {L"/home/anna/Leisten.orvabar", "/home/anna/Leisten.orvabar"},
-        {L"/home/anna/Leisten.txt", "/home/anna/Leisten.txt"},
-        {L"/home/an.na/Leisten", "/home/an.na/Leisten.orvabar"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ToUTF8(ToolbarFilePathWithExtension(c.chosen)), c.path);
-}
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/DataNote.h"
 #include "model/PropertySort.h"
 #include "model/TreeDocument.h"
+#include "model/TreeEntryNotify.h"
 
 #include <gtest/gtest.h>
 
@@ -211,4 +212,88 @@ TEST(TreeEntryChildArrays, ASortWrittenAsAnArrayIsAPlainObjectArray)
         StoreBytes([&](CArchive& ar) { owner.WritePropertySortAsArray(ar, owner.m_sortAsArray, 1); });
     ASSERT_NE(owner.m_sortAsArray, nullptr);
     EXPECT_EQ(image, Concat({{0xFF, 0xFF, 0x00, 0x00, 0x08, 0x00}, Ascii("CObArray"), {0x00, 0x00}}));
+}
+
+namespace
+{
+// What a record reached when it went: as a record whose destructor tells its document,
+// it walks up from its parent and across its parent's list.
+struct ReachedOnDeletion
+{
+    bool bGone = false;
+    CTreeEntry* pParent = nullptr;
+    CTreeDocument* pDocument = nullptr;
+    std::vector<CObject*> siblings;
+    CTreeEntryNotify observer{[this](CTreeEntry* pEntry, CObject*) { Note(pEntry); }, nullptr};
+
+    void Note(CTreeEntry* pEntry)
+    {
+        bGone = true;
+        pParent = pEntry->GetParent();
+        pDocument = pEntry->GetDocument();
+        if (const CObArray* pList = pEntry->GetParentArray())
+        {
+            for (INT_PTR i = 0; i < pList->GetSize(); ++i)
+            {
+                if (pList->GetAt(i) != nullptr)
+                    siblings.push_back(pList->GetAt(i));
+            }
+        }
+    }
+};
+} // namespace
+
+TEST(TreeEntryChildArrays, ARecordDroppedFromItsListReachesNothingOfTheRecordItWasReadFor)
+{
+    CArrayOwner writer;
+    CObArray* list = &writer.m_embedded;
+    CTreeEntry::AttachAsChild(NewListRecord(1, 1), list, &writer, 0);
+    const Bytes image =
+        StoreBytes([&](CArchive& ar) { writer.WriteChildArrayOf(ar, &writer.m_embedded, 1); });
+
+    CTreeDocument document;
+    ReachedOnDeletion reached;
+    LoadingArchive loading(image);
+    auto reader = std::make_unique<CArrayOwner>();
+    reader->SetDocumentOnly(&document);
+    reader->ReadChildrenInto(*loading.ar, &reader->m_embedded, 1);
+    ASSERT_EQ(reader->m_embedded.GetSize(), 1);
+    ExpectLinkedTo(&reader->m_embedded, reader.get(), &document);
+    CTreeEntry* pDropped = EntryAt(&reader->m_embedded, 0);
+    pDropped->AddDestroyObserver(&reached.observer);
+    reader->m_embedded.RemoveAll();
+    CTreeEntry::DropReadRecord(*loading.ar, pDropped);
+    EXPECT_EQ(pDropped->GetParent(), nullptr);
+    EXPECT_EQ(pDropped->GetParentArray(), nullptr);
+    EXPECT_EQ(pDropped->GetDocument(), nullptr);
+    EXPECT_EQ(pDropped->GetRootDocument(), nullptr);
+
+    // The record it was read for goes first, as after a failed read; the archive deletes
+    // the dropped record only when it is done.
+    reader.reset();
+    EXPECT_FALSE(reached.bGone);
+    loading.ar->Close();
+    EXPECT_TRUE(reached.bGone);
+    EXPECT_EQ(reached.pParent, nullptr);
+    EXPECT_EQ(reached.pDocument, nullptr);
+    EXPECT_TRUE(reached.siblings.empty());
+}
+
+TEST(TreeEntryChildArrays, ARecordDeletedWithItsListMeetsNoSiblingDeletedBeforeIt)
+{
+    ReachedOnDeletion reached;
+    CTreeEntry* pLast = nullptr;
+    {
+        CArrayOwner owner;
+        CObArray* list = &owner.m_embedded;
+        CTreeEntry::AttachAsChild(NewListRecord(1, 1), list, &owner, 0);
+        CTreeEntry* pWalking = NewListRecord(2, 2);
+        CTreeEntry::AttachAsChild(pWalking, list, &owner, 0);
+        pLast = NewListRecord(3, 3);
+        CTreeEntry::AttachAsChild(pLast, list, &owner, 0);
+        pWalking->AddDestroyObserver(&reached.observer);
+    }
+    ASSERT_TRUE(reached.bGone);
+    // Neither the first record, deleted before it, nor its own slot: only the one to come.
+    EXPECT_EQ(reached.siblings, std::vector<CObject*>{pLast});
 }

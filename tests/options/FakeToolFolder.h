@@ -3,6 +3,7 @@
 // the options check; removed with everything in it afterwards.
 
 #include "platform/CString.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,7 @@ protected:
     // A killed process needs a moment until the system has ended it.
     static bool EndsSoon(pid_t pid)
     {
-        for (int i = 0; i < 200 && IsRunning(pid); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return !IsRunning(pid);
+        return WaitUntil([pid] { return !IsRunning(pid); });
     }
 
     std::string m_root;

@@ -7,6 +7,7 @@
 #include "panes/TemplateFolder.h"
 #include "platform/MessageBox.h"
 #include "shell/MarkedRecord.h"
+#include "support/core/RecordedCalls.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -60,16 +61,8 @@ protected:
     // The working folder and the arguments of the first call, one a line.
     std::string WaitForCall() const
     {
-        const std::filesystem::path calls = m_Folder / "calls";
-        for (int i = 0; i < 250; ++i)
-        {
-            if (std::filesystem::exists(calls))
-                for (const auto& entry : std::filesystem::directory_iterator(calls))
-                    if (entry.path().extension() != ".tmp")
-                        return CScratchFolder::Read(entry.path().string());
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return {};
+        const std::vector<std::string> calls = WaitForRecordedCalls(m_Folder / "calls");
+        return calls.empty() ? std::string() : calls[0];
     }
 
 private:

@@ -1,6 +1,10 @@
 #include "platform/Document.h"
 #include "platform/Archive.h"
+#include "platform/File.h"
+#include "platform/FileSystemCalls.h"
+#include "platform/MemFile.h"
 #include "platform/MessageBox.h"
+#include "platform/SecretFileWatch.h"
 #include "platform/View.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -60,6 +65,11 @@ public:
         {
             if (failWhileWriting)
                 AfxThrowFileException(CFileException::diskFull, -1, ar.m_strFileName);
+            if (holdsSecret)
+                MarkArchiveHoldsSecret(ar);
+            struct stat status = {};
+            if (::stat(NativePath(ar.GetFile()->GetFilePath()).c_str(), &status) == 0)
+                modeWhileWritten = status.st_mode & 07777;
             ar << static_cast<int>(lines.size());
             for (const CString& line : lines)
                 ar << line;
@@ -78,6 +88,9 @@ public:
     std::vector<CString> lines;
     int deleteContentsCalls = 0;
     bool failWhileWriting = false;
+    // As a record that writes a password marks the archive.
+    bool holdsSecret = false;
+    mode_t modeWhileWritten = 0;
 };
 
 class TemporaryFolder
@@ -232,6 +245,57 @@ TEST(Document, AFailedSaveLeavesTheOldFileWholeAndNamesIt)
     EXPECT_TRUE(document.IsModified());
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_NE(script.Shown()[0].Find(path), -1);
+}
+
+TEST(Document, AFileThatHoldsASecretIsItsOwnersAloneAndEveryFileIsWhileItIsWritten)
+{
+    const struct
+    {
+        bool secret;
+        mode_t before; // 0: no file yet
+        mode_t after;
+    } cases[] = {
+        {false, 0, 0644}, {false, 0640, 0640}, {false, 0604, 0604},
+        {true, 0, 0600},  {true, 0644, 0600},  {true, 0755, 0700},
+    };
+    for (const auto& c : cases)
+    {
+        TemporaryFolder folder;
+        const CString path = folder.File("akte.orva");
+        if (c.before != 0)
+        {
+            std::ofstream(ToUTF8(path)) << "alt";
+            ::chmod(ToUTF8(path).c_str(), c.before);
+        }
+        CLinesDocument document;
+        document.lines = {L"neu"};
+        document.holdsSecret = c.secret;
+        ASSERT_TRUE(document.OnSaveDocument(path));
+        struct stat status = {};
+        ASSERT_EQ(::stat(ToUTF8(path).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.after) << c.secret << " " << c.before;
+        EXPECT_EQ(document.modeWhileWritten, 0600u) << c.secret << " " << c.before;
+        EXPECT_EQ(folder.EntryCount(), 1u);
+    }
+}
+
+TEST(Document, AMarkOnAnArchiveNoSaveWatchesChangesNothing)
+{
+    TemporaryFolder folder;
+    const CString path = folder.File("akte.orva");
+    CLinesDocument document;
+    document.lines = {L"neu"};
+    // A copy in memory written during the save marks its own archive, not the file's.
+    CMemFile copy;
+    CArchive other(&copy, CArchive::store);
+    const CSecretFileWatch outer(other);
+    MarkArchiveHoldsSecret(other);
+    ASSERT_TRUE(document.OnSaveDocument(path));
+    struct stat status = {};
+    ASSERT_EQ(::stat(ToUTF8(path).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+    EXPECT_TRUE(outer.HoldsSecret());
+    other.Close();
 }
 
 TEST(Document, SavingIntoAMissingFolderFailsWithAMessage)

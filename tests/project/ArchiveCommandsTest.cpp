@@ -12,6 +12,7 @@
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDataObject.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -124,8 +125,7 @@ TEST_F(ArchiveCommandsTest, TheFileManagerGetsExactlyTheDirectoryWhichIsCreatedW
     Archive(0)->Set_Verzeichnis(CString(directory.c_str()));
     Archive(0)->OnCommand(13022);
     EXPECT_TRUE(std::filesystem::is_directory(directory));
-    for (int i = 0; i < 200 && !std::filesystem::exists(call); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_TRUE(WaitUntil([&call] { return std::filesystem::exists(call); }));
     EXPECT_EQ(CScratchFolder::Read(call), directory + "\n");
 }
 

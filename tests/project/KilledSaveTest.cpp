@@ -4,6 +4,7 @@
 
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <csignal>
@@ -81,10 +82,8 @@ protected:
             }
             if (child < 0)
                 return {};
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (TemporariesBeside(m_Folder.Path(), "akte.orp").empty() &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            WaitUntil([this] { return !TemporariesBeside(m_Folder.Path(), "akte.orp").empty(); },
+                      [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); });
             ::kill(child, SIGKILL);
             int status = 0;
             ::waitpid(child, &status, 0);

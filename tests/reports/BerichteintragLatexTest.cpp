@@ -1,6 +1,12 @@
+#include "reports/Bericht.h"
+#include "reports/BerichtTextKinds.h"
 #include "reports/Berichteintrag.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -22,9 +28,16 @@ TEST(BerichteintragLatex, EscapeLatexMakesRecordTextPlainLatexText)
         {L"Größe", L"Gr\"o\"se"},
         {L"ÄÖÜäöüß", L"\"A\"O\"U\"a\"o\"u\"s"},
         {L"Nr. #5", L"Nr. \\#5"},
-        {L"x^^y", L"x^^ y"},
+        // TeX's superscript, and its pair TeX's character code notation.
+        {L"x^2", L"x\\textasciicircum{}2"},
+        {L"x^^y", L"x\\textasciicircum{}\\textasciicircum{}y"},
+        {L"#$%&~_^\\{}", L"\\#\\$\\%\\&\\textasciitilde{}\\_\\textasciicircum{}\\textbackslash{}\\{\\}"},
         {L"und so...", L"und so\\ldots{}"},
         {L"<i>schräg</i> <b>fett</b>", L"{\\it{}schr\"ag} {\\bfseries{}fett}"},
+        {L"<b>a<b>b</b>c</b>", L"{\\bfseries{}a{\\bfseries{}b}c}"},
+        // A tag without its partner stays text: its brace alone would end the LaTeX run.
+        {L"a </b> b <i>c", L"a </b> b <i>c"},
+        {L"</i>x<i>", L"</i>x<i>"},
         {L"Blanks  und 123 bleiben", L"Blanks  und 123 bleiben"},
         {L"", L""},
     };
@@ -106,5 +119,85 @@ TEST(BerichteintragLatex, AnUmlautAtTheStartOfALineKeepsItsShorthandInAList)
     CBerichteintrag entry;
     EXPECT_EQ(entry.ToLatex(L"Äpfel\n* Birnen"),
               L"\"Apfel\r\r\n\\begin{itemize}\r\r\n{\\item  Birnen}\r\r\n\\end{itemize}");
+}
+
+// What LaTeX would take for code in an entry's output, checked against LaTeX's table of
+// special characters: every one of # $ % & ~ _ ^ stands escaped, a backslash starts only
+// a command of the outputs' own or an escaped special, and the braces pair up. Empty when
+// a LaTeX run reads the text as text.
+std::string LatexCodeProblem(const CString& latex)
+{
+    static const std::set<std::string> commands = {
+        "textbackslash", "textasciitilde", "textasciicircum", "enquote", "it",  "bfseries",
+        "ldots",         "item",           "begin",           "end",     "par", "small",
+        "section",       "subsection"};
+    static const std::wstring escapable = L"#$%&_{}";
+    const std::wstring text(latex.GetString());
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const wchar_t ch = text[i];
+        if (ch == L'\\')
+        {
+            if (i + 1 < text.size() && escapable.find(text[i + 1]) != std::wstring::npos)
+            {
+                ++i;
+                continue;
+            }
+            std::string command;
+            while (i + 1 < text.size() && iswalpha(text[i + 1]))
+                command += static_cast<char>(text[++i]);
+            if (commands.count(command) == 0)
+                return "the command \\" + command + " at " + std::to_string(i);
+        }
+        else if (ch == L'{')
+            ++depth;
+        else if (ch == L'}' && --depth < 0)
+            return "a closing brace without its opening at " + std::to_string(i);
+        else if (std::wstring(L"#$%&~_^").find(ch) != std::wstring::npos)
+            return "a raw " + ToUTF8(CString(ch)) + " at " + std::to_string(i);
+    }
+    return depth == 0 ? std::string() : "an opening brace without its closing";
+}
+
+TEST(BerichteintragLatex, TheCheckFindsEveryRawSpecialCharacter)
+{
+    for (const wchar_t* code : {L"#", L"$", L"%", L"&", L"~", L"_", L"^", L"{", L"}", L"\\input", L"\\\\"})
+        EXPECT_NE(LatexCodeProblem(code), "") << ToUTF8(code);
+    EXPECT_EQ(LatexCodeProblem(L"\\section{a \\# \\{b\\}}\\par"), "");
+}
+
+// Every kind's LaTeX of record texts holding LaTeX's special characters, alone, in runs,
+// at the start of a line (where the list passes look), in quotes and beside the markup.
+TEST(BerichteintragLatex, EveryKindsLatexOfSpecialCharactersReadsAsText)
+{
+    std::vector<CString> texts;
+    for (const wchar_t* special : {L"#", L"$", L"%", L"&", L"~", L"_", L"^", L"\\", L"{", L"}"})
+    {
+        const CString one = special;
+        texts.push_back(one);
+        texts.push_back(L"a" + one + L"b");
+        texts.push_back(one + one + one);
+        texts.push_back(one + L" eins\n* " + one + L"\n# zwei" + one);
+        texts.push_back(L"\"" + one + L"\" '" + one + L"' <b>" + one + L"</b>");
+    }
+    for (const wchar_t* text : {L"x^^y^^^z", L"</b>", L"<i>", L"<b><i>x</b></i>", L"... ^ ...", L"\"a\nb\"",
+                                L"(Size+2)^", L"Straße & Söhne\r\n# 1\r\n# 2", L"\\\\", L"{\\}"})
+        texts.push_back(text);
+    std::vector<std::unique_ptr<CBericht_Textdef>> kinds;
+    kinds.push_back(std::make_unique<CBericht_Textdef>());
+    kinds.push_back(std::make_unique<CBericht_Text>());
+    kinds.push_back(std::make_unique<CBericht_Fetttext>());
+    kinds.push_back(std::make_unique<CBericht_Kleiner_Text>());
+    kinds.push_back(std::make_unique<CBericht_Ueberschrift>());
+    kinds.push_back(std::make_unique<CBericht_Ueberschrift2>());
+    for (const std::unique_ptr<CBericht_Textdef>& pEntry : kinds)
+        for (const CString& text : texts)
+        {
+            pEntry->SetText(text);
+            CString latex;
+            pEntry->AppendLatex(latex);
+            EXPECT_EQ(LatexCodeProblem(latex), "") << ToUTF8(text) << " as " << ToUTF8(latex);
+        }
 }
 } // namespace

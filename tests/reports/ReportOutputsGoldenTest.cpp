@@ -22,7 +22,7 @@ std::string ReadGolden(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Piece(const CString& text, const char* call = "")
+std::string Shown(const CString& text)
 {
     std::string shown;
     for (char ch : ToUTF8(text))
@@ -34,7 +34,12 @@ std::string Piece(const CString& text, const char* call = "")
         else
             shown += ch;
     }
-    return call + std::string("«") + shown + "»";
+    return shown;
+}
+
+std::string Piece(const CString& text, const char* call = "")
+{
+    return call + std::string("«") + Shown(text) + "»";
 }
 
 std::string SinkPieces(const CRecordingHtmlSink& sink)
@@ -75,7 +80,7 @@ std::vector<Kind> Kinds()
 
 std::string Case(const Kind& kind, const char* output, const wchar_t* text, const std::string& result)
 {
-    return std::string(kind.name) + "\t" + output + "\t" + ToUTF8(text) + "\t" + result + "\n";
+    return std::string(kind.name) + "\t" + output + "\t" + Shown(text) + "\t" + result + "\n";
 }
 
 std::string AllCases()
@@ -83,7 +88,8 @@ std::string AllCases()
     std::string table;
     for (const Kind& kind : Kinds())
     {
-        for (const wchar_t* text : {L"Maße", L"(Size+2)Maße", L"a<b & {c}"})
+        for (const wchar_t* text :
+             {L"Maße", L"(Size+2)Maße", L"a<b & {c}", L"x^2 #1\r\n* <b>~_$%</b> </i>\\"})
         {
             CBericht report;
             std::unique_ptr<CBericht_Textdef> pEntry = kind.make();

@@ -41,6 +41,10 @@ TEST(RtfText, RecordTextIsEscapedIntoPureAscii)
         {L"\u8A9E\uFFFD", "\\u-30050?\\u-3?"},
         {L"\U0001F600", "\\u-10179?\\u-8704?"},
         {L"\u0100\u0080", "\\u256?\\u128?"},
+        // A line end is RTF's line break, one per CR LF, CR or LF.
+        {L"eins\r\nzwei\ndrei\rvier", "eins\\line zwei\\line drei\\line vier"},
+        {L"\r\n\r\nx\n", "\\line \\line x\\line "},
+        {L"\n\r", "\\line \\line "},
         {L"", ""},
     };
     for (const RtfCase& c : cases)
@@ -58,19 +62,36 @@ CString EscapingReportRtf()
     return rtf;
 }
 
+// line_breaks.rtf is written byte by byte by tests/data/reports/make_escaping_rtf.py too.
+const fs::path lineBreaksGolden = fs::path(ORVA_TEST_DATA) / "reports" / "line_breaks.rtf";
+
+CString LineBreaksReportRtf()
+{
+    CBericht report;
+    report.AddHeading(L"Angebot\nNr. 7");
+    report.AddText(L"Sehr geehrte Damen und Herren,\r\nanbei das Angebot.\n\nMit Gruß", 0, 5, 20);
+    report.AddBoldText(L"fett\rzweite Zeile", 0, 5, 20);
+    report.AddSmallText(L"klein\r\ndarunter", 0, 5, 20);
+    CString rtf;
+    report.GetRtf(rtf);
+    return rtf;
+}
+
 TEST(RtfText, TheReportsRtfDocumentMatchesItsGolden)
 {
     // Pure ASCII, so these bytes are also the document's code page 1252 form.
     EXPECT_EQ(ToUTF8(EscapingReportRtf()), ReadBytes(escapingGolden));
+    EXPECT_EQ(ToUTF8(LineBreaksReportRtf()), ReadBytes(lineBreaksGolden));
 }
 
-// The real LibreOffice that scripts/setup installs reads the golden's characters back.
-TEST(RtfText, LibreOfficeReadsTheEscapedCharactersBack)
+// The golden as the real LibreOffice that scripts/setup installs reads it, converted to
+// UTF-8 text.
+std::string LibreOfficeText(const fs::path& golden)
 {
     const fs::path folder = fs::temp_directory_path() / ("orva_reports_rtf_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "out");
-    fs::copy_file(escapingGolden, folder / "escaping.rtf");
+    fs::copy_file(golden, folder / golden.filename());
 
     ChildProcess soffice;
     // A profile of its own, so that no running LibreOffice takes the job.
@@ -81,13 +102,30 @@ TEST(RtfText, LibreOfficeReadsTheEscapedCharactersBack)
                                             L"txt:Text (encoded):UTF8",
                                             L"--outdir",
                                             FromUTF8((folder / "out").string()),
-                                            FromUTF8((folder / "escaping.rtf").string())};
-    ASSERT_TRUE(soffice.Start(L"soffice", arguments, CString()));
+                                            FromUTF8((folder / golden.filename()).string())};
     int exitCode = -1;
-    ASSERT_TRUE(soffice.Wait(120000, exitCode));
-    EXPECT_EQ(exitCode, 0);
-
-    EXPECT_EQ(ReadBytes(folder / "out" / "escaping.txt"), "\xEF\xBB\xBFGröße\nä€Ω{\\}\n😀 x\n");
+    EXPECT_TRUE(soffice.Start(L"soffice", arguments, CString()) && soffice.Wait(120000, exitCode));
+    EXPECT_EQ(exitCode, 0) << golden;
+    fs::path text = folder / "out" / golden.filename();
+    text.replace_extension(".txt");
+    const std::string read = fs::exists(text) ? ReadBytes(text) : std::string();
     fs::remove_all(folder);
+    return read;
+}
+
+TEST(RtfText, LibreOfficeReadsTheEscapedCharactersBack)
+{
+    EXPECT_EQ(LibreOfficeText(escapingGolden), "\xEF\xBB\xBFGröße\nä€Ω{\\}\n😀 x\n");
+}
+
+// Each line of an entry stands on a line of its own, an empty line included.
+TEST(RtfText, LibreOfficeReadsTheLinesOfAnEntryApart)
+{
+    EXPECT_EQ(LibreOfficeText(lineBreaksGolden),
+              "\xEF\xBB\xBF"
+              "Angebot\nNr. 7\n"
+              "Sehr geehrte Damen und Herren,\nanbei das Angebot.\n\nMit Gruß\n"
+              "fett\nzweite Zeile\n"
+              "klein\ndarunter\n");
 }
 } // namespace

@@ -1,8 +1,9 @@
-#include "folders/AiBatchSources.h"
 #include "scanning/OcrQueue.h"
+#include "ScanningTestSupport.h"
+#include "folders/AiBatchSources.h"
 #include "scanning/TesseractProgram.h"
 #include "shell/ScanGroup.h"
-#include "ScanningTestSupport.h"
+#include "support/core/WaitBound.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -180,8 +181,7 @@ TEST_F(OcrQueueTest, ShutdownDropsPendingJobsAndEndsTheRunningOne)
     WriteFile("tmp/two.jpg");
     QueuePageRecognition(At("tmp/one.jpg"), At("in/B000001.pdf"), true, true);
     QueuePageRecognition(At("tmp/two.jpg"), At("in/B000002.pdf"), true, true);
-    for (int i = 0; i < 500 && !Exists("log/pid"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(WaitUntil([this] { return Exists("log/pid"); }));
     ShutdownOcrQueue();
     EXPECT_EQ(PendingOcrJobs(), 0);
     EXPECT_FALSE(Exists("tmp/one.jpg"));

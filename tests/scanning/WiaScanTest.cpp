@@ -4,6 +4,7 @@
 
 #include "platform/sane/SaneDialogSeam.h"
 #include "scanning/WiaScan.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <thread>
@@ -60,8 +61,7 @@ protected:
 
     std::vector<WiaScanResult> WaitForResult()
     {
-        for (int i = 0; i < 500 && m_window.WiaResults().empty(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        WaitUntil([this] { return !m_window.WiaResults().empty(); });
         return m_window.WiaResults();
     }
 

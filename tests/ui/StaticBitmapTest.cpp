@@ -1,6 +1,7 @@
 #include "ui/image/StaticBitmap.h"
 #include "ImageTestSupport.h"
 #include "platform/Resources.h"
+#include "support/ToolkitWaits.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -82,12 +83,7 @@ protected:
     void WaitForPaint()
     {
         const int before = m_paints;
-        for (int i = 0; i < 200 && m_paints == before; ++i)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        ASSERT_GT(m_paints, before) << "the control was not painted";
+        ASSERT_TRUE(PumpUntil([&] { return m_paints > before; })) << "the control was not painted";
     }
 
     void Repaint()

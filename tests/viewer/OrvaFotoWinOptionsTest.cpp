@@ -6,6 +6,7 @@
 #include "model/UpWalkVisitors.h"
 #include "model/VisitorTypes.h"
 #include "options/Options.h"
+#include "platform/MessageBox.h"
 #include "viewer/ExternalOpen.h"
 
 #include <gtest/gtest.h>
@@ -135,14 +136,19 @@ TEST_F(OrvaFotoWinOptionsTest, NewVersionRunsOnlyForADocument)
 
     CDokumentendatei document;
     document.SetDateiname(CString((folder / "Brief.pdf").wstring().c_str()));
+    // A document in no folder reads its name in the working directory: the version of
+    // its file elsewhere is made after the question about files outside, answered Yes.
+    ScopedMessageBoxScript boxes({IDYES});
     CTreeEntry followUp;
     m_Options.OnPopupCommand(2001, &followUp);
     m_Options.OnPopupCommand(2001, nullptr);
     m_Options.OnPopupCommand(4711, &document);
     EXPECT_FALSE(std::filesystem::exists(folder / "Brief.pdf_0001"));
+    EXPECT_TRUE(boxes.Shown().empty());
     m_Options.OnPopupCommand(2001, &document);
     EXPECT_TRUE(std::filesystem::exists(folder / "Brief.pdf_0001"));
     EXPECT_FALSE(std::filesystem::exists(folder / "Brief.pdf_0002"));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 
     setenv("PATH", oldPath.c_str(), 1);
     std::filesystem::remove_all(folder);

@@ -16,6 +16,9 @@ COLORREF GetSysColor(int nIndex)
     case COLOR_BTNFACE:
         role = wxSYS_COLOUR_BTNFACE;
         break;
+    case COLOR_GRAYTEXT:
+        role = wxSYS_COLOUR_GRAYTEXT;
+        break;
     case COLOR_INFOTEXT:
         role = wxSYS_COLOUR_INFOTEXT;
         break;

@@ -118,13 +118,26 @@ void CNotifyChangeEdit::NotifyIfChanged(const CString& newText, const CString& o
     UpdateInfoTip(GetInfoTipText());
 }
 
+void CNotifyChangeEdit::DoEnable(bool bEnable)
+{
+    CEditEx::DoEnable(bEnable);
+    ApplyStateColours();
+}
+
 void CNotifyChangeEdit::ApplyStateColours()
 {
     if (GetHandle() == nullptr)
         return;
     COLORREF back = m_BackColor;
     COLORREF text = m_TextColor;
-    if (!IsEditable())
+    // The field's own colours apply to every state of the native edit, so a disabled one
+    // gets the desktop's colours of disabled things, or it would look enabled.
+    if (!IsEnabled())
+    {
+        back = GetSysColor(COLOR_BTNFACE);
+        text = GetSysColor(COLOR_GRAYTEXT);
+    }
+    else if (!IsEditable())
     {
         back = ReadOnlyBackColour;
         text = ReadOnlyTextColour;
@@ -139,8 +152,11 @@ void CNotifyChangeEdit::ApplyStateColours()
     }
     const bool bBackChanged = SetBackgroundColour(ToWxColour(back));
     const bool bTextChanged = SetForegroundColour(ToWxColour(text));
-    if (bBackChanged || bTextChanged)
-        Refresh();
+    if (!bBackChanged && !bTextChanged)
+        return;
+    // A multi-line edit keeps the colours its text was written in; the text takes the new ones.
+    SetStyle(0, GetLastPosition(), wxTextAttr(ToWxColour(text), ToWxColour(back)));
+    Refresh();
 }
 
 void CNotifyChangeEdit::DoSetValue(const wxString& value, int flags)

@@ -8,7 +8,8 @@
 //
 // A native edit cannot be painted over, so the edit's state shows in its background:
 // read-only RGB(240,240,240), mandatory and empty RGB(255,220,220), marked
-// RGB(255,240,240), else the background colour.
+// RGB(255,240,240), else the background colour. A disabled edit takes the desktop's
+// button face and grey text.
 
 #include "foundation/system/jobs/Signal.h"
 #include "platform/CString.h"
@@ -105,6 +106,7 @@ protected:
     virtual void OnSetFocus(wxFocusEvent& event);
     virtual void OnKillFocus(wxFocusEvent& event);
     void DoSetValue(const wxString& value, int flags) override;
+    void DoEnable(bool bEnable) override;
 
     // Shows the edit's state in its colours.
     void ApplyStateColours();

@@ -101,7 +101,6 @@ CProgressWnd::CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth
     pWnd->Bind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnCloseWindow, this);
     ArrangeControls();
     PlaceWindow();
-    m_pDisabler = std::make_unique<wxWindowDisabler>(pWnd);
     m_pEscapeFilter = std::make_unique<CEscapeFilter>(*this);
     if (bShow)
         ShowWithoutActivating();
@@ -165,6 +164,10 @@ void CProgressWnd::PlaceWindow()
 void CProgressWnd::ShowWithoutActivating()
 {
     m_pWnd->ShowWithoutActivating();
+    // Disabled only now: windows disabled behind no visible window look like a frozen
+    // program.
+    if (!m_pDisabler)
+        m_pDisabler = std::make_unique<wxWindowDisabler>(m_pWnd.get());
     PumpMessagesOnce();
     if (m_pWnd)
     {
@@ -234,6 +237,13 @@ void CProgressWnd::PumpMessages()
     wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
     if (pLoop == nullptr || !IsUiThread())
         return;
+    // Before the window shows, the other windows are not disabled: the user's input waits
+    // so that a click cannot start other work in the middle of this one.
+    if (!m_pDisabler)
+    {
+        pLoop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
+        return;
+    }
     const ULONGLONG start = GetTickCount64();
     while (!m_bCancelled && GetTickCount64() - start < LongestPumpMs)
     {

@@ -1,8 +1,9 @@
 #pragma once
 // The window that shows the progress of long work on the user-interface thread: a text,
 // a bar and a cancel button. It lives on the stack of the work; between its steps the
-// work pumps the waiting messages through it and reads whether the user cancelled. The
-// other windows of the program are disabled while it lives, and Esc anywhere cancels.
+// work pumps the waiting messages through it and reads whether the user cancelled. Once
+// it shows, the other windows of the program are disabled until it goes, and Esc
+// anywhere cancels; while a window made hidden has not shown yet, the user's input waits.
 // Its place on the screen is kept in the profile section "Settings" ("X", "Y").
 
 #include "model/IProgressWindow.h"
@@ -24,7 +25,8 @@ class CProgressWnd : public IProgressWindow
 {
 public:
     // Makes and shows the window; without a parent it belongs to the main window. A
-    // window made hidden shows itself, without taking the focus, at its first SetPos.
+    // window made hidden shows itself, without taking the focus, at its first SetPos, and
+    // disables the other windows only then.
     CProgressWnd(wxWindow* pParent, const CString& title, BOOL bSmooth = FALSE, bool bShow = true);
     ~CProgressWnd() override;
     CProgressWnd(const CProgressWnd&) = delete;
@@ -37,7 +39,9 @@ public:
     int StepIt() override;
     // Skipped unless more than 333 ms passed since the last shown text.
     void SetText(const CString& text) override;
-    // Handles every waiting event until none waits or the user cancelled.
+    // Handles every waiting event until none waits or the user cancelled. Before the
+    // window shows, only the toolkit's own events that are no input (painting, timers);
+    // the rest waits.
     void PumpMessages() override;
     BOOL Cancelled() const override { return m_bCancelled; }
 

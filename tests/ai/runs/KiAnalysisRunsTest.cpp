@@ -8,6 +8,7 @@
 #include "ai/KiAnalysisRuns.h"
 #include "ai/OllamaClient.h"
 #include "shell/ScanGroup.h"
+#include "support/core/WaitBound.h"
 
 #include <filesystem>
 #include <fstream>
@@ -158,8 +159,7 @@ TEST_F(KiAnalysisRunsTest, WithoutAMainWindowTheRunEndsAndFreesItsResult)
 {
     CDokumentendatei* pDocument = DocumentWithText(L"B000001.tif", "B000001.txt", "Text");
     StartKiAnalysis(*pDocument);
-    for (int i = 0; i < 1000 && m_Server.Requests().empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitUntil([this] { return !m_Server.Requests().empty(); });
     EXPECT_EQ(m_Server.Requests().size(), 1u);
     EXPECT_TRUE(WaitForWorkersToEnd());
     EXPECT_EQ(m_Results.Made(), 1);

@@ -1,6 +1,7 @@
 #include "ResultCounting.h"
 
 #include "ai/KiAnalysisRuns.h"
+#include "support/core/WaitBound.h"
 
 #include <array>
 #include <atomic>
@@ -170,7 +171,5 @@ int CountedResults::Freed() const
 
 bool CountedResults::WaitUntilAllFreed() const
 {
-    for (int i = 0; i < 1000 && Freed() != Made(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return Freed() == Made();
+    return WaitUntil([this] { return Freed() == Made(); });
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/system/jobs/Thread.h"
 #include "shell/MainWindowReports.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -17,11 +18,11 @@ public:
     ResultReports() { SetMainWindowReports(this); }
     ~ResultReports() override { SetMainWindowReports(nullptr); }
 
-    // The results once that many arrived, or what there is after ten seconds.
+    // The results once that many arrived, or what there is when the wait's bound passed.
     std::vector<CKiAnalysisResult> WaitForResults(size_t count)
     {
         std::unique_lock lock(m_mutex);
-        m_arrived.wait_for(lock, std::chrono::seconds(10), [&] { return m_results.size() >= count; });
+        m_arrived.wait_for(lock, WaitBound(), [&] { return m_results.size() >= count; });
         std::vector<CKiAnalysisResult> copies;
         for (const auto& pResult : m_results)
             copies.push_back(*pResult);
@@ -60,10 +61,8 @@ private:
     std::vector<CString> m_texts;
 };
 
-// True once no worker body runs any more (ten seconds at most).
+// True once no worker body runs any more.
 inline bool WaitForWorkersToEnd()
 {
-    for (int i = 0; i < 1000 && g_nRunningThreads.load() != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return g_nRunningThreads.load() == 0;
+    return WaitUntil([] { return g_nRunningThreads.load() == 0; });
 }

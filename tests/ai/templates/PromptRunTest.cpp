@@ -4,6 +4,7 @@
 #include "options/Options.h"
 #include "platform/MessageBox.h"
 #include "shell/MainWindowReports.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ public:
     std::unique_ptr<CKiPromptRunResult> WaitForResult()
     {
         std::unique_lock lock(m_mutex);
-        m_arrived.wait_for(lock, std::chrono::seconds(10), [this] { return m_pResult != nullptr; });
+        m_arrived.wait_for(lock, WaitBound(), [this] { return m_pResult != nullptr; });
         return std::move(m_pResult);
     }
     int Results() const
@@ -74,8 +75,7 @@ protected:
 // Waits until no worker body is counted as running any more.
 void WaitForWorkers()
 {
-    for (int i = 0; i < 1000 && g_nRunningThreads.load() != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(WaitUntil([] { return g_nRunningThreads.load() == 0; }));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // for a reviewer.
 #include "../../foundation/system/jobs/FakeTime.h"
 #include "support/ControlLayoutCheck.h"
+#include "support/ToolkitWaits.h"
 #include "support/core/QueuedJobs.h"
 
 #include "calendar/CalendarClassRegistration.h"
@@ -25,15 +26,6 @@ namespace
 int DayNumber(int year, int month, int day)
 {
     return CalendarDayNumber(COleDateTime(year, month, day, 0, 0, 0));
-}
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-    }
 }
 
 class CCalendarShellPanes : public IShellPanes

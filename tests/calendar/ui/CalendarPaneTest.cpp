@@ -4,6 +4,7 @@
 #include "../../foundation/system/jobs/FakeTime.h"
 #include "../../options/ui/render/ScreenCapture.h"
 #include "support/ControlLayoutCheck.h"
+#include "support/ToolkitWaits.h"
 #include "support/core/QueuedJobs.h"
 
 #include "calendar/CalendarClassRegistration.h"
@@ -27,32 +28,25 @@
 
 namespace
 {
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
 // The view painted anew and then read back from the screen, once the screen shows the
-// separator line under the header where the view's own picture has it (at most 2 s).
+// separator line under the header and the row below it as the view's own picture has them.
 wxImage CapturePane(CTerminkalender* pPane)
 {
     CKalenderAnsicht& view = *pPane->GetView();
     const int separator = view.GetHeaderHeight() - 1;
+    const wxImage own = view.RenderCalendar().ConvertToImage();
     wxImage shown;
-    for (int round = 0; round < 40; ++round)
-    {
-        view.Refresh(false);
-        view.Update();
-        Settle();
-        shown = CaptureClient(pPane);
-        if (shown.GetRed(2, separator) == 0xE4 && shown.GetRed(2, separator + 1) == 0xFF)
-            break;
-        wxMilliSleep(50);
-    }
+    WaitUntil(
+        [&]
+        {
+            view.Refresh(false);
+            view.Update();
+            Settle();
+            shown = CaptureClient(pPane);
+            return shown.GetRed(2, separator) == own.GetRed(2, separator) &&
+                   shown.GetRed(2, separator + 1) == own.GetRed(2, separator + 1);
+        },
+        [] { wxMilliSleep(50); });
     return shown;
 }
 
@@ -258,12 +252,7 @@ TEST_F(CalendarPaneTest, TheWheelScrollsTheDayAndTheTimerShowsTheNotice)
     RemoveJobsQueuedByTheTest();
     EXPECT_TRUE(View().GetStatusText().IsEmpty());
     RequestCalendarUpdate();
-    for (int round = 0; round < 30 && View().GetStatusText().IsEmpty(); ++round)
-    {
-        wxMilliSleep(50);
-        Settle();
-    }
-    EXPECT_FALSE(View().GetStatusText().IsEmpty());
+    EXPECT_TRUE(PumpUntil([this] { return !View().GetStatusText().IsEmpty(); }));
     RemoveJobsQueuedByTheTest();
 }
 

@@ -1,6 +1,7 @@
 // The drop-down of the calendar pane's "Aktualisieren" button as the toolkit shows it:
 // as wide as its texts need, and below the button inside the pane, so that a pane at
 // the right end of the main window does not push it past the window's edge.
+#include "support/ToolkitWaits.h"
 #include "support/core/QueuedJobs.h"
 
 #include "calendar/CalendarClassRegistration.h"
@@ -23,16 +24,6 @@
 
 namespace
 {
-void Settle()
-{
-    for (int i = 0; i < 10; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(10);
-    }
-}
-
 template <class F> F Gtk(const char* name)
 {
     return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));

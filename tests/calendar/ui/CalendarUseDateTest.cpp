@@ -16,7 +16,7 @@ protected:
     {
         OpenWindow();
         m_pFrame->SetSize(1200, 640);
-        Pump(50);
+        PumpFor(50);
     }
     CNotifyChangeEdit* FocusDateOf(CWiedervorlage* pFollowUp)
     {
@@ -25,7 +25,7 @@ protected:
         if (pEdit != nullptr)
         {
             pEdit->SetFocus();
-            Pump(50);
+            PumpFor(50);
         }
         return pEdit;
     }
@@ -39,7 +39,7 @@ TEST_F(CalendarUseDateTest, TheFocusedFollowUpDateTakesTheDayAndTheFormStoresIt)
     ASSERT_EQ(GetLastFocusedDateEdit(), pEdit);
 
     UseDate(COleDateTime(2026, 6, 15, 0, 0, 0));
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(pEdit->GetValue(), wxT("15.06.2026"));
     Select(m_pLetter);
     EXPECT_EQ(m_pOverdue->GetDatum(), COleDateTime(2026, 6, 15, 0, 0, 0));
@@ -53,9 +53,9 @@ TEST_F(CalendarUseDateTest, WithoutAFocusedDateFieldNothingChanges)
     auto* pName = Control<CNotifyChangeEdit>(CWiedervorlage_Dialog::NameEditId);
     ASSERT_NE(pName, nullptr);
     pName->SetFocus();
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(GetLastFocusedDateEdit(), nullptr);
     UseDate(COleDateTime(2026, 6, 18, 0, 0, 0));
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(pEdit->GetValue(), wxT("15.06.2026"));
 }

@@ -29,14 +29,14 @@ protected:
         m_pPane = new CTerminkalender;                                   // the frame's once made
         EXPECT_TRUE(m_pPane->Create(m_pCalendarFrame));
         m_pCalendarFrame->Show();
-        Pump(50);
+        PumpFor(50);
         m_pPane->RebuildCalendar();
-        Pump(50);
+        PumpFor(50);
     }
     ~CalendarViewWindowTest() override
     {
         m_pCalendarFrame->Destroy();
-        Pump(20);
+        PumpFor(20);
     }
 
     CKalenderAnsicht* View() const { return m_pPane->GetView(); }
@@ -74,7 +74,7 @@ protected:
         Click(wxEVT_LEFT_UP, rect);
         Click(wxEVT_LEFT_DCLICK, rect);
         Click(wxEVT_LEFT_UP, rect);
-        Pump(50);
+        PumpFor(50);
     }
     bool RenderTo(const wxString& fileName)
     {
@@ -153,7 +153,7 @@ TEST_F(CalendarViewWindowTest, EnterMarksTheSelectedRecordAndWithoutOneOpensTheD
     enter.m_keyCode = WXK_RETURN;
     enter.SetEventObject(View());
     View()->GetEventHandler()->ProcessEvent(enter);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(m_pTree->GetCurrentEntry(), m_pLetter);
     EXPECT_EQ(View()->GetViewMode(), CalendarMonthMode);
 
@@ -162,7 +162,7 @@ TEST_F(CalendarViewWindowTest, EnterMarksTheSelectedRecordAndWithoutOneOpensTheD
     ASSERT_EQ(m_pTree->GetCurrentEntry(), m_pInvoice);
     wxCommandEvent goTo(wxEVT_MENU, 19537);
     View()->GetEventHandler()->ProcessEvent(goTo);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(m_pTree->GetCurrentEntry(), m_pLetter);
 
     View()->SelectEntry(nullptr);
@@ -177,7 +177,7 @@ TEST_F(CalendarViewWindowTest, ADoubleClickOnADayWritesItIntoTheOpenFollowUpsDat
     auto* pEdit = Control<CNotifyChangeEdit>(CWiedervorlage_Dialog::DateEditId);
     ASSERT_NE(pEdit, nullptr);
     pEdit->SetFocus();
-    Pump(50);
+    PumpFor(50);
     ASSERT_EQ(GetLastFocusedDateEdit(), pEdit);
 
     ShowMode(CalendarWeekMode);

@@ -47,7 +47,7 @@ protected:
         OpenWindow();
         // Wide enough for the form's rows at the test display's font.
         m_pFrame->SetSize(1200, 640);
-        Pump(50);
+        PumpFor(50);
     }
 
     CWiedervorlage_Dialog* ShowFollowUp()
@@ -63,7 +63,7 @@ protected:
         wxCommandEvent clicked(wxEVT_CHECKBOX, CWiedervorlage_Dialog::DoneBoxId);
         clicked.SetEventObject(pBox);
         pBox->GetEventHandler()->ProcessEvent(clicked);
-        Pump(20);
+        PumpFor(20);
     }
 
     ScopedLocaleOverride m_German;
@@ -105,7 +105,7 @@ TEST_F(FollowUpFormTest, TickingTheDoneMarkFillsTodayAndEnablesItsFields)
     CWiedervorlage_Dialog* pForm = ShowFollowUp();
     ASSERT_NE(pForm, nullptr);
     pForm->GetTabs()->SetSelection(1);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(Control(1008)->GetLabel(), wxT("erledigt"));
     EXPECT_EQ(Control(1009)->GetLabel(), wxT("Datum erledigt:"));
     for (int nId : {1009, 1010, 1011, 1012})
@@ -137,7 +137,7 @@ TEST_F(FollowUpFormTest, SwitchingTabsTakesOverTheTypedRemarkFirst)
     EXPECT_EQ(m_pFollowUp->GetBemerkung(), CString(L"Bitte zurückrufen"))
         << "the tab already shown commits nothing";
     pForm->GetTabs()->SetSelection(1);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(m_pFollowUp->GetBemerkung(), CString(L"Rückruf am Nachmittag"));
     EXPECT_EQ(g_WiedervorlageFormTab, 1);
     EXPECT_FALSE(Control(1007)->IsShown());

@@ -16,6 +16,7 @@ HERE = Path(__file__).parent
 sys.path.insert(0, str(HERE.parent))
 from archive_bytes import Objects, i32, note, text, word  # noqa: E402  (tests/data/archive_bytes.py)
 from archive_bytes import date as valid_date  # noqa: E402
+from archive_bytes import obarray as tagged_obarray  # noqa: E402  (elements that write their own tag)
 
 LAYOUTS = {
     1: ['Bezeichnung', 'Dateiname', 'Datumsangabe', 'Datum'],
@@ -73,13 +74,14 @@ def obarray(objs, items):
     return out
 
 
-def document(version, note_id, fields, pages=()):
-    """The record's own image; pages are (note id, fields) of follow pages in the same layout."""
+def document(version, note_id, fields, pages=(), followups=()):
+    """The record's own image; pages are (note id, fields) of follow pages in the same layout,
+    followups the writers of the follow-up list's elements, each writing its own tag."""
     def write(objs):
         out = i32(version) + objs.tag('CDataNote') + note(note_id)
         out += b''.join(field(name, fields) for name in LAYOUTS[version])
         if version >= 2:
-            out += obarray(objs, [])
+            out += tagged_obarray(objs, list(followups))
         if version >= 3:
             out += obarray(objs, [document(version, page_id, page_fields) for page_id, page_fields in pages])
         return out

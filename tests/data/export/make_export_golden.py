@@ -200,5 +200,6 @@ for v in range(1, 9):
 for v in range(1, 5):
     files[f'bedingung_v{v}.bin'] = bedingung(v)
 
-for name, data in files.items():
-    (HERE / name).write_bytes(data)
+if __name__ == '__main__':
+    for name, data in files.items():
+        (HERE / name).write_bytes(data)

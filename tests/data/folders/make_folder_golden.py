@@ -10,6 +10,7 @@ classes and objects share one index counter from 1. The note holds the dates of
 
 "Ordner.inf" is exactly one such image, so its fixtures come from the same function;
 a list of documents goes in through ordner_image(..., documents=[...])."""
+import struct
 import sys
 from pathlib import Path
 
@@ -19,6 +20,10 @@ from archive_bytes import Objects, i32, note, obarray, text, word  # noqa: E402 
 sys.path.insert(0, str(HERE.parent / 'documents'))
 import make_document_golden as documents  # noqa: E402  (the document images of tests/data/documents/)
 import make_binder_golden as binders  # noqa: E402  (the binder images beside this script)
+sys.path.insert(0, str(HERE.parent / 'export'))
+import make_export_golden as exports  # noqa: E402  (the export definition's field)
+sys.path.insert(0, str(HERE.parent / 'import'))
+import make_import_golden as imports  # noqa: E402  (the import definition's field)
 
 
 V2 = ['Pfad', 'Memo', 'Dateibezeichnung', 'Anzahl', 'Naechste', 'Taste']
@@ -101,9 +106,9 @@ files['ordner_layout_04_xyz.bin'] = ordner_image(4, dict(values_of(4), Bezeichne
 files['Ordner_empty.inf'] = ordner_image(17, values_of(17))
 
 
-def document_element(note_id, fields, pages=()):
+def document_element(note_id, fields, pages=(), followups=()):
     """A document of the newest layout as an element of the folder's document list."""
-    write = documents.document(max(documents.LAYOUTS), note_id, fields, pages)
+    write = documents.document(max(documents.LAYOUTS), note_id, fields, pages, followups)
     return lambda o: o.tag('CDokumentendatei') + write(o)
 
 
@@ -167,6 +172,101 @@ def project_with_full_folder():
 
 
 files['project_full_folder.orp'] = project_with_full_folder()
+
+
+def f64(v):
+    return struct.pack('<d', v)
+
+
+def form_layout(note_id):
+    """A form layout (CFormularlayout, layout 4): the note, no attached record (00 00),
+    "Rechnung", the sizes 11, 15, 10, then its elements: layout settings (layout 1, the
+    frame's 1 and a note, that note again as a back-reference, the seven values)."""
+    def settings(o):
+        head = o.tag('CLayouteinstellungen') + i32(1) + i32(1) + o.tag('CDataNote') + note(note_id + 1)
+        return head + word(o.count - 1) + b''.join(f64(v) for v in (4.5, 3.0, 2.0, 2.0, 0.5, 0.1, 0.2))
+
+    def write(o):
+        out = o.tag('CFormularlayout') + i32(4) + o.tag('CDataNote') + note(note_id) + word(0) + text('Rechnung')
+        return out + f64(11.0) + f64(15.0) + f64(10.0) + obarray(o, [settings])
+    return write
+
+
+def export_definition(o):
+    """An export definition (CExport, layout 8) without a note: "out.txt", "Tabulator",
+    Kopfzeile 1, nothing on saving, no quotes, no program, Warten 1, the three extras 0,
+    and one field "Name"."""
+    out = o.tag('CExport') + i32(8) + word(0) + text('out.txt') + text('Tabulator') + i32(1)
+    out += i32(0) + i32(0) + i32(0) + text('') + i32(1) + i32(0) * 3
+    return out + obarray(o, [exports.new_field('Name')])
+
+
+def import_definition(o):
+    """An import definition (CImport_aus_Textdatei, layout 8) without a note: "daten.txt",
+    "Tabulator", Kopfzeile 1, nothing on opening, no program, Warten 0, Datei löschen 0,
+    Oben einfügen 0, and one field "Name"."""
+    out = o.tag('CImport_aus_Textdatei') + i32(8) + word(0) + text('daten.txt') + text('Tabulator') + i32(1)
+    out += i32(0) + i32(0) + text('') + i32(0) + i32(0) + i32(0)
+    return out + obarray(o, [imports.new_field('Name')])
+
+
+def report_preview(note_id):
+    """A report preview (CBericht_Vorschau, layout 4): the note alone."""
+    return lambda o: o.tag('CBericht_Vorschau') + i32(4) + o.tag('CDataNote') + note(note_id)
+
+
+def web_user(o):
+    """A web user (CWebUser, layout 1): "Müller", "Anna", "amueller", no password, no
+    administrator, "0:30"."""
+    return o.tag('CWebUser') + i32(1) + text('Müller') + text('Anna') + text('amueller') + text('') + i32(0) + \
+        text('0:30')
+
+
+def foreign_records(note_id):
+    """The records that belong in no list of a project's archive, each with children or a
+    note where its layout has them (note ids from note_id on)."""
+    return [form_layout(note_id), export_definition, import_definition, report_preview(note_id + 2), web_user]
+
+
+def binder_with_foreign_entries(note_id, bezeichnung):
+    """A binder whose entry list holds an entry, then the foreign records."""
+    def entry(o):
+        return o.tag('CMappeneintrag') + binders.entry_image(o, note_id + 1, 'Bild 1', '', 'Bild0001.tif')
+
+    def write(o):
+        out = o.tag('CMappe') + i32(1) + o.tag('CDataNote') + note(note_id) + text(bezeichnung) + text('')
+        return out + obarray(o, [entry] + foreign_records(note_id + 2))
+    return write
+
+
+def project_with_foreign_records():
+    """A project (layouts as project_full_folder.orp) whose lists, and the lists of its
+    records, hold the foreign records where they do not belong: the archive's binders
+    (then a binder holding them among its entries), the entries of a binder of the
+    archive's folder, the follow-ups of that folder's document and of the archive's
+    document, and the project's archives after its archive. Every list after the
+    archive's binders lies inside the archive's own image, so a cut there fails the
+    archive's read after the records were read for it."""
+    objs = Objects()
+    out = i32(1) + i32(4) + objs.tag('CDataNote') + note(1) + text('Kanzlei')
+
+    def folder(o):
+        return o.tag('COrdner') + ordner_image(17, values_of(17), note_id=20, objs=o,
+                                               binders=[binder_with_foreign_entries(21, 'Rechnungen')],
+                                               documents=[document_element(30, {'Bezeichnung': 'Beleg'},
+                                                                           followups=foreign_records(31))])
+
+    def archive(o):
+        body = o.tag('CVerzeichnis') + i32(1) + o.tag('CDataNote') + note(2)
+        body += text('Post') + text('/daten/post') + text('') + text('Bild') + i32(4) + i32(0) + i32(0)
+        body += obarray(o, foreign_records(3) + [binder_with_foreign_entries(10, 'Akten')])
+        body += obarray(o, [folder])
+        body += obarray(o, [document_element(40, {'Bezeichnung': 'Brief'}, followups=foreign_records(41))])
+        return body
+    return out + obarray(objs, [archive] + foreign_records(50))
+
+
+files['project_foreign_records.orp'] = project_with_foreign_records()
 
 for name, data in files.items():
     (HERE / name).write_bytes(data)

@@ -142,5 +142,6 @@ for v in range(1, 9):
 for v in range(1, 7):
     files[f'field_v{v}.bin'] = field(v)
 
-for name, data in files.items():
-    (HERE / name).write_bytes(data)
+if __name__ == '__main__':
+    for name, data in files.items():
+        (HERE / name).write_bytes(data)

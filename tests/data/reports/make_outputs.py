@@ -3,14 +3,14 @@
 # each piece built here from the output tables of the kinds, apart from the program's
 # code. One case per line, tab-separated: kind, output, text, result.
 # In a result each piece stands in « »: text pieces bare, the calls of the HTML sink as
-# block«…» and text«…», each plain-text line as its own «…»; a line feed shows as ␊,
-# a carriage return as ␍. Entries stand in a report with text indent 0 (2 where the
+# block«…» and text«…», each plain-text line as its own «…»; in texts and results a line
+# feed shows as ␊, a carriage return as ␍. Entries stand in a report with text indent 0 (2 where the
 # output says so) and keep their own initial values (indent 5, first and last line).
 import os
 
 KINDS = ["CBericht_Textdef", "CBericht_Text", "CBericht_Fetttext", "CBericht_Kleiner_Text",
          "CBericht_Ueberschrift", "CBericht_Ueberschrift2"]
-TEXTS = ["Maße", "(Size+2)Maße", "a<b & {c}"]
+TEXTS = ["Maße", "(Size+2)Maße", "a<b & {c}", "x^2 #1\r\n* <b>~_$%</b> </i>\\"]
 
 
 def display(text):
@@ -31,9 +31,12 @@ def str_to_html(text):
 
 def escape_rtf(text):
     out = ""
-    for ch in text:
+    # A line end (CR LF, CR or LF) is RTF's line break inside the entry's paragraph.
+    for ch in text.replace("\r\n", "\n").replace("\r", "\n"):
         code = ord(ch)
-        if ch in "\\{}":
+        if ch == "\n":
+            out += "\\line "
+        elif ch in "\\{}":
             out += "\\" + ch
         elif code < 0x80:
             out += ch
@@ -69,23 +72,31 @@ def wrap_quoted(text, mark, opening, closing, replacement):
 
 
 def escape_latex(text):
-    special = {"\\": "\\textbackslash{}", "~": "\\textasciitilde{}", "{": "\\{", "}": "\\}",
-               "$": "\\$", "%": "\\%", "&": "\\&", "_": "\\_"}
+    special = {"\\": "\\textbackslash{}", "~": "\\textasciitilde{}", "^": "\\textasciicircum{}",
+               "{": "\\{", "}": "\\}", "$": "\\$", "%": "\\%", "&": "\\&", "_": "\\_"}
     text = "".join(special.get(ch, ch) for ch in text)
     text = wrap_quoted(text, "\"", "\\enquote{", "}", "\"")
     text = wrap_quoted(text, "'", "\\enquote*{", "}", "\"")
     for letter, short in [("ä", "\"a"), ("Ä", "\"A"), ("ü", "\"u"), ("Ü", "\"U"),
                           ("ö", "\"o"), ("Ö", "\"O"), ("ß", "\"s")]:
         text = text.replace(letter, short)
-    text = text.replace("#", "\\#").replace("^^", "^^ ")
-    for markup, latex in [("<i>", "{\\it{}"), ("</i>", "}"), ("<b>", "{\\bfseries{}"), ("</b>", "}"),
-                          ("...", "\\ldots{}")]:
-        text = text.replace(markup, latex)
-    return text
+    text = text.replace("#", "\\#")
+    # A tag pairs with the next closing tag after it; one without its partner stays text.
+    for opening, closing, latex in [("<i>", "</i>", "{\\it{}"), ("<b>", "</b>", "{\\bfseries{}")]:
+        first = text.find(opening)
+        while first >= 0:
+            second = text.find(closing, first + len(opening))
+            if second < 0:
+                break
+            text = text[:second] + "}" + text[second + len(closing):]
+            text = text[:first] + latex + text[first + len(opening):]
+            first = text.find(opening, first + len(latex))
+    return text.replace("...", "\\ldots{}")
 
 
 def latex_list(text, mark, environment):
-    # The texts here hold no line feed, no blank run over 32000 characters.
+    # The texts here hold no double quote and no line over 32000 characters, so the lines
+    # are the text cut at its line feeds, a carriage return kept at the end of its line.
     lines = text.split("\n") if text else []
     out = []
     in_list = False
@@ -107,8 +118,12 @@ def to_latex(text):
     return latex_list(latex_list(escape_latex(text), "*", "itemize"), "\\#", "enumerate")
 
 
+def shown(text):
+    return text.replace("\n", "␊").replace("\r", "␍")
+
+
 def piece(text, call=""):
-    return call + "«" + text.replace("\n", "␊").replace("\r", "␍") + "»"
+    return call + "«" + shown(text) + "»"
 
 
 def block(kind, text, style):
@@ -169,13 +184,14 @@ def latex(kind, text):
 
 
 def lines(kind, text):
-    # Text indent 0, entry indent 5: no blanks in front; the texts are shorter than 80.
+    # Text indent 0, entry indent 5: no blanks in front; the lines are shorter than 80 and
+    # hold no double quote, so a text's lines are its pieces between line feeds.
     t = display(text)
     if kind == "CBericht_Ueberschrift":
         return piece(t) + piece("=" * len(t)) + piece("")
     if kind == "CBericht_Ueberschrift2":
         return piece("") + piece(t) + piece("-" * len(t))
-    return piece(t) + piece("")
+    return "".join(piece(line) for line in t.split("\n")) + piece("")
 
 
 def cases():
@@ -199,7 +215,8 @@ def main():
         out.write("# Made by make_outputs.py beside it. Kind, output, text, result; pieces in « »,\n")
         out.write("# sink calls as block«…» and text«…», one «…» per plain-text line, ␊ = LF, ␍ = CR.\n")
         for case in cases():
-            out.write("\t".join(case) + "\n")
+            kind, output, text, result = case
+            out.write("\t".join([kind, output, shown(text), result]) + "\n")
 
 
 main()

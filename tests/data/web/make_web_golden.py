@@ -2,13 +2,20 @@
 """Writes the golden files of the web records byte by byte from their formats, without
 the program.
 
-Stored images (layout 1, the only one; no layout carries a note object; texts as FF FE
-FF, a one-byte length and UTF-16LE; int32 little-endian; objects with class tags, classes
-and objects counted from 1):
-  server_v1.bin: the session server "Zentrale": the version and the name only, although
-    the server the test writes holds a users folder and a sessions folder.
-  users_v1.bin: the users folder "Team": the version and the name only, although it
-    holds two users.
+Stored images (no layout carries a note object; texts as FF FE FF, a one-byte length and
+UTF-16LE; int32 little-endian; objects with class tags, classes and objects counted from
+1, one counter per file):
+  server_v1.bin: the session server "Zentrale" without folders: version 1 and the name.
+  server_v2.bin: that server with the users folder of users_v2.bin and the sessions
+    folder of sessions_v1.bin: version 2, the name, then the users folders and the
+    sessions folders, each list as one object array (class tag of CObArray with schema
+    0, the count as a WORD, each folder as an object of its class, schema 1, in its own
+    image: the users folder in layout 2, the sessions folder in layout 1).
+  users_v1.bin: the users folder "Team" without users: version 1 and the name.
+  users_v2.bin: that folder with the user below and a user with the login "bob" only
+    (the other texts empty, the flag 0, Automatisch ausloggen "1:00"): version 2, the
+    name, then the users as one object array (each an object of class CWebUser, schema
+    1, in layout 1).
   user_v1.bin: the user Nachname "Müller", Vorname "Anna", Anmeldename "amueller",
     Passwort "geheim", the administrator flag 1, Automatisch ausloggen "0:30".
   session_v1.bin: the session Dokument "Rechnung.pdf", Sessionkennung "s-123", Benutzer
@@ -42,18 +49,37 @@ def user_fields():
             + text('0:30'))
 
 
+def bob_fields():
+    return i32(1) + text('') + text('') + text('bob') + text('') + i32(0) + text('1:00')
+
+
+def record_object(class_name, fields):
+    def write(objs):
+        head = objs.tag(class_name)  # before the fields: their objects count after it
+        return head + fields(objs)
+    return write
+
+
+def users_v2(objs):
+    return i32(2) + text('Team') + obarray(objs, [record_object('CWebUser', lambda _: user_fields()),
+                                                  record_object('CWebUser', lambda _: bob_fields())])
+
+
 def session_fields(document, session_id, user, last_access):
     return i32(1) + text(document) + text(session_id) + text(user) + last_access
 
 
 def session_object(document, session_id, user, last_access):
-    def write(objs):
-        return objs.tag('CWebSession') + session_fields(document, session_id, user, last_access)
-    return write
+    return record_object('CWebSession', lambda _: session_fields(document, session_id, user, last_access))
 
 
 FIRST_SESSION = ('Rechnung.pdf', 's-123', 'amueller', date(2024, 3, 1, 12, 30, 0))
 SECOND_SESSION = ('Brief.pdf', 's-456', 'bob', INVALID_DATE)
+
+
+def sessions_v1(objs):
+    return i32(1) + text('Heute') + obarray(objs, [session_object(*FIRST_SESSION), session_object(*SECOND_SESSION)])
+
 
 SERVER_TREE = '''<SessionServer>
     <Name>Zentrale</Name>
@@ -92,10 +118,13 @@ def main():
     (HERE / 'users_v1.bin').write_bytes(i32(1) + text('Team'))
     (HERE / 'user_v1.bin').write_bytes(user_fields())
     (HERE / 'session_v1.bin').write_bytes(session_fields(*FIRST_SESSION))
+    (HERE / 'sessions_v1.bin').write_bytes(sessions_v1(Objects()))
+    (HERE / 'users_v2.bin').write_bytes(users_v2(Objects()))
     objs = Objects()
-    sessions = i32(1) + text('Heute') + obarray(objs, [session_object(*FIRST_SESSION),
-                                                       session_object(*SECOND_SESSION)])
-    (HERE / 'sessions_v1.bin').write_bytes(sessions)
+    server = i32(2) + text('Zentrale')
+    server += obarray(objs, [record_object('CWebUsers', users_v2)])
+    server += obarray(objs, [record_object('CWebSessions', sessions_v1)])
+    (HERE / 'server_v2.bin').write_bytes(server)
     (HERE / 'server_tree.xml').write_bytes(SERVER_TREE.encode('utf-8'))
 
 

@@ -9,6 +9,7 @@
 #include "documents/DocumentCommandSeams.h"
 #include "model/ErrorWindow.h"
 #include "shell/ShellPanes.h"
+#include "support/core/RecordedCalls.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -65,21 +66,7 @@ protected:
     }
 
     // The argument lists of the "xdg-open" calls, waiting a while for the first.
-    std::vector<std::string> WaitForOpenCalls() const
-    {
-        const std::filesystem::path calls = m_Folder / "calls";
-        std::vector<std::string> found;
-        for (int round = 0; round < 200 && found.empty(); ++round)
-        {
-            if (std::filesystem::exists(calls))
-                for (const auto& entry : std::filesystem::directory_iterator(calls))
-                    if (entry.path().extension() != ".tmp")
-                        found.push_back(CScratchFolder::Read(entry.path().string()));
-            if (found.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return found;
-    }
+    std::vector<std::string> WaitForOpenCalls() const { return WaitForRecordedCalls(m_Folder / "calls"); }
 
     std::set<std::string> FilesIn(const std::string& folder) const
     {

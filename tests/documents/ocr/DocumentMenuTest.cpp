@@ -11,12 +11,13 @@
 #include "shell/InfoLine.h"
 #include "shell/ShellPanes.h"
 
+#include "calendar/Wiedervorlage.h"
 #include "documents/DocumentServices.h"
 #include "foundation/system/processes/Exec.h"
 #include "model/TreeDocument.h"
 #include "model/ViewHints.h"
 #include "platform/View.h"
-#include "calendar/Wiedervorlage.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -103,8 +104,7 @@ public:
     std::vector<CString> Arguments(const std::string& name) const
     {
         const std::filesystem::path args = m_folder / (name + ".args");
-        for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        WaitUntil([&args] { return std::filesystem::exists(args); });
         std::vector<CString> lines;
         if (!std::filesystem::exists(args))
             return lines;

@@ -3,6 +3,7 @@
 #include "documents/ocr/OcrScripts.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
+#include "support/core/WaitBound.h"
 
 #include <filesystem>
 
@@ -239,18 +240,18 @@ TEST_F(OcrTest, AScriptThatHangsPastItsTimeOutIsEndedAndReportedWithItsDocument)
         // The progress window "Texterkennung..." is gone before the message comes.
         EXPECT_EQ(boxesAtClose, 0u) << c.all;
         // A watched script reports through the job list.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (boxes.Shown().empty() && std::chrono::steady_clock::now() < until)
-        {
-            GetJobList().ProcessNextJob();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        WaitUntil([&boxes] { return !boxes.Shown().empty(); },
+                  []
+                  {
+                      GetJobList().ProcessNextJob();
+                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  });
 
         ASSERT_EQ(boxes.Shown().size(), 1u) << c.all;
         EXPECT_EQ(boxes.Shown()[0],
                   L"Die Texterkennung von „" + FromUTF8(folder + "/haengt.tif") + c.message);
         EXPECT_EQ(boxes.ShownTypes()[0] & MB_ICONMASK, UINT(MB_ICONERROR));
-        EXPECT_TRUE(HasEnded(std::stoi(CScratchFolder::Read(folder + "/haengt.pid")))) << c.all;
+        EXPECT_TRUE(EndsSoon(std::stoi(CScratchFolder::Read(folder + "/haengt.pid")))) << c.all;
         EXPECT_TRUE(std::filesystem::exists(folder + "/a.txt")) << c.all;
         EXPECT_EQ(std::filesystem::exists(folder + "/c.txt"), !c.all);
     }

@@ -3,6 +3,7 @@
 // scripts that are recorded instead of started (or started for real when asked to); the
 // recognition is registered as the program registers it.
 
+#include "../../foundation/system/processes/NoChildLeft.h"
 #include "../DocumentTestSupport.h"
 #include "support/core/QueuedJobs.h"
 
@@ -69,23 +70,6 @@ public:
     }
     ProgressLog Log;
 };
-
-// Whether the process is gone (or ended and only waits to be reaped), asked for up to 3 s.
-inline bool HasEnded(pid_t pid)
-{
-    for (int i = 0; i < 300; ++i)
-    {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            return true;
-        const size_t close = line.rfind(')');
-        if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z')
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 struct StartedScript
 {

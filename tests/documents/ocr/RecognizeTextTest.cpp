@@ -134,7 +134,7 @@ TEST_F(RecognizeTextTest, ARunThatHangsIsEndedAtItsTimeOutAndToldWithItsDocument
     ASSERT_EQ(m_Boxes.Shown().size(), 1u);
     EXPECT_EQ(m_Boxes.Shown()[0], L"Die Texterkennung von „" + FromUTF8(image) +
                                       L"“ wurde nach 1 Sekunde ohne Ende abgebrochen.");
-    EXPECT_TRUE(HasEnded(std::stoi(CScratchFolder::Read(m_Folder / "Brief.pid"))));
+    EXPECT_TRUE(EndsSoon(std::stoi(CScratchFolder::Read(m_Folder / "Brief.pid"))));
 }
 
 TEST_F(RecognizeTextTest, AMissingProgramOrANonImageStopsBeforeAnyScript)

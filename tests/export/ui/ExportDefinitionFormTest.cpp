@@ -44,7 +44,7 @@ protected:
         picked.SetEventObject(pCombo);
         picked.SetInt(nIndex);
         pCombo->GetEventHandler()->ProcessEvent(picked);
-        Pump(20);
+        PumpFor(20);
     }
     void Press(int nButtonId)
     {
@@ -53,7 +53,7 @@ protected:
         wxCommandEvent pressed(wxEVT_BUTTON, nButtonId);
         pressed.SetEventObject(pButton);
         pButton->GetEventHandler()->ProcessEvent(pressed);
-        Pump(20);
+        PumpFor(20);
     }
     bool ProgramControlsUsable() const
     {
@@ -197,7 +197,7 @@ TEST_F(ExportDefinitionFormTest, APickedSeparatorIsStoredAtOnceATypedOneOnlyWhen
     EXPECT_EQ(m_pForm->GetChanged(), 1);
 
     Control<wxComboBox>(CExport_Dialog::TrennzeichenComboId)->SetValue(wxT("|"));
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(m_pExport->GetTrennzeichen(), CString(L"Tabulator"));
     EXPECT_EQ(notices, 1);
     m_pForm->StoreToRecord();
@@ -296,12 +296,12 @@ TEST_F(ExportDefinitionFormTest, TheFileNameAndStartFlagEndEightPixelsAndTheProg
     EXPECT_EQ(right(CExport_Dialog::ProgrammStartenBoxId), 892);
     EXPECT_EQ(right(CExport_Dialog::ProgrammEditId), 884);
     m_pFrame->SetClientSize(1100, 700);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(right(CExport_Dialog::DateinameEditId), 1092);
     EXPECT_EQ(right(CExport_Dialog::ProgrammEditId), 1084);
 
     m_pFrame->SetClientSize(300, 200);
-    Pump(50);
+    PumpFor(50);
     EXPECT_TRUE(m_pForm->HasScrollbar(wxHORIZONTAL));
     EXPECT_TRUE(m_pForm->HasScrollbar(wxVERTICAL));
 }

@@ -50,7 +50,7 @@ protected:
         m_pFrame->Destroy();
         m_pForm = nullptr;
         m_pFrame = nullptr;
-        Pump(20);
+        PumpFor(20);
     }
 };
 
@@ -136,7 +136,7 @@ TEST_F(ExportPartsFormsTest, TheFieldsFixedTextEndsSixteenPixelsShortOfTheRightE
     EXPECT_EQ(Control(5501)->GetRect().GetRight() + 1, 984);
     const int nameWidth = Control(5509)->GetSize().x;
     m_pFrame->SetClientSize(1200, 600);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(Control(5501)->GetRect().GetRight() + 1, 1184);
     EXPECT_EQ(Control(5509)->GetSize().x, nameWidth);
 }
@@ -165,13 +165,13 @@ TEST_F(ExportPartsFormsTest, TheConditionFormStoresAPickedRelationAtOnceAndAType
     wxCommandEvent picked(wxEVT_COMBOBOX, CBedingung_Dialog::BeziehungComboId);
     picked.SetEventObject(pRelation);
     pRelation->GetEventHandler()->ProcessEvent(picked);
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(pCondition->GetBeziehung(), CString(L"<>"));
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(m_pFrame->Count(KelmoUpdateDocument), 1);
 
     pRelation->SetValue(wxT("=>"));
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(pCondition->GetBeziehung(), CString(L"<>"));
     m_pForm->StoreToRecord();
     EXPECT_EQ(pCondition->GetBeziehung(), CString(L"=>"));

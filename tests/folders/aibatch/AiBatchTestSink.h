@@ -4,6 +4,7 @@
 // the timeout instead of hanging the run.
 
 #include "folders/AiBatchProgress.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -31,11 +32,11 @@ public:
         m_Texts.push_back(text);
     }
 
-    // Every post so far once there are at least count of them, or after the timeout.
+    // Every post so far once there are at least count of them, or when the wait's bound passed.
     std::vector<std::pair<int, int>> WaitForPosts(size_t count)
     {
         std::unique_lock<std::mutex> lock(m_Lock);
-        m_Changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_Posts.size() >= count; });
+        m_Changed.wait_for(lock, WaitBound(), [&] { return m_Posts.size() >= count; });
         return m_Posts;
     }
     std::vector<std::pair<int, int>> Posts()

@@ -115,7 +115,7 @@ TEST_F(BinderFormsTest, TheOtherTabCommitsAndShowsTheFileName)
     EXPECT_EQ(m_pEntry->GetKommentar(), CString(L"bezahlt")) << "the tab already shown commits nothing";
 
     pForm->GetTabs()->SetSelection(1);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(m_pEntry->GetKommentar(), CString(L"offen"));
     EXPECT_EQ(g_MappeneintragFormTab, 1);
     EXPECT_FALSE(Control(1003)->IsShown());

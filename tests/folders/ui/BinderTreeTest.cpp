@@ -50,7 +50,7 @@ protected:
     void OpenItem(CTreeEntry* pEntry)
     {
         m_pTree->Expand(CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pEntry)));
-        Pump(30);
+        PumpFor(30);
     }
 
     // The texts of the items below the binder's item once the user opened it and its

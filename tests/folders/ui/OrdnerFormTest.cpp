@@ -118,7 +118,7 @@ protected:
     void ChooseTab(int nTab)
     {
         FolderForm()->GetTabs()->SetSelection(static_cast<size_t>(nTab));
-        Pump(100);
+        PumpFor(100);
     }
     void Click(int nId)
     {
@@ -127,7 +127,7 @@ protected:
         wxCommandEvent click(wxEVT_BUTTON, nId);
         click.SetEventObject(pControl);
         pControl->GetEventHandler()->ProcessEvent(click);
-        Pump(20);
+        PumpFor(20);
     }
     // Ticks and clicks the box as the user's toggle does.
     void Toggle(int nId)
@@ -138,7 +138,7 @@ protected:
         wxCommandEvent click(wxEVT_CHECKBOX, nId);
         click.SetEventObject(pBox);
         pBox->GetEventHandler()->ProcessEvent(click);
-        Pump(20);
+        PumpFor(20);
     }
     // The program's clock goes on by the time in steps of 10 ms; after each step the job
     // list runs what is due, as the main window's timer does.
@@ -161,7 +161,7 @@ protected:
             return texts;
         m_pTree->Expand(item);
 
-        Pump(50);
+        PumpFor(50);
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = m_pTree->GetFirstChild(item, cookie); child.IsOk();
              child = m_pTree->GetNextChild(item, cookie))
@@ -509,7 +509,7 @@ TEST_F(OrdnerFormTest, AChangeMadeElsewhereStillReachesTheFieldsNobodyTypedInto)
     m_pFolder->Setnachste_ID(99);
     CTreeModify hint(m_pFolder, nullptr);
     m_pDocument->UpdateAllViews(nullptr, kHintEntryModified, &hint);
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(Control<wxTextCtrl>(1024)->GetValue(), wxT("99"));
     EXPECT_EQ(Control<wxTextCtrl>(1022)->GetValue(), wxT("42"));
     Select(m_pArchive);
@@ -536,7 +536,7 @@ TEST_F(OrdnerFormTest, ErfassenMitEnablesItsTwoBoxesAndChangesTheFolder)
     EXPECT_EQ(m_pFolder->GetErfassen_mit___(), 0);
     EXPECT_FALSE(Control(1027)->IsEnabled());
     FolderForm()->RecalcLayout();
-    Pump(50);
+    PumpFor(50);
     EXPECT_FALSE(Control(1028)->IsEnabled()) << "after a layout pass too";
 
     // Each layout pass takes the box's state into the folder first.

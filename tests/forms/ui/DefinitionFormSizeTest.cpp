@@ -55,7 +55,7 @@ TEST_F(DefinitionFormSizeTest, TheTextFormsDesignationAndTextEndEightPixelsShort
     EXPECT_EQ(RightEdge(5513), 592);
     const int fontNameRight = RightEdge(5507);
     m_pFrame->SetClientSize(900, 700);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(RightEdge(5515), 892);
     EXPECT_EQ(RightEdge(5513), 892);
     EXPECT_EQ(RightEdge(5507), fontNameRight) << "the font name keeps its width";
@@ -81,7 +81,7 @@ TEST_F(DefinitionFormSizeTest, TheLayoutFormsPageControlFillsTheFormButNeverShri
     EXPECT_EQ(RightEdge(5508), 392) << "the name edit";
 
     m_pFrame->SetClientSize(1000, 700);
-    Pump(50);
+    PumpFor(50);
     const wxRect large = pForm->GetPages()->GetRect();
     EXPECT_EQ(large.x + large.width, 992);
     EXPECT_EQ(large.y + large.height, 692);
@@ -102,10 +102,10 @@ TEST_F(DefinitionFormSizeTest, AFormNarrowerThanItsControlsScrollsAndItsHeaderMo
 
     // The focus on an edit may have scrolled the form already.
     m_pForm->Scroll(0, 0);
-    Pump(50);
+    PumpFor(50);
     const wxPoint labelBefore = Control(5514)->GetPosition();
     m_pForm->Scroll(3, 2);
-    Pump(100);
+    PumpFor(100);
     int unitX = 0;
     int unitY = 0;
     m_pForm->GetScrollPixelsPerUnit(&unitX, &unitY);
@@ -134,7 +134,7 @@ TEST_F(DefinitionFormSizeTest, AChoiceOfThePageShownStoresNothingAndARefusedStor
 
     pForm->m_bRefuse = true;
     pPages->SetSelection(1);
-    Pump(30);
+    PumpFor(30);
     EXPECT_EQ(pForm->m_nStores, storesBefore + 1);
     EXPECT_EQ(pPages->GetSelection(), 0) << "the refused store keeps the page";
     EXPECT_EQ(g_FormularlayoutDialogPage, 0);
@@ -142,7 +142,7 @@ TEST_F(DefinitionFormSizeTest, AChoiceOfThePageShownStoresNothingAndARefusedStor
 
     pForm->m_bRefuse = false;
     pPages->SetSelection(1);
-    Pump(30);
+    PumpFor(30);
     EXPECT_EQ(pPages->GetSelection(), 1);
     EXPECT_EQ(g_FormularlayoutDialogPage, 1);
     EXPECT_EQ(pLayout->GetBezeichnung(), CString(L"Lieferschein"));

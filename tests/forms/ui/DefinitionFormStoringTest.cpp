@@ -160,7 +160,7 @@ TEST_F(DefinitionFormStoringTest, ACheckBoxWritesItsRecordAtOnceAndTellsParentAn
         m_pFrame->Destroy();
         m_pForm = nullptr;
         m_pFrame = nullptr;
-        Pump(20);
+        PumpFor(20);
     }
 }
 

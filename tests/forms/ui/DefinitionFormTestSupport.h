@@ -6,6 +6,7 @@
 // check boxes as a user would, and render the form for a reviewer.
 
 #include "support/ControlLayoutCheck.h"
+#include "support/ToolkitWaits.h"
 #include "support/record_processing/RecordProcessingStandIn.h"
 
 #include "forms/FormLayoutClassRegistration.h"
@@ -62,7 +63,7 @@ protected:
             m_Project.RemoveView(m_pForm);
         if (m_pFrame != nullptr)
             m_pFrame->Destroy();
-        Pump(30);
+        PumpFor(30);
     }
 
     // The record goes into the project's list, which owns it.
@@ -84,14 +85,14 @@ protected:
         pForm->SetNotificationWindow(m_pFrame);
         m_Project.AddView(pForm);
         m_pFrame->Show();
-        Pump(50);
+        PumpFor(50);
         pForm->OnInitialUpdate();
         pForm->SetSize(m_pFrame->GetClientSize());
         pForm->RecalcLayout();
         if (!pRecord->IsEditable())
             pForm->SetEditable(0);
         pForm->SetChanged(0);
-        Pump(50);
+        PumpFor(50);
         m_pFrame->ResetCounts();
         return pForm;
     }
@@ -106,7 +107,7 @@ protected:
         auto* pEdit = Control<wxTextCtrl>(nId);
         ASSERT_NE(pEdit, nullptr) << nId;
         pEdit->SetValue(text);
-        Pump(10);
+        PumpFor(10);
     }
     CString Shown(int nId) const
     {
@@ -122,18 +123,8 @@ protected:
         wxCommandEvent clicked(wxEVT_CHECKBOX, nId);
         clicked.SetEventObject(pBox);
         pBox->GetEventHandler()->ProcessEvent(clicked);
-        Pump(30);
+        PumpFor(30);
     }
-    static void Pump(int milliseconds)
-    {
-        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-        do
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        } while (wxGetLocalTimeMillis() < end);
-    }
-
     // The form's overlap and cut findings; the page control frames the controls on it.
     std::vector<std::string> LayoutFindings(const wxWindow* pPages = nullptr) const
     {
@@ -146,7 +137,7 @@ protected:
     bool Render(const wxString& fileName) const
     {
         m_pFrame->Raise();
-        Pump(150);
+        PumpFor(150);
         const wxSize size = m_pForm->GetClientSize();
         wxBitmap bitmap(size.x, size.y, 24);
         {

@@ -317,7 +317,7 @@ TEST_F(FormLayoutFormsTest, ActivatingAFormMakesItsRecordsPageTheHelpTopic)
         m_pFrame->Destroy();
         m_pForm = nullptr;
         m_pFrame = nullptr;
-        Pump(20);
+        PumpFor(20);
     }
 }
 

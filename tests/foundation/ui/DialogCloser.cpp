@@ -20,6 +20,23 @@ template <class Function> Function GtkFunction(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
 }
+
+// A text the native GTK file chooser answers through the function, which the caller frees.
+wxString NativeChooserText(wxDialog& dialog, const char* function)
+{
+    using Answer = char* (*)(void* chooser);
+    using Free = void (*)(void* memory);
+    auto answer = GtkFunction<Answer>(function);
+    auto release = GtkFunction<Free>("g_free");
+    if (answer == nullptr || release == nullptr || dialog.GetHandle() == nullptr)
+        return wxString();
+    char* text = answer(dialog.GetHandle());
+    if (text == nullptr)
+        return wxString();
+    const wxString shown = wxString::FromUTF8(text);
+    release(text);
+    return shown;
+}
 } // namespace
 
 void RespondToNativeDialog(wxDialog& dialog, int gtkResponse)
@@ -33,18 +50,20 @@ void RespondToNativeDialog(wxDialog& dialog, int gtkResponse)
 
 wxString NativeChooserFolder(wxDialog& dialog)
 {
-    using CurrentFolder = char* (*)(void* chooser);
-    using Free = void (*)(void* memory);
-    auto currentFolder = GtkFunction<CurrentFolder>("gtk_file_chooser_get_current_folder");
-    auto release = GtkFunction<Free>("g_free");
-    if (currentFolder == nullptr || release == nullptr || dialog.GetHandle() == nullptr)
-        return wxString();
-    char* folder = currentFolder(dialog.GetHandle());
-    if (folder == nullptr)
-        return wxString();
-    const wxString shown = wxString::FromUTF8(folder);
-    release(folder);
-    return shown;
+    return NativeChooserText(dialog, "gtk_file_chooser_get_current_folder");
+}
+
+wxString NativeChooserName(wxDialog& dialog)
+{
+    return NativeChooserText(dialog, "gtk_file_chooser_get_current_name");
+}
+
+void TypeInNativeChooser(wxDialog& dialog, const wxString& name)
+{
+    using SetName = void (*)(void* chooser, const char* name);
+    if (auto setName = GtkFunction<SetName>("gtk_file_chooser_set_current_name");
+        setName != nullptr && dialog.GetHandle() != nullptr)
+        setName(dialog.GetHandle(), name.utf8_str());
 }
 
 bool SelectInNativeChooser(wxDialog& dialog, const wxString& folder)

@@ -20,6 +20,10 @@ constexpr int kGtkResponseNo = -9;
 void RespondToNativeDialog(wxDialog& dialog, int gtkResponse);
 // The folder a native GTK folder chooser shows; empty when it cannot be read.
 wxString NativeChooserFolder(wxDialog& dialog);
+// The name a native GTK save dialog's name field holds; empty when it cannot be read.
+wxString NativeChooserName(wxDialog& dialog);
+// Types the name into a native GTK save dialog's name field, as the user would.
+void TypeInNativeChooser(wxDialog& dialog, const wxString& name);
 // Selects a folder in a native GTK folder chooser; true once the chooser holds it as
 // its choice (the chooser loads folders in the background, so it may take a while).
 bool SelectInNativeChooser(wxDialog& dialog, const wxString& folder);

@@ -4,6 +4,7 @@
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/jobs/OJob.h"
 #include "foundation/system/jobs/UiThread.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,7 @@ TEST_F(JobTimerWindowTest, FunctionHandedOverByAWorkerRunsOnTheUiThreadAtALaterT
         });
     worker.join();
     EXPECT_FALSE(ran); // handed over, not run by the worker
-    for (int round = 0; round < 30 && !ran; ++round)
-        WaitWithMessages(100);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(WaitUntil([&ran] { return ran.load(); }, [] { WaitWithMessages(100); }));
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 

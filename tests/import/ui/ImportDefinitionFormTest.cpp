@@ -166,7 +166,7 @@ TEST_F(ImportDefinitionFormTest, TheFileAndProgramEndTwentyFourAndTheStartFlagSi
     EXPECT_EQ(right(Dialog::ProgrammEditId), 876);
     EXPECT_EQ(right(Dialog::ProgrammVorImportBoxId), 884);
     m_pFrame->SetClientSize(300, 200);
-    Pump(50);
+    PumpFor(50);
     EXPECT_TRUE(m_pForm->HasScrollbar(wxVERTICAL));
 }
 } // namespace

@@ -113,7 +113,7 @@ protected:
         picked.SetEventObject(pCombo);
         picked.SetInt(nIndex);
         pCombo->GetEventHandler()->ProcessEvent(picked);
-        Pump(20);
+        PumpFor(20);
     }
     // Selects the radio button as a click does.
     void Choose(int nId)
@@ -125,7 +125,7 @@ protected:
         clicked.SetEventObject(pButton);
         clicked.SetInt(1);
         pButton->GetEventHandler()->ProcessEvent(clicked);
-        Pump(30);
+        PumpFor(30);
     }
     void Press(int nButtonId)
     {
@@ -134,7 +134,7 @@ protected:
         wxCommandEvent pressed(wxEVT_BUTTON, nButtonId);
         pressed.SetEventObject(pButton);
         pButton->GetEventHandler()->ProcessEvent(pressed);
-        Pump(20);
+        PumpFor(20);
     }
     std::vector<CString> Items(int nComboId) const
     {

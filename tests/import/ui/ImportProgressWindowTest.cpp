@@ -1,6 +1,8 @@
 // An import of 5,000 records through the real progress window on a clock that passes
 // two seconds between records: the window stays hidden until the first update, shows
-// without taking the focus, and goes at the end; Esc while the run pumps cancels it.
+// without taking the focus, and goes at the end; the main window is disabled only while
+// the progress window shows, and input that comes before waits; Esc while the run pumps
+// cancels it.
 #include "../ImportRunSupport.h"
 
 #include "../../options/ui/render/ScreenCapture.h"
@@ -75,6 +77,7 @@ protected:
         m_Clock.SetLocalNow({2024, 3, 1, seconds / 3600, seconds / 60 % 60, seconds % 60, 0});
     }
     bool Shown() const { return m_Shell.pWindow != nullptr && m_Shell.pWindow->IsShown(); }
+    static bool MainWindowEnabled() { return wxTheApp->GetTopWindow()->IsEnabled(); }
 
     CWindowShell m_Shell;
     wxTimer m_Ticker;
@@ -83,10 +86,12 @@ protected:
 TEST_F(ImportProgressWindowTest, TheWindowShowsAtTheFirstUpdateAndGoesAtTheEnd)
 {
     std::vector<bool> shownAtRecord(RecordCount + 1, false);
+    std::vector<bool> enabledAtRecord(RecordCount + 1, false);
     bool rendered = false;
     m_pReceiver->beforeNewEntry = [&](int record)
     {
         shownAtRecord[record] = Shown();
+        enabledAtRecord[record] = MainWindowEnabled();
         if (record == 100 && !rendered)
         {
             rendered = true;
@@ -106,11 +111,41 @@ TEST_F(ImportProgressWindowTest, TheWindowShowsAtTheFirstUpdateAndGoesAtTheEnd)
     EXPECT_FALSE(shownAtRecord[2]);
     EXPECT_TRUE(shownAtRecord[3]);
     EXPECT_TRUE(shownAtRecord[RecordCount]);
+    EXPECT_TRUE(enabledAtRecord[1]) << "no window is disabled behind a hidden progress window";
+    EXPECT_TRUE(enabledAtRecord[2]);
+    EXPECT_FALSE(enabledAtRecord[3]) << "disabled once the progress window shows";
+    EXPECT_FALSE(enabledAtRecord[RecordCount]);
     EXPECT_TRUE(rendered);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(m_Shell.pWindow, nullptr) << "the window goes with the run";
+    EXPECT_TRUE(MainWindowEnabled());
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_FALSE(DataFileExists()) << "every record read";
+}
+
+TEST_F(ImportProgressWindowTest, AClickOnTheMainWindowBeforeTheProgressWindowShowsWaits)
+{
+    wxWindow* pMain = wxTheApp->GetTopWindow();
+    std::vector<bool> shownAtClick;
+    const auto onClick = [&](wxMouseEvent&) { shownAtClick.push_back(Shown()); };
+    pMain->Bind(wxEVT_LEFT_DOWN, onClick);
+    m_pReceiver->beforeNewEntry = [&](int record)
+    {
+        if (record == 1)
+        {
+            auto* pClick = new wxMouseEvent(wxEVT_LEFT_DOWN); // the queue's
+            pClick->SetEventObject(pMain);
+            wxQueueEvent(pMain->GetEventHandler(), pClick);
+        }
+        SetSecondsOfRecord(record);
+    };
+    WriteData(u"1;a\n2;b\n3;c\n4;d\n5;e\n");
+    ScopedMessageBoxScript boxes;
+    Import();
+    wxTheApp->ProcessPendingEvents();
+    pMain->Unbind(wxEVT_LEFT_DOWN, onClick);
+    EXPECT_EQ(m_pReceiver->Records()->GetSize(), 5);
+    EXPECT_EQ(shownAtClick, std::vector<bool>{true}) << "handled while the progress window was still hidden";
 }
 
 TEST_F(ImportProgressWindowTest, EscWhileTheRunPumpsCancelsItKeepsTheFileAndSaysNothing)

@@ -324,7 +324,7 @@ TEST_F(ImportRuleFormsTest, ActivatingARuleFormMakesItsPageTheHelpTopic)
         m_pFrame->Destroy();
         m_pForm = nullptr;
         m_pFrame = nullptr;
-        Pump(20);
+        PumpFor(20);
     }
 }
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(CopyParameterDialogTest, AMarkedDirectoryShowsTheProgramFolderAndIsStored
     const int answer = AskAndSave({[&]
                                    {
                                        ASSERT_NE(Open(), nullptr);
-                                       LetTheLayoutSettle();
+                                       Settle();
                                        corner = Open()->GetPosition();
                                        findings = CControlLayoutCheck(Open()).Findings();
                                    },

@@ -32,7 +32,7 @@ TEST(FileNameDialog, OpensCentredWithItsControlsAndOkGivesBackTheTypedName)
     const int answer = RunScripted(&parameter, {[&]
                                         {
                                             ASSERT_NE(Open(), nullptr);
-                                            LetTheLayoutSettle();
+                                            Settle();
                                             corner = Open()->GetPosition();
                                             client = Open()->GetClientSize();
                                             findings = CControlLayoutCheck(Open()).Findings();

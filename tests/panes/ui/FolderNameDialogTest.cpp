@@ -63,7 +63,7 @@ TEST(FolderNameDialog, APresetPathGivesWayToThePathOfThePresetDesignation)
     const int answer = RunScripted(&parameter, {[&]
                                                 {
                                                     ASSERT_NE(Open(), nullptr);
-                                                    LetTheLayoutSettle();
+                                                    Settle();
                                                     corner = Open()->GetPosition();
                                                     findings = CControlLayoutCheck(Open()).Findings();
                                                 },
@@ -163,7 +163,7 @@ TEST(FolderNameDialog, EveryControlFitsAlsoWithALargerDialogFont)
         RunScripted(&parameter, {[&]
                                  {
                                      ASSERT_NE(Open(), nullptr);
-                                     LetTheLayoutSettle();
+                                     Settle();
                                  },
                                  [&]
                                  {

@@ -34,7 +34,7 @@ TEST(MailDialog, ATextOfSeveralLinesComesBackWithItsLineBreaks)
     const int answer = RunScripted(&parameter, {[&]
                                                 {
                                                     ASSERT_NE(Open(), nullptr);
-                                                    LetTheLayoutSettle();
+                                                    Settle();
                                                     corner = Open()->GetPosition();
                                                     client = Open()->GetClientSize();
                                                     findings = CControlLayoutCheck(Open()).Findings();

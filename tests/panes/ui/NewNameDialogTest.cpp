@@ -42,7 +42,7 @@ TEST_F(NewNameDialogTest, ShowsTheProposedNameAndGivesBackTheEnteredOne)
                            {[&]
                             {
                                 ASSERT_NE(Open(), nullptr);
-                                LetTheLayoutSettle();
+                                Settle();
                                 caption = Open()->GetTitle();
                                 shown = TextOf(Open(), Dialog::NameId);
                                 corner = Open()->GetPosition();

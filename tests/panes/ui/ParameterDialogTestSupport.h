@@ -6,6 +6,7 @@
 #include "../../folders/ui/DialogTestSupport.h"
 
 #include "panes/DialogSizeRule.h"
+#include "support/ToolkitWaits.h"
 #include "ui/layout/LayoutScale.h"
 
 #include <wx/textctrl.h>
@@ -86,14 +87,4 @@ inline wxPoint CentredCorner(const wxSize& templateSize)
     const ScreenPoint corner = CentredOver({main.GetLeft(), main.GetTop(), main.GetRight() + 1, main.GetBottom() + 1},
                                            templateSize.x, templateSize.y);
     return {corner.X, corner.Y};
-}
-
-// Lets the queued size reset and the window's own size notifications arrive.
-inline void LetTheLayoutSettle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
 }

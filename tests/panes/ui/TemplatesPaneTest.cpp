@@ -12,6 +12,7 @@
 #include "platform/Menu.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ShellPanes.h"
+#include "support/core/WaitBound.h"
 #include "ui/dialogs/MFCButton.h"
 
 #include <wx/frame.h>
@@ -60,12 +61,12 @@ protected:
         EXPECT_TRUE(m_pPane->Create(m_pFrame));
         m_pFrame->Show();
         m_pFrame->SendSizeEvent();
-        LetTheLayoutSettle();
+        Settle();
     }
     ~TemplatesPaneTest() override
     {
         m_pFrame->Destroy();
-        LetTheLayoutSettle();
+        Settle();
         setenv("PATH", m_Path.c_str(), 1);
         g_Options.SetVorlagen_Verzeichnis(m_Templates);
         g_Options.SetErweiterungen(m_Extensions);
@@ -84,7 +85,7 @@ protected:
         ASSERT_GE(row, 0) << text;
         m_pPane->GetList()->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        LetTheLayoutSettle();
+        Settle();
     }
 
     // A recording "xdg-open" first on PATH, which writes its working folder and its
@@ -101,8 +102,7 @@ protected:
     }
     std::string WaitForCall() const
     {
-        for (int i = 0; i < 250 && !std::filesystem::exists(m_Bin / "call"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WaitUntil([this] { return std::filesystem::exists(m_Bin / "call"); });
         return std::filesystem::exists(m_Bin / "call") ? CScratchFolder::Read(m_Bin / "call") : std::string();
     }
 
@@ -131,7 +131,7 @@ TEST_F(TemplatesPaneTest, ItListsTheFixtureFolderOnlyAfterARefresh)
 TEST_F(TemplatesPaneTest, ItShowsItsButtonsAndListAndIsRendered)
 {
     m_pPane->RefreshTemplateList();
-    LetTheLayoutSettle();
+    Settle();
     const struct
     {
         int nId;

@@ -14,6 +14,7 @@
 #include "shell/ProjectChildViews.h"
 #include "shell/ui/ApplicationImageList.h"
 #include "shell/ui/ProgramRegistrations.h"
+#include "support/ToolkitWaits.h"
 #include "ui/controls/WxTreeControl.h"
 #include "ui/dialogs/MySplitterWnd.h"
 
@@ -46,7 +47,7 @@ protected:
     {
         if (m_pFrame != nullptr)
             m_pFrame->Destroy();
-        Pump(50);
+        PumpFor(50);
         RemoveJobsQueuedByTheTest();
         m_pDocument.reset();
         RegisterProjectTreeView({});
@@ -64,7 +65,7 @@ protected:
         auto* pForm = new wxPanel(m_pSplitter, wxID_ANY); // the splitter's
         m_pSplitter->SplitVertically(parts.pWindow, pForm, 260);
         m_pFrame->Show();
-        Pump(50);
+        PumpFor(50);
         // The tree took its first selection, which binds no form, when it was filled.
         m_pDocument->SetModifiedFlag(FALSE);
     }
@@ -80,17 +81,17 @@ protected:
         for (CTreeEntry* pAncestor : chain)
         {
             m_pTree->Expand(CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pAncestor)));
-            Pump(30);
+            PumpFor(30);
         }
         // A record the tree shows no item of gets its form directly.
         const wxTreeItemId item = CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pEntry));
         if (item.IsOk())
             m_pTree->SelectItem(item);
-        Pump(150);
+        PumpFor(150);
         if (m_pTree->GetFormEntry() != pEntry)
         {
             m_pTree->ShowFormFor(pEntry);
-            Pump(150);
+            PumpFor(150);
         }
     }
 
@@ -106,18 +107,8 @@ protected:
         auto* pEdit = Control<wxTextCtrl>(nId);
         ASSERT_NE(pEdit, nullptr) << nId;
         pEdit->SetValue(text);
-        Pump(20);
+        PumpFor(20);
     }
-    static void Pump(int milliseconds)
-    {
-        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-        do
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        } while (wxGetLocalTimeMillis() < end);
-    }
-
     // The form's layout findings, the tab strip left out as the frame of its pages.
     std::vector<std::string> LayoutFindings(wxWindow* pTabs = nullptr) const
     {
@@ -130,7 +121,7 @@ protected:
     bool Render(const wxString& fileName) const
     {
         m_pFrame->Raise();
-        Pump(150);
+        PumpFor(150);
         wxWindow* pForm = m_pTree->GetFormView();
         const wxSize size = pForm->GetClientSize();
         wxBitmap bitmap(size.x, size.y, 24);

@@ -16,6 +16,7 @@
 #include "project/ui/ProjectTreeRegistration.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ProjectChildViews.h"
+#include "support/ToolkitWaits.h"
 #include "ui/controls/TreeItemValues.h"
 #include "ui/dialogs/MySplitterWnd.h"
 
@@ -125,27 +126,18 @@ protected:
         pSplitter->SplitVertically(parts.pWindow, pForm, 300);
         m_pFrame->Show();
         m_pFrame->Raise();
-        Pump(50);
+        PumpFor(50);
         m_pTree->Expand(ItemOf(m_Document.GetProjekt()));
     }
     ~ProjectTreeHooksTest() override
     {
         m_pFrame->Destroy();
-        Pump(50);
+        PumpFor(50);
         RegisterTreeForm(L"CVerzeichnis_Dialog", {});
         RegisterProjectTreeView({});
         SetMarkedRecord(nullptr);
     }
 
-    static void Pump(int milliseconds)
-    {
-        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-        do
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        } while (wxGetLocalTimeMillis() < end);
-    }
     wxTreeItemId ItemOf(CTreeEntry* pEntry) const
     {
         return CWxTreeControl::ItemOf(m_pTree->FindItemOfEntry(pEntry));
@@ -160,9 +152,9 @@ protected:
         m_pTree->GetBoundingRect(item, rect, true);
         wxUIActionSimulator mouse;
         mouse.MouseMove(m_pTree->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
-        Pump(50);
+        PumpFor(50);
         mouse.MouseDblClick();
-        Pump(150);
+        PumpFor(150);
     }
     CNamingForm* Form() const { return dynamic_cast<CNamingForm*>(m_pTree->GetFormView()); }
     // Text that the toolkit hands over when files are dropped: their addresses, one a line.

@@ -20,6 +20,7 @@
 #include "shell/ProjectChildViews.h"
 #include "shell/RegisteredMessages.h"
 #include "shell/ui/ApplicationImageList.h"
+#include "support/ToolkitWaits.h"
 #include "ui/controls/TreeItemValues.h"
 #include "ui/dialogs/MySplitterWnd.h"
 
@@ -121,7 +122,7 @@ protected:
         for (ProjectWindow* pWindow : {&m_Window, &m_Second})
             if (pWindow->pFrame != nullptr)
                 pWindow->pFrame->Destroy();
-        Pump(50);
+        PumpFor(50);
         m_pDocument.reset();
         m_pSecondDocument.reset();
         RegisterTreeForm(L"CVerzeichnis_Dialog", {});
@@ -167,7 +168,7 @@ protected:
         auto* pForm = new wxPanel(window.pSplitter, wxID_ANY); // the splitter's
         window.pSplitter->SplitVertically(parts.pWindow, pForm, 300);
         window.pFrame->Show();
-        Pump(50);
+        PumpFor(50);
         return window;
     }
 
@@ -175,16 +176,6 @@ protected:
     {
         m_Commands.push_back(static_cast<UINT>(event.GetId()));
         event.Skip();
-    }
-
-    static void Pump(int milliseconds)
-    {
-        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-        do
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        } while (wxGetLocalTimeMillis() < end);
     }
 
     CVerzeichnis* Archive(int index, CORVA_Dokument* pDocument = nullptr)
@@ -470,7 +461,7 @@ TEST_F(ProjectTreeTest, TheProjectWindowIsRenderedWithoutOverlaps)
     m_Window.pTree->Expand(ItemOf(m_Window.pTree, Archive(0)));
     Select(Archive(0));
     Select(Archive(1));
-    Pump(200);
+    PumpFor(200);
     const std::vector<std::string> findings = CControlLayoutCheck(m_Window.pFrame).Findings();
     std::string listed;
     for (const std::string& finding : findings)
@@ -479,7 +470,7 @@ TEST_F(ProjectTreeTest, TheProjectWindowIsRenderedWithoutOverlaps)
 
     // Rendered for a reviewer to look at; made by this test in the build folder.
     m_Window.pFrame->Raise();
-    Pump(100);
+    PumpFor(100);
     m_Window.pFrame->Update();
     const wxSize size = m_Window.pFrame->GetClientSize();
     wxBitmap bitmap(size.x, size.y, 24);

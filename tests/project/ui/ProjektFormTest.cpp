@@ -69,7 +69,7 @@ TEST_F(ProjektFormTest, TheButtonAddsAnArchiveAndTheFormThenOffersAFurtherOne)
     wxCommandEvent click(wxEVT_BUTTON, 1002);
     click.SetEventObject(Control(1002));
     Control(1002)->GetEventHandler()->ProcessEvent(click);
-    Pump(300);
+    PumpFor(300);
     ASSERT_EQ(Projekt()->GetVerzeichnisse()->GetSize(), 1);
     EXPECT_EQ(m_pTree->GetSelectedEntry(), ArchiveAt(Projekt(), 0));
     EXPECT_TRUE(m_pDocument->IsModified());

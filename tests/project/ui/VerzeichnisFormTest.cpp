@@ -53,7 +53,7 @@ protected:
     void ChooseTab(int nTab)
     {
         ArchiveForm()->GetTabs()->SetSelection(static_cast<size_t>(nTab));
-        Pump(50);
+        PumpFor(50);
     }
 
     CScriptedFolderPicker m_Picker;
@@ -157,7 +157,7 @@ TEST_F(VerzeichnisFormTest, ANewArchiveOpensThePickerAndTakesTheChosenDirectory)
     m_Picker.folder = CString((m_Folder.Path() + "/Archiv").c_str());
     OpenWindow();
     Select(m_pArchive);
-    Pump(100);
+    PumpFor(100);
     EXPECT_EQ(m_Picker.picks, 1);
     EXPECT_EQ(m_pArchive->Get_Verzeichnis(), m_Picker.folder);
     EXPECT_EQ(Control<wxTextCtrl>(1003)->GetValue(), wxString(m_Picker.folder.GetString()));

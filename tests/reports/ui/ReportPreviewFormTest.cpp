@@ -89,7 +89,7 @@ TEST_F(ReportPreviewFormTest, TheCopyButtonPutsTheReportOnTheDesktopClipboard)
     wxString textRead;
     // Other test programs never share this display's clipboard; one try is enough.
     Click(Control(CBericht_Vorschau_Dialog::CopyButtonId));
-    Pump(50);
+    PumpFor(50);
     ASSERT_TRUE(wxTheClipboard->Open());
     for (const wxString& name : {wxString(wxT("Rich Text Format")), wxString(wxT("text/rtf"))})
     {

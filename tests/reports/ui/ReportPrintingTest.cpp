@@ -190,7 +190,7 @@ TEST_F(ReportPrintingTest, ThePreviewCommandShowsTheCountedPages)
     ASSERT_NE(pForm, nullptr);
     wxPrintFactory::SetPrintFactory(new wxNativePrintFactory); // the toolkit's from now on
     SendCommand(pForm, ID_FILE_PRINT_PREVIEW);
-    Pump(200);
+    PumpFor(200);
     wxPreviewFrame* pPreviewFrame = nullptr;
     for (wxWindow* pWindow : wxTopLevelWindows)
         if (auto* pFound = dynamic_cast<wxPreviewFrame*>(pWindow))
@@ -202,6 +202,6 @@ TEST_F(ReportPrintingTest, ThePreviewCommandShowsTheCountedPages)
     EXPECT_EQ(pPreview->GetMaxPage(), pForm->GetReport()->GetTotalPages());
     EXPECT_GE(pPreview->GetMaxPage(), 3);
     pPreviewFrame->Close(true);
-    Pump(100);
+    PumpFor(100);
 }
 } // namespace

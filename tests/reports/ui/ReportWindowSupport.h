@@ -78,7 +78,7 @@ protected:
     {
         OpenWindow();
         m_pFrame->SetSize(1280, 800);
-        Pump(50);
+        PumpFor(50);
     }
     CBericht_Vorschau_Dialog* ShowPreview(CBericht_Vorschau* pPreview)
     {

@@ -6,6 +6,7 @@
 #include "scanning/ui/BridgeModal.h"
 #include "shell/MainWindowReports.h"
 #include "support/core/SaneTestBackend.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,10 @@ public:
     void RefreshScanStatus() override {}
 
     // The one done report, once it came.
-    bool WaitForDone(int seconds)
+    bool WaitForDone()
     {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(seconds), [this] { return !results.empty(); });
+        return m_changed.wait_for(lock, WaitBound(), [this] { return !results.empty(); });
     }
 
     std::vector<int> pages;
@@ -179,7 +180,7 @@ TEST_F(BridgeClient, TenSheetsFromTheFeederArriveAsTenPagesAndOneDoneReport)
     ASSERT_TRUE(StartTwainBridgeScan(&m_window, L"test:0", workDirectory, failure)) << ToUTF8(failure);
     EXPECT_TRUE(failure.IsEmpty());
     EXPECT_NE(BridgeProcessId.load(), 0u);
-    ASSERT_TRUE(m_reports.WaitForDone(60));
+    ASSERT_TRUE(m_reports.WaitForDone());
 
     const std::vector<int> expectedPages = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_EQ(m_reports.pages, expectedPages);
@@ -222,7 +223,7 @@ TEST_F(BridgeClient, AScanWhoseDialogIsOpenEndsInOrderWhenCancelled)
     const auto start = Clock::now();
     CancelTwainBridgeScan();
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
-    ASSERT_TRUE(m_reports.WaitForDone(10));
+    ASSERT_TRUE(m_reports.WaitForDone());
     EXPECT_EQ(m_reports.results[0].ExitCode, 0);
     EXPECT_TRUE(m_reports.pages.empty());
     CollectPagesAndRemove(workDirectory);
@@ -236,7 +237,7 @@ TEST_F(BridgeClient, SigtermEndsTheBridgesScanInOrder)
     ASSERT_TRUE(StartTwainBridgeScan(&m_window, L"test:0", workDirectory, failure));
     std::this_thread::sleep_for(DialogUpMs);
     kill(pid_t(BridgeProcessId.load()), SIGTERM);
-    ASSERT_TRUE(m_reports.WaitForDone(10));
+    ASSERT_TRUE(m_reports.WaitForDone());
     EXPECT_EQ(m_reports.results[0].ExitCode, 0);
     CollectPagesAndRemove(workDirectory);
 }
@@ -280,7 +281,7 @@ TEST_F(BridgeClient, ABridgeThatIgnoresTheCloseRequestIsKilledAfter1500Ms)
     const auto waited = Clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(1500));
     EXPECT_LT(waited, std::chrono::milliseconds(2600));
-    ASSERT_TRUE(m_reports.WaitForDone(5));
+    ASSERT_TRUE(m_reports.WaitForDone());
     // Ended by the cancel: it reads as a finished scan.
     EXPECT_EQ(m_reports.results[0].ExitCode, 0);
     EXPECT_EQ(m_reports.results[0].InfoText, CString());
@@ -293,7 +294,7 @@ TEST_F(BridgeClient, ABridgeThatCrashesDoesNotReadAsAFinishedScan)
     CString workDirectory;
     CString failure;
     ASSERT_TRUE(StartTwainBridgeScan(&m_window, L"test:0", workDirectory, failure));
-    ASSERT_TRUE(m_reports.WaitForDone(5));
+    ASSERT_TRUE(m_reports.WaitForDone());
     EXPECT_EQ(m_reports.results[0].ExitCode, 128 + SIGSEGV);
     EXPECT_EQ(m_reports.results[0].InfoText, CString());
     CollectPagesAndRemove(workDirectory);
@@ -305,7 +306,7 @@ TEST_F(BridgeClient, AFailedScanReportsTheBridgesText)
     CString workDirectory;
     CString failure;
     ASSERT_TRUE(StartTwainBridgeScan(&m_window, L"Gerät \"1\" --out-dir /x", workDirectory, failure));
-    ASSERT_TRUE(m_reports.WaitForDone(5));
+    ASSERT_TRUE(m_reports.WaitForDone());
     EXPECT_EQ(m_reports.results[0].ExitCode, 1);
     EXPECT_EQ(m_reports.results[0].InfoText, CString(L"Gerät \"1\" --out-dir /x"));
     CollectPagesAndRemove(workDirectory);

@@ -1,6 +1,5 @@
 // Scanning as the main window drives it: its scan back-end, SANE's "test" backend and the
 // scanner's own windows, with "Scannen" pressed in the scan dialog.
-#include "support/core/SaneTestBackend.h"
 #include "platform/MessageBox.h"
 #include "platform/sane/ui/SaneScanDialog.h"
 #include "scanning/ScanFileNames.h"
@@ -10,6 +9,8 @@
 #include "scanning/ui/SaneScanRegistration.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanBackend.h"
+#include "support/core/SaneTestBackend.h"
+#include "support/core/WaitBound.h"
 #include "ui/image/GdiplusBitmap.h"
 
 #include <wx/app.h>
@@ -68,13 +69,12 @@ protected:
     template <typename Done>
     static bool PumpUntil(Done done)
     {
-        for (int i = 0; i < 3000 && !done(); ++i)
-        {
-            wxTheApp->ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        wxTheApp->ProcessPendingEvents();
-        return done();
+        return WaitUntil(done,
+                         []
+                         {
+                             wxTheApp->ProcessPendingEvents();
+                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                         });
     }
     // A scan as the main window starts it: the source closed, opened again and enabled.
     static CSaneScanDialog* StartTwainScan()

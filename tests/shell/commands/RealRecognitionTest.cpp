@@ -9,6 +9,7 @@
 #include "model/TreeModelShell.h"
 #include "options/Options.h"
 #include "shell/commands/DocumentBatchCommands.h"
+#include "support/core/WaitBound.h"
 
 #include <chrono>
 #include <filesystem>
@@ -29,22 +30,22 @@ protected:
     }
     ~RealRecognitionTest() override { SetTreeModelShell(nullptr); }
 
-    // The page's text once it holds the word, or what it held when the time ran out.
-    std::string WaitForText(const std::string& name, const std::string& word,
-                            std::chrono::steady_clock::time_point deadline)
+    // The page's text once it holds the word, or what it held when the wait's bound passed:
+    // longer than other waits, tesseract reads on one thread under the tests.
+    std::string WaitForText(const std::string& name, const std::string& word)
     {
         std::string words;
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            if (FileThere(name))
+        WaitUntil(
+            [&]
             {
+                if (!FileThere(name))
+                    return false;
                 std::ifstream text(PathInFolder(name));
                 words.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
-                if (words.find(word) != std::string::npos)
-                    break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+                return words.find(word) != std::string::npos;
+            },
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); },
+            WaitBound(std::chrono::seconds(150)));
         return words;
     }
 
@@ -58,8 +59,7 @@ TEST_F(RealRecognitionTest, TheMarkedFoldersPageGetsItsWordsFromTesseract)
                                PathInFolder("Seite.png"));
     AddDocument(L"Seite", L"Seite.png", false);
     RunOcrForMarkedEntry(m_Document.get(), m_pOrdner);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
-    const std::string words = WaitForText("Seite.txt", "Hamburg", deadline);
+    const std::string words = WaitForText("Seite.txt", "Hamburg");
     EXPECT_NE(words.find("Rechnung Nummer"), std::string::npos) << words;
     EXPECT_EQ(m_Shell.Log.Titles, std::vector<CString>{L"Texterkennung..."});
 }
@@ -77,9 +77,8 @@ TEST_F(RealRecognitionTest, TheWalkFromTheProjectGivesBothUnrecognisedPagesTheir
 
     EXPECT_EQ(pLetter->GetWurdeMitTexterkennungBearbeitet(), 1);
     EXPECT_EQ(pInvoice->GetWurdeMitTexterkennungBearbeitet(), 1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
-    const std::string letter = WaitForText("Brief.txt", "Maße", deadline);
-    const std::string invoice = WaitForText("Rechnung.txt", "Hamburg", deadline);
+    const std::string letter = WaitForText("Brief.txt", "Maße");
+    const std::string invoice = WaitForText("Rechnung.txt", "Hamburg");
     EXPECT_NE(letter.find("Rechnung für Möbel"), std::string::npos) << letter;
     EXPECT_NE(invoice.find("Rechnung Nummer"), std::string::npos) << invoice;
 }

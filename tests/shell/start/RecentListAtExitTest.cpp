@@ -21,6 +21,7 @@
 #include "shell/ui/MainApp.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ProjectChildFrame.h"
+#include "support/core/WaitBound.h"
 #include "ui/dialogs/FilePicker.h"
 
 #include <wx/evtloop.h>
@@ -169,7 +170,7 @@ TEST_F(RecentListAtExit, ABusyRunEndedThroughTheMenuKeepsItsProjectsForTheNextSt
                    bLoopKeptGoing = true;
                    wxTheApp->ExitMainLoop();
                });
-    bound.StartOnce(30000);
+    bound.StartOnce(static_cast<int>(WaitBound().count()));
     App()->OnRun();
     bound.Stop();
     EXPECT_FALSE(bLoopKeptGoing);

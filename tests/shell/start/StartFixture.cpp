@@ -10,7 +10,6 @@
 #include <wx/datetime.h>
 #include <wx/utils.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -33,31 +32,9 @@ void ProgramStart::Start(const std::vector<CString>& arguments)
     SetProgramCommandLine(arguments);
     ASSERT_TRUE(App()->InitInstance());
     m_bClosed = false;
-    // The post-start step runs as the first command the window receives.
-    PumpFor(300);
-}
-
-bool ProgramStart::PumpUntil(const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        PumpFor(20);
-    }
-    return true;
-}
-
-void ProgramStart::PumpFor(int milliseconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do
-    {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(10);
-    } while (std::chrono::steady_clock::now() < end);
+    // The post-start step runs as the first command the window receives; it gives the
+    // background its title.
+    ASSERT_TRUE(PumpUntil([this] { return !Frame()->GetBackgroundData().Title.IsEmpty(); }));
 }
 
 void ProgramStart::Close()

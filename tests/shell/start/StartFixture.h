@@ -3,10 +3,10 @@
 // events until the post-start step has run, and the close with ExitInstance.
 
 #include "platform/CString.h"
+#include "support/ToolkitWaits.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,6 @@ protected:
     CString CopyFixtureProject(const wchar_t* name);
     // InitInstance with the command line; the post-start step has run when it returns.
     void Start(const std::vector<CString>& arguments);
-    // Handles the events until the condition holds or two seconds passed.
-    bool PumpUntil(const std::function<bool()>& condition);
-    void PumpFor(int milliseconds);
     // The main window's close as the user's, then ExitInstance.
     void Close();
     // The log lines of today's day file without their time of day.

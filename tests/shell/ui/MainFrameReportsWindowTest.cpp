@@ -8,6 +8,7 @@
 #include "shell/ShellPanes.h"
 #include "shell/ui/OllamaStatusPopup.h"
 #include "support/ControlLayoutCheck.h"
+#include "support/ToolkitWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -234,11 +235,7 @@ TEST_F(MainFrameReports, ThePopupIsDrawnWithItsTextAndBar)
     Pump();
     COllamaStatusPopup* pPopup = m_pReports->GetAiStatusPopup();
     ASSERT_NE(pPopup, nullptr);
-    for (int i = 0; i < 5; ++i)
-    {
-        wxTheApp->Yield();
-        wxMilliSleep(20);
-    }
+    Settle();
     const std::vector<std::string> findings = CControlLayoutCheck(pPopup).Findings();
     EXPECT_TRUE(findings.empty()) << ListFindings(findings);
     // Rendered for a reviewer to look at; made by this test in the build folder.

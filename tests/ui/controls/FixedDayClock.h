@@ -7,7 +7,7 @@
 class CFixedDayClock : public IClock
 {
 public:
-    CFixedDayClock(int year, int month, int day, int hour = 14, int minute = 30)
+    CFixedDayClock(int year, int month, int day, int hour = 14, int minute = 30) : m_tick(CurrentTick())
     {
         m_now.year = year;
         m_now.month = month;
@@ -20,9 +20,11 @@ public:
     CFixedDayClock(const CFixedDayClock&) = delete;
     CFixedDayClock& operator=(const CFixedDayClock&) = delete;
 
-    ULONGLONG GetTick() const override { return 1000000; }
+    ULONGLONG GetTick() const override { return m_tick; }
     CLocalTime GetLocalNow() const override { return m_now; }
 
 private:
+    // The present tick, so that jobs queued before keep their due times.
+    const ULONGLONG m_tick;
     CLocalTime m_now;
 };

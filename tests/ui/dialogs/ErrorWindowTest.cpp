@@ -1,8 +1,9 @@
 // The error window: its controls, its size rules, the countdown in its caption and how
 // it ends. Ticks, resizing and button presses come from the test's script.
 #include "ScopedLayoutScale.h"
-#include "ui/layout/ScopedBestSize.h"
 #include "support/ModalScript.h"
+#include "support/ToolkitWaits.h"
+#include "ui/layout/ScopedBestSize.h"
 
 #include "foundation/system/jobs/Clock.h"
 #include "foundation/text/numbers/LocaleFacts.h"
@@ -48,13 +49,6 @@ void Press(wxWindow* pDialog, int nId)
     wxCommandEvent click(wxEVT_BUTTON, nId);
     click.SetEventObject(pButton);
     pButton->GetEventHandler()->ProcessEvent(click);
-}
-
-// Lets the toolkit's answers to a resize arrive.
-void Settle()
-{
-    for (int round = 0; round < 3; ++round)
-        wxTheApp->Yield(true);
 }
 
 // The error window that ShowErrorWindow has open, found among the top windows.

@@ -1,6 +1,7 @@
 // The progress window: percent in the caption, text updates at most every 333 ms, its
-// kept place, cancelling by button and Esc, the wait for close, and the events that
-// reach other windows while the work pumps.
+// kept place, cancelling by button and Esc, the wait for close, the events that reach
+// other windows while the work pumps, and a window made hidden that disables the other
+// windows only once it shows.
 #include "support/ModalScript.h"
 
 #include "foundation/system/jobs/Clock.h"
@@ -168,6 +169,25 @@ TEST_F(ProgressWndTest, OtherWindowsAreDisabledWhileItLives)
         progress.m_bSavePosition = FALSE;
         EXPECT_FALSE(m_pMain->IsEnabled());
         EXPECT_TRUE(progress.GetWindow()->IsEnabled());
+    }
+    EXPECT_TRUE(m_pMain->IsEnabled());
+}
+
+TEST_F(ProgressWndTest, AWindowMadeHiddenDisablesTheOthersOnlyOnceItShowsAndInputWaitsTillThen)
+{
+    int clicks = 0;
+    m_pMain->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent&) { ++clicks; });
+    {
+        CProgressWnd progress(nullptr, CString(L"Importiere Daten"), FALSE, false);
+        progress.m_bSavePosition = FALSE;
+        EXPECT_FALSE(progress.GetWindow()->IsShown());
+        EXPECT_TRUE(m_pMain->IsEnabled()) << "no window is disabled behind a window nobody sees";
+        wxQueueEvent(m_pMain, new wxMouseEvent(wxEVT_LEFT_DOWN));
+        progress.PumpMessages();
+        EXPECT_EQ(clicks, 0) << "a click must not start other work in the middle of this one";
+        progress.SetPos(1);
+        EXPECT_TRUE(progress.GetWindow()->IsShown());
+        EXPECT_FALSE(m_pMain->IsEnabled());
     }
     EXPECT_TRUE(m_pMain->IsEnabled());
 }

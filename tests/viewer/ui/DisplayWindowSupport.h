@@ -2,6 +2,7 @@
 // A frame whose only child is a double-buffered image display of 400 x 300, and the
 // reader of what it painted.
 
+#include "support/ToolkitWaits.h"
 #include "viewer/ui/BitmapDisplay.h"
 
 #include <wx/app.h>
@@ -18,18 +19,6 @@ inline std::wstring ViewerFixture(const char* name)
 {
     const std::string path = std::string(ORVA_TEST_DATA) + "/image/" + name;
     return std::wstring(path.begin(), path.end());
-}
-
-// Lets the toolkit deliver what is queued: sizes, shows and paints.
-inline void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        if (wxEventLoopBase* pLoop = wxEventLoopBase::GetActive())
-            pLoop->YieldFor(wxEVT_CATEGORY_ALL);
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(10);
-    }
 }
 
 // Lets the control paint what is invalid and answers its back buffer: what the paint

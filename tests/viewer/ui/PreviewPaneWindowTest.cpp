@@ -152,12 +152,13 @@ TEST(PreviewPaneWithWebKit, BreaksALongPathAfterItsSlashesAndNeverInsideAName)
         wxWebView* pView = pPane->GetBrowser().GetWebViewer()->GetWebView();
         ASSERT_NE(pView, nullptr);
         // The page is laid out for the new width once WebKit has loaded and resized it.
-        std::string lines = "no script";
-        for (int i = 0; i < 60 && (lines == "no script" || pView->IsBusy()); ++i)
-        {
-            Settle();
-            lines = LinesOfThePathPieces(pView);
-        }
+        std::string lines;
+        PumpUntil(
+            [&]
+            {
+                lines = LinesOfThePathPieces(pView);
+                return lines != "no script" && !pView->IsBusy();
+            });
         Settle();
         lines = LinesOfThePathPieces(pView);
         EXPECT_EQ(lines.find("lines:1"), std::string::npos) << "wider than the pane: it wraps " << lines;
@@ -166,11 +167,8 @@ TEST(PreviewPaneWithWebKit, BreaksALongPathAfterItsSlashesAndNeverInsideAName)
             EXPECT_NE(lines.find(piece), std::string::npos) << width << ": " << piece << " in " << lines;
         if (width == 280)
         {
-            for (int i = 0; i < 30; ++i)
-            {
-                Settle();
-                wxMilliSleep(20);
-            }
+            // WebKit paints in a process of its own; the picture is for a reviewer only.
+            PumpFor(600);
             ASSERT_TRUE(CaptureClient(pPane).SaveFile(wxT("preview-long-path.png"), wxBITMAP_TYPE_PNG));
         }
     }

@@ -81,7 +81,7 @@ TEST_F(NameFormsTest, ANameSetFromOutsideIsShownAfterANoticeAndKeptWhenStored)
     ASSERT_NE(pForm, nullptr);
     m_pServer->SetFieldText(L"Name", L"neu");
     m_pDocument->UpdateAllViews(nullptr, kHintEntryModified, nullptr);
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(Text(CWebNameForm::NameEditId), wxT("neu"));
     pForm->UpdateRecord(1);
     EXPECT_EQ(m_pServer->GetName(), CString(L"neu"));

@@ -43,7 +43,7 @@ protected:
     void TypeUser(const wxString& text)
     {
         Combo()->SetValue(text);
-        Pump(20);
+        PumpFor(20);
     }
 
     // The combo loses the focus.
@@ -104,7 +104,7 @@ TEST_F(WebSessionFormTest, APickedUserIsStoredAtOnceAndTheParentAskedToShowItsDa
     pick.SetInt(bob);
     pick.SetString(wxT("Bob"));
     Combo()->GetEventHandler()->ProcessEvent(pick);
-    Pump(30);
+    PumpFor(30);
     EXPECT_EQ(m_pSession->GetBenutzer(), CString(L"Bob"));
     EXPECT_EQ(Combo()->GetValue(), wxT("Bob"));
     EXPECT_EQ(pForm->GetChanged(), 1);

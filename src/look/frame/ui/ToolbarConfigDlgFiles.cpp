@@ -2,8 +2,6 @@
 // size, or replaced by a file's bars.
 #include "look/frame/ui/ToolbarConfigDlg.h"
 
-#include "foundation/system/paths/PathParts.h"
-#include "foundation/system/paths/PathQueries.h"
 #include "look/ToolbarCommands.h"
 #include "look/ToolbarConfigDialogModel.h"
 #include "look/ToolbarConfigDialogTexts.h"
@@ -13,20 +11,11 @@
 
 void CToolbarConfigDlg::OnSaveFile()
 {
-    CString chosen;
+    // The picker puts the extension on a typed name and asks before a file is replaced.
+    CString path;
     if (!GetFilePicker().PickSaveFile(ToolbarFileProposedName,
-                                      GetToolbarDialogText(ToolbarDialogText::FileFilter), chosen))
+                                      GetToolbarDialogText(ToolbarDialogText::FileFilter), path))
         return;
-    // The picker neither puts the extension on nor asks before a file is replaced.
-    const CString path = ToolbarFilePathWithExtension(chosen);
-    if (FileExists(path))
-    {
-        CString question;
-        question.Format(GetToolbarDialogText(ToolbarDialogText::ReplaceFile).GetString(),
-                        GetFileNamePart(path).GetString());
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-            return;
-    }
     if (!WriteToolbarFileText(path, FormatToolbarFile(m_configs, SelectedIconSize())))
         AfxMessageBox(GetToolbarDialogText(ToolbarDialogText::FileNotSaved), MB_ICONWARNING);
 }

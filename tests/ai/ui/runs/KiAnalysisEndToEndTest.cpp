@@ -16,6 +16,7 @@
 #include "shell/MarkedRecord.h"
 #include "shell/ScanGroup.h"
 #include "support/ModalScript.h"
+#include "support/ToolkitWaits.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -79,15 +80,10 @@ protected:
         RegisterAiCommands(commands);
     }
 
-    // Runs the loop until the main window has handled a result and freed it (15 s at most).
-    bool PumpUntilHandled(std::chrono::steady_clock::time_point started)
+    // Runs the loop until the main window has handled a result and freed it.
+    bool PumpUntilHandled()
     {
-        while (m_Results.Freed() == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        return m_Results.Freed() != 0;
+        return PumpUntil([this] { return m_Results.Freed() != 0; });
     }
 
     FakeOllamaServer m_Server;
@@ -123,8 +119,10 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAnd
     timer.Start(50);
     const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseDocument(pDocument);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << "the start waits for nobody";
-    ASSERT_TRUE(PumpUntilHandled(started));
+    // Back before the server could have answered: the start waits for nobody.
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::chrono::milliseconds(reply.delayBeforeHeadersMs));
+    ASSERT_TRUE(PumpUntilHandled());
     timer.Stop();
     EXPECT_GE(ticks, 30) << "the window thread kept handling its timer while the server thought";
     EXPECT_EQ(m_nPreviews, 1);
@@ -152,9 +150,8 @@ TEST_F(KiAnalysisEndToEndTest, AGroupRunKeepsItsAnswerFileWhenThePreviewIsCancel
     ScopedReportingFrame frame;
     SetMarkedRecord(pDocument);
     ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 2); });
-    const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseOpenScanGroup();
-    ASSERT_TRUE(PumpUntilHandled(started));
+    ASSERT_TRUE(PumpUntilHandled());
     EXPECT_EQ(m_nPreviews, 1);
     EXPECT_EQ(pDocument->GetBezeichnung(), L"Scan");
     EXPECT_FALSE(m_Document->IsModified());
@@ -178,25 +175,32 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswersDateIsTheFirstOfFebruaryUnderAnAmerican
     ScopedReportingFrame frame;
     SetMarkedRecord(pDocument);
     ScriptThePreview([](CKiPreviewDialog* pPreview) { PressButton(pPreview, 1); });
-    const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseDocument(pDocument);
-    ASSERT_TRUE(PumpUntilHandled(started));
+    ASSERT_TRUE(PumpUntilHandled());
     EXPECT_EQ(m_nPreviews, 1);
     EXPECT_EQ(pDocument->GetDatum(), COleDateTime(2024, 2, 1, 0, 0, 0));
     EXPECT_EQ(pDocument->GetDatumsangabe(), 1);
 }
 
-// A reply that breaks off or is too large reaches the main window as a failure: its
-// message in the error box and nothing of it in the record.
+// A reply that breaks off, holds a JSON text the server cut short, or is too large
+// reaches the main window as a failure: its message in the error box and nothing of it
+// in the record.
 TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
 {
     const std::string whole =
-        R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024"})";
+        R"({"response":"Beschreibung: Arztrechnung\nDateiname: Arzt\nDatum: 01.02.2024\n)"
+        R"(Zusammenfassung: abgeschnitten"})";
     FakeReply cut = JsonReply(200, whole);
     cut.cutAfter = 30;
+    const std::string cutText = whole.substr(0, whole.find("schnitten"));
+    FakeReply halfText = JsonReply(200, cutText);
+    FakeReply halfTextUntilClose = JsonReply(200, cutText);
+    halfTextUntilClose.withoutLength = true;
     FakeReply flood = JsonReply(200, R"({"response":")" + std::string(OllamaMaxBodyBytes, 'A') + "\"}");
     const std::pair<FakeReply, const wchar_t*> cases[] = {
         {cut, L"Die Antwort des KI-Servers ist unvollständig."},
+        {halfText, L"Die Antwort des KI-Servers ist unvollständig."},
+        {halfTextUntilClose, L"Die Antwort des KI-Servers ist unvollständig."},
         {flood, L"Die Antwort des KI-Servers ist zu groß."},
     };
     CDokumentendatei* pDocument = AddDocument(L"Scan", L"B000001.tif");
@@ -213,14 +217,8 @@ TEST_F(KiAnalysisEndToEndTest, AReplyThatDoesNotArriveWholeChangesNothing)
         m_Server.Script(reply);
         ScopedMessageBoxScript boxes;
         const int freedBefore = m_Results.Freed();
-        const auto started = std::chrono::steady_clock::now();
         GetAiCommands().AnalyseDocument(pDocument);
-        while (m_Results.Freed() == freedBefore &&
-               std::chrono::steady_clock::now() - started < std::chrono::seconds(15))
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
+        PumpUntil([&] { return m_Results.Freed() != freedBefore; });
         ASSERT_EQ(boxes.Shown().size(), 1u) << CString(message).GetString();
         EXPECT_NE(boxes.Shown()[0].Find(message), -1) << boxes.Shown()[0].GetString();
         EXPECT_EQ(frame->Reports().GetMessageText(), L"KI-Analyse fehlgeschlagen.");

@@ -3,6 +3,7 @@
 // clears it when it begins to close and is deleted later, once the loop is idle.
 
 #include "shell/ui/MainFrameReports.h"
+#include "support/ToolkitWaits.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -33,16 +34,10 @@ private:
     std::unique_ptr<CMainFrameReports> m_pReports;
 };
 
-// Runs the loop until the frame is deleted (ten seconds at most).
+// Runs the loop until the frame is deleted.
 inline bool PumpUntilGone(const wxWeakRef<wxFrame>& pFrame)
 {
-    const auto started = std::chrono::steady_clock::now();
-    while (pFrame.get() != nullptr && std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return pFrame.get() == nullptr;
+    return PumpUntil([&pFrame] { return pFrame.get() == nullptr; });
 }
 
 // Closes the frame at the end of a test, as the program's main window closes.

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "shell/AiCommands.h"
 #include "shell/MarkedRecord.h"
+#include "support/core/WaitBound.h"
 
 #include <wx/app.h>
 
@@ -44,8 +45,7 @@ protected:
     {
         StartKiAnalysis(*m_pDocument);
         // Made on the worker, which is counted as running from before then.
-        for (int i = 0; i < 1000 && m_Results.Made() == 0; ++i)
-            wxMilliSleep(10);
+        WaitUntil([this] { return m_Results.Made() != 0; });
         ASSERT_TRUE(WaitForWorkersToEnd());
         ASSERT_EQ(m_Results.Made(), 1);
         ASSERT_EQ(m_Results.Freed(), 0) << "the posted event holds it";

@@ -19,6 +19,7 @@
 #include "shell/MarkedRecord.h"
 #include "shell/ShellPanes.h"
 #include "shell/ui/MainFrameReports.h"
+#include "support/ToolkitWaits.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -72,17 +73,6 @@ protected:
         ClearKiPromptRunning();
         g_Options.SetPythonScriptVerzeichnis(m_Setting);
         g_Options.SetKiOllamaModel(m_Model);
-    }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-        {
-            wxTheApp->Yield(true);
-            // The list lays its rows out when it is idle.
-            wxTheApp->ProcessIdle();
-            wxMilliSleep(10);
-        }
     }
 
     std::vector<wxString> Rows() const
@@ -190,15 +180,14 @@ TEST_F(PromptPaneTest, ARunOpensTheResultWindowWhileTimersKeepFiring)
     EXPECT_TRUE(IsKiPromptRunning());
     EXPECT_FALSE(ButtonEnabled(CScripte::RunId));
     COllamaResultFrame* pResult = nullptr;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (pResult == nullptr && std::chrono::steady_clock::now() < end)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-        for (wxWindow* pWindow : wxTopLevelWindows)
-            if (auto* pFrame = dynamic_cast<COllamaResultFrame*>(pWindow))
-                pResult = pFrame;
-    }
+    PumpUntil(
+        [&]
+        {
+            for (wxWindow* pWindow : wxTopLevelWindows)
+                if (auto* pFrame = dynamic_cast<COllamaResultFrame*>(pWindow))
+                    pResult = pFrame;
+            return pResult != nullptr;
+        });
     timer.Stop();
     SetMainWindowReports(nullptr);
     ReplaceOllamaEndpointForTests(0, 0);

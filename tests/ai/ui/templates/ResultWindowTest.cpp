@@ -7,6 +7,7 @@
 #include "ai/ui/OllamaResultFrame.h"
 #include "foundation/ui/WxClipboard.h"
 #include "platform/AppProfile.h"
+#include "support/ToolkitWaits.h"
 #include "viewer/ui/AlternateBrowser.h"
 
 #include <wx/button.h>
@@ -28,15 +29,6 @@ protected:
     {
         SetClipboard(nullptr);
         SetResultWindowMonitorTest({});
-    }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
     }
 
     CWxClipboard m_Clipboard;

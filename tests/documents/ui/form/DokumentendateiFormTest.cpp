@@ -87,7 +87,7 @@ protected:
         OpenWindow();
         // Tall enough for the comment tab's controls.
         m_pFrame->SetSize(wxSize(1000, 780));
-        Pump(50);
+        PumpFor(50);
         m_Shell.pTree = m_pTree;
     }
 
@@ -95,7 +95,7 @@ protected:
     void ChooseTab(int nTab)
     {
         DocumentForm()->GetTabs()->SetSelection(static_cast<size_t>(nTab));
-        Pump(50);
+        PumpFor(50);
     }
     void ClickBox(int nId)
     {
@@ -105,7 +105,7 @@ protected:
         wxCommandEvent click(wxEVT_CHECKBOX, nId);
         click.SetEventObject(pBox);
         pBox->GetEventHandler()->ProcessEvent(click);
-        Pump(20);
+        PumpFor(20);
     }
     void ExpectShown(std::initializer_list<int> ids, bool shown) const
     {
@@ -127,7 +127,7 @@ protected:
     bool RenderForm(const wxString& fileName) const
     {
         m_pFrame->Raise();
-        Pump(150);
+        PumpFor(150);
         wxWindow* pForm = m_pTree->GetFormView();
         const wxSize size = pForm->GetClientSize();
         wxBitmap bitmap(size.x, size.y, 24);
@@ -258,7 +258,7 @@ TEST_F(DokumentendateiFormTest, TheRenameButtonRenamesTheFileAfterTheTypedDesign
     wxCommandEvent click(wxEVT_BUTTON, 1005);
     click.SetEventObject(Control(1005));
     Control(1005)->GetEventHandler()->ProcessEvent(click);
-    Pump(50);
+    PumpFor(50);
     const std::filesystem::path post = std::filesystem::path(m_Folder.Path()) / "Archiv" / "Post";
     EXPECT_TRUE(std::filesystem::exists(post / "Strom.pdf"));
     EXPECT_FALSE(std::filesystem::exists(post / "Rechnung.pdf"));
@@ -274,7 +274,7 @@ TEST_F(DokumentendateiFormTest, TheRenameButtonRefusesABlankDesignationAndKeepsT
     wxCommandEvent click(wxEVT_BUTTON, 1005);
     click.SetEventObject(Control(1005));
     Control(1005)->GetEventHandler()->ProcessEvent(click);
-    Pump(50);
+    PumpFor(50);
     ASSERT_EQ(script.Shown().size(), 1u);
     EXPECT_EQ(script.Shown()[0], CString(L"Fehler beim Umbenennen.\nDie Bezeichnung ist leer."));
     const std::filesystem::path post = std::filesystem::path(m_Folder.Path()) / "Archiv" / "Post";
@@ -290,7 +290,7 @@ TEST_F(DokumentendateiFormTest, AReloadShowsAFileNameChangedElsewhereAndKeepsTyp
     Type(1000, wxT("Rechnung Mai"));
     m_pRecord->SetDateiname(L"Rechnung_2.pdf");
     NotifyViewsModified(m_pRecord);
-    Pump(50);
+    PumpFor(50);
     EXPECT_EQ(Text(1002), wxT("Rechnung_2.pdf"));
     EXPECT_EQ(Text(1000), wxT("Rechnung Mai"));
     Select(m_pFolder);
@@ -356,7 +356,7 @@ TEST_F(DokumentendateiFormTest, AWindowNarrowerThanTheLayoutIsLaidOutAtItsMinimu
     Select(m_pRecord);
     CDokumentendatei_Dialog* pForm = DocumentForm();
     m_pSplitter->SetSashPosition(m_pFrame->GetClientSize().x - 120);
-    Pump(100);
+    PumpFor(100);
     pForm->RecalcLayout();
     const RECT& occupied = pForm->GetLayout().GetGeometryRect();
     EXPECT_LT(pForm->GetClientSize().x, pForm->GetLayout().GetMinWidth(pForm));
@@ -426,7 +426,7 @@ TEST_F(DokumentendateiFormTest, AClickOnTheNumberHeaderSortsTheVersionsAsText)
     click.SetEventObject(pVersions);
     click.m_col = 0;
     pVersions->GetEventHandler()->ProcessEvent(click);
-    Pump(20);
+    PumpFor(20);
     EXPECT_EQ(pVersions->GetItemText(0, 0), wxT("1"));
     EXPECT_EQ(pVersions->GetItemText(1, 0), wxT("10"));
     EXPECT_EQ(pVersions->GetItemText(2, 0), wxT("2"));

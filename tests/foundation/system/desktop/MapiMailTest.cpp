@@ -5,6 +5,7 @@
 
 #include "../CStringPrinter.h"
 #include "../files/ScratchFolder.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -244,7 +245,5 @@ TEST(MapiMail, AMailProgramStillOpenAfterTheTimeOutIsLeftRunning)
     EXPECT_EQ(RunXdgEmail(CMailMessage(), 300), MAPI_E_FAILURE);
     const pid_t mailProgram = static_cast<pid_t>(std::stoi(CScratchFolder::Read(script + ".pid")));
     EXPECT_EQ(kill(mailProgram, 0), 0);
-    for (int attempt = 0; attempt < 300 && kill(mailProgram, 0) == 0; ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_NE(kill(mailProgram, 0), 0);
+    EXPECT_TRUE(WaitUntil([mailProgram] { return kill(mailProgram, 0) != 0; }));
 }

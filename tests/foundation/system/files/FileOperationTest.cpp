@@ -4,9 +4,12 @@
 
 #include "../CStringPrinter.h"
 #include "TestFolder.h"
+#include "support/core/ReadOnlyDirectory.h"
+#include "support/core/ScopedUserLanguage.h"
 
 #include <algorithm>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 
 namespace
@@ -179,10 +182,49 @@ TEST_F(FileOperationTest, DeletingATreeLeavesWhatItsLinksLeadTo)
 
 TEST_F(FileOperationTest, DeletingWhatIsMissingFailsWithTheSystemsMessage)
 {
+    const CScopedUserLanguage german("de_DE.UTF-8");
     CFileOperation operation;
     EXPECT_FALSE(operation.Delete(At("fehlt")));
     EXPECT_EQ(operation.GetErrorCode(), 2u);
-    EXPECT_EQ(operation.GetErrorString(), CString(L"No such file or directory"));
+    EXPECT_EQ(operation.GetErrorString(), CString(L"Datei oder Verzeichnis nicht gefunden"));
+}
+
+// The system's reason of a failed operation reaches its message in the session's
+// language. A directory that refuses writes does so as a read-only file system for the
+// superuser and by its permissions for anyone else.
+TEST_F(FileOperationTest, TheSystemsReasonIsInTheSessionsLanguage)
+{
+    const CScopedUserLanguage german("de_DE.UTF-8");
+    Write("datei.txt", "x");
+    MakeFolder("gesperrt");
+    CReadOnlyDirectory locked(Native("gesperrt"));
+    ASSERT_TRUE(locked.Stops()) << "the directory still takes files";
+    const CString lockedReason =
+        locked.ProbeError() == EROFS ? L"Das Dateisystem ist nur lesbar" : L"Keine Berechtigung";
+    struct Case
+    {
+        const char* name;
+        std::function<BOOL(CFileOperation&)> run;
+        CString reason;
+    };
+    const Case cases[] = {
+        {"a name too long",
+         [this](CFileOperation& op) { return op.Rename(At("datei.txt"), At(std::string(300, 'n'))); },
+         L"Der Dateiname ist zu lang"},
+        {"a file that is not there",
+         [this](CFileOperation& op) { return op.Rename(At("fehlt.txt"), At("neu.txt")); },
+         L"Datei oder Verzeichnis nicht gefunden"},
+        {"a directory that refuses writes",
+         [this](CFileOperation& op) { return op.Rename(At("datei.txt"), At("gesperrt/datei.txt")); },
+         lockedReason},
+    };
+    for (const Case& c : cases)
+    {
+        CFileOperation operation;
+        EXPECT_FALSE(c.run(operation)) << c.name;
+        EXPECT_EQ(operation.GetErrorString(), c.reason) << c.name;
+    }
+    EXPECT_EQ(Read("datei.txt"), "x");
 }
 
 TEST_F(FileOperationTest, AReadOnlyFileKeptByNoStaysWithItsFolder)
@@ -264,9 +306,10 @@ TEST_F(FileOperationTest, RenameRefusesAnExistingTarget)
     Write("a.txt", "a");
     Write("b.txt", "b");
     CFileOperation operation;
+    const CScopedUserLanguage german("de_DE.UTF-8");
     EXPECT_FALSE(operation.Rename(At("a.txt"), At("b.txt")));
     EXPECT_EQ(operation.GetErrorCode(), 183u);
-    EXPECT_EQ(operation.GetErrorString(), CString(L"File exists"));
+    EXPECT_EQ(operation.GetErrorString(), CString(L"Die Datei existiert bereits"));
     EXPECT_EQ(Read("b.txt"), "b");
     EXPECT_TRUE(operation.Rename(At("a.txt"), At("c.txt")));
     EXPECT_EQ(Tree(), (std::vector<std::string>{"b.txt", "c.txt"}));

@@ -12,7 +12,10 @@
 class CFakeClock : public IClock
 {
 public:
-    explicit CFakeClock(ULONGLONG start = 1000000) : m_tick(start) { SetClock(this); }
+    // Goes on from the present tick of the clock it replaces: a job queued before the test
+    // installed it keeps its distance to its due time instead of being due at once (or
+    // never), however short or long a time the machine has been running.
+    CFakeClock() : m_tick(CurrentTick()) { SetClock(this); }
     ~CFakeClock() override { SetClock(nullptr); }
 
     ULONGLONG GetTick() const override { return m_tick.load(); }

@@ -6,6 +6,7 @@
 #include "FakeTime.h"
 
 #include "platform/Exceptions.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -409,11 +410,12 @@ TEST_F(JobListTest, ScheduleAndWaitFromAWorkerEndsAfterTheTickHasFinishedWithThe
             job->ScheduleAndWait();
             finished = true;
         });
-    for (int i = 0; i < 1000 && !finished; ++i)
-    {
-        Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    WaitUntil([&finished] { return finished.load(); },
+              [this]
+              {
+                  Tick();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              });
     worker.join();
     EXPECT_TRUE(finished);
     EXPECT_EQ(runs, std::vector<CString>{L"run"});

@@ -1,6 +1,7 @@
 #include "foundation/system/processes/Exec.h"
 
 #include "../files/ScratchFolder.h"
+#include "NoChildLeft.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,6 @@ class ExecTest : public ::testing::Test
 protected:
     void SetUp() override { prctl(PR_SET_CHILD_SUBREAPER, 1); }
     void TearDown() override { prctl(PR_SET_CHILD_SUBREAPER, 0); }
-
-    // True once no started program is running any more; those already ended are reaped.
-    static bool NoChildLeft()
-    {
-        for (int attempt = 0; attempt < 50; ++attempt)
-        {
-            int status = 0;
-            const pid_t pid = waitpid(-1, &status, WNOHANG);
-            if (pid < 0 && errno == ECHILD)
-                return true;
-            if (pid == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
 
     CString W(const std::string& utf8) { return FromUTF8(utf8); }
 
@@ -139,8 +125,7 @@ TEST_F(ExecTest, NotWaitingStartsAndLeavesNoZombie)
               0u);
     EXPECT_TRUE(bStarted);
     EXPECT_TRUE(Exec(L"/bin/sh", {L"-c", L"exit 7"}, FALSE));
-    for (int i = 0; i < 100 && CScratchFolder::Read(out).empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WaitUntil([&out] { return !CScratchFolder::Read(out).empty(); });
     EXPECT_EQ(CScratchFolder::Read(out), "fertig\n");
     EXPECT_TRUE(NoChildLeft());
 }

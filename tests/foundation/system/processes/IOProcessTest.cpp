@@ -2,6 +2,7 @@
 
 #include "../CStringPrinter.h"
 #include "NoChildLeft.h"
+#include "support/core/WaitBound.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +38,14 @@ public:
         return m_Pending;
     }
 
-    bool WaitForState(LONG state, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) const
+    bool WaitForState(LONG state) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (GetState() != state && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return GetState() == state;
+        return WaitUntil([&] { return GetState() == state; });
     }
 
     bool WaitForOutput(const std::string& expected) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (Received() != expected && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return Received() == expected;
+        return WaitUntil([&] { return Received() == expected; });
     }
 };
 
@@ -128,10 +123,7 @@ TEST_F(IOProcessTest, DestroyingEndsAChildThatKeepsRunningAndWhatItStarted)
         // The shell ignores the end of its input and SIGTERM; its sleep runs on.
         CCollectingProcess process(L"/bin/sh", {L"-c", L"trap '' TERM; sleep 30 & echo $!; wait"});
         ASSERT_TRUE(process.WaitForState(CIOProcess::StateRunning));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (process.Received().find('\n') == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        WaitUntil([&process] { return process.Received().find('\n') != std::string::npos; });
         ASSERT_NE(process.Received().find('\n'), std::string::npos);
         grandchild = static_cast<pid_t>(std::stoi(process.Received()));
         child = process.GetChildPid();

@@ -2,6 +2,7 @@
 // Makes the test the reaper of orphans, so "no child left behind" covers what a started
 // program started, too; and tells whether a process still runs.
 
+#include "support/core/WaitBound.h"
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,6 +14,25 @@
 #include <sys/wait.h>
 #include <thread>
 
+// True once nothing started by the test runs any more; what has ended is reaped.
+inline bool NoChildLeft()
+{
+    return WaitUntil(
+        []
+        {
+            for (;;)
+            {
+                int status = 0;
+                const pid_t pid = waitpid(-1, &status, WNOHANG);
+                if (pid < 0 && errno == ECHILD)
+                    return true;
+                if (pid <= 0)
+                    return false;
+            }
+        },
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+}
+
 class ChildProcessTest : public ::testing::Test
 {
 protected:
@@ -21,21 +41,6 @@ protected:
     {
         EXPECT_TRUE(NoChildLeft());
         prctl(PR_SET_CHILD_SUBREAPER, 0);
-    }
-
-    // True once nothing started by the test runs any more; what has ended is reaped.
-    static bool NoChildLeft()
-    {
-        for (int attempt = 0; attempt < 150; ++attempt)
-        {
-            int status = 0;
-            const pid_t pid = waitpid(-1, &status, WNOHANG);
-            if (pid < 0 && errno == ECHILD)
-                return true;
-            if (pid == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
     }
 };
 
@@ -53,7 +58,5 @@ inline bool IsRunning(pid_t pid)
 // A killed process ends a moment after the signal.
 inline bool EndsSoon(pid_t pid)
 {
-    for (int attempt = 0; attempt < 200 && IsRunning(pid); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !IsRunning(pid);
+    return WaitUntil([pid] { return !IsRunning(pid); });
 }

@@ -7,6 +7,7 @@
 #include "support/ControlLayoutCheck.h"
 
 #include "look/frame/ui/CommandSearchDlg.h"
+#include "support/ToolkitWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,6 @@
 
 namespace
 {
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-    }
-}
-
 class CSearchTestFrame : public CDpiFrame
 {
 public:

@@ -31,7 +31,7 @@ protected:
         SaveSavedPaneLayouts({});
         pFrame = new CPaneTestFrame({1567, 1563, 1568}); // a top-level window: destroyed through Destroy
         pFrame->Show();
-        SettleWindows();
+        Settle();
         EnterLookCommands(pFrame, {[this](UINT nId, std::function<void()> handler) { Handlers[nId] = std::move(handler); },
                                    pFrame->Panes(Saves)});
     }
@@ -39,7 +39,7 @@ protected:
     {
         SaveSavedPaneLayouts({});
         pFrame->Destroy();
-        SettleWindows();
+        Settle();
     }
 
     // Runs the dialog in the start mode with the steps inside its loop, then closes it.
@@ -109,7 +109,7 @@ TEST_F(PaneConfigDialog, ManageModeSelectsTheFirstBuiltInArrangement)
                 EXPECT_FALSE(Enabled(dialog, CPaneConfigDlg::DeleteId));
                 EXPECT_TRUE(Enabled(dialog, CPaneConfigDlg::ApplyId));
                 EXPECT_FALSE(Enabled(dialog, CPaneConfigDlg::SaveId));
-                SettleWindows();
+                Settle();
                 const std::vector<std::string> findings = CControlLayoutCheck(&dialog).Findings();
                 EXPECT_TRUE(findings.empty()) << ListFindings(findings);
                 std::filesystem::create_directories(ORVA_TEST_OUTPUT);

@@ -25,7 +25,7 @@ protected:
     {
         pFrame = new CPaneTestFrame({1567, 1545, 1564, 1563, 1565}); // a top-level window: destroyed through Destroy
         pFrame->Show();
-        SettleWindows();
+        Settle();
         EnterLookCommands(pFrame, {[this](UINT nId, std::function<void()> handler) { Handlers[nId] = std::move(handler); },
                                    pFrame->Panes(Saves)});
     }
@@ -34,13 +34,13 @@ protected:
         if (CPaneOverviewDlg* pOverview = FindPaneOverview())
             pOverview->Destroy();
         pFrame->Destroy();
-        SettleWindows();
+        Settle();
     }
 
     CPaneOverviewDlg* Open()
     {
         Handlers.at(6072)();
-        SettleWindows();
+        Settle();
         return FindPaneOverview();
     }
 
@@ -99,7 +99,7 @@ TEST_F(PaneOverviewWindow, CheckBoxesSwitchPanesAndAPaneClosedElsewhereShowsOnTh
     pOverview->ClickCheckBox(1);
     EXPECT_TRUE(pFrame->Shown(1546));
     EXPECT_EQ(Saves, 1);
-    SettleWindows();
+    Settle();
     EXPECT_EQ(pOverview->GetRowState(1), CString(L"angedockt"));
 
     pFrame->Manager().GetPane(wxT("Pane-1567")).Hide();
@@ -123,7 +123,7 @@ TEST_F(PaneOverviewWindow, OneWindowAtATimeAndManageLeadsToTheDialog)
     wxCommandEvent click(wxEVT_BUTTON, CPaneOverviewDlg::ManageId);
     pOverview->GetEventHandler()->ProcessEvent(click);
     EXPECT_TRUE(pFrame->Commands.empty());
-    SettleWindows();
+    Settle();
     EXPECT_EQ(FindPaneOverview(), nullptr);
     EXPECT_EQ(pFrame->Commands, (std::vector<int>{6076}));
 }

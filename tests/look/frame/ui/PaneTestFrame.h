@@ -7,21 +7,13 @@
 
 #include "look/PaneLayouts.h"
 #include "shell/MainWindowLook.h"
+#include "support/ToolkitWaits.h"
 
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/panel.h>
 
 #include <vector>
-
-inline void SettleWindows()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxYield();
-        wxTheApp->ProcessPendingEvents();
-    }
-}
 
 class CPaneTestFrame : public CDpiFrame
 {

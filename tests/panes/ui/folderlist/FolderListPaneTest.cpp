@@ -12,6 +12,7 @@
 #include "panes/ui/Ordnerliste.h"
 #include "platform/Menu.h"
 #include "shell/ShellPaneRegistry.h"
+#include "support/ToolkitWaits.h"
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/MFCButton.h"
 #include "ui/dialogs/TransparentStatic.h"
@@ -21,15 +22,6 @@
 
 namespace
 {
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-}
-
 int QueuedFolderSearches()
 {
     int count = 0;

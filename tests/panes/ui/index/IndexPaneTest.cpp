@@ -90,7 +90,7 @@ protected:
         m_pArchive->SetDocument(m_pDocument.get());
         OpenWindow();
         m_pFrame->SetSize(wxSize(1000, 780));
-        Pump(50);
+        PumpFor(50);
         m_Shell.pTree = m_pTree;
         m_Shell.pDocument = m_pDocument.get();
 
@@ -106,12 +106,12 @@ protected:
         EXPECT_EQ(entries.KeywordIndex, static_cast<IKeywordIndexPane*>(m_pPane));
         m_pPaneFrame->Show();
         m_pPaneFrame->SendSizeEvent();
-        Pump(50);
+        PumpFor(50);
     }
     ~IndexPaneTest() override
     {
         m_pPaneFrame->Destroy();
-        Pump(30);
+        PumpFor(30);
         SetClipboard(nullptr);
     }
 
@@ -146,7 +146,7 @@ protected:
     {
         wxCommandEvent command(wxEVT_MENU, nId);
         m_pPane->GetEventHandler()->ProcessEvent(command);
-        Pump(30);
+        PumpFor(30);
     }
     long RowOf(const wxString& keyword) const
     {
@@ -161,7 +161,7 @@ protected:
         ASSERT_GE(row, 0) << keyword;
         Keywords().SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                 wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        Pump(30);
+        PumpFor(30);
     }
     UINT AssignState() const
     {
@@ -293,7 +293,7 @@ TEST_F(IndexPaneTest, ADocumentDeletedAfterTheRebuildIsNotListedForItsKeyword)
 {
     RunPaneCommand(CIndex::RebuildWholeId);
     ASSERT_EQ(m_pStrom->Delete(), 1);
-    Pump(30);
+    PumpFor(30);
     SelectKeyword(wxT("Rechnung"));
     EXPECT_EQ(ColumnTexts(Documents(), 1), std::vector<std::string>{"Wasser"});
 }

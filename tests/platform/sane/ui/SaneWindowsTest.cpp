@@ -1,7 +1,8 @@
-#include "support/core/SaneTestBackend.h"
 #include "platform/sane/ui/SaneDeviceChooser.h"
 #include "platform/sane/ui/SaneScanDialog.h"
 #include "platform/sane/ui/ScanDialogSettings.h"
+#include "support/ToolkitWaits.h"
+#include "support/core/SaneTestBackend.h"
 
 #include "support/ControlLayoutCheck.h"
 
@@ -32,11 +33,7 @@ std::string ListFindings(const std::vector<std::string>& findings)
 void SaveClient(wxWindow* pWindow, const wxString& name)
 {
     pWindow->Raise();
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    Settle();
     pWindow->Update();
     const wxSize size = pWindow->GetClientSize();
     const wxPoint origin = pWindow->ClientToScreen(wxPoint(0, 0));

@@ -12,6 +12,7 @@
 #include "scanning/ui/Verzeichnisbaum.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ShellPanes.h"
+#include "support/ToolkitWaits.h"
 #include "ui/dialogs/MFCButton.h"
 
 #include <gtest/gtest.h>
@@ -94,14 +95,6 @@ protected:
             if (pTree->GetItemText(child).StartsWith(text))
                 return child;
         return wxTreeItemId();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 20; ++i)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
     }
 
     CRecordingPanes m_Panes;

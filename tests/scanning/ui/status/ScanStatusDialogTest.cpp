@@ -9,6 +9,7 @@
 #include "scanning/ui/ScanStatusDialog.h"
 #include "shell/ScanGroup.h"
 #include "shell/ShellPanes.h"
+#include "support/ToolkitWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -111,15 +112,6 @@ protected:
         select.SetEventObject(pList);
         select.SetInt(index);
         pList->ProcessWindowEvent(select);
-    }
-
-    void Settle()
-    {
-        for (int i = 0; i < 20; ++i)
-        {
-            wxYield();
-            wxMilliSleep(10);
-        }
     }
 
     CCommandFrame* m_pFrame = nullptr;

@@ -42,7 +42,7 @@ protected:
     // A point over the edit where the character index under the mouse is the index.
     wxPoint PointOverIndex(wxTextCtrl* pEdit, long wanted)
     {
-        LetTheToolkitLayOut();
+        Settle();
         const wxSize size = pEdit->GetSize();
         for (int x = 0; x < size.x; ++x)
         {

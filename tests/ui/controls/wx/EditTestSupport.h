@@ -7,6 +7,7 @@
 
 #include "foundation/system/jobs/Signal.h"
 #include "platform/CString.h"
+#include "support/ToolkitWaits.h"
 #include "ui/controls/NewValue.h"
 #include "ui/controls/RegisteredCommands.h"
 
@@ -30,17 +31,6 @@ inline void DeliverQueuedEvents()
     {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
-    }
-}
-
-// Runs the toolkit's loop for a moment, so that shown windows get their size and
-// their text its layout.
-inline void LetTheToolkitLayOut()
-{
-    for (int i = 0; i < 10; ++i)
-    {
-        wxYield();
-        wxMilliSleep(10);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Answers the error window from a timer while it runs its own loop: it notes the text of
 // the window's description field and presses Ok. A watchdog fails the test and closes
-// the window after ten seconds, so a test never hangs on it.
+// the window once the wait's bound has passed, so a test never hangs on it.
 
 #include "platform/CString.h"
+#include "support/core/WaitBound.h"
 #include "ui/controls/EditEx.h"
 #include "ui/controls/MemoEdit.h"
 #include "ui/dialogs/FehlerFensterDialog.h"
@@ -21,13 +22,12 @@ class CErrorWindowWatcher : public wxEvtHandler
 {
 public:
     static constexpr int PollMs = 30;
-    static constexpr int WatchdogMs = 10000;
 
     CErrorWindowWatcher() : m_poll(this), m_watchdog(this)
     {
         Bind(wxEVT_TIMER, &CErrorWindowWatcher::OnTimer, this);
         m_poll.Start(PollMs);
-        m_watchdog.StartOnce(WatchdogMs);
+        m_watchdog.StartOnce(static_cast<int>(WaitBound().count()));
     }
     ~CErrorWindowWatcher() override
     {

@@ -1,6 +1,7 @@
 // The sortable list: row colours, sorting by header clicks and on request, check images.
 #include "ControlTestSupport.h"
 
+#include "support/ToolkitWaits.h"
 #include "ui/controls/ListCtrlEx.h"
 
 #include <gtest/gtest.h>
@@ -204,12 +205,13 @@ TEST_F(ListCtrlExTest, PaintingGivesTheRowsInViewTheirColours)
 {
     AddRows({{L"a", L"1"}, {L"b", L"2"}});
     // The display may take a few rounds to map the new window before it paints it.
-    for (int round = 0; round < 20 && m_list->GetItemBackgroundColour(0) != Rgb(255, 255, 196); ++round)
-    {
-        m_list->Refresh();
-        m_list->Update();
-        wxYield();
-    }
+    WaitUntil([this] { return m_list->GetItemBackgroundColour(0) == Rgb(255, 255, 196); },
+              [this]
+              {
+                  m_list->Refresh();
+                  m_list->Update();
+                  PumpOnce();
+              });
     EXPECT_EQ(m_list->GetItemBackgroundColour(0), Rgb(255, 255, 196));
     EXPECT_EQ(m_list->GetItemBackgroundColour(1), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
 }

@@ -1,5 +1,8 @@
 #include "EditTestSupport.h"
 
+#include "../../../options/ui/render/ScreenCapture.h"
+#include "support/ControlLayoutCheck.h"
+
 #include "foundation/text/numbers/LocaleFacts.h"
 #include "platform/MessageBox.h"
 #include "ui/controls/ControlBeep.h"
@@ -8,6 +11,10 @@
 #include "ui/controls/NumEdit.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/image.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -117,5 +124,58 @@ TEST_F(NumEditTest, DefaultsAcceptEveryNumberAndShowTwoDecimalsAfterward)
     SendFocus(m_pEdit, false);
     EXPECT_EQ(m_pEdit->GetWindowText(), L"-1234,57");
     EXPECT_EQ(m_pEdit->FormatValueText(L"3"), L"3,00");
+}
+
+// The darkest pixel of the rectangle, as the sum of its three channels: the edit's text.
+int DarkestPixel(const wxImage& image, const wxRect& rect)
+{
+    int darkest = 3 * 255;
+    for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+        for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x)
+            darkest = std::min(darkest, image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y));
+    return darkest;
+}
+
+// An enabled and a disabled number field side by side, as a form shows them: the disabled
+// one in the desktop's disabled look, its number grey; kept as a picture for a reviewer.
+TEST(NumEditLook, ADisabledFieldLooksDisabled)
+{
+    const ScopedLocaleOverride german(CString(L"de-DE"));
+    CTestFrame frame;
+    CNumEdit* pEdits[2] = {new CNumEdit, new CNumEdit}; // children of the panel once created
+    for (int i = 0; i < 2; ++i)
+    {
+        ASSERT_TRUE(CreateEditEx(*pEdits[i], CString(), frame.Panel(), 1020 + i));
+        pEdits[i]->SetSize(10, 20 + 50 * i, 160, pEdits[i]->GetBestSize().y);
+        pEdits[i]->SetValue(L"1.234,50");
+    }
+    pEdits[1]->Enable(false);
+    LetTheToolkitLayOut();
+    const std::vector<std::string> findings = CControlLayoutCheck(frame.Panel()).Findings();
+    EXPECT_TRUE(findings.empty()) << ListFindings(findings);
+
+    const wxImage image = CaptureClient(frame.Panel());
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_TRUE(image.SaveFile(wxT("num_edit_enabled_disabled.png"), wxBITMAP_TYPE_PNG));
+    const int enabledText = DarkestPixel(image, pEdits[0]->GetRect().Deflate(4));
+    const int disabledText = DarkestPixel(image, pEdits[1]->GetRect().Deflate(4));
+    EXPECT_LT(enabledText, 3 * 80) << "the enabled number is dark";
+    EXPECT_GT(disabledText, enabledText + 3 * 60) << "the disabled number is grey";
+}
+
+// Enabled again, the field shows its state colours again.
+TEST(NumEditLook, AFieldEnabledAgainShowsItsStateColoursAgain)
+{
+    CTestFrame frame;
+    auto* pEdit = new CNumEdit; // a child of the panel once created
+    ASSERT_TRUE(CreateEditEx(*pEdit, CString(), frame.Panel(), 1020));
+    pEdit->SetMinimum(0);
+    pEdit->SetValue(L"-");
+    EXPECT_EQ(FromWxColour(pEdit->GetBackgroundColour()), RGB(255, 240, 240));
+    pEdit->Enable(false);
+    EXPECT_EQ(FromWxColour(pEdit->GetBackgroundColour()), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(FromWxColour(pEdit->GetForegroundColour()), GetSysColor(COLOR_GRAYTEXT));
+    pEdit->Enable(true);
+    EXPECT_EQ(FromWxColour(pEdit->GetBackgroundColour()), RGB(255, 240, 240));
 }
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "foundation/text/html/IdentifierTexts.h"
 #include "model/ObserverRegistries.h"
+#include "support/ToolkitWaits.h"
 #include "ui/controls/TreeEntryListctrl.h"
 
 #include <gtest/gtest.h>
@@ -358,11 +359,7 @@ TEST(TreeEntryListctrlTeardown, NoRowReportReachesAHandlerThatIsGone)
         c.tearDown(pFrame, pPane);
         if (pWatched.get() != nullptr)
             pFrame->Destroy();
-        for (int i = 0; i < 100 && pWatched.get() != nullptr; ++i)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
+        PumpUntil([&pWatched] { return pWatched.get() == nullptr; });
         EXPECT_EQ(pWatched.get(), nullptr) << c.name;
         EXPECT_EQ(g_nCallsIntoGone, 0) << c.name;
         EXPECT_TRUE(Living().empty()) << c.name;

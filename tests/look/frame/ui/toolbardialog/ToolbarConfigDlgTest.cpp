@@ -1,5 +1,6 @@
 // The tool bar customise dialog run modally on a configuration while a script works its
 // controls as the user does; what it hands back after OK, and nothing after Cancel.
+#include "../../../../foundation/ui/DialogCloser.h"
 #include "../../../ScopedLanguage.h"
 #include "../../../ToolbarTestTexts.h"
 #include "ToolbarDialogDriver.h"
@@ -14,12 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+
+#include <deque>
 
 namespace
 {
 using Step = std::function<void(CToolbarConfigDlg&)>;
+
+constexpr int kGtkResponseAccept = -3;
 
 struct Outcome
 {
@@ -374,7 +380,8 @@ TEST_F(ToolbarConfigDialog, SaveWritesTheWorkingBarsWithTheSelectedSizeAndLoadSh
 {
     const std::vector<ToolbarConfig> bars = {Bar(L"", L"6001,0,6013"),
                                              Bar(L"Scan", L"gScan,6028,6062,e", false)};
-    CScriptedFilePicker picker(FromUTF8(m_folder / "Leisten"));
+    // The picker answers the name with its extension, as the desktop's puts it on.
+    CScriptedFilePicker picker(FromUTF8(m_folder / "Leisten.orvabar"));
     ScopedMessageBoxScript boxes;
     RunDialog(bars, 16,
               {[](CToolbarConfigDlg& dialog)
@@ -386,11 +393,9 @@ TEST_F(ToolbarConfigDialog, SaveWritesTheWorkingBarsWithTheSelectedSizeAndLoadSh
     EXPECT_EQ(picker.ProposedNames, std::vector<CString>{L"Symbolleisten.orvabar"});
     EXPECT_EQ(picker.Filters,
               std::vector<CString>{L"ORVA-Symbolleisten (*.orvabar)|*.orvabar|Alle Dateien (*.*)|*.*||"});
-    EXPECT_EQ(CScratchFolder::Read(m_folder / "Leisten.orvabar"), FileBytes(bars, 24))
-        << "the name without extension gets the tool bar file's";
+    EXPECT_EQ(CScratchFolder::Read(m_folder / "Leisten.orvabar"), FileBytes(bars, 24));
     EXPECT_TRUE(boxes.Shown().empty());
 
-    picker.SetPath(FromUTF8(m_folder / "Leisten.orvabar"));
     const Outcome outcome = RunDialog(
         {}, 16,
         {[](CToolbarConfigDlg& dialog)
@@ -411,11 +416,31 @@ TEST_F(ToolbarConfigDialog, SaveWritesTheWorkingBarsWithTheSelectedSizeAndLoadSh
     EXPECT_EQ(Describe(outcome.configs, outcome.nIconSize), Describe(bars, 24));
 }
 
+// Through the desktop's real save dialog, the path typed without its extension: the
+// picker puts it on and asks once before the file is replaced; after Nein its dialog
+// comes back and is cancelled.
 TEST_F(ToolbarConfigDialog, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     const std::string path = m_folder / "Leisten.orvabar";
     CScratchFolder::Write(path, "alt");
-    CScriptedFilePicker picker(FromUTF8(path));
+    std::vector<wxString> proposed;
+    std::deque<bool> typeTheName = {true, false, true};
+    CDialogCloser closer(
+        [&](wxDialog& dialog)
+        {
+            // The chooser takes up its folder a while after it shows.
+            if (NativeChooserFolder(dialog).empty())
+                return false;
+            proposed.push_back(NativeChooserName(dialog));
+            const bool type = !typeTheName.empty() && typeTheName.front();
+            if (!typeTheName.empty())
+                typeTheName.pop_front();
+            // The whole path, as a user may type it: the dialog opens in the working folder.
+            if (type)
+                TypeInNativeChooser(dialog, wxString::FromUTF8(m_folder / "Leisten"));
+            RespondToNativeDialog(dialog, type ? kGtkResponseAccept : kGtkResponseCancel);
+            return true;
+        });
     ScopedMessageBoxScript boxes({IDNO, IDYES});
     RunDialog({Bar(L"", L"6001")}, 16,
               {[&](CToolbarConfigDlg& dialog)
@@ -425,9 +450,12 @@ TEST_F(ToolbarConfigDialog, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
                    ClickButton(&dialog, Dlg::SaveFileId);
                },
                PressCancel});
+    EXPECT_EQ(proposed, (std::vector<wxString>{wxT("Symbolleisten.orvabar"), wxT("Leisten.orvabar"),
+                                               wxT("Symbolleisten.orvabar")}));
     EXPECT_EQ(boxes.Shown(),
               (std::vector<CString>(
-                  2, L"Die Datei „Leisten.orvabar“ ist bereits vorhanden.\nMöchten Sie sie ersetzen?")));
+                  2, L"File 'Leisten.orvabar' already exists, do you really want to overwrite it?")))
+        << "the toolkit's own question, in English without its German texts loaded";
     for (UINT type : boxes.ShownTypes())
         EXPECT_EQ(type, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) << "unattended, the file is kept";
     EXPECT_EQ(CScratchFolder::Read(path), FileBytes({Bar(L"", L"6001")}, 16));
