@@ -120,7 +120,10 @@ void CMainFrame::EnterMenuCommands()
     if (GetMainWindowLook().EnterCommands)
         GetMainWindowLook().EnterCommands(
             this, {[this](UINT nId, std::function<void()> handler) { EnterCommand(nId, std::move(handler)); },
-                   [this] { SavePaneVisibility(); }});
+                   {[this](int nPaneId) { return IsPaneOpen(nPaneId); },
+                    [this](int nPaneId) { return IsPaneInTabs(nPaneId); },
+                    [this](int nPaneId, bool bShow) { SetPaneOpen(nPaneId, bShow); },
+                    [this] { SavePaneVisibility(); }}});
     Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
 }
