@@ -107,6 +107,9 @@ std::vector<FileCase> FormsAndCases()
     cases.push_back({"dotless i", Utf8(L"ıch und ſie"), L"ICH SIE", true});
     cases.push_back({"dotless i in a word", Utf8(L"Rechnungsbetrıebe"), L"BETRIEBE", true});
     cases.push_back({"long s in a word", Utf8(L"Grundſteuerbeſcheid"), L"grundsteuerbescheid", true});
+    cases.push_back({"the word's end only", Utf8(L"Hundesteuerbescheid"), L"grundsteuerbescheid", false});
+    cases.push_back({"the word's end at the start", Utf8(L"rundsteuerbescheid"), L"grundsteuerbescheid", false});
+    cases.push_back({"the whole word at the start", Utf8(L"Grundsteuerbescheid"), L"grundsteuerbescheid", true});
     cases.push_back({"long s typed is a plain s", Utf8(L"Grundsteuer"), L"grundſteuer", true});
     cases.push_back({"y with diaeresis typed small", Utf8(L"GRÖßE Ÿ"), L"ÿ", true});
     cases.push_back({"y with diaeresis in UTF-8", Utf8(L"aÿb"), L"AŸB", true});

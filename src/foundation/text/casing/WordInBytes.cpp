@@ -1,0 +1,171 @@
+#include "foundation/text/casing/WordInBytes.h"
+
+#include "foundation/text/casing/CaseConversion.h"
+#include "foundation/text/encodings/Utf8Codec.h"
+#include "foundation/text/encodings/Windows1252.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace
+{
+bool IsScalarValue(wchar_t c)
+{
+    const auto code = static_cast<std::uint32_t>(c);
+    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+} // namespace
+
+void WordInBytes::BytePattern::MakeMoves()
+{
+    const size_t last = m_Places.empty() ? 0 : m_Places.size() - 1;
+    m_Moves.fill(static_cast<std::uint32_t>(m_Places.size()));
+    for (size_t j = 0; j < last; ++j)
+        for (size_t byte = 0; byte < 256; ++byte)
+            if (m_Places[j].test(byte))
+                m_Moves[byte] = static_cast<std::uint32_t>(last - j);
+}
+
+size_t WordInBytes::BytePattern::Find(const unsigned char* text, size_t size, size_t from) const
+{
+    if (m_Places.empty())
+        return from;
+    const size_t last = m_Places.size() - 1;
+    const std::bitset<256>& lastPlace = m_Places[last];
+    for (size_t end = from + last; end < size; end += m_Moves[text[end]])
+    {
+        if (!lastPlace.test(text[end]))
+            continue;
+        const unsigned char* start = text + (end - last);
+        size_t j = 0;
+        while (j < last && m_Places[j].test(start[j]))
+            ++j;
+        if (j == last)
+            return end - last;
+    }
+    return size;
+}
+
+bool WordInBytes::Form::At(const unsigned char* text) const
+{
+    return std::memcmp(text, Bytes.data(), Length) == 0;
+}
+
+WordInBytes::WordInBytes(const CString& word)
+{
+    const size_t length = static_cast<size_t>(word.GetLength());
+    m_Forms.resize(length);
+    size_t longestUtf8 = 0;
+    std::vector<size_t> runLengths(length, 0); // bytes of the one-length run that ends here
+    for (size_t k = 0; k < length; ++k)
+    {
+        std::bitset<256> windows1252;
+        size_t longest = 0;
+        bool oneLength = true;
+        for (wchar_t c : CharactersUpperCasedTo(word[static_cast<int>(k)]))
+        {
+            const auto byte = static_cast<unsigned char>(WideToWindows1252(c));
+            if (Windows1252ToWide(byte) == c)
+                windows1252.set(byte);
+            if (!IsScalarValue(c))
+                continue;
+            std::string bytes;
+            AppendUtf8(bytes, c);
+            Form form;
+            form.Length = bytes.size();
+            std::memcpy(form.Bytes.data(), bytes.data(), bytes.size());
+            if (!m_Forms[k].empty() && m_Forms[k].front().Length != form.Length)
+                oneLength = false;
+            longest = std::max(longest, form.Length);
+            m_Forms[k].push_back(form);
+        }
+        m_Windows1252.Append(windows1252);
+        m_NeverInWindows1252 = m_NeverInWindows1252 || windows1252.none();
+        m_NeverInUtf8 = m_NeverInUtf8 || m_Forms[k].empty();
+        longestUtf8 += longest;
+        if (oneLength && !m_Forms[k].empty())
+            runLengths[k] = (k > 0 ? runLengths[k - 1] : 0) + longest;
+    }
+    m_Windows1252.MakeMoves();
+    m_LongestOccurrence = std::max(longestUtf8, length);
+
+    const auto runEnd = std::max_element(runLengths.begin(), runLengths.end());
+    if (runEnd == runLengths.end() || *runEnd == 0)
+        return;
+    const size_t last = static_cast<size_t>(runEnd - runLengths.begin());
+    m_RunFirst = last;
+    while (m_RunFirst > 0 && runLengths[m_RunFirst - 1] != 0)
+        --m_RunFirst;
+    for (size_t k = m_RunFirst; k <= last; ++k)
+    {
+        const size_t formLength = m_Forms[k].front().Length;
+        for (size_t i = 0; i < formLength; ++i)
+        {
+            std::bitset<256> bytes;
+            for (const Form& form : m_Forms[k])
+                bytes.set(form.Bytes[i]);
+            m_Utf8Run.Append(bytes);
+        }
+    }
+    m_Utf8Run.MakeMoves();
+}
+
+bool WordInBytes::FollowsFrom(size_t first, const unsigned char* text, size_t size, size_t at) const
+{
+    for (size_t k = first; k < m_Forms.size(); ++k)
+    {
+        const auto form = std::find_if(m_Forms[k].begin(), m_Forms[k].end(), [&](const Form& f)
+                                       { return at + f.Length <= size && f.At(text + at); });
+        if (form == m_Forms[k].end())
+            return false;
+        at += form->Length;
+    }
+    return true;
+}
+
+bool WordInBytes::PrecedesFrom(size_t first, const unsigned char* text, size_t at) const
+{
+    for (size_t k = first; k-- > 0;)
+    {
+        const auto form = std::find_if(m_Forms[k].begin(), m_Forms[k].end(),
+                                       [&](const Form& f) { return f.Length <= at && f.At(text + at - f.Length); });
+        if (form == m_Forms[k].end())
+            return false;
+        at -= form->Length;
+    }
+    return true;
+}
+
+bool WordInBytes::InUtf8(const char* bytes, size_t size) const
+{
+    if (IsEmpty())
+        return true;
+    if (m_NeverInUtf8)
+        return false;
+    const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+    if (m_Utf8Run.Size() == 0)
+    {
+        // Every character of the word has forms of more than one length: each place is
+        // tried, and only where a character begins can a form fit.
+        for (size_t at = 0; at < size; ++at)
+            if (FollowsFrom(0, text, size, at))
+                return true;
+        return false;
+    }
+    // A run's first byte begins a character, since no form begins with a continuation byte.
+    for (size_t at = m_Utf8Run.Find(text, size, 0); at < size; at = m_Utf8Run.Find(text, size, at + 1))
+        if (FollowsFrom(m_RunFirst, text, size, at) && PrecedesFrom(m_RunFirst, text, at))
+            return true;
+    return false;
+}
+
+bool WordInBytes::InWindows1252(const char* bytes, size_t size) const
+{
+    if (IsEmpty())
+        return true;
+    if (m_NeverInWindows1252)
+        return false;
+    const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+    return m_Windows1252.Find(text, size, 0) < size;
+}

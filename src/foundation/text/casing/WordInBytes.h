@@ -1,0 +1,73 @@
+#pragma once
+// A search word looked for in a text's own bytes, UTF-8 or Windows-1252, without decoding
+// the text: the answer is the one UpperCasedContains gives for the decoded text. Each
+// character of the word stands for every character ToUpper turns into it, so the text is
+// folded by the same rule as the word, umlauts included, and a dotless i still counts as I.
+
+#include "platform/CString.h"
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class WordInBytes
+{
+public:
+    // The word as ToUpper leaves it.
+    explicit WordInBytes(const CString& word);
+
+    // The bytes are strict UTF-8, possibly cut inside a character at either end; a cut
+    // character is part of no occurrence.
+    bool InUtf8(const char* bytes, size_t size) const;
+    bool InWindows1252(const char* bytes, size_t size) const;
+
+    bool IsEmpty() const { return m_Forms.empty(); }
+    // The most bytes one occurrence takes in either encoding.
+    size_t LongestOccurrence() const { return m_LongestOccurrence; }
+
+private:
+    // Bytes that each must be one of its set, found by Horspool's moves: the byte under
+    // the last place of the window says how far the window may move.
+    class BytePattern
+    {
+    public:
+        void Append(const std::bitset<256>& bytes) { m_Places.push_back(bytes); }
+        // After the last Append.
+        void MakeMoves();
+        size_t Size() const { return m_Places.size(); }
+        // The first place from `from` on where the pattern stands, else the size.
+        size_t Find(const unsigned char* text, size_t size, size_t from) const;
+
+    private:
+        std::vector<std::bitset<256>> m_Places;
+        std::array<std::uint32_t, 256> m_Moves{};
+    };
+
+    // One character's UTF-8 bytes.
+    struct Form
+    {
+        size_t Length = 0;
+        std::array<unsigned char, 4> Bytes{};
+        bool At(const unsigned char* text) const;
+    };
+
+    // Whether characters first, first + 1 ... of the word follow at `at` (or, backwards,
+    // characters first - 1 down to 0 end there); UTF-8 never takes one character's bytes
+    // for the start or the end of another's, so at most one form fits at each step.
+    bool FollowsFrom(size_t first, const unsigned char* text, size_t size, size_t at) const;
+    bool PrecedesFrom(size_t first, const unsigned char* text, size_t at) const;
+
+    // Per character of the word, the UTF-8 forms of the characters it stands for.
+    std::vector<std::vector<Form>> m_Forms;
+    bool m_NeverInUtf8 = false;
+    // The longest run of characters whose forms all have one length, as sets of bytes:
+    // where it stands the whole word is tried. Empty when there is none.
+    BytePattern m_Utf8Run;
+    size_t m_RunFirst = 0;
+    // Windows-1252 has one byte per character, so its sets answer exactly.
+    BytePattern m_Windows1252;
+    bool m_NeverInWindows1252 = false;
+    size_t m_LongestOccurrence = 0;
+};
