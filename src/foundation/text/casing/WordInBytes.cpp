@@ -52,6 +52,19 @@ bool WordInBytes::Form::At(const unsigned char* text) const
     return std::memcmp(text, Bytes.data(), Length) == 0;
 }
 
+void WordInBytes::AppendForms(BytePattern& pattern, size_t k) const
+{
+    const size_t length = m_Forms[k].front().Length;
+    for (size_t i = 0; i < length; ++i)
+    {
+        std::bitset<256> bytes;
+        for (const Form& form : m_Forms[k])
+            if (form.Length == length)
+                bytes.set(form.Bytes[i]);
+        pattern.Append(bytes);
+    }
+}
+
 WordInBytes::WordInBytes(const CString& word)
 {
     const size_t length = static_cast<size_t>(word.GetLength());
@@ -62,7 +75,6 @@ WordInBytes::WordInBytes(const CString& word)
     {
         std::bitset<256> windows1252;
         size_t longest = 0;
-        bool oneLength = true;
         for (wchar_t c : CharactersUpperCasedTo(word[static_cast<int>(k)]))
         {
             const auto byte = static_cast<unsigned char>(WideToWindows1252(c));
@@ -75,40 +87,49 @@ WordInBytes::WordInBytes(const CString& word)
             Form form;
             form.Length = bytes.size();
             std::memcpy(form.Bytes.data(), bytes.data(), bytes.size());
-            if (!m_Forms[k].empty() && m_Forms[k].front().Length != form.Length)
-                oneLength = false;
+            if (!m_Forms[k].empty() && m_Forms[k].front().Length != form.Length &&
+                std::find(m_OddLeads.begin(), m_OddLeads.end(), form.Bytes[0]) == m_OddLeads.end())
+                m_OddLeads.push_back(form.Bytes[0]);
             longest = std::max(longest, form.Length);
             m_Forms[k].push_back(form);
         }
         m_Windows1252.Append(windows1252);
         m_NeverInWindows1252 = m_NeverInWindows1252 || windows1252.none();
-        m_NeverInUtf8 = m_NeverInUtf8 || m_Forms[k].empty();
+        if (m_Forms[k].empty())
+        {
+            m_NeverInUtf8 = true;
+            continue;
+        }
         longestUtf8 += longest;
-        if (oneLength && !m_Forms[k].empty())
+        if (longest == m_Forms[k].front().Length)
             runLengths[k] = (k > 0 ? runLengths[k - 1] : 0) + longest;
     }
     m_Windows1252.MakeMoves();
     m_LongestOccurrence = std::max(longestUtf8, length);
+    if (m_NeverInUtf8)
+        return;
+    for (size_t k = 0; k < length; ++k)
+        AppendForms(m_Utf8Word, k);
+    m_Utf8Word.MakeMoves();
+    if (m_OddLeads.empty())
+        return;
 
     const auto runEnd = std::max_element(runLengths.begin(), runLengths.end());
-    if (runEnd == runLengths.end() || *runEnd == 0)
+    if (*runEnd == 0)
         return;
     const size_t last = static_cast<size_t>(runEnd - runLengths.begin());
     m_RunFirst = last;
     while (m_RunFirst > 0 && runLengths[m_RunFirst - 1] != 0)
         --m_RunFirst;
     for (size_t k = m_RunFirst; k <= last; ++k)
-    {
-        const size_t formLength = m_Forms[k].front().Length;
-        for (size_t i = 0; i < formLength; ++i)
-        {
-            std::bitset<256> bytes;
-            for (const Form& form : m_Forms[k])
-                bytes.set(form.Bytes[i]);
-            m_Utf8Run.Append(bytes);
-        }
-    }
+        AppendForms(m_Utf8Run, k);
     m_Utf8Run.MakeMoves();
+}
+
+bool WordInBytes::HoldsOddLead(const unsigned char* text, size_t size) const
+{
+    return std::any_of(m_OddLeads.begin(), m_OddLeads.end(),
+                       [&](unsigned char lead) { return std::memchr(text, lead, size) != nullptr; });
 }
 
 bool WordInBytes::FollowsFrom(size_t first, const unsigned char* text, size_t size, size_t at) const
@@ -144,6 +165,14 @@ bool WordInBytes::InUtf8(const char* bytes, size_t size) const
     if (m_NeverInUtf8)
         return false;
     const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+    if (!HoldsOddLead(text, size))
+    {
+        // Each character of the text then has a form of the length the pattern takes.
+        for (size_t at = m_Utf8Word.Find(text, size, 0); at < size; at = m_Utf8Word.Find(text, size, at + 1))
+            if (FollowsFrom(0, text, size, at))
+                return true;
+        return false;
+    }
     if (m_Utf8Run.Size() == 0)
     {
         // Every character of the word has forms of more than one length: each place is

@@ -53,6 +53,9 @@ private:
         bool At(const unsigned char* text) const;
     };
 
+    // The sets of the bytes of character k's forms of its first form's length.
+    void AppendForms(BytePattern& pattern, size_t k) const;
+    bool HoldsOddLead(const unsigned char* text, size_t size) const;
     // Whether characters first, first + 1 ... of the word follow at `at` (or, backwards,
     // characters first - 1 down to 0 end there); UTF-8 never takes one character's bytes
     // for the start or the end of another's, so at most one form fits at each step.
@@ -62,8 +65,13 @@ private:
     // Per character of the word, the UTF-8 forms of the characters it stands for.
     std::vector<std::vector<Form>> m_Forms;
     bool m_NeverInUtf8 = false;
-    // The longest run of characters whose forms all have one length, as sets of bytes:
-    // where it stands the whole word is tried. Empty when there is none.
+    // Each character's forms of the length of its first, as sets of bytes: where it stands
+    // the whole word is tried. It finds every occurrence in a text without the first bytes
+    // of the other forms (a dotless i stands for I in two bytes where I takes one).
+    BytePattern m_Utf8Word;
+    std::vector<unsigned char> m_OddLeads;
+    // For a text with such bytes: the longest run of characters whose forms all have one
+    // length. Empty when there is none.
     BytePattern m_Utf8Run;
     size_t m_RunFirst = 0;
     // Windows-1252 has one byte per character, so its sets answer exactly.
