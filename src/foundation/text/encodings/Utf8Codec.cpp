@@ -159,13 +159,22 @@ bool DecodeUtf8(const char* bytes, size_t size, std::wstring& text)
 size_t ValidUtf8Length(const char* bytes, size_t size)
 {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes);
-    for (size_t i = AsciiRunEnd(in, 0, size); i < size; i = AsciiRunEnd(in, i, size))
+    for (size_t i = 0; i < size;)
     {
-        char32_t c = 0;
-        const size_t length = DecodeSequence(in, i, size, c);
-        if (length == 0)
-            return i;
-        i += length;
+        const unsigned char lead = in[i];
+        if (lead < 0x80)
+            i = AsciiRunEnd(in, i, size);
+        // The umlauts' two bytes, as in DecodeUtf8, on the short way.
+        else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && IsContinuation(in[i + 1]))
+            i += 2;
+        else
+        {
+            char32_t c = 0;
+            const size_t length = DecodeSequence(in, i, size, c);
+            if (length == 0)
+                return i;
+            i += length;
+        }
     }
     return size;
 }
