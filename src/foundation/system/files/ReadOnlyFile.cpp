@@ -9,15 +9,39 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+KeptFolder::~KeptFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int KeptFolder::OpenForReading(const std::string& native)
+{
+    const size_t slash = native.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (native.compare(0, slash, m_Path) != 0 || m_Path.size() != slash)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_Path.assign(native, 0, slash);
+        m_fd = ::open(m_Path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    // A folder that cannot be kept open is walked each time, as for any other path.
+    return m_fd >= 0 ? ::openat(m_fd, native.c_str() + slash + 1, O_RDONLY | O_CLOEXEC)
+                     : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 ReadOnlyFile::~ReadOnlyFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-bool ReadOnlyFile::Open(const CString& path, bool refuseWhileHeld)
+bool ReadOnlyFile::Open(const CString& path, bool refuseWhileHeld, KeptFolder* pFolder)
 {
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string native = NativePath(path);
+    const int fd = pFolder != nullptr ? pFolder->OpenForReading(native) : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;

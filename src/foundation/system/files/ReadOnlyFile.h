@@ -6,6 +6,27 @@
 #include "platform/CString.h"
 
 #include <cstddef>
+#include <string>
+
+// The folder of the file opened last through it, kept open so that the next file there is
+// opened by its name alone: a reader going through a folder's files one after the other
+// then does not walk the whole path again for each. For one run over a tree only, since a
+// folder moved meanwhile stays the one kept.
+class KeptFolder
+{
+public:
+    KeptFolder() = default;
+    KeptFolder(const KeptFolder&) = delete;
+    KeptFolder& operator=(const KeptFolder&) = delete;
+    ~KeptFolder();
+
+    // The native path opened for reading; the descriptor, or -1 as open answers.
+    int OpenForReading(const std::string& native);
+
+private:
+    std::string m_Path;
+    int m_fd = -1;
+};
 
 class ReadOnlyFile
 {
@@ -18,8 +39,9 @@ public:
     // FALSE for a missing file, one that cannot be opened, and a folder. With
     // refuseWhileHeld also while another file object holds the file (its exclusive lock),
     // as a file object opened for reading in the compatibility share mode is refused.
-    // The path must stay while the file is open: a read error names it.
-    bool Open(const CString& path, bool refuseWhileHeld);
+    // The path must stay while the file is open: a read error names it. Opened at the
+    // folder when one is given.
+    bool Open(const CString& path, bool refuseWhileHeld, KeptFolder* pFolder = nullptr);
     // What there is to read: a regular file's size when it was opened, else nothing.
     size_t Size() const { return m_size; }
     // Up to count bytes, fewer only at the end of the file; a read error throws

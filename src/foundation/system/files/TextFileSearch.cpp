@@ -50,7 +50,7 @@ TextFileSearch::Answer TextFileSearch::Search(const CString& path, const CString
 {
     TakeWords(words);
     ReadOnlyFile file;
-    if (!file.Open(path, false))
+    if (!file.Open(path, false, &m_Folder))
         return Answer::Unreadable;
     const size_t first = std::min(PieceBytes, file.Size());
     const size_t held = file.Read(m_Buffer.data(), first);

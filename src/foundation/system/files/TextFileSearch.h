@@ -8,6 +8,7 @@
 // first byte that is no UTF-8, so a word's hit ends the reading early only where it is one
 // in both. UTF-16 files and words that hold a line end are compared in the read text.
 
+#include "foundation/system/files/ReadOnlyFile.h"
 #include "foundation/text/casing/WordInBytes.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
@@ -15,8 +16,6 @@
 #include <cstddef>
 #include <string>
 #include <vector>
-
-class ReadOnlyFile;
 
 class TextFileSearch
 {
@@ -50,4 +49,5 @@ private:
     std::vector<char> m_InUtf8;
     std::vector<char> m_InWindows1252;
     std::string m_WholeFile;
+    KeptFolder m_Folder;
 };
