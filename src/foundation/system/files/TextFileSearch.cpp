@@ -73,26 +73,35 @@ bool TextFileSearch::HoldsAllInBytes(ReadOnlyFile& file, size_t held, size_t rem
     for (;;)
     {
         const bool end = remaining == 0;
-        if (utf8)
+        // A piece is checked for UTF-8 before it goes; a character cut at its end is
+        // checked with the next piece. The last piece is checked only where the answer
+        // depends on it.
+        if (utf8 && !end)
         {
-            // A character cut at the piece's end is checked with the next piece.
             checked += ValidUtf8Length(buffer + checked, held - checked);
-            utf8 = checked == held || (!end && held - checked <= LongestCut);
+            utf8 = held - checked <= LongestCut;
         }
+        // While the piece may still be UTF-8 a character cut at its end waits for the next
+        // piece in both readings, which keeps the bytes an occurrence there can take.
+        const size_t searched = (end || !utf8 ? held : checked) - start;
         bool allInUtf8 = true;
         bool allInWindows1252 = true;
         for (size_t k = 0; k < m_Patterns.size(); ++k)
         {
-            // Once the file's end is reached its encoding is known and only that one counts.
-            if (!m_InWindows1252[k] && !(end && utf8))
-                m_InWindows1252[k] = m_Patterns[k].InWindows1252(buffer + start, held - start);
-            if (!m_InUtf8[k] && utf8)
-                m_InUtf8[k] = m_Patterns[k].InUtf8(buffer + start, checked - start);
+            const WordInBytes::Found found =
+                m_Patterns[k].In(buffer + start, searched, utf8 && !m_InUtf8[k], !m_InWindows1252[k]);
+            m_InUtf8[k] = m_InUtf8[k] || found.Utf8;
+            m_InWindows1252[k] = m_InWindows1252[k] || found.Windows1252;
             allInUtf8 = allInUtf8 && m_InUtf8[k];
             allInWindows1252 = allInWindows1252 && m_InWindows1252[k];
         }
         if (end)
-            return utf8 ? allInUtf8 : allInWindows1252;
+        {
+            if (!utf8 || allInUtf8 == allInWindows1252)
+                return allInWindows1252;
+            return checked + ValidUtf8Length(buffer + checked, held - checked) == held ? allInUtf8
+                                                                                       : allInWindows1252;
+        }
         if (allInWindows1252 && (allInUtf8 || !utf8))
             return true;
         const size_t kept = std::min(held - start, m_KeptBytes);

@@ -23,8 +23,10 @@ void WordInBytes::BytePattern::MakeMoves()
     m_Moves.fill(static_cast<std::uint32_t>(m_Places.size()));
     for (size_t j = 0; j < last; ++j)
         for (size_t byte = 0; byte < 256; ++byte)
-            if (m_Places[j].test(byte))
+            if (m_Places[j][byte])
                 m_Moves[byte] = static_cast<std::uint32_t>(last - j);
+    for (size_t byte = 0; byte < 256; ++byte)
+        m_Skips[byte] = !m_Places.empty() && m_Places[last][byte] ? 0 : m_Moves[byte];
 }
 
 size_t WordInBytes::BytePattern::Find(const unsigned char* text, size_t size, size_t from) const
@@ -32,14 +34,18 @@ size_t WordInBytes::BytePattern::Find(const unsigned char* text, size_t size, si
     if (m_Places.empty())
         return from;
     const size_t last = m_Places.size() - 1;
-    const std::bitset<256>& lastPlace = m_Places[last];
     for (size_t end = from + last; end < size; end += m_Moves[text[end]])
     {
-        if (!lastPlace.test(text[end]))
-            continue;
+        // Bytes that cannot stand last are passed over in a loop of their own.
+        for (std::uint32_t skip; (skip = m_Skips[text[end]]) != 0;)
+        {
+            end += skip;
+            if (end >= size)
+                return size;
+        }
         const unsigned char* start = text + (end - last);
         size_t j = 0;
-        while (j < last && m_Places[j].test(start[j]))
+        while (j < last && m_Places[j][start[j]])
             ++j;
         if (j == last)
             return end - last;
@@ -111,6 +117,7 @@ WordInBytes::WordInBytes(const CString& word)
     for (size_t k = 0; k < length; ++k)
         AppendForms(m_Utf8Word, k);
     m_Utf8Word.MakeMoves();
+    m_SameInBoth = m_Utf8Word.SamePlaces(m_Windows1252);
     if (m_OddLeads.empty())
         return;
 
@@ -158,14 +165,26 @@ bool WordInBytes::PrecedesFrom(size_t first, const unsigned char* text, size_t a
     return true;
 }
 
-bool WordInBytes::InUtf8(const char* bytes, size_t size) const
+WordInBytes::Found WordInBytes::In(const char* bytes, size_t size, bool asUtf8, bool asWindows1252) const
 {
     if (IsEmpty())
-        return true;
-    if (m_NeverInUtf8)
-        return false;
+        return {asUtf8, asWindows1252};
     const auto* text = reinterpret_cast<const unsigned char*>(bytes);
-    if (!HoldsOddLead(text, size))
+    const bool oddLead = asUtf8 && HoldsOddLead(text, size);
+    if (asUtf8 && asWindows1252 && m_SameInBoth && !oddLead)
+    {
+        const bool found = m_Windows1252.Find(text, size, 0) < size;
+        return {found, found};
+    }
+    Found found;
+    found.Utf8 = asUtf8 && !m_NeverInUtf8 && InUtf8(text, size, oddLead);
+    found.Windows1252 = asWindows1252 && !m_NeverInWindows1252 && m_Windows1252.Find(text, size, 0) < size;
+    return found;
+}
+
+bool WordInBytes::InUtf8(const unsigned char* text, size_t size, bool oddLead) const
+{
+    if (!oddLead)
     {
         // Each character of the text then has a form of the length the pattern takes.
         for (size_t at = m_Utf8Word.Find(text, size, 0); at < size; at = m_Utf8Word.Find(text, size, at + 1))
@@ -187,14 +206,4 @@ bool WordInBytes::InUtf8(const char* bytes, size_t size) const
         if (FollowsFrom(m_RunFirst, text, size, at) && PrecedesFrom(m_RunFirst, text, at))
             return true;
     return false;
-}
-
-bool WordInBytes::InWindows1252(const char* bytes, size_t size) const
-{
-    if (IsEmpty())
-        return true;
-    if (m_NeverInWindows1252)
-        return false;
-    const auto* text = reinterpret_cast<const unsigned char*>(bytes);
-    return m_Windows1252.Find(text, size, 0) < size;
 }

@@ -18,10 +18,16 @@ public:
     // The word as ToUpper leaves it.
     explicit WordInBytes(const CString& word);
 
-    // The bytes are strict UTF-8, possibly cut inside a character at either end; a cut
-    // character is part of no occurrence.
-    bool InUtf8(const char* bytes, size_t size) const;
-    bool InWindows1252(const char* bytes, size_t size) const;
+    struct Found
+    {
+        bool Utf8 = false;
+        bool Windows1252 = false;
+    };
+    // Whether the bytes hold the word read as UTF-8 and read as Windows-1252, each only
+    // when asked for (else false). The UTF-8 answer holds for strict UTF-8, which may be
+    // cut inside a character at either end (a cut character is part of no occurrence).
+    // A word of plain letters has the same bytes in both, and one search answers both.
+    Found In(const char* bytes, size_t size, bool asUtf8, bool asWindows1252) const;
 
     bool IsEmpty() const { return m_Forms.empty(); }
     // The most bytes one occurrence takes in either encoding.
@@ -37,12 +43,15 @@ private:
         // After the last Append.
         void MakeMoves();
         size_t Size() const { return m_Places.size(); }
+        bool SamePlaces(const BytePattern& other) const { return m_Places == other.m_Places; }
         // The first place from `from` on where the pattern stands, else the size.
         size_t Find(const unsigned char* text, size_t size, size_t from) const;
 
     private:
         std::vector<std::bitset<256>> m_Places;
         std::array<std::uint32_t, 256> m_Moves{};
+        // The moves, but none for the bytes the last place takes.
+        std::array<std::uint32_t, 256> m_Skips{};
     };
 
     // One character's UTF-8 bytes.
@@ -56,6 +65,7 @@ private:
     // The sets of the bytes of character k's forms of its first form's length.
     void AppendForms(BytePattern& pattern, size_t k) const;
     bool HoldsOddLead(const unsigned char* text, size_t size) const;
+    bool InUtf8(const unsigned char* text, size_t size, bool oddLead) const;
     // Whether characters first, first + 1 ... of the word follow at `at` (or, backwards,
     // characters first - 1 down to 0 end there); UTF-8 never takes one character's bytes
     // for the start or the end of another's, so at most one form fits at each step.
@@ -77,5 +87,7 @@ private:
     // Windows-1252 has one byte per character, so its sets answer exactly.
     BytePattern m_Windows1252;
     bool m_NeverInWindows1252 = false;
+    // Whether the UTF-8 pattern is the Windows-1252 one, as for a word of plain letters.
+    bool m_SameInBoth = false;
     size_t m_LongestOccurrence = 0;
 };

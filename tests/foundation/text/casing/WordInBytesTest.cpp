@@ -1,6 +1,6 @@
 // A word looked for in a text's bytes is found exactly where UpperCasedContains finds it
 // in the decoded text: every piece of a set of texts, in UTF-8 and in Windows-1252, also
-// with the bytes cut inside a character at either end.
+// with the bytes cut inside a character at either end, and the same bytes read both ways.
 #include "foundation/text/casing/WordInBytes.h"
 
 #include "foundation/text/casing/CaseConversion.h"
@@ -68,8 +68,17 @@ TEST(WordInBytes, FindsAWordInUtf8ExactlyWhereTheDecodedTextHoldsIt)
                     ++from;
                 const size_t to = from + ValidUtf8Length(piece.data() + from, piece.size() - from);
                 ASSERT_TRUE(DecodeUtf8(piece.substr(from, to - from), whole));
-                EXPECT_EQ(pattern.InUtf8(piece.data(), piece.size()), InDecoded(whole, word))
+                std::wstring asWindows1252;
+                for (unsigned char byte : piece)
+                    asWindows1252 += Windows1252ToWide(byte);
+                const WordInBytes::Found both = pattern.In(piece.data(), piece.size(), true, true);
+                EXPECT_EQ(both.Utf8, InDecoded(whole, word))
                     << ToUTF8(CString(text)) << " / " << ToUTF8(word) << " cut " << cut;
+                EXPECT_EQ(both.Windows1252, InDecoded(asWindows1252, word))
+                    << ToUTF8(CString(text)) << " / " << ToUTF8(word) << " cut " << cut;
+                const WordInBytes::Found utf8 = pattern.In(piece.data(), piece.size(), true, false);
+                EXPECT_EQ(utf8.Utf8, both.Utf8);
+                EXPECT_FALSE(utf8.Windows1252);
             }
         }
     }
@@ -89,8 +98,9 @@ TEST(WordInBytes, FindsAWordInWindows1252ExactlyWhereTheDecodedTextHoldsIt)
                 bytes += WideToWindows1252(*p);
                 decoded += Windows1252ToWide(static_cast<unsigned char>(bytes.back()));
             }
-            EXPECT_EQ(pattern.InWindows1252(bytes.data(), bytes.size()), InDecoded(decoded, word))
-                << ToUTF8(CString(text)) << " / " << ToUTF8(word);
+            const WordInBytes::Found found = pattern.In(bytes.data(), bytes.size(), false, true);
+            EXPECT_EQ(found.Windows1252, InDecoded(decoded, word)) << ToUTF8(CString(text)) << " / " << ToUTF8(word);
+            EXPECT_FALSE(found.Utf8);
         }
     }
 }
