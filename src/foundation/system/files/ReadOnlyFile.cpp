@@ -4,6 +4,7 @@
 #include "platform/FileSystemCalls.h"
 
 #include <cerrno>
+#include <cwchar>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,21 +16,21 @@ KeptFolder::~KeptFolder()
         ::close(m_fd);
 }
 
-int KeptFolder::OpenForReading(const std::string& native)
+int KeptFolder::OpenForReading(const CString& path)
 {
-    const size_t slash = native.rfind('/');
-    if (slash == std::string::npos || slash == 0)
-        return ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (native.compare(0, slash, m_Path) != 0 || m_Path.size() != slash)
+    const int slash = path.ReverseFind(L'/');
+    if (slash <= 0)
+        return ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_Path.GetLength() != slash || std::wmemcmp(path.GetString(), m_Path.GetString(), slash) != 0)
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        m_Path.assign(native, 0, slash);
-        m_fd = ::open(m_Path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        m_Path = path.Left(slash);
+        m_fd = ::open(NativePath(m_Path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     // A folder that cannot be kept open is walked each time, as for any other path.
-    return m_fd >= 0 ? ::openat(m_fd, native.c_str() + slash + 1, O_RDONLY | O_CLOEXEC)
-                     : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    return m_fd >= 0 ? ::openat(m_fd, NativePath(path.Mid(slash + 1)).c_str(), O_RDONLY | O_CLOEXEC)
+                     : ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
 }
 
 ReadOnlyFile::~ReadOnlyFile()
@@ -40,8 +41,8 @@ ReadOnlyFile::~ReadOnlyFile()
 
 bool ReadOnlyFile::Open(const CString& path, bool refuseWhileHeld, KeptFolder* pFolder)
 {
-    const std::string native = NativePath(path);
-    const int fd = pFolder != nullptr ? pFolder->OpenForReading(native) : ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd =
+        pFolder != nullptr ? pFolder->OpenForReading(path) : ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;

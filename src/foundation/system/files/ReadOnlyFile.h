@@ -6,7 +6,6 @@
 #include "platform/CString.h"
 
 #include <cstddef>
-#include <string>
 
 // The folder of the file opened last through it, kept open so that the next file there is
 // opened by its name alone: a reader going through a folder's files one after the other
@@ -20,11 +19,11 @@ public:
     KeptFolder& operator=(const KeptFolder&) = delete;
     ~KeptFolder();
 
-    // The native path opened for reading; the descriptor, or -1 as open answers.
-    int OpenForReading(const std::string& native);
+    // The path opened for reading; the descriptor, or -1 as open answers.
+    int OpenForReading(const CString& path);
 
 private:
-    std::string m_Path;
+    CString m_Path;
     int m_fd = -1;
 };
 

@@ -10,6 +10,21 @@
 
 namespace
 {
+// A place of more bytes than this is not worth looking for byte by byte.
+constexpr size_t MostRareBytes = 4;
+
+const std::bitset<256>& AsciiBytes()
+{
+    static const std::bitset<256> ascii = []
+    {
+        std::bitset<256> bytes;
+        for (size_t byte = 0; byte < 0x80; ++byte)
+            bytes.set(byte);
+        return bytes;
+    }();
+    return ascii;
+}
+
 bool IsScalarValue(wchar_t c)
 {
     const auto code = static_cast<std::uint32_t>(c);
@@ -27,12 +42,39 @@ void WordInBytes::BytePattern::MakeMoves()
                 m_Moves[byte] = static_cast<std::uint32_t>(last - j);
     for (size_t byte = 0; byte < 256; ++byte)
         m_Skips[byte] = !m_Places.empty() && m_Places[last][byte] ? 0 : m_Moves[byte];
+    // The place with the fewest bytes, all of them from 0x80 on, such as an umlaut's.
+    for (size_t j = 0; j < m_Places.size(); ++j)
+    {
+        const size_t count = m_Places[j].count();
+        if (count == 0 || count > MostRareBytes || (m_Places[j] & AsciiBytes()).any() ||
+            (!m_RareBytes.empty() && count >= m_RareBytes.size()))
+            continue;
+        m_RarePlace = j;
+        m_RareBytes.clear();
+        for (size_t byte = 0x80; byte < 256; ++byte)
+            if (m_Places[j][byte])
+                m_RareBytes.push_back(static_cast<unsigned char>(byte));
+    }
 }
 
 size_t WordInBytes::BytePattern::Find(const unsigned char* text, size_t size, size_t from) const
 {
     if (m_Places.empty())
         return from;
+    if (!m_RareBytes.empty())
+    {
+        // No occurrence begins before the first of the rare place's bytes, and none at all
+        // in a text without them, as an umlaut's UTF-8 bytes in Windows-1252 text.
+        const size_t rareFrom = from + m_RarePlace;
+        size_t first = size;
+        for (unsigned char byte : m_RareBytes)
+            if (rareFrom < first)
+                if (const void* at = std::memchr(text + rareFrom, byte, first - rareFrom))
+                    first = static_cast<size_t>(static_cast<const unsigned char*>(at) - text);
+        if (first == size)
+            return size;
+        from = first - m_RarePlace;
+    }
     const size_t last = m_Places.size() - 1;
     for (size_t end = from + last; end < size; end += m_Moves[text[end]])
     {

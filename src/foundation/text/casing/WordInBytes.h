@@ -52,6 +52,9 @@ private:
         std::array<std::uint32_t, 256> m_Moves{};
         // The moves, but none for the bytes the last place takes.
         std::array<std::uint32_t, 256> m_Skips{};
+        // A place that takes only a few bytes, none of them ASCII: looked for first.
+        size_t m_RarePlace = 0;
+        std::vector<unsigned char> m_RareBytes;
     };
 
     // One character's UTF-8 bytes.
