@@ -29,8 +29,11 @@ int KeptFolder::OpenForReading(const CString& path)
         m_fd = ::open(NativePath(m_Path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     // A folder that cannot be kept open is walked each time, as for any other path.
-    return m_fd >= 0 ? ::openat(m_fd, NativePath(path.Mid(slash + 1)).c_str(), O_RDONLY | O_CLOEXEC)
-                     : ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0)
+        return ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // The name, the path's end, converted as NativePath converts.
+    const CStringA name(path.GetString() + slash + 1);
+    return ::openat(m_fd, name.GetString(), O_RDONLY | O_CLOEXEC);
 }
 
 ReadOnlyFile::~ReadOnlyFile()
