@@ -2,10 +2,13 @@
 // UTF-8 with and without its mark, Windows-1252, UTF-16 after FF FE; it compares by the
 // one upper-casing rule, umlauts and sharp s in every case, with CR LF, LF CR and lone CR
 // as one line end; and a word is found wherever it lies in a long file, at its start, at
-// its end and across the places where the reader takes the next piece of the file.
+// its end and across the places where the reader takes the next piece of the file. The
+// text is searched at the first of its places that is there, also while another file
+// object holds it.
 #include "SearchFixture.h"
 
 #include "foundation/text/encodings/Windows1252.h"
+#include "platform/File.h"
 
 #include <algorithm>
 #include <string>
@@ -295,5 +298,23 @@ TEST_F(FullTextPlacesTest, TheTextIsSearchedAtTheFirstOfItsPlacesThatIsThere)
         for (const auto& file : c.Files)
             std::filesystem::remove(PathInFolder(file.first));
     }
+}
+} // namespace
+
+namespace
+{
+// The search only reads, so it takes no lock and is not kept out by one: a text that
+// another file object holds is searched all the same.
+TEST_F(FullTextPlacesTest, ATextHeldByAnotherFileObjectIsSearched)
+{
+    AddDocument(L"#", L"fund 1.tif");
+    Mode = 1;
+    SearchText = L"müll";
+    CScratchFolder::Write(PathInFolder("fund 1.txt"), "Müll");
+    CFile held;
+    ASSERT_TRUE(held.Open(CString(PathInFolder("fund 1.txt").c_str()), CFile::modeRead | CFile::shareDenyWrite));
+    RunSearchNow();
+    const std::vector<CString> names = RowNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), CString(L"#")), names.end());
 }
 } // namespace
