@@ -1,7 +1,9 @@
 #include "viewer/ui/WebViewer.h"
 
+#include "platform/MessageBox.h"
 #include "viewer/ui/BrowserUrl.h"
 #include "viewer/ui/WebKitSettings.h"
+#include "viewer/ui/WebViewModule.h"
 
 #include <wx/sizer.h>
 #include <wx/webview.h>
@@ -26,12 +28,20 @@ wxSize CWebViewer::DoGetBestClientSize() const
 
 void CWebViewer::CreateWebView()
 {
-    if (m_pWebView != nullptr || m_bCreating || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    if (m_pWebView != nullptr || m_bCreating || m_bModuleMissing)
         return;
     m_bCreating = true;
-    m_pWebView = wxWebView::New(this, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, GetClientSize(),
-                                wxWebViewBackendDefault, wxNO_BORDER);
+    CString failure;
+    m_pWebView = CreateWebViewFromModule(
+        this, GetClientSize(), [this](const wxString& url) { return AllowsNavigationTo(CString(url.wc_str())); },
+        failure);
     m_bCreating = false;
+    if (!failure.IsEmpty())
+    {
+        m_bModuleMissing = true;
+        // Told after the size or paint event that asked for the view.
+        CallAfter([failure] { AfxMessageBox(failure, MB_ICONERROR); });
+    }
     if (m_pWebView == nullptr)
         return;
     // As small as the host's area: the sizer keeps an item at least at its minimum size.
@@ -43,7 +53,6 @@ void CWebViewer::CreateWebView()
         SuppressWebKitScriptDialogsWhileScriptsOff(m_pWebView->GetNativeBackend());
     else
         SetWebKitScripting(m_pWebView->GetNativeBackend(), true);
-    m_pWebView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CWebViewer::OnNavigating, this);
     // The engine reports no right clicks to the toolkit: along the pane's top edge they
     // open the docking menu.
     OfferWebKitRightClicksToPane(m_pWebView->GetNativeBackend(), m_pWebView);
@@ -125,12 +134,10 @@ void CWebViewer::OnPaint(wxPaintEvent& event)
         CallAfter(&CWebViewer::CreateWebViewForPendingPage);
 }
 
-void CWebViewer::OnNavigating(wxWebViewEvent& event)
+bool CWebViewer::AllowsNavigationTo(const CString& target) const
 {
     if (m_Content != BrowserContent::ProgramPages || m_LastAddress.IsEmpty())
-        return;
+        return true;
     // The program's own page stays; its links do not lead elsewhere.
-    const CString target(event.GetURL().wc_str());
-    if (target != m_LastAddress && target.Left(5) != L"data:" && target != L"about:blank")
-        event.Veto();
+    return target == m_LastAddress || target.Left(5) == L"data:" || target == L"about:blank";
 }

@@ -9,13 +9,15 @@
 // with scripts, script dialogs and file access from file URLs off; web addresses keep their
 // scripts, since opening such a page is the point. A viewer for the program's own pages runs
 // their scripts and refuses to navigate away from them.
+//
+// The view comes from the web view module (WebViewModule.h), loaded with the first view;
+// when it cannot be loaded, the window says so once and shows no page.
 
 #include "platform/CString.h"
 
 #include <wx/panel.h>
 
 class wxWebView;
-class wxWebViewEvent;
 
 enum class BrowserContent
 {
@@ -52,13 +54,15 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnShow(wxShowEvent& event);
     void OnPaint(wxPaintEvent& event);
-    void OnNavigating(wxWebViewEvent& event);
+    bool AllowsNavigationTo(const CString& target) const;
 
     BrowserContent m_Content;
     CString m_LastAddress;
     CString m_PendingPath;
     CString m_PendingHtml;
     bool m_bCreating = false;
+    // The module could not be loaded: the view is not tried again.
+    bool m_bModuleMissing = false;
     wxWebView* m_pWebView = nullptr;
     int m_nLoads = 0;
 };
