@@ -1,6 +1,6 @@
 #include "viewer/PdfPageRendering.h"
 
-#include "platform/ProgramModule.h"
+#include "platform/modules/ProgramModule.h"
 
 bool RenderPdfPage(const std::vector<char>& bytes, int pageIndex, double resolution, RenderedPdfPage& page,
                    CString& failure)
@@ -10,7 +10,7 @@ bool RenderPdfPage(const std::vector<char>& bytes, int pageIndex, double resolut
     const PdfModuleFunctions* pFunctions = module.Get<PdfModuleFunctions>();
     if (pFunctions == nullptr)
     {
-        failure = L"Die PDF-Seite kann nicht angezeigt werden. " + module.Failure();
+        failure = L"Die PDF-Seite kann nicht angezeigt werden. " + FromUTF8(module.Failure());
         return false;
     }
     return pFunctions->renderPage(bytes.data(), bytes.size(), pageIndex, resolution, page);

@@ -1,6 +1,6 @@
 #include "viewer/ui/WebViewModule.h"
 
-#include "platform/ProgramModule.h"
+#include "platform/modules/ProgramModule.h"
 
 wxWebView* CreateWebViewFromModule(wxWindow* pParent, const wxSize& size, WebViewNavigationCheck check,
                                    CString& failure)
@@ -10,7 +10,7 @@ wxWebView* CreateWebViewFromModule(wxWindow* pParent, const wxSize& size, WebVie
     const WebViewModuleFunctions* pFunctions = module.Get<WebViewModuleFunctions>();
     if (pFunctions == nullptr)
     {
-        failure = L"Die Web-Ansicht kann nicht angezeigt werden. " + module.Failure();
+        failure = L"Die Web-Ansicht kann nicht angezeigt werden. " + FromUTF8(module.Failure());
         return nullptr;
     }
     return pFunctions->create(pParent, size, std::move(check));

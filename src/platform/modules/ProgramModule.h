@@ -6,9 +6,8 @@
 // running program, then in the folder the build puts the modules in, where test programs
 // and benches find them. A module once loaded stays for the process, as the libraries
 // behind it cannot all be unloaded safely; one that cannot be loaded is not tried again.
-// Every call may come from any thread.
-
-#include "platform/CString.h"
+// Every call may come from any thread. It needs nothing of the program but the standard
+// library, so the scanner bridge program loads its module the same way.
 
 #include <mutex>
 #include <string>
@@ -25,8 +24,8 @@ public:
     // loaded, and Failure says why.
     template <class Table> const Table* Get() { return static_cast<const Table*>(Load()); }
     // The message for a module that cannot be loaded, with the file and the loader's
-    // reason; empty while nothing failed.
-    CString Failure();
+    // reason, in UTF-8; empty while nothing failed.
+    std::string Failure();
 
 private:
     const void* Load();
@@ -37,7 +36,7 @@ private:
     // The folders it was last looked for in, by their number; -1 before the first look.
     int m_foldersLookedIn = -1;
     const void* m_pTable = nullptr;
-    CString m_failure;
+    std::string m_failure;
 };
 
 // Tests: from now on every module is looked for in this folder alone, and looked for again

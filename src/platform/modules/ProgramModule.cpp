@@ -1,4 +1,4 @@
-#include "platform/ProgramModule.h"
+#include "platform/modules/ProgramModule.h"
 
 #include <atomic>
 #include <dlfcn.h>
@@ -46,7 +46,7 @@ const void* CProgramModule::Load()
         return m_pTable;
     m_foldersLookedIn = folders;
     m_pTable = nullptr;
-    m_failure.Empty();
+    m_failure.clear();
     std::string firstReason;
     std::string firstPath;
     for (const std::string& folder : ModuleFolders())
@@ -69,12 +69,11 @@ const void* CProgramModule::Load()
             firstReason = reason != nullptr ? reason : "";
         }
     }
-    m_failure = L"Das Programmmodul \"" + FromUTF8(firstPath) + L"\" kann nicht geladen werden: " +
-                FromUTF8(firstReason);
+    m_failure = "Das Programmmodul \"" + firstPath + "\" kann nicht geladen werden: " + firstReason;
     return nullptr;
 }
 
-CString CProgramModule::Failure()
+std::string CProgramModule::Failure()
 {
     std::lock_guard guard(m_lock);
     return m_failure;
