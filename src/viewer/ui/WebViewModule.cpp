@@ -2,16 +2,11 @@
 
 #include "platform/modules/ProgramModule.h"
 
-wxWebView* CreateWebViewFromModule(wxWindow* pParent, const wxSize& size, WebViewNavigationCheck check,
-                                   CString& failure)
+const WebViewModuleFunctions* LoadWebViewModule(CString& failure)
 {
     static CProgramModule module(WebViewModuleFile, WebViewModuleTable);
-    failure.Empty();
     const WebViewModuleFunctions* pFunctions = module.Get<WebViewModuleFunctions>();
-    if (pFunctions == nullptr)
-    {
-        failure = L"Die Web-Ansicht kann nicht angezeigt werden. " + FromUTF8(module.Failure());
-        return nullptr;
-    }
-    return pFunctions->create(pParent, size, std::move(check));
+    failure = pFunctions == nullptr ? L"Die Web-Ansicht kann nicht angezeigt werden. " + FromUTF8(module.Failure())
+                                    : CString();
+    return pFunctions;
 }

@@ -18,6 +18,7 @@
 #include <wx/panel.h>
 
 class wxWebView;
+struct WebViewModuleFunctions;
 
 enum class BrowserContent
 {
@@ -36,8 +37,10 @@ public:
     void Navigate(const CString& address);
     void NavigateToString(const CString& html);
 
-    // Null while there is no view.
+    // Null while there is no view. The program calls it through the web view module only.
     wxWebView* GetWebView() const { return m_pWebView; }
+    // The engine's own view behind it; null while there is no view.
+    void* GetNativeView() const { return m_pNativeView; }
     CString GetLastAddress() const { return m_LastAddress; }
     CString GetPendingPath() const { return m_PendingPath; }
     CString GetPendingHtml() const { return m_PendingHtml; }
@@ -63,6 +66,10 @@ private:
     bool m_bCreating = false;
     // The module could not be loaded: the view is not tried again.
     bool m_bModuleMissing = false;
+    const WebViewModuleFunctions* m_pModule = nullptr;
     wxWebView* m_pWebView = nullptr;
+    // The same view as a window, and the engine's view behind it.
+    wxWindow* m_pWebWindow = nullptr;
+    void* m_pNativeView = nullptr;
     int m_nLoads = 0;
 };

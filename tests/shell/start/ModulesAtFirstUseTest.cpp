@@ -21,7 +21,8 @@
 
 #include <wx/spinctrl.h>
 #include <wx/toplevel.h>
-#include <wx/webview.h>
+
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,16 @@ CSaneScanDialog* ShownScanDialog()
         if (auto* pDialog = dynamic_cast<CSaneScanDialog*>(pWindow); pDialog && pDialog->IsShown())
             return pDialog;
     return nullptr;
+}
+
+// The title of the page the engine shows, asked of the engine itself: this program does not
+// link the browser's library.
+std::string PageTitle(void* pNativeView)
+{
+    using GetTitle = const char* (*)(void* view);
+    const auto getTitle = reinterpret_cast<GetTitle>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_title"));
+    const char* title = getTitle != nullptr && pNativeView != nullptr ? getTitle(pNativeView) : nullptr;
+    return title != nullptr ? title : "";
 }
 
 bool Contains(const CString& text, const wchar_t* part)
@@ -128,8 +139,8 @@ TEST_F(ModulesAtFirstUse, TheFirstWebPageLoadsTheWebViewModuleAndShowsThePage)
     EXPECT_TRUE(IsLoaded("orva_webview.so"));
     EXPECT_TRUE(IsLoaded("libwebkit2gtk"));
     EXPECT_EQ(pView->GetLoadCount(), 1);
-    EXPECT_TRUE(PumpLongUntil([&] { return pView->GetWebView()->GetCurrentTitle() == wxT("Seite"); }))
-        << pView->GetWebView()->GetCurrentTitle();
+    EXPECT_TRUE(PumpLongUntil([&] { return PageTitle(pView->GetNativeView()) == "Seite"; }))
+        << PageTitle(pView->GetNativeView());
 }
 
 TEST_F(ModulesAtFirstUse, TheFirstScanLoadsTheScannerModuleAndStoresItsPage)
