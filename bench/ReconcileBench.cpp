@@ -4,7 +4,8 @@
 // rounds (reconciliation, find, reconciliation, find ...), each round on a new project
 // with the tree in the file system's cache. First the directories hold no info files;
 // then the project is saved once, which writes each folder's "Ordner.inf", and the rounds
-// run again with the info files read. Prints the median and range of the rounds' wall-clock
+// run again with the info files read. Only a changed folder writes its info file when the project
+// is saved, so every folder is marked changed before that save, as a user's edits would. Prints the median and range of the rounds' wall-clock
 // ratios reconciliation / find for both, with the load average. The tree is made below
 // the temporary folder and removed afterwards.
 // Run by hand: build/bench/reconcile [rounds]   (7 rounds unless given)
@@ -12,6 +13,7 @@
 #include "PeerRounds.h"
 #include "documents/DocumentClassRegistration.h"
 #include "folders/FolderClassRegistration.h"
+#include "folders/Ordner.h"
 #include "model/SubtreeWalk.h"
 #include "project/ORVA_Dokument.h"
 #include "project/Projekt.h"
@@ -119,6 +121,32 @@ void CountRecords(CTreeEntry* pArchive, int& folders, int& documents)
                      });
 }
 
+// Every folder below the archive writes its info file at the next save; the number of them.
+int MarkFoldersChanged(CTreeEntry* pArchive)
+{
+    int folders = 0;
+    ForEachInSubtree(pArchive,
+                     [&](CTreeEntry* pEntry)
+                     {
+                         if (auto* pFolder = DYNAMIC_DOWNCAST(COrdner, pEntry))
+                         {
+                             pFolder->SetModifiedFlag(1);
+                             ++folders;
+                         }
+                         return true;
+                     });
+    return folders;
+}
+
+// The info files below the root.
+int CountInfoFiles(const std::filesystem::path& root)
+{
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        files += entry.path().filename() == "Ordner.inf" ? 1 : 0;
+    return files;
+}
+
 bool CompareRounds(const char* kind, const Tree& tree, int rounds, std::vector<double>& ratios)
 {
     for (int round = 0; round < rounds; ++round)
@@ -164,9 +192,16 @@ int main(int argc, char** argv)
     {
         Project project = NewProject(tree);
         project.archive->ReconcileWithDirectory(1);
+        const int changed = MarkFoldersChanged(project.archive);
         const std::filesystem::path file = tree.root / "bench.orp";
         ran = project.document->OnSaveDocument(FromUTF8(file.string())) != FALSE;
         std::filesystem::remove(file);
+        const int written = CountInfoFiles(tree.root);
+        if (ran && written != changed)
+        {
+            std::printf("the save wrote %d info files for %d folders\n", written, changed);
+            ran = false;
+        }
         ran = ran && CompareRounds("with info files", tree, rounds, withInfo);
     }
     PrintLoadAverage("after");
