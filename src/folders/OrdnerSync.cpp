@@ -22,21 +22,55 @@ void COrdner::SyncWithDirectory(int& depth)
         return;
     if (!IsShown())
         return;
+    SyncPlace place;
+    place.pStart = this;
+    place.directory = GetDirectory();
+    place.plainPfads = HasPlainPfadsUp();
+    SyncWithDirectoryAt(depth, place, false);
+}
+
+COrdner::SyncPlace COrdner::PlaceBelow(const SyncPlace& parent)
+{
+    SyncPlace place;
+    place.pStart = parent.pStart;
+    place.steps = parent.steps + GetPfadStep();
+    place.directory = parent.pStart->GetDirectoryBelow(place.steps);
+    place.plainPfads = parent.plainPfads && HasPlainPfad() ? TRUE : FALSE;
+    return place;
+}
+
+void COrdner::SyncAsSubFolder(int& depth, const SyncPlace& parent, std::optional<SyncPlace>& place,
+                              bool mapIsCurrent)
+{
+    if (m_Pfad.IsEmpty() || depth >= 2)
+        return;
+    if (!IsShown())
+        return;
+    if (!place)
+        place = PlaceBelow(parent);
+    SyncWithDirectoryAt(depth, *place, mapIsCurrent);
+}
+
+void COrdner::SyncWithDirectoryAt(int& depth, const SyncPlace& place, bool mapIsCurrent)
+{
     const CDeletionCheckPause noDeletionChecks;
-    const DirectoryLevel level = ListDirectoryLevel(GetDirectory(), g_Options.GetErweiterungen());
+    const DirectoryLevel level = ListDirectoryLevel(place.directory, g_Options.GetErweiterungen());
     for (const CString& name : level.SubDirectories)
     {
-        COrdner* pSubFolder = FindOrCreateSubFolder(name);
+        std::optional<SyncPlace> subPlace;
+        bool subMapIsCurrent = false;
+        COrdner* pSubFolder = FindOrCreateSubFolder(name, place, subPlace, subMapIsCurrent);
         if (pSubFolder == nullptr)
             continue;
         ++depth;
         if (depth < 2)
-            pSubFolder->SyncWithDirectory(depth);
+            pSubFolder->SyncAsSubFolder(depth, place, subPlace, subMapIsCurrent);
         --depth;
     }
     if (level.Files.empty())
         return;
-    BuildDocumentFileMap(m_pDokumente, m_DocumentMap);
+    if (!mapIsCurrent)
+        BuildDocumentFileMap(m_pDokumente, m_DocumentMap);
     CTreeEntry* pLast = nullptr;
     for (const auto& [fileName, title] : level.Files)
         if (CTreeEntry* pAdded = AddDocumentForFile(fileName, title))
@@ -48,7 +82,8 @@ void COrdner::SyncWithDirectory(int& depth)
         pDocument->SetPending(0);
 }
 
-COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
+COrdner* COrdner::FindOrCreateSubFolder(const CString& name, const SyncPlace& place,
+                                        std::optional<SyncPlace>& newPlace, bool& mapIsCurrent)
 {
     if (COrdner* pFound = FindOrdnerByDirectoryName(m_pOrdner, name))
         return pFound;
@@ -62,7 +97,13 @@ COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
         COrdner* pNew = scope->GetNewEntry();
         scope->Commit();
         pNew->SetPfad(name);
-        LoadInfData(pNew, name);
+        newPlace = pNew->PlaceBelow(place);
+        const CString infFile = newPlace->plainPfads ? pNew->GetInfFilePathIn(newPlace->directory) : CString();
+        // A folder that read its info file has just built its file-name map; one that
+        // read none has no documents.
+        mapIsCurrent = LoadInfDataFrom(*pNew, name, infFile) || !pNew->HasDokumente();
+        if (pNew->GetPfad() != name)
+            newPlace.reset();
         pNew->SetDocument(FindTreeDocument(this));
         return pNew;
     }
