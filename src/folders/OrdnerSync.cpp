@@ -5,6 +5,7 @@
 #include "folders/OrdnerInfoFile.h"
 #include "folders/Ordner.h"
 
+#include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/program/Log.h"
 #include "model/TreeDocument.h"
 #include "options/Options.h"
@@ -33,8 +34,17 @@ COrdner::SyncPlace COrdner::PlaceBelow(const SyncPlace& parent)
 {
     SyncPlace place;
     place.pStart = parent.pStart;
-    place.steps = parent.steps + GetPfadStep();
-    place.directory = parent.pStart->GetDirectoryBelow(place.steps);
+    const CString step = GetPfadStep();
+    place.steps = parent.steps + step;
+    // Below the first level the parent's directory is what the walk up builds for the
+    // parent's steps: their text put behind the archive's or top folder's path, at most
+    // brought into lexical normal form. A step added to it that leaves the path in normal
+    // form comes out of the walk just as added.
+    const CString appended = parent.directory + step;
+    if (!parent.steps.IsEmpty() && LexicallyNormalPath(appended) == appended)
+        place.directory = appended;
+    else
+        place.directory = parent.pStart->GetDirectoryBelow(place.steps);
     place.plainPfads = parent.plainPfads && HasPlainPfad() ? TRUE : FALSE;
     return place;
 }
