@@ -6,11 +6,14 @@
 // then the project is saved once, which writes each folder's "Ordner.inf", and the rounds
 // run again with the info files read. Only a changed folder writes its info file when the project
 // is saved, so every folder is marked changed before that save, as a user's edits would. Prints the median and range of the rounds' wall-clock
-// ratios reconciliation / find for both, with the load average. The tree is made below
-// the temporary folder and removed afterwards.
+// ratios reconciliation / find for both, with the load average, and the same for the
+// processor time (the reconciliation's thread beside find's process, user and system),
+// which other programs on a busy machine disturb less. The tree is made below the
+// temporary folder and removed afterwards.
 // Run by hand: build/bench/reconcile [rounds]   (7 rounds unless given)
 
 #include "PeerRounds.h"
+#include "ThreadCpuClock.h"
 #include "documents/DocumentClassRegistration.h"
 #include "folders/FolderClassRegistration.h"
 #include "folders/Ordner.h"
@@ -101,11 +104,18 @@ Project NewProject(const Tree& tree)
     return project;
 }
 
-double TimeReconciliation(const Project& project)
+struct Times
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+Times TimeReconciliation(const Project& project)
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     project.archive->ReconcileWithDirectory(1);
-    return SecondsSince(start);
+    return {SecondsSince(start), ThreadCpuSeconds() - cpuStart};
 }
 
 // The folders and documents below the archive.
@@ -147,29 +157,39 @@ int CountInfoFiles(const std::filesystem::path& root)
     return files;
 }
 
-bool CompareRounds(const char* kind, const Tree& tree, int rounds, std::vector<double>& ratios)
+struct Ratios
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+bool CompareRounds(const char* kind, const Tree& tree, int rounds, Ratios& ratios)
 {
     for (int round = 0; round < rounds; ++round)
     {
         Project project = NewProject(tree);
-        const double reconcile = TimeReconciliation(project);
+        const Times reconcile = TimeReconciliation(project);
         int folders = 0;
         int documents = 0;
         CountRecords(project.archive, folders, documents);
-        const double find = TimePeerCommand({"find", tree.root.string(), "-type", "f"});
-        if (find <= 0)
+        const PeerRun find = RunPeerCommand({"find", tree.root.string(), "-type", "f"});
+        if (find.seconds <= 0)
         {
             std::printf("find could not be run\n");
             return false;
         }
-        std::printf("%s round %d: reconciliation %.3f s (%d folders, %d documents), find %.3f s\n", kind,
-                    round + 1, reconcile, folders, documents, find);
+        std::printf("%s round %d: reconciliation %.3f s (%.3f s processor; %d folders, %d documents), find %.3f s "
+                    "(%.3f s processor)\n",
+                    kind, round + 1, reconcile.seconds, reconcile.cpuSeconds, folders, documents, find.seconds,
+                    find.cpuSeconds);
         if (folders != tree.folders || documents != tree.documents)
         {
             std::printf("the reconciliation made other records than the tree holds\n");
             return false;
         }
-        ratios.push_back(reconcile / find);
+        ratios.wall.push_back(reconcile.seconds / find.seconds);
+        if (find.cpuSeconds > 0)
+            ratios.cpu.push_back(reconcile.cpuSeconds / find.cpuSeconds);
     }
     return true;
 }
@@ -185,8 +205,8 @@ int main(int argc, char** argv)
     TimePeerCommand({"find", tree.root.string(), "-type", "f"});
 
     PrintLoadAverage("before");
-    std::vector<double> withoutInfo;
-    std::vector<double> withInfo;
+    Ratios withoutInfo;
+    Ratios withInfo;
     bool ran = CompareRounds("without info files", tree, rounds, withoutInfo);
     if (ran)
     {
@@ -208,7 +228,9 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(tree.root);
     if (!ran)
         return 1;
-    PrintRatio("reconciliation / find -type f, without info files", withoutInfo);
-    PrintRatio("reconciliation / find -type f, with info files", withInfo);
+    PrintRatio("reconciliation / find -type f, without info files", withoutInfo.wall);
+    PrintRatio("reconciliation / find -type f, with info files", withInfo.wall);
+    PrintRatio("processor time, without info files", withoutInfo.cpu);
+    PrintRatio("processor time, with info files", withInfo.cpu);
     return 0;
 }
