@@ -129,6 +129,33 @@ TEST(DirectoryFilesTest, ListDirectoryLevelKeepsNamesAsFoundAndSkipsSystemDirect
     EXPECT_TRUE(ListDirectoryLevel(W(folder / "fehlt"), Extensions).SubDirectories.empty());
 }
 
+// The folders take their sub-folders and documents in this order, so it is the order of
+// the names' characters, whatever order the directory holds them in.
+TEST(DirectoryFilesTest, ListDirectoryLevelGivesNamesInTheOrderOfTheirCharacters)
+{
+    CScratchFolder folder;
+    for (const char* name : {"b.pdf", "ä.pdf", "C.pdf", "a b.pdf", "a.pdf", "Z.tif", "x.doc", "x.doc.tif"})
+        CScratchFolder::Write(folder / name, "x");
+    for (const char* name : {"zweite", "Übersicht", "Akten", "akten 2"})
+        std::filesystem::create_directory(folder / name);
+    // A link is an entry of its own: to a file it counts by its name, to a directory not at all.
+    std::filesystem::create_symlink(folder / "b.pdf", folder / "Verweis.pdf");
+    std::filesystem::create_directory_symlink(folder / "Akten", folder / "Verweis");
+
+    const DirectoryLevel level = ListDirectoryLevel(W(folder.Path() + "/"), Extensions);
+    std::vector<CString> files;
+    std::vector<CString> titles;
+    for (const auto& [name, title] : level.Files)
+    {
+        files.push_back(name);
+        titles.push_back(title);
+    }
+    EXPECT_EQ(files, (std::vector<CString>{L"C.pdf", L"Verweis.pdf", L"Z.tif", L"a b.pdf", L"a.pdf", L"b.pdf",
+                                           L"x.doc.tif", L"ä.pdf"}));
+    EXPECT_EQ(titles, (std::vector<CString>{L"C", L"Verweis", L"Z", L"a b", L"a", L"b", L"x.doc", L"ä"}));
+    EXPECT_EQ(level.SubDirectories, (std::vector<CString>{L"Akten", L"akten 2", L"zweite", L"Übersicht"}));
+}
+
 TEST(DirectoryFilesTest, MoveSideFileAfterCopyDeletesOnlyWhatWasCopied)
 {
     CScratchFolder folder;
