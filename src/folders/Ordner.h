@@ -178,7 +178,7 @@ public:
     // each level down adds 1; 0 takes in two levels, -999999 the whole tree.
     void SyncWithDirectory(int& depth);
     // The record made for the file, null when none was; the caller sends the notice.
-    CTreeEntry* AddDocumentForFile(const CString& fileName, const CString& title);
+    CTreeEntry* AddDocumentForFile(const CString& fileName);
     // Before the tree refills the folder's items: a reconciliation from 0, then the sort
     // by shown names; nothing while the refill switch is off.
     void RefreshChildren();

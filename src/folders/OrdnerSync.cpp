@@ -82,8 +82,8 @@ void COrdner::SyncWithDirectoryAt(int& depth, const SyncPlace& place, bool mapIs
     if (!mapIsCurrent)
         BuildDocumentFileMap(m_pDokumente, m_DocumentMap);
     CTreeEntry* pLast = nullptr;
-    for (const auto& [fileName, title] : level.Files)
-        if (CTreeEntry* pAdded = AddDocumentForFile(fileName, title))
+    for (const CString& fileName : level.Files)
+        if (CTreeEntry* pAdded = AddDocumentForFile(fileName))
             pLast = pAdded;
     if (pLast == nullptr)
         return;
@@ -127,11 +127,11 @@ COrdner* COrdner::FindOrCreateSubFolder(const CString& name, const SyncPlace& pl
     return nullptr;
 }
 
-CTreeEntry* COrdner::AddDocumentForFile(const CString& fileName, const CString& title)
+CTreeEntry* COrdner::AddDocumentForFile(const CString& fileName)
 {
     try
     {
-        return AddDocumentRecordForFile(this, m_pDokumente, fileName, title, m_DocumentMap);
+        return AddDocumentRecordForFile(this, m_pDokumente, fileName, m_DocumentMap);
     }
     catch (const std::exception& e)
     {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <utility>
 
 namespace
 {
@@ -207,7 +208,6 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
     if (listing == nullptr)
         return level;
     const CString prefix = folder == L"/" ? folder : folder + L"/";
-    std::vector<CString> files;
     for (const dirent* item = ::readdir(listing); item != nullptr; item = ::readdir(listing))
     {
         bool isDirectory = item->d_type == DT_DIR;
@@ -227,21 +227,19 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
                 level.SubDirectories.push_back(std::move(name));
         }
         else if (IsDocument(PartsOf(name.str()), [&] { return prefix + name; }, list))
-            files.push_back(std::move(name));
+            level.Files.push_back(std::move(name));
     }
     ::closedir(listing);
     // In the order of the names, as the framework's directory search hands them out.
     std::sort(level.SubDirectories.begin(), level.SubDirectories.end());
-    std::sort(files.begin(), files.end());
-    level.Files.reserve(files.size());
-    for (CString& name : files)
-    {
-        // The name without its extension; a name with its only "." in front stays whole.
-        const int point = name.ReverseFind(L'.');
-        CString title = point > 0 ? name.Left(point) : name;
-        level.Files.emplace_back(std::move(name), std::move(title));
-    }
+    std::sort(level.Files.begin(), level.Files.end());
     return level;
+}
+
+CString DocumentTitle(const CString& fileName)
+{
+    const int point = fileName.ReverseFind(L'.');
+    return point > 0 ? fileName.Left(point) : fileName;
 }
 
 BOOL IsDocumentFile(const CString& path, const CString& extensions)

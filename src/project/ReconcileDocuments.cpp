@@ -5,6 +5,7 @@
 #include "model/TreeEntry.h"
 #include "model/TreeInsertScope.h"
 #include "options/Options.h"
+#include "project/DirectoryFiles.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ CString DocumentFileKey(const CString& fileName)
 }
 
 CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const CString& fileName,
-                                     const CString& title, CMapStringToOb& map)
+                                     CMapStringToOb& map)
 {
     const CString key = DocumentFileKey(fileName);
     CObject* pKnown = nullptr;
@@ -46,7 +47,7 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
         return nullptr;
     pObject.release(); // the scope's from here on
     pRecord->SetFieldText(fileNameField, fileName);
-    pRecord->SetFieldText(titleField, title);
+    pRecord->SetFieldText(titleField, DocumentTitle(fileName));
     {
         CDocumentRecordInsertScope scope(std::unique_ptr<CTreeEntry>(pRecord), pParent, &pList);
         scope.SetNotifyViews(0);

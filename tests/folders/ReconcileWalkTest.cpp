@@ -194,7 +194,7 @@ TEST_F(ReconcileTest, ADeepReconciliationMakesTheTreeOfItsDirectories)
                                  ? FromUTF8(tree.Path()) + L"/" + pFolder->GetPfad() + L"/"
                                  : static_cast<COrdner*>(pFolder->GetParent())->GetDirectory() +
                                        pFolder->GetPfad() + L"/"));
-            for (const auto& [fileName, title] :
+            for (const CString& fileName :
                  ListDirectoryLevel(pFolder->GetDirectory(), g_Options.GetErweiterungen()).Files)
             {
                 CObject* pHolder = nullptr;
