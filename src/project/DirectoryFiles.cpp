@@ -12,11 +12,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
+
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -80,14 +81,14 @@ bool EqualsFolded(std::wstring_view text, std::wstring_view folded)
 }
 
 // Its path is made only for the one kind that asks about its neighbours.
-bool IsDocument(const NameParts& parts, const std::function<CString()>& pathOf, const DocumentExtensionList& list)
+template <class PathOf> bool IsDocument(const NameParts& parts, const PathOf& pathOf, const DocumentExtensionList& list)
 {
-    if (parts.title.empty() || parts.title[0] == L'~' || parts.title.substr(0, 8) == L"Preview_")
+    if (parts.title.empty() || parts.title[0] == L'~' || parts.title.substr(0, 8) == L"Preview_"sv)
         return false;
-    if (!list.Contains(parts.extension) || EqualsFolded(parts.extension, L".txt"))
+    if (!list.Contains(parts.extension) || EqualsFolded(parts.extension, L".txt"sv))
         return false;
     // Brief.doc beside Brief.doc.tif is the image's source, not a document of its own.
-    if (EqualsFolded(parts.extension, L".doc"))
+    if (EqualsFolded(parts.extension, L".doc"sv))
     {
         const CString path = pathOf();
         if (FileExists(path + L".tif") || FileExists(path + L".jpg"))
