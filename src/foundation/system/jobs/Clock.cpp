@@ -24,7 +24,8 @@ public:
         const auto now = system_clock::now();
         const std::time_t seconds = system_clock::to_time_t(now);
         // Taken apart once a second: the records a reconciliation makes ask for the
-        // time thousands of times, and the C library reads the time zone only once.
+        // time thousands of times. localtime_r reads the time zone only once, and the
+        // program never sets another, so a second's fields stay what they were.
         thread_local std::time_t lastSeconds = -1;
         thread_local std::tm local{};
         if (seconds != lastSeconds)
