@@ -49,6 +49,12 @@ public:
     {
         return Entry(key);
     }
+    // A key no longer needed moves into the table.
+    VALUE& operator[](KEY&& key)
+        requires(!std::is_same_v<KEY, ARG_KEY>)
+    {
+        return Entry(std::move(key));
+    }
     BOOL RemoveKey(ARG_KEY key);
     void RemoveAll();
 

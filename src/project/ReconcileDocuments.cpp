@@ -8,6 +8,7 @@
 #include "project/DirectoryFiles.h"
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -33,7 +34,7 @@ CString DocumentFileKey(const CString& fileName)
 CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const CString& fileName,
                                      CMapStringToOb& map)
 {
-    const CString key = DocumentFileKey(fileName);
+    CString key = DocumentFileKey(fileName);
     CObject* pKnown = nullptr;
     if (map.Lookup(key, pKnown))
         return nullptr;
@@ -59,7 +60,7 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
         scope.Commit();
     }
     pRecord->SetDocument(FindTreeDocument(pParent));
-    map.SetAt(key, pRecord);
+    map[std::move(key)] = pRecord;
     return pRecord;
 }
 
