@@ -134,6 +134,15 @@ const Case Cases[] = {
      L"  weg.pdf/gespeichert weg.pdf\n"
      L"  alt.pdf/gespeichert alt.pdf\n"
      L"  neu.pdf/neu\n"},
+    {"an info file with a name twice keeps its first record and takes the file in no more",
+     {"Akten/Post/a.pdf", "Akten/Post/b.pdf", "Akten/Post/c.pdf"},
+     {},
+     {{"Akten/Post", L"Post", L"Post", {L"a.pdf", L"A.PDF", L"b.pdf"}}},
+     L"Ordner Akten/\n"
+     L"  Ordner Post/Post\n"
+     L"    a.pdf/gespeichert a.pdf\n"
+     L"    b.pdf/gespeichert b.pdf\n"
+     L"    c.pdf/c\n"},
     {"info files deeper down, one with another Pfad: the directory's name counts",
      {"Akten/Jahre/2024/r.pdf", "Akten/Jahre/2023/s.pdf"},
      {},
