@@ -3,13 +3,13 @@
 // up to five levels deep), beside `find DIR -type f` over the same tree, in alternating
 // rounds (reconciliation, find, reconciliation, find ...), each round on a new project
 // with the tree in the file system's cache. First the directories hold no info files;
-// then the project is saved once, which writes each folder's "Ordner.inf", and the rounds
-// run again with the info files read. Only a changed folder writes its info file when the project
-// is saved, so every folder is marked changed before that save, as a user's edits would. Prints the median and range of the rounds' wall-clock
-// ratios reconciliation / find for both, with the load average, and the same for the
-// processor time (the reconciliation's thread beside find's process, user and system),
-// which other programs on a busy machine disturb less. The tree is made below the
-// temporary folder and removed afterwards.
+// then the project is saved once, which writes each folder's "Ordner.inf" (only a changed
+// folder writes its own, so every folder is marked changed first, as a user's edits
+// would), and the rounds run again with the info files read. Prints the median and range
+// of the rounds' wall-clock ratios reconciliation / find for both, with the load average,
+// and the same for the processor time (the reconciliation's thread beside find's process,
+// user and system), which other programs on a busy machine disturb less. The tree is
+// made below the temporary folder and removed afterwards.
 // Run by hand: build/bench/reconcile [rounds]   (7 rounds unless given)
 
 #include "PeerRounds.h"

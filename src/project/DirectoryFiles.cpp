@@ -227,8 +227,12 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
             if (IsListedDirectory(name))
                 level.SubDirectories.push_back(std::move(name));
         }
-        else if (IsDocument(PartsOf(name.str()), [&] { return prefix + name; }, list))
-            level.Files.push_back(std::move(name));
+        else
+        {
+            const auto pathOf = [&] { return prefix + name; };
+            if (IsDocument(PartsOf(name.str()), pathOf, list))
+                level.Files.push_back(std::move(name));
+        }
     }
     ::closedir(listing);
     // In the order of the names, as the framework's directory search hands them out.
