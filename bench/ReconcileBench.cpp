@@ -178,10 +178,11 @@ bool CompareRounds(const char* kind, const Tree& tree, int rounds, Ratios& ratio
             std::printf("find could not be run\n");
             return false;
         }
-        std::printf("%s round %d: reconciliation %.3f s (%.3f s processor; %d folders, %d documents), find %.3f s "
-                    "(%.3f s processor)\n",
-                    kind, round + 1, reconcile.seconds, reconcile.cpuSeconds, folders, documents, find.seconds,
-                    find.cpuSeconds);
+        std::printf(
+            "%s round %d: reconciliation %.3f s (%.3f s processor; %d folders, %d documents), find %.3f s "
+            "(%.3f s processor)\n",
+            kind, round + 1, reconcile.seconds, reconcile.cpuSeconds, folders, documents, find.seconds,
+            find.cpuSeconds);
         if (folders != tree.folders || documents != tree.documents)
         {
             std::printf("the reconciliation made other records than the tree holds\n");

@@ -315,14 +315,15 @@ private:
     };
     // This folder's place, a sub-folder of the folder at the parent's place.
     SyncPlace PlaceBelow(const SyncPlace& parent);
-    void SyncAsSubFolder(int& depth, const SyncPlace& parent, std::optional<SyncPlace>& place, bool mapIsCurrent);
+    void SyncAsSubFolder(int& depth, const SyncPlace& parent, std::optional<SyncPlace>& place,
+                         bool mapIsCurrent);
     void SyncWithDirectoryAt(int& depth, const SyncPlace& place, bool mapIsCurrent);
     // The sub-folder of that directory name, made at position 0 with the directory's
     // info file when there is none; null after a failure. A new one comes with its place
     // unless its info file changed its Pfad, and with whether its file-name map is
     // already built.
-    COrdner* FindOrCreateSubFolder(const CString& name, const SyncPlace& place, std::optional<SyncPlace>& newPlace,
-                                   bool& mapIsCurrent);
+    COrdner* FindOrCreateSubFolder(const CString& name, const SyncPlace& place,
+                                   std::optional<SyncPlace>& newPlace, bool& mapIsCurrent);
 
     void SerializeLayout(CArchive& ar, int version);
     void SerializeLists(CArchive& ar, int version, int withChildren);

@@ -108,7 +108,8 @@ COrdner* COrdner::FindOrCreateSubFolder(const CString& name, const SyncPlace& pl
         scope->Commit();
         pNew->SetPfad(name);
         newPlace = pNew->PlaceBelow(place);
-        const CString infFile = newPlace->plainPfads ? pNew->GetInfFilePathIn(newPlace->directory) : CString();
+        const CString infFile =
+            newPlace->plainPfads ? pNew->GetInfFilePathIn(newPlace->directory) : CString();
         // A folder that read its info file has just built its file-name map; one that
         // read none has no documents.
         mapIsCurrent = LoadInfDataFrom(*pNew, name, infFile) || !pNew->HasDokumente();

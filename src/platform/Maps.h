@@ -37,24 +37,14 @@ public:
     void SetAt(ARG_KEY key, ARG_VALUE newValue) { (*this)[key] = newValue; }
     VALUE& operator[](ARG_KEY key);
     // The same for a key at hand as a KEY: no copy of it is made to look it up.
-    BOOL Lookup(const KEY& key, VALUE& rValue) const
-        requires(!std::is_same_v<KEY, ARG_KEY>);
-    void SetAt(const KEY& key, ARG_VALUE newValue)
-        requires(!std::is_same_v<KEY, ARG_KEY>)
+    BOOL Lookup(const KEY& key, VALUE& rValue) const requires(!std::is_same_v<KEY, ARG_KEY>);
+    void SetAt(const KEY& key, ARG_VALUE newValue) requires(!std::is_same_v<KEY, ARG_KEY>)
     {
         Entry(key) = newValue;
     }
-    VALUE& operator[](const KEY& key)
-        requires(!std::is_same_v<KEY, ARG_KEY>)
-    {
-        return Entry(key);
-    }
+    VALUE& operator[](const KEY& key) requires(!std::is_same_v<KEY, ARG_KEY>) { return Entry(key); }
     // A key no longer needed moves into the table.
-    VALUE& operator[](KEY&& key)
-        requires(!std::is_same_v<KEY, ARG_KEY>)
-    {
-        return Entry(std::move(key));
-    }
+    VALUE& operator[](KEY&& key) requires(!std::is_same_v<KEY, ARG_KEY>) { return Entry(std::move(key)); }
     BOOL RemoveKey(ARG_KEY key);
     void RemoveAll();
 

@@ -81,7 +81,8 @@ bool EqualsFolded(std::wstring_view text, std::wstring_view folded)
 }
 
 // Its path is made only for the one kind that asks about its neighbours.
-template <class PathOf> bool IsDocument(const NameParts& parts, const PathOf& pathOf, const DocumentExtensionList& list)
+template <class PathOf>
+bool IsDocument(const NameParts& parts, const PathOf& pathOf, const DocumentExtensionList& list)
 {
     if (parts.title.empty() || parts.title[0] == L'~' || parts.title.substr(0, 8) == L"Preview_"sv)
         return false;

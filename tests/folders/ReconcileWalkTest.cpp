@@ -233,14 +233,14 @@ TEST_F(ReconcileTest, ASecondReconciliationAddsNothingAndANewFileGoesToItsFolder
     ASSERT_EQ(pUnter->GetPfad(), L"Unter");
     int depth = 0;
     pUnter->SyncWithDirectory(depth);
-    EXPECT_EQ(ToUTF8(Dump(m_pArchive->GetOrdnerList(), m_pArchive->GetDokumente(), 0)),
-              "Ordner Akten/\n"
-              "  Ordner Unter/\n"
-              "    Ordner Neu/\n"
-              "      e.pdf/e\n"
-              "    Ordner Tief/\n"
-              "      c.pdf/c\n"
-              "      d.pdf/d\n"
-              "    b.pdf/b\n"
-              "  a.pdf/a\n");
+    const char* const expected = "Ordner Akten/\n"
+                                 "  Ordner Unter/\n"
+                                 "    Ordner Neu/\n"
+                                 "      e.pdf/e\n"
+                                 "    Ordner Tief/\n"
+                                 "      c.pdf/c\n"
+                                 "      d.pdf/d\n"
+                                 "    b.pdf/b\n"
+                                 "  a.pdf/a\n";
+    EXPECT_EQ(ToUTF8(Dump(m_pArchive->GetOrdnerList(), m_pArchive->GetDokumente(), 0)), expected);
 }

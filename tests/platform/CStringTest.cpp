@@ -159,9 +159,9 @@ TEST(CString, AsciiAndOtherCharactersMixedConvertAndFoldCharacterByCharacter)
     };
     const Case cases[] = {{"", L""},
                           {"Akten/Scan 1.pdf", L"Akten/Scan 1.pdf"},
-                          {"Akten/\xC3\x9C" "bersicht", L"Akten/Übersicht"},
+                          {"Akten/\303\234bersicht", L"Akten/Übersicht"},
                           {"\xC3\xA4\x62\x63", L"äbc"},
-                          {"Stra\xC3\x9F" "e \xE2\x82\xAC 5", L"Straße € 5"},
+                          {"Stra\303\237e \xE2\x82\xAC 5", L"Straße € 5"},
                           {"/tmp/\xF0\x9F\x98\x80/x", L"/tmp/\U0001F600/x"}};
     for (const Case& c : cases)
     {

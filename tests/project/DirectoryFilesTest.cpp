@@ -146,8 +146,8 @@ TEST(DirectoryFilesTest, ListDirectoryLevelGivesNamesInTheOrderOfTheirCharacters
     std::vector<CString> titles;
     for (const CString& name : level.Files)
         titles.push_back(DocumentTitle(name));
-    EXPECT_EQ(level.Files, (std::vector<CString>{L"C.pdf", L"Verweis.pdf", L"Z.tif", L"a b.pdf", L"a.pdf", L"b.pdf",
-                                           L"x.doc.tif", L"ä.pdf"}));
+    EXPECT_EQ(level.Files, (std::vector<CString>{L"C.pdf", L"Verweis.pdf", L"Z.tif", L"a b.pdf", L"a.pdf",
+                                                 L"b.pdf", L"x.doc.tif", L"ä.pdf"}));
     EXPECT_EQ(titles, (std::vector<CString>{L"C", L"Verweis", L"Z", L"a b", L"a", L"b", L"x.doc", L"ä"}));
     EXPECT_EQ(level.SubDirectories, (std::vector<CString>{L"Akten", L"akten 2", L"zweite", L"Übersicht"}));
 }

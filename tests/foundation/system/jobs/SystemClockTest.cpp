@@ -15,8 +15,8 @@ bool IsLocalTimeOf(const CLocalTime& local, std::chrono::system_clock::time_poin
     std::tm expected{};
     localtime_r(&seconds, &expected);
     return local.year == expected.tm_year + 1900 && local.month == expected.tm_mon + 1 &&
-           local.day == expected.tm_mday && local.hour == expected.tm_hour && local.minute == expected.tm_min &&
-           local.second == expected.tm_sec;
+           local.day == expected.tm_mday && local.hour == expected.tm_hour &&
+           local.minute == expected.tm_min && local.second == expected.tm_sec;
 }
 } // namespace
 
