@@ -3,15 +3,20 @@
 // up to five levels deep), beside `find DIR -type f` over the same tree, in alternating
 // rounds (reconciliation, find, reconciliation, find ...), each round on a new project
 // with the tree in the file system's cache. First the directories hold no info files;
-// then the project is saved once, which writes each folder's "Ordner.inf", and the rounds
-// run again with the info files read. Prints the median and range of the rounds' wall-clock
-// ratios reconciliation / find for both, with the load average. The tree is made below
-// the temporary folder and removed afterwards.
+// then the project is saved once, which writes each folder's "Ordner.inf" (only a changed
+// folder writes its own, so every folder is marked changed first, as a user's edits
+// would), and the rounds run again with the info files read. Prints the median and range
+// of the rounds' wall-clock ratios reconciliation / find for both, with the load average,
+// and the same for the processor time (the reconciliation's thread beside find's process,
+// user and system), which other programs on a busy machine disturb less. The tree is
+// made below the temporary folder and removed afterwards.
 // Run by hand: build/bench/reconcile [rounds]   (7 rounds unless given)
 
 #include "PeerRounds.h"
+#include "ThreadCpuClock.h"
 #include "documents/DocumentClassRegistration.h"
 #include "folders/FolderClassRegistration.h"
+#include "folders/Ordner.h"
 #include "model/SubtreeWalk.h"
 #include "project/ORVA_Dokument.h"
 #include "project/Projekt.h"
@@ -99,11 +104,18 @@ Project NewProject(const Tree& tree)
     return project;
 }
 
-double TimeReconciliation(const Project& project)
+struct Times
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+Times TimeReconciliation(const Project& project)
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     project.archive->ReconcileWithDirectory(1);
-    return SecondsSince(start);
+    return {SecondsSince(start), ThreadCpuSeconds() - cpuStart};
 }
 
 // The folders and documents below the archive.
@@ -119,29 +131,66 @@ void CountRecords(CTreeEntry* pArchive, int& folders, int& documents)
                      });
 }
 
-bool CompareRounds(const char* kind, const Tree& tree, int rounds, std::vector<double>& ratios)
+// Every folder below the archive writes its info file at the next save; the number of them.
+int MarkFoldersChanged(CTreeEntry* pArchive)
+{
+    int folders = 0;
+    ForEachInSubtree(pArchive,
+                     [&](CTreeEntry* pEntry)
+                     {
+                         if (auto* pFolder = DYNAMIC_DOWNCAST(COrdner, pEntry))
+                         {
+                             pFolder->SetModifiedFlag(1);
+                             ++folders;
+                         }
+                         return true;
+                     });
+    return folders;
+}
+
+// The info files below the root.
+int CountInfoFiles(const std::filesystem::path& root)
+{
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        files += entry.path().filename() == "Ordner.inf" ? 1 : 0;
+    return files;
+}
+
+struct Ratios
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+bool CompareRounds(const char* kind, const Tree& tree, int rounds, Ratios& ratios)
 {
     for (int round = 0; round < rounds; ++round)
     {
         Project project = NewProject(tree);
-        const double reconcile = TimeReconciliation(project);
+        const Times reconcile = TimeReconciliation(project);
         int folders = 0;
         int documents = 0;
         CountRecords(project.archive, folders, documents);
-        const double find = TimePeerCommand({"find", tree.root.string(), "-type", "f"});
-        if (find <= 0)
+        const PeerRun find = RunPeerCommand({"find", tree.root.string(), "-type", "f"});
+        if (find.seconds <= 0)
         {
             std::printf("find could not be run\n");
             return false;
         }
-        std::printf("%s round %d: reconciliation %.3f s (%d folders, %d documents), find %.3f s\n", kind,
-                    round + 1, reconcile, folders, documents, find);
+        std::printf(
+            "%s round %d: reconciliation %.3f s (%.3f s processor; %d folders, %d documents), find %.3f s "
+            "(%.3f s processor)\n",
+            kind, round + 1, reconcile.seconds, reconcile.cpuSeconds, folders, documents, find.seconds,
+            find.cpuSeconds);
         if (folders != tree.folders || documents != tree.documents)
         {
             std::printf("the reconciliation made other records than the tree holds\n");
             return false;
         }
-        ratios.push_back(reconcile / find);
+        ratios.wall.push_back(reconcile.seconds / find.seconds);
+        if (find.cpuSeconds > 0)
+            ratios.cpu.push_back(reconcile.cpuSeconds / find.cpuSeconds);
     }
     return true;
 }
@@ -157,23 +206,32 @@ int main(int argc, char** argv)
     TimePeerCommand({"find", tree.root.string(), "-type", "f"});
 
     PrintLoadAverage("before");
-    std::vector<double> withoutInfo;
-    std::vector<double> withInfo;
+    Ratios withoutInfo;
+    Ratios withInfo;
     bool ran = CompareRounds("without info files", tree, rounds, withoutInfo);
     if (ran)
     {
         Project project = NewProject(tree);
         project.archive->ReconcileWithDirectory(1);
+        const int changed = MarkFoldersChanged(project.archive);
         const std::filesystem::path file = tree.root / "bench.orp";
         ran = project.document->OnSaveDocument(FromUTF8(file.string())) != FALSE;
         std::filesystem::remove(file);
+        const int written = CountInfoFiles(tree.root);
+        if (ran && written != changed)
+        {
+            std::printf("the save wrote %d info files for %d folders\n", written, changed);
+            ran = false;
+        }
         ran = ran && CompareRounds("with info files", tree, rounds, withInfo);
     }
     PrintLoadAverage("after");
     std::filesystem::remove_all(tree.root);
     if (!ran)
         return 1;
-    PrintRatio("reconciliation / find -type f, without info files", withoutInfo);
-    PrintRatio("reconciliation / find -type f, with info files", withInfo);
+    PrintRatio("reconciliation / find -type f, without info files", withoutInfo.wall);
+    PrintRatio("reconciliation / find -type f, with info files", withInfo.wall);
+    PrintRatio("processor time, without info files", withoutInfo.cpu);
+    PrintRatio("processor time, with info files", withInfo.cpu);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "model/DocumentVisitors.h"
 #include "model/UpWalkVisitors.h"
+#include "project/ReconcileDocuments.h"
 
 #include <array>
 
@@ -139,12 +140,11 @@ int CDokumentendatei::EnterInFileMap(CSpider& visitor, int& /*next*/)
     auto& cache = static_cast<CspSetupDokumentendateiCache&>(visitor);
     if (cache.FileMap == nullptr)
         return 1;
-    CString key = m_Dateiname;
-    key.MakeUpper();
-    CObject* pHolder = nullptr;
-    if (cache.FileMap->Lookup(key, pHolder))
+    // One look-up: the entry is made here when the name is new.
+    CObject*& pHolder = (*cache.FileMap)[DocumentFileKey(m_Dateiname)];
+    if (pHolder != nullptr)
         cache.Duplicates.Add(this);
     else
-        cache.FileMap->SetAt(key, this);
+        pHolder = this;
     return 1;
 }

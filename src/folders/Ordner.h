@@ -21,6 +21,7 @@
 #include "project/BinderFolderDocumentLists.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CFilename;
@@ -148,6 +149,12 @@ public:
     // Directory path and info file.
     // _Verzeichnis directly under the project, else the path the ancestors build.
     CDirectory GetDirectory();
+    // The path the ancestors build for a folder below this one, the steps from here down
+    // to it (each a GetPfadStep) already made.
+    CDirectory GetDirectoryBelow(const CString& steps);
+    // What this folder adds to a path string below it: Pfad without its leading blanks,
+    // then "/".
+    CString GetPfadStep() const;
     // This folder's step of CttPfadstring; FALSE stops the walk.
     BOOL AppendPfadstring(CttPfadstring& visitor);
     BOOL IsDirectoryMissing();
@@ -155,6 +162,12 @@ public:
     // The path of "Ordner.inf" in the folder's directory; empty when the folder has no
     // directory of its own: Pfad is no plain name inside the parent's directory.
     CString GetInfFilePath();
+    // GetInfFilePath for the folder's directory as given, its names already checked.
+    CString GetInfFilePathIn(const CDirectory& directory);
+    // TRUE when Pfad is empty or a plain name inside the parent's directory, and with it
+    // the Pfad of every folder up to the archive or top folder.
+    BOOL HasPlainPfad() const;
+    BOOL HasPlainPfadsUp();
     void SetInfoReadTimeStamp(const CFilename& file);
     // Brings Pfad and Bezeichner in line with the directory that holds the info file.
     void CheckDirectoryName(const CString& infFilePath);
@@ -164,11 +177,8 @@ public:
     // disk. The counter is the caller's: the directory is listed while it is below 2,
     // each level down adds 1; 0 takes in two levels, -999999 the whole tree.
     void SyncWithDirectory(int& depth);
-    // The sub-folder of that directory name, made at position 0 with the directory's
-    // info file when there is none; null after a failure.
-    COrdner* FindOrCreateSubFolder(const CString& name);
     // The record made for the file, null when none was; the caller sends the notice.
-    CTreeEntry* AddDocumentForFile(const CString& fileName, const CString& title);
+    CTreeEntry* AddDocumentForFile(const CString& fileName);
     // Before the tree refills the folder's items: a reconciliation from 0, then the sort
     // by shown names; nothing while the refill switch is off.
     void RefreshChildren();
@@ -292,6 +302,29 @@ public:
     void TakeOverContent(COrdner& source);
 
 private:
+    // Where a reconciliation stands at a folder: the steps below the folder it started
+    // with, so that no folder's directory is built by walking up the whole tree again.
+    struct SyncPlace
+    {
+        COrdner* pStart = nullptr;
+        // The GetPfadStep of each folder below the start down to this one.
+        CString steps;
+        CDirectory directory;
+        // HasPlainPfadsUp of this folder.
+        BOOL plainPfads = TRUE;
+    };
+    // This folder's place, a sub-folder of the folder at the parent's place.
+    SyncPlace PlaceBelow(const SyncPlace& parent);
+    void SyncAsSubFolder(int& depth, const SyncPlace& parent, std::optional<SyncPlace>& place,
+                         bool mapIsCurrent);
+    void SyncWithDirectoryAt(int& depth, const SyncPlace& place, bool mapIsCurrent);
+    // The sub-folder of that directory name, made at position 0 with the directory's
+    // info file when there is none; null after a failure. A new one comes with its place
+    // unless its info file changed its Pfad, and with whether its file-name map is
+    // already built.
+    COrdner* FindOrCreateSubFolder(const CString& name, const SyncPlace& place,
+                                   std::optional<SyncPlace>& newPlace, bool& mapIsCurrent);
+
     void SerializeLayout(CArchive& ar, int version);
     void SerializeLists(CArchive& ar, int version, int withChildren);
     void ResetBeforeRead();

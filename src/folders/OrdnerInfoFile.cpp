@@ -190,7 +190,12 @@ bool LoadInfData(COrdner* pFolder, const CString& directoryName)
         WriteLog(L"LoadInfData: Konnte temporäres Ordner-Objekt nicht erstellen.");
         return false;
     }
-    const CString path = pFolder->GetInfFilePath();
+    return LoadInfDataFrom(*pFolder, directoryName, pFolder->GetInfFilePath());
+}
+
+bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CString& path)
+{
+    COrdner* pFolder = &folder;
     if (path.IsEmpty())
     {
         WriteLog(L"LoadInfData: Konnte keinen gültigen Info-Dateinamen ermitteln.");

@@ -19,6 +19,8 @@ inline constexpr double InfoFileTimeTolerance = 5.787037037037037e-6;
 // complete read; on any failure the folder stays as it was. FALSE also when the file
 // is missing or has not changed since the folder last read or wrote it.
 bool LoadInfData(COrdner* pFolder, const CString& directoryName);
+// The same for a folder whose info file's path (GetInfFilePath's answer) is known.
+bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CString& path);
 // Writes the folder's image into the file through a memory archive, replacing the old
 // file only once the new one is whole. After a failure reason, when given, holds the
 // system's text of it.

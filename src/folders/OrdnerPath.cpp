@@ -32,9 +32,25 @@ CDirectory COrdner::GetDirectory()
 {
     if (IsUnderProject(this))
         return m_Verzeichnis;
+    return GetDirectoryBelow(CString());
+}
+
+CDirectory COrdner::GetDirectoryBelow(const CString& steps)
+{
     CttPfadstring walk;
+    walk.SetPath(steps);
     AcceptToTop(&walk);
     return CDirectory(walk.GetPath());
+}
+
+CString COrdner::GetPfadStep() const
+{
+    // What AppendPfadstring makes of the Pfad at the bottom of a walk: trimming the path
+    // there and at every folder above takes only the blanks before each Pfad, as each
+    // step ends with "/".
+    CString step = m_Pfad + L"/";
+    step.Trim();
+    return step;
 }
 
 BOOL COrdner::AppendPfadstring(CttPfadstring& visitor)
@@ -88,7 +104,12 @@ BOOL COrdner::HasPfad() const
     return MakeAsciiName(m_Pfad).IsEmpty() ? FALSE : TRUE;
 }
 
-CString COrdner::GetInfFilePath()
+BOOL COrdner::HasPlainPfad() const
+{
+    return m_Pfad.IsEmpty() || IsPlainName(m_Pfad) ? TRUE : FALSE;
+}
+
+BOOL COrdner::HasPlainPfadsUp()
 {
     // A name read from a file, XML or the clipboard must not lead out of the parent's
     // directory; such a folder has no directory of its own.
@@ -97,10 +118,21 @@ CString COrdner::GetInfFilePath()
         auto* pFolder = DYNAMIC_DOWNCAST(COrdner, pEntry);
         if (pFolder == nullptr)
             break;
-        if (!pFolder->m_Pfad.IsEmpty() && !IsPlainName(pFolder->m_Pfad))
-            return CString();
+        if (!pFolder->HasPlainPfad())
+            return FALSE;
     }
-    const CDirectory directory = GetDirectory();
+    return TRUE;
+}
+
+CString COrdner::GetInfFilePath()
+{
+    if (!HasPlainPfadsUp())
+        return CString();
+    return GetInfFilePathIn(GetDirectory());
+}
+
+CString COrdner::GetInfFilePathIn(const CDirectory& directory)
+{
     if (directory.IsEmpty())
         return CString();
     if (!IsUnderProject(this) && !IsInsideDirectory(CDirectory(directory.GetPathWithoutBackslash()).GetParent(), m_Pfad))

@@ -5,6 +5,7 @@
 #include "folders/OrdnerInfoFile.h"
 #include "folders/Ordner.h"
 
+#include "foundation/system/paths/PathJoining.h"
 #include "foundation/system/program/Log.h"
 #include "model/TreeDocument.h"
 #include "options/Options.h"
@@ -22,24 +23,67 @@ void COrdner::SyncWithDirectory(int& depth)
         return;
     if (!IsShown())
         return;
+    SyncPlace place;
+    place.pStart = this;
+    place.directory = GetDirectory();
+    place.plainPfads = HasPlainPfadsUp();
+    SyncWithDirectoryAt(depth, place, false);
+}
+
+COrdner::SyncPlace COrdner::PlaceBelow(const SyncPlace& parent)
+{
+    SyncPlace place;
+    place.pStart = parent.pStart;
+    const CString step = GetPfadStep();
+    place.steps = parent.steps + step;
+    // Below the first level the parent's directory is what the walk up builds for the
+    // parent's steps: their text put behind the archive's or top folder's path, at most
+    // brought into lexical normal form. A step added to it that leaves the path in normal
+    // form comes out of the walk just as added.
+    const CString appended = parent.directory + step;
+    if (!parent.steps.IsEmpty() && LexicallyNormalPath(appended) == appended)
+        place.directory = appended;
+    else
+        place.directory = parent.pStart->GetDirectoryBelow(place.steps);
+    place.plainPfads = parent.plainPfads && HasPlainPfad() ? TRUE : FALSE;
+    return place;
+}
+
+void COrdner::SyncAsSubFolder(int& depth, const SyncPlace& parent, std::optional<SyncPlace>& place,
+                              bool mapIsCurrent)
+{
+    if (m_Pfad.IsEmpty() || depth >= 2)
+        return;
+    if (!IsShown())
+        return;
+    if (!place)
+        place = PlaceBelow(parent);
+    SyncWithDirectoryAt(depth, *place, mapIsCurrent);
+}
+
+void COrdner::SyncWithDirectoryAt(int& depth, const SyncPlace& place, bool mapIsCurrent)
+{
     const CDeletionCheckPause noDeletionChecks;
-    const DirectoryLevel level = ListDirectoryLevel(GetDirectory(), g_Options.GetErweiterungen());
+    const DirectoryLevel level = ListDirectoryLevel(place.directory, g_Options.GetErweiterungen());
     for (const CString& name : level.SubDirectories)
     {
-        COrdner* pSubFolder = FindOrCreateSubFolder(name);
+        std::optional<SyncPlace> subPlace;
+        bool subMapIsCurrent = false;
+        COrdner* pSubFolder = FindOrCreateSubFolder(name, place, subPlace, subMapIsCurrent);
         if (pSubFolder == nullptr)
             continue;
         ++depth;
         if (depth < 2)
-            pSubFolder->SyncWithDirectory(depth);
+            pSubFolder->SyncAsSubFolder(depth, place, subPlace, subMapIsCurrent);
         --depth;
     }
     if (level.Files.empty())
         return;
-    BuildDocumentFileMap(m_pDokumente, m_DocumentMap);
+    if (!mapIsCurrent)
+        BuildDocumentFileMap(m_pDokumente, m_DocumentMap);
     CTreeEntry* pLast = nullptr;
-    for (const auto& [fileName, title] : level.Files)
-        if (CTreeEntry* pAdded = AddDocumentForFile(fileName, title))
+    for (const CString& fileName : level.Files)
+        if (CTreeEntry* pAdded = AddDocumentForFile(fileName))
             pLast = pAdded;
     if (pLast == nullptr)
         return;
@@ -48,7 +92,8 @@ void COrdner::SyncWithDirectory(int& depth)
         pDocument->SetPending(0);
 }
 
-COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
+COrdner* COrdner::FindOrCreateSubFolder(const CString& name, const SyncPlace& place,
+                                        std::optional<SyncPlace>& newPlace, bool& mapIsCurrent)
 {
     if (COrdner* pFound = FindOrdnerByDirectoryName(m_pOrdner, name))
         return pFound;
@@ -62,7 +107,14 @@ COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
         COrdner* pNew = scope->GetNewEntry();
         scope->Commit();
         pNew->SetPfad(name);
-        LoadInfData(pNew, name);
+        newPlace = pNew->PlaceBelow(place);
+        const CString infFile =
+            newPlace->plainPfads ? pNew->GetInfFilePathIn(newPlace->directory) : CString();
+        // A folder that read its info file has just built its file-name map; one that
+        // read none has no documents.
+        mapIsCurrent = LoadInfDataFrom(*pNew, name, infFile) || !pNew->HasDokumente();
+        if (pNew->GetPfad() != name)
+            newPlace.reset();
         pNew->SetDocument(FindTreeDocument(this));
         return pNew;
     }
@@ -76,11 +128,11 @@ COrdner* COrdner::FindOrCreateSubFolder(const CString& name)
     return nullptr;
 }
 
-CTreeEntry* COrdner::AddDocumentForFile(const CString& fileName, const CString& title)
+CTreeEntry* COrdner::AddDocumentForFile(const CString& fileName)
 {
     try
     {
-        return AddDocumentRecordForFile(this, m_pDokumente, fileName, title, m_DocumentMap);
+        return AddDocumentRecordForFile(this, m_pDokumente, fileName, m_DocumentMap);
     }
     catch (const std::exception& e)
     {

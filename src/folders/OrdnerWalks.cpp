@@ -9,6 +9,7 @@
 #include "model/DocumentVisitors.h"
 #include "model/TreeDocument.h"
 #include "model/TreeStructureVisitors.h"
+#include "model/TreeWalkVisitors.h"
 #include "model/UpWalkVisitors.h"
 #include "model/ViewHints.h"
 #include "project/ProjectVisitors.h"
@@ -77,6 +78,18 @@ int COrdner::AcceptChildren(CSpider* pVisitor)
 
 int COrdner::AcceptToTop(CToTop* pVisitor)
 {
+    // Each row answers one visitor type, so their order changes no answer. The modified
+    // notice and the path string pass every folder above a change or a directory; they
+    // are asked first.
+    if (VisitorOfKind<CTree_modified>(pVisitor) != nullptr)
+        return CTreeEntry::AcceptToTop(pVisitor);
+    if (auto* pPath = EnabledVisitorOfKind<CttPfadstring>(pVisitor))
+    {
+        pVisitor->OnEntry();
+        if (!AppendPfadstring(*pPath))
+            return 1;
+        return CTreeEntry::AcceptToTop(pVisitor);
+    }
     if (EnabledVisitorOfKind<CDecrementId>(pVisitor) != nullptr)
     {
         if (m_nachste_ID > 0)
@@ -192,13 +205,6 @@ int COrdner::AcceptToTop(CToTop* pVisitor)
     {
         // Every folder above hears of the change too.
         NotifyChanged(nullptr);
-        return CTreeEntry::AcceptToTop(pVisitor);
-    }
-    if (auto* pPath = EnabledVisitorOfKind<CttPfadstring>(pVisitor))
-    {
-        pVisitor->OnEntry();
-        if (!AppendPfadstring(*pPath))
-            return 1;
         return CTreeEntry::AcceptToTop(pVisitor);
     }
     if (auto* pNextName = EnabledVisitorOfKind<CGetNextFilename>(pVisitor))

@@ -49,8 +49,19 @@ bool IsSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 wchar_t FoldAscii(wchar_t ch) { return (ch >= L'A' && ch <= L'Z') ? static_cast<wchar_t>(ch + 32) : ch; }
 char FoldAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch + 32) : ch; }
 
-wchar_t Upper(wchar_t ch) { return static_cast<wchar_t>(towupper_l(static_cast<wint_t>(ch), UnicodeLocale())); }
-wchar_t Lower(wchar_t ch) { return static_cast<wchar_t>(towlower_l(static_cast<wint_t>(ch), UnicodeLocale())); }
+// ASCII folds as the Unicode locale folds it, without asking the locale.
+wchar_t Upper(wchar_t ch)
+{
+    if (static_cast<char32_t>(ch) < 0x80)
+        return ch >= L'a' && ch <= L'z' ? static_cast<wchar_t>(ch - 32) : ch;
+    return static_cast<wchar_t>(towupper_l(static_cast<wint_t>(ch), UnicodeLocale()));
+}
+wchar_t Lower(wchar_t ch)
+{
+    if (static_cast<char32_t>(ch) < 0x80)
+        return FoldAscii(ch);
+    return static_cast<wchar_t>(towlower_l(static_cast<wint_t>(ch), UnicodeLocale()));
+}
 char Upper(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
 char Lower(char ch) { return FoldAscii(ch); }
 
@@ -85,10 +96,16 @@ void AppendUTF8(std::string& out, char32_t cp)
 
 std::wstring WidenUTF8(const char* text, size_t length)
 {
-    std::wstring out;
-    out.reserve(length);
+    // Most names and paths are ASCII: up to the first other byte each byte is its character.
+    std::wstring out(length, L'\0');
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     size_t i = 0;
+    while (i < length && s[i] < 0x80)
+    {
+        out[i] = static_cast<wchar_t>(s[i]);
+        ++i;
+    }
+    out.resize(i);
     while (i < length)
     {
         unsigned char b = s[i];
@@ -123,9 +140,16 @@ std::wstring WidenUTF8(const char* text, size_t length)
 
 std::string NarrowUTF8(const wchar_t* text, size_t length)
 {
-    std::string out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i)
+    // Up to the first character outside ASCII each character is its byte.
+    std::string out(length, '\0');
+    size_t i = 0;
+    while (i < length && static_cast<char32_t>(text[i]) < 0x80)
+    {
+        out[i] = static_cast<char>(text[i]);
+        ++i;
+    }
+    out.resize(i);
+    for (; i < length; ++i)
         AppendUTF8(out, static_cast<char32_t>(text[i]));
     return out;
 }

@@ -1,5 +1,7 @@
 #include "platform/File.h"
 
+#include "platform/FileSystemCalls.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -21,6 +23,8 @@ std::string NativePath(LPCTSTR lpszFileName)
 // The absolute, lexically normalised form of a path, as the framework keeps it.
 CString FullPath(const std::string& path)
 {
+    if (CString text = FromUTF8(path); IsNormalAbsolutePath(text))
+        return text;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error);
     return FromUTF8(error ? path : full.lexically_normal().string());

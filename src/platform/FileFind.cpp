@@ -1,5 +1,7 @@
 #include "platform/FileFind.h"
 
+#include "platform/FileSystemCalls.h"
+
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -41,35 +43,9 @@ bool MatchesPattern(const wchar_t* name, const wchar_t* pattern)
     return *pattern == L'\0';
 }
 
-// An absolute path without empty, "." or ".." elements and without a trailing "/": the
-// normal form already, as nearly every folder the program searches is.
-bool IsNormalAbsolute(const CString& folder)
-{
-    const int length = folder.GetLength();
-    if (length == 0 || folder[0] != L'/')
-        return false;
-    if (length == 1)
-        return true;
-    if (folder[length - 1] == L'/')
-        return false;
-    int start = 1;
-    while (start <= length)
-    {
-        int end = start;
-        while (end < length && folder[end] != L'/')
-            ++end;
-        const int size = end - start;
-        if (size == 0 || (size == 1 && folder[start] == L'.') ||
-            (size == 2 && folder[start] == L'.' && folder[start + 1] == L'.'))
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 CString AbsoluteFolder(const CString& folder)
 {
-    if (IsNormalAbsolute(folder))
+    if (IsNormalAbsolutePath(folder))
         return folder;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(ToUTF8(folder), error);

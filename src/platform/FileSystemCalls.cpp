@@ -148,6 +148,30 @@ std::string NativePath(const CString& path)
     return ToUTF8(path);
 }
 
+bool IsNormalAbsolutePath(const CString& path)
+{
+    const int length = path.GetLength();
+    if (length == 0 || path[0] != L'/')
+        return false;
+    if (length == 1)
+        return true;
+    if (path[length - 1] == L'/')
+        return false;
+    int start = 1;
+    while (start <= length)
+    {
+        int end = start;
+        while (end < length && path[end] != L'/')
+            ++end;
+        const int size = end - start;
+        if (size == 0 || (size == 1 && path[start] == L'.') ||
+            (size == 2 && path[start] == L'.' && path[start + 1] == L'.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 DWORD ExamineEntry(const CString& path, EntryInfo& info)
 {
     info = EntryInfo();

@@ -27,6 +27,9 @@ struct EntryInfo
 };
 
 std::string NativePath(const CString& path);
+// An absolute path without empty, "." or ".." elements and without a trailing "/": its
+// own absolute, lexically normal form, as nearly every path the program opens is.
+bool IsNormalAbsolutePath(const CString& path);
 
 // lstat: a link is reported as a link. When the entry cannot be examined the
 // answer says why and the kind is Missing.

@@ -13,7 +13,9 @@
 #include "platform/WinTypes.h"
 
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap : public CObject
 {
@@ -34,6 +36,15 @@ public:
     BOOL Lookup(ARG_KEY key, VALUE& rValue) const;
     void SetAt(ARG_KEY key, ARG_VALUE newValue) { (*this)[key] = newValue; }
     VALUE& operator[](ARG_KEY key);
+    // The same for a key at hand as a KEY: no copy of it is made to look it up.
+    BOOL Lookup(const KEY& key, VALUE& rValue) const requires(!std::is_same_v<KEY, ARG_KEY>);
+    void SetAt(const KEY& key, ARG_VALUE newValue) requires(!std::is_same_v<KEY, ARG_KEY>)
+    {
+        Entry(key) = newValue;
+    }
+    VALUE& operator[](const KEY& key) requires(!std::is_same_v<KEY, ARG_KEY>) { return Entry(key); }
+    // A key no longer needed moves into the table.
+    VALUE& operator[](KEY&& key) requires(!std::is_same_v<KEY, ARG_KEY>) { return Entry(std::move(key)); }
     BOOL RemoveKey(ARG_KEY key);
     void RemoveAll();
 
@@ -43,6 +54,9 @@ public:
     void InitHashTable(UINT hashSize, BOOL bAllocNow = TRUE);
 
 private:
+    // The key is copied or moved into the table only when it is not there yet.
+    template <class K> VALUE& Entry(K&& key);
+
     // The entry lives in the hash table's node, whose address never changes;
     // the links give the insertion order.
     struct Assoc : __POSITION
@@ -74,9 +88,27 @@ BOOL CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::Lookup(ARG_KEY key, VALUE& rValue) co
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+BOOL CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::Lookup(const KEY& key, VALUE& rValue) const
+    requires(!std::is_same_v<KEY, ARG_KEY>)
+{
+    auto found = m_index.find(key);
+    if (found == m_index.end())
+        return FALSE;
+    rValue = found->second.value;
+    return TRUE;
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 VALUE& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::operator[](ARG_KEY key)
 {
-    auto [entry, inserted] = m_index.try_emplace(KEY(key));
+    return Entry(KEY(key));
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+template <class K>
+VALUE& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::Entry(K&& key)
+{
+    auto [entry, inserted] = m_index.try_emplace(std::forward<K>(key));
     Assoc& assoc = entry->second;
     if (inserted)
     {

@@ -6,13 +6,18 @@
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/html/IdentifierTexts.h"
 #include "foundation/text/numbers/NumberTexts.h"
-#include "platform/FileFind.h"
 #include "platform/FileSystemCalls.h"
 
+#include <algorithm>
+#include <cstring>
 #include <dirent.h>
-#include <functional>
+#include <fcntl.h>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
+#include <utility>
+
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -50,12 +55,16 @@ struct NameParts
 
 NameParts PartsOf(std::wstring_view path)
 {
-    const size_t separator = path.find_last_of(L"/\\");
-    const std::wstring_view name = separator == std::wstring_view::npos ? path : path.substr(separator + 1);
-    const size_t point = name.rfind(L'.');
-    if (point == std::wstring_view::npos)
+    size_t start = path.size();
+    while (start > 0 && path[start - 1] != L'/' && path[start - 1] != L'\\')
+        --start;
+    const std::wstring_view name = path.substr(start);
+    size_t point = name.size();
+    while (point > 0 && name[point - 1] != L'.')
+        --point;
+    if (point == 0)
         return {name, {}};
-    return {name.substr(0, point), name.substr(point)};
+    return {name.substr(0, point - 1), name.substr(point - 1)};
 }
 
 bool EqualsFolded(std::wstring_view text, std::wstring_view folded)
@@ -72,14 +81,15 @@ bool EqualsFolded(std::wstring_view text, std::wstring_view folded)
 }
 
 // Its path is made only for the one kind that asks about its neighbours.
-bool IsDocument(const NameParts& parts, const std::function<CString()>& pathOf, const DocumentExtensionList& list)
+template <class PathOf>
+bool IsDocument(const NameParts& parts, const PathOf& pathOf, const DocumentExtensionList& list)
 {
-    if (parts.title.empty() || parts.title[0] == L'~' || parts.title.substr(0, 8) == L"Preview_")
+    if (parts.title.empty() || parts.title[0] == L'~' || parts.title.substr(0, 8) == L"Preview_"sv)
         return false;
-    if (!list.Contains(parts.extension) || EqualsFolded(parts.extension, L".txt"))
+    if (!list.Contains(parts.extension) || EqualsFolded(parts.extension, L".txt"sv))
         return false;
     // Brief.doc beside Brief.doc.tif is the image's source, not a document of its own.
-    if (EqualsFolded(parts.extension, L".doc"))
+    if (EqualsFolded(parts.extension, L".doc"sv))
     {
         const CString path = pathOf();
         if (FileExists(path + L".tif") || FileExists(path + L".jpg"))
@@ -192,23 +202,50 @@ DirectoryLevel ListDirectoryLevel(const CString& directory, const CString& exten
 {
     const DocumentExtensionList& list = ListOf(extensions);
     DirectoryLevel level;
-    CFileFind find;
-    BOOL more = find.FindFile(BuildFilename(directory, L"*.*"));
-    while (more)
+    // The folder in the lexical normal form that a search for "*.*" in it opens.
+    const CString pattern = BuildFilename(directory, L"*.*");
+    const int slash = pattern.ReverseFind(L'/');
+    const CString folder = slash < 0 ? CString(L".") : slash == 0 ? CString(L"/") : pattern.Left(slash);
+    DIR* listing = ::opendir(ToUTF8(folder).c_str());
+    if (listing == nullptr)
+        return level;
+    const CString prefix = folder == L"/" ? folder : folder + L"/";
+    for (const dirent* item = ::readdir(listing); item != nullptr; item = ::readdir(listing))
     {
-        more = find.FindNextFile();
-        if (find.IsDots())
-            continue;
-        const CString name = find.GetFileName();
-        if (find.IsDirectory())
+        bool isDirectory = item->d_type == DT_DIR;
+        if (item->d_type == DT_UNKNOWN)
+        {
+            // A file system that does not say the type in the directory.
+            struct stat info;
+            if (::fstatat(::dirfd(listing), item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            isDirectory = S_ISDIR(info.st_mode);
+        }
+        CString name = FromUTF8(item->d_name, std::strlen(item->d_name));
+        // "." and ".." are no listed directories either.
+        if (isDirectory)
         {
             if (IsListedDirectory(name))
-                level.SubDirectories.push_back(name);
+                level.SubDirectories.push_back(std::move(name));
         }
-        else if (IsDocument(PartsOf(name.str()), [&find] { return find.GetFilePath(); }, list))
-            level.Files.emplace_back(name, find.GetFileTitle());
+        else
+        {
+            const auto pathOf = [&] { return prefix + name; };
+            if (IsDocument(PartsOf(name.str()), pathOf, list))
+                level.Files.push_back(std::move(name));
+        }
     }
+    ::closedir(listing);
+    // In the order of the names, as the framework's directory search hands them out.
+    std::sort(level.SubDirectories.begin(), level.SubDirectories.end());
+    std::sort(level.Files.begin(), level.Files.end());
     return level;
+}
+
+CString DocumentTitle(const CString& fileName)
+{
+    const int point = fileName.ReverseFind(L'.');
+    return point > 0 ? fileName.Left(point) : fileName;
 }
 
 BOOL IsDocumentFile(const CString& path, const CString& extensions)

@@ -9,16 +9,19 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-// One level of a directory: the sub-directory names and the accepted files as pairs
-// (file name as found on disk, title), both in the order the file system gives them.
+// One level of a directory: the sub-directory names and the accepted files' names as
+// found on disk, each in the order of their characters.
 struct DirectoryLevel
 {
     std::vector<CString> SubDirectories;
-    std::vector<std::pair<CString, CString>> Files;
+    std::vector<CString> Files;
 };
+
+// The title of a document made for the file: its name without the extension; a name
+// whose only "." stands in front stays whole.
+CString DocumentTitle(const CString& fileName);
 
 // The names in the folder in lower case, to test names in any case; empty when the
 // folder cannot be read.

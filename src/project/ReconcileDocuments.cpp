@@ -5,8 +5,10 @@
 #include "model/TreeEntry.h"
 #include "model/TreeInsertScope.h"
 #include "options/Options.h"
+#include "project/DirectoryFiles.h"
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -30,9 +32,9 @@ CString DocumentFileKey(const CString& fileName)
 }
 
 CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const CString& fileName,
-                                     const CString& title, CMapStringToOb& map)
+                                     CMapStringToOb& map)
 {
-    const CString key = DocumentFileKey(fileName);
+    CString key = DocumentFileKey(fileName);
     CObject* pKnown = nullptr;
     if (map.Lookup(key, pKnown))
         return nullptr;
@@ -46,7 +48,7 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
         return nullptr;
     pObject.release(); // the scope's from here on
     pRecord->SetFieldText(fileNameField, fileName);
-    pRecord->SetFieldText(titleField, title);
+    pRecord->SetFieldText(titleField, DocumentTitle(fileName));
     {
         CDocumentRecordInsertScope scope(std::unique_ptr<CTreeEntry>(pRecord), pParent, &pList);
         scope.SetNotifyViews(0);
@@ -58,7 +60,7 @@ CTreeEntry* AddDocumentRecordForFile(CTreeEntry* pParent, CObArray* pList, const
         scope.Commit();
     }
     pRecord->SetDocument(FindTreeDocument(pParent));
-    map.SetAt(key, pRecord);
+    map[std::move(key)] = pRecord;
     return pRecord;
 }
 

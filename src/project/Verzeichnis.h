@@ -96,7 +96,7 @@ public:
     void ReconcileWithDirectory(int deep);
     void SyncSubDirectory(const CString& name, int deep);
     // The record made for the file, null when none was; the caller sends the notice.
-    CTreeEntry* AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map);
+    CTreeEntry* AddDocumentForFile(const CString& fileName, CMapStringToOb& map);
     // Before the tree refills the archive's items: deep the first time, while the archive
     // has not found its directory (its folders live in their own info files, not in the
     // project file), shallow from then on; then the sort by shown names. Nothing while

@@ -71,8 +71,8 @@ void CVerzeichnis::ReconcileWithDirectory(int deep)
     CMapStringToOb map;
     FillFileMap(m_pDokumente, map);
     CTreeEntry* pLast = nullptr;
-    for (const auto& [fileName, title] : level.Files)
-        if (CTreeEntry* pAdded = AddDocumentForFile(fileName, title, map))
+    for (const CString& fileName : level.Files)
+        if (CTreeEntry* pAdded = AddDocumentForFile(fileName, map))
             pLast = pAdded;
     if (pLast == nullptr)
         return;
@@ -93,9 +93,9 @@ void CVerzeichnis::SyncSubDirectory(const CString& name, int deep)
         sync(*this, name, deep);
 }
 
-CTreeEntry* CVerzeichnis::AddDocumentForFile(const CString& fileName, const CString& title, CMapStringToOb& map)
+CTreeEntry* CVerzeichnis::AddDocumentForFile(const CString& fileName, CMapStringToOb& map)
 {
-    return AddDocumentRecordForFile(this, m_pDokumente, fileName, title, map);
+    return AddDocumentRecordForFile(this, m_pDokumente, fileName, map);
 }
 
 void CVerzeichnis::RefreshChildren()

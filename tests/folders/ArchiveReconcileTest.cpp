@@ -66,7 +66,7 @@ TEST_F(ReconcileTest, NewDocumentsAtTheTopComeInReverseListingOrder)
     const DirectoryLevel level = ListDirectoryLevel(CString(m_Folder.Path().c_str()), g_Options.GetErweiterungen());
     ASSERT_EQ(m_pArchive->GetDokumente()->GetSize(), 4);
     for (INT_PTR i = 0; i < 4; ++i)
-        EXPECT_EQ(FileNameOf(m_pArchive->GetDokumente()->GetAt(i)), level.Files[3 - i].first);
+        EXPECT_EQ(FileNameOf(m_pArchive->GetDokumente()->GetAt(i)), level.Files[3 - i]);
 }
 
 TEST_F(ReconcileTest, AFolderWhosePfadDiffersInCaseIsMatched)

@@ -150,6 +150,32 @@ TEST(CString, BorderConversionsKeepEveryCharacter)
     EXPECT_EQ(CString(CStringA("\xC3\xA4")), CString(L"ä"));
 }
 
+TEST(CString, AsciiAndOtherCharactersMixedConvertAndFoldCharacterByCharacter)
+{
+    struct Case
+    {
+        const char* utf8;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{"", L""},
+                          {"Akten/Scan 1.pdf", L"Akten/Scan 1.pdf"},
+                          {"Akten/\303\234bersicht", L"Akten/Übersicht"},
+                          {"\xC3\xA4\x62\x63", L"äbc"},
+                          {"Stra\303\237e \xE2\x82\xAC 5", L"Straße € 5"},
+                          {"/tmp/\xF0\x9F\x98\x80/x", L"/tmp/\U0001F600/x"}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(FromUTF8(std::string(c.utf8)), CString(c.text)) << c.utf8;
+        EXPECT_EQ(ToUTF8(CString(c.text)), std::string(c.utf8)) << c.utf8;
+    }
+    // Invalid bytes behind a run of ASCII stand for their Latin-1 characters.
+    EXPECT_EQ(FromUTF8(std::string("scan\xFF\xFE.pdf")), CString(L"scan\u00FF\u00FE.pdf"));
+
+    EXPECT_EQ(CString(L"straße Äpfel 12 über").MakeUpper(), CString(L"STRAßE ÄPFEL 12 ÜBER"));
+    EXPECT_EQ(CString(L"STRAßE ÄPFEL 12 @[`{ ÜBER").MakeLower(), CString(L"straße äpfel 12 @[`{ über"));
+    EXPECT_EQ(CString(L"az@[`{").MakeUpper(), CString(L"AZ@[`{"));
+}
+
 TEST(CString, PairsOfTextsOrderByTheirCharacters)
 {
     // Texts built at different addresses, so a pointer order would differ.

@@ -97,6 +97,19 @@ TEST_F(FileTest, OpenKeepsTheAbsolutePathAndItsParts)
     EXPECT_EQ(file.GetFilePath(), CString(L"."));
 }
 
+TEST_F(FileTest, OpenKeepsEverySpellingOfAnAbsolutePathInItsNormalForm)
+{
+    std::filesystem::create_directory(m_folder + "/sub");
+    WriteBytes("Bericht.txt", "x");
+    for (const std::string& spelling : {m_folder + "/Bericht.txt", m_folder + "/sub/../Bericht.txt",
+                                        m_folder + "//Bericht.txt", m_folder + "/./Bericht.txt"})
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(FromUTF8(spelling), CFile::modeRead)) << spelling;
+        EXPECT_EQ(file.GetFilePath(), PathOf("Bericht.txt")) << spelling;
+    }
+}
+
 TEST_F(FileTest, FailedOpenFillsTheExceptionAndTheConstructorThrows)
 {
     WriteBytes("plain", "x");

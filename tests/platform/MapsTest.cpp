@@ -111,6 +111,30 @@ TEST(Maps, SubscriptMakesAnEmptyEntryForANewKey)
     EXPECT_EQ(value, CString(L"xy"));
 }
 
+// A key given as a text pointer, as a CString kept by the caller or as one it hands over
+// names the same entry, and a new key keeps its place in the order.
+TEST(Maps, EveryFormOfAKeyNamesTheSameEntry)
+{
+    CMapStringToString texts;
+    const CString kept(L"Eingang/Scan_0001.PDF");
+    texts[kept] = L"1";
+    texts[CString(L"Eingang/Scan_0002.PDF")] = L"2";
+    texts.SetAt(CString(L"Eingang/Scan_0003.PDF"), L"3");
+    texts[L"Eingang/Scan_0001.PDF"] += L"a";
+    texts[CString(L"Eingang/Scan_0002.PDF")] += L"b";
+    texts.SetAt(kept, L"1c");
+    EXPECT_EQ(kept, CString(L"Eingang/Scan_0001.PDF"));
+    CString value;
+    ASSERT_TRUE(texts.Lookup(kept, value));
+    EXPECT_EQ(value, CString(L"1c"));
+    ASSERT_TRUE(texts.Lookup(CString(L"Eingang/Scan_0002.PDF"), value));
+    EXPECT_EQ(value, CString(L"2b"));
+    EXPECT_FALSE(texts.Lookup(CString(L"eingang/scan_0001.pdf"), value));
+    EXPECT_EQ(Walk(texts), (Pairs{{L"Eingang/Scan_0001.PDF", L"1c"},
+                                  {L"Eingang/Scan_0002.PDF", L"2b"},
+                                  {L"Eingang/Scan_0003.PDF", L"3"}}));
+}
+
 TEST(Maps, RemovingEachEntryJustAnsweredEmptiesTheMap)
 {
     // The deferred-delete walk: take each entry out right after reading it.

@@ -123,10 +123,33 @@ TEST(DirectoryFilesTest, ListDirectoryLevelKeepsNamesAsFoundAndSkipsSystemDirect
     EXPECT_TRUE(Contains(level.SubDirectories, L"system volume information"));
     EXPECT_FALSE(Contains(level.SubDirectories, L"Verweis"));
     ASSERT_EQ(level.Files.size(), 1u);
-    EXPECT_EQ(level.Files[0].first, L"scan.pdf");
-    EXPECT_EQ(level.Files[0].second, L"scan");
+    EXPECT_EQ(level.Files[0], L"scan.pdf");
+    EXPECT_EQ(DocumentTitle(level.Files[0]), L"scan");
 
     EXPECT_TRUE(ListDirectoryLevel(W(folder / "fehlt"), Extensions).SubDirectories.empty());
+}
+
+// The folders take their sub-folders and documents in this order, so it is the order of
+// the names' characters, whatever order the directory holds them in.
+TEST(DirectoryFilesTest, ListDirectoryLevelGivesNamesInTheOrderOfTheirCharacters)
+{
+    CScratchFolder folder;
+    for (const char* name : {"b.pdf", "ä.pdf", "C.pdf", "a b.pdf", "a.pdf", "Z.tif", "x.doc", "x.doc.tif"})
+        CScratchFolder::Write(folder / name, "x");
+    for (const char* name : {"zweite", "Übersicht", "Akten", "akten 2"})
+        std::filesystem::create_directory(folder / name);
+    // A link is an entry of its own: to a file it counts by its name, to a directory not at all.
+    std::filesystem::create_symlink(folder / "b.pdf", folder / "Verweis.pdf");
+    std::filesystem::create_directory_symlink(folder / "Akten", folder / "Verweis");
+
+    const DirectoryLevel level = ListDirectoryLevel(W(folder.Path() + "/"), Extensions);
+    std::vector<CString> titles;
+    for (const CString& name : level.Files)
+        titles.push_back(DocumentTitle(name));
+    EXPECT_EQ(level.Files, (std::vector<CString>{L"C.pdf", L"Verweis.pdf", L"Z.tif", L"a b.pdf", L"a.pdf",
+                                                 L"b.pdf", L"x.doc.tif", L"ä.pdf"}));
+    EXPECT_EQ(titles, (std::vector<CString>{L"C", L"Verweis", L"Z", L"a b", L"a", L"b", L"x.doc", L"ä"}));
+    EXPECT_EQ(level.SubDirectories, (std::vector<CString>{L"Akten", L"akten 2", L"zweite", L"Übersicht"}));
 }
 
 TEST(DirectoryFilesTest, MoveSideFileAfterCopyDeletesOnlyWhatWasCopied)
@@ -177,7 +200,7 @@ TEST(DirectoryFilesTest, ListDirectoryLevelTakesEachCallsOwnExtensionList)
     const auto files = [&folder](const wchar_t* extensions)
     {
         std::vector<CString> names;
-        for (const auto& [name, title] : ListDirectoryLevel(W(folder.Path()), extensions).Files)
+        for (const CString& name : ListDirectoryLevel(W(folder.Path()), extensions).Files)
             names.push_back(name);
         std::sort(names.begin(), names.end());
         return names;
@@ -198,7 +221,7 @@ TEST(DirectoryFilesTest, ListDirectoryLevelJudgesEachNameAsItsPathWouldBeJudged)
     for (const std::string& name : names)
         CScratchFolder::Write(folder / name, "x");
     std::vector<CString> listed;
-    for (const auto& [name, title] : ListDirectoryLevel(W(folder.Path()), Extensions).Files)
+    for (const CString& name : ListDirectoryLevel(W(folder.Path()), Extensions).Files)
         listed.push_back(name);
     std::sort(listed.begin(), listed.end());
     std::vector<CString> judged;

@@ -23,8 +23,17 @@ public:
         using namespace std::chrono;
         const auto now = system_clock::now();
         const std::time_t seconds = system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&seconds, &local);
+        // Taken apart once a second: the records a reconciliation makes ask for the
+        // time thousands of times. localtime_r reads the time zone only once, and the
+        // program never sets another, so a second's fields stay what they were.
+        thread_local std::time_t lastSeconds = -1;
+        thread_local std::tm local{};
+        if (seconds != lastSeconds)
+        {
+            local = std::tm{};
+            localtime_r(&seconds, &local);
+            lastSeconds = seconds;
+        }
         CLocalTime result;
         result.year = local.tm_year + 1900;
         result.month = local.tm_mon + 1;
