@@ -3,7 +3,7 @@
 // against the bare frame.
 
 #include "FirstMap.h"
-#include "shell/ui/MainApp.h"
+#include "app/ui/MainApp.h"
 
 class CStartedProgramApp : public CmainApp
 {

@@ -1,8 +1,12 @@
-# Checks the layers of the tree (cmake -DGRAPH=<graph> [-DPLATFORM_DIR=<src/platform>] -P).
+# Checks the layers of the tree (cmake -DGRAPH=<graph> [-DPLATFORM_DIR=<src/platform>]
+# [-DSOURCE_DIR=<src>] -P).
 # - A core target (a library under src/ in no ui/ or wx/ folder) links wx neither
 #   directly nor through another target, and gets no wx headers or definitions.
 # - No two targets link each other, directly or around a cycle.
 # - A file under PLATFORM_DIR includes only the platform's own headers.
+# - The program's top (src/app/) sits above every subsystem: no target under src/ outside
+#   it links one of its targets, and no file under SOURCE_DIR outside its app/ folder
+#   includes a header of it. Tests and benches may.
 # Every broken rule is reported with the targets or the file that break it.
 cmake_minimum_required(VERSION 3.25)
 include(${GRAPH})
@@ -145,6 +149,34 @@ if(PLATFORM_DIR)
             if(NOT header MATCHES "^platform/")
                 list(APPEND failures "${file} includes \"${header}\" from outside the platform")
             endif()
+        endforeach()
+    endforeach()
+endif()
+
+# The top: a link from below, then an include from below.
+foreach(target IN LISTS ORVA_TARGETS)
+    set(folder "${ORVA_FOLDER_${target}}")
+    if(NOT folder MATCHES "^src(/|$)" OR folder MATCHES "^src/app(/|$)")
+        continue()
+    endif()
+    foreach(entry IN LISTS ORVA_LINKS_${target})
+        orva_link_name("${entry}" name)
+        if(name IN_LIST ORVA_TARGETS AND "${ORVA_FOLDER_${name}}" MATCHES "^src/app(/|$)")
+            list(APPEND failures "target ${target} (${folder}) links the program's top: ${name}")
+        endif()
+    endforeach()
+endforeach()
+if(SOURCE_DIR)
+    file(GLOB_RECURSE sourceFiles ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+    foreach(file IN LISTS sourceFiles)
+        file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+        if(relative MATCHES "^app/")
+            continue()
+        endif()
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+            list(APPEND failures "${file} includes \"${header}\" of the program's top")
         endforeach()
     endforeach()
 endif()

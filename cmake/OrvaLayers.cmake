@@ -1,8 +1,9 @@
 # The layers the build enforces. At configure time every target of the tree is written
 # down with its folder, its links and its compile settings (build/orva-layer-graph.cmake);
 # the test orva_layer_check reads that graph with CheckLayers.cmake and fails when a core
-# target reaches wx, when targets link each other in a cycle, or when a file under
-# src/platform/ includes a header from outside it.
+# target reaches wx, when targets link each other in a cycle, when a file under
+# src/platform/ includes a header from outside it, or when anything under src/ below the
+# program's top (src/app/) links or includes it.
 
 # Every target defined in the directory and the directories below it.
 function(orva_collect_targets dir out)
@@ -54,7 +55,8 @@ function(orva_layer_check)
 
     set(check ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
     add_test(NAME orva_layer_check
-             COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -DPLATFORM_DIR=${CMAKE_SOURCE_DIR}/src/platform -P ${check})
+             COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -DPLATFORM_DIR=${CMAKE_SOURCE_DIR}/src/platform
+                     -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/src -P ${check})
     # The check itself: scratch targets and files that break each rule make it fail.
     add_test(NAME orva_layer_check_refuses_wrong_layers
              COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -DCHECK=${check} -DSCRATCH=${CMAKE_BINARY_DIR}/layer-check-scratch

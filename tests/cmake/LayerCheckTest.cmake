@@ -20,11 +20,13 @@ set(ORVA_COMPILE_${name} [==[${compile}]==])
 endfunction()
 
 # Runs the check on the tree's graph with the additions; expected is "pass" or the text
-# that the refusal must contain.
+# that the refusal must contain. A fifth argument names a source folder to scan.
 function(orva_expect case additions platformDir expected)
     set(graph ${SCRATCH}/${case}.cmake)
     file(WRITE ${graph} "${treeGraph}${additions}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -DPLATFORM_DIR=${platformDir} -P ${CHECK}
+    set(sourceDir "${ARGV4}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -DPLATFORM_DIR=${platformDir} -DSOURCE_DIR=${sourceDir}
+                            -P ${CHECK}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(expected STREQUAL "pass")
         if(NOT result EQUAL 0)
@@ -74,6 +76,22 @@ file(WRITE ${platform}/wx/Timer.cpp "#include \"platform/wx/Timer.h\"\n#include 
 orva_expect(platform_includes_foundation "" ${platform} "includes \"foundation/system/jobs/JobList.h\" from outside the platform")
 file(WRITE ${platform}/wx/Timer.cpp "#include \"platform/wx/Timer.h\"\n#include <wx/timer.h>\n")
 orva_expect(platform_includes_itself "" ${platform} pass)
+
+# The program's top: nothing of the program below it links or includes it; a test may.
+set(linksTop "")
+orva_scratch_target(orva_scratch_ui src/scratch/ui "orva_model;orva_app_ui" "" linksTop)
+orva_expect(subsystem_links_the_top "${linksTop}" "" "target orva_scratch_ui (src/scratch/ui) links the program's top: orva_app_ui")
+set(topLinksBelow "")
+orva_scratch_target(orva_scratch_top src/app/ui/scratch "orva_app_ui;orva_model" "" topLinksBelow)
+orva_scratch_target(orva_scratch_tests tests/scratch "orva_app_ui" "" topLinksBelow)
+orva_expect(top_and_tests_link_the_top "${topLinksBelow}" "" pass)
+
+set(sources ${SCRATCH}/src)
+file(MAKE_DIRECTORY ${sources}/scratch ${sources}/app/ui)
+file(WRITE ${sources}/app/ui/Frame.cpp "#include \"app/ui/Frame.h\"\n#include \"shell/MarkedRecord.h\"\n")
+orva_expect(top_includes_itself_and_below "" "" pass ${sources})
+file(WRITE ${sources}/scratch/Pane.cpp "#include \"shell/MarkedRecord.h\"\n#include \"app/ui/MainFrame.h\"\n")
+orva_expect(subsystem_includes_the_top "" "" "includes \"app/ui/MainFrame.h\" of the program's top" ${sources})
 
 if(errors)
     message(FATAL_ERROR "${errors}")

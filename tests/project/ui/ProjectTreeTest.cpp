@@ -19,7 +19,7 @@
 #include "shell/MarkedRecord.h"
 #include "shell/ProjectChildViews.h"
 #include "shell/RegisteredMessages.h"
-#include "shell/ui/ApplicationImageList.h"
+#include "app/ui/ApplicationImageList.h"
 #include "support/ToolkitWaits.h"
 #include "ui/controls/TreeItemValues.h"
 #include "ui/dialogs/MySplitterWnd.h"

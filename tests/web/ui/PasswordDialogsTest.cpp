@@ -6,7 +6,7 @@
 
 #include "foundation/text/stringtables/StringTable.h"
 #include "model/ErrorWindow.h"
-#include "shell/ui/ProgramRegistrations.h"
+#include "app/ui/ProgramRegistrations.h"
 #include "ui/controls/NotifyChangeEdit.h"
 #include "ui/dialogs/MFCButton.h"
 #include "web/PasswordValues.h"

@@ -2,7 +2,7 @@
 // A main window as the program's: it owns its report sink, registers it when made,
 // clears it when it begins to close and is deleted later, once the loop is idle.
 
-#include "shell/ui/MainFrameReports.h"
+#include "app/ui/MainFrameReports.h"
 #include "support/ToolkitWaits.h"
 
 #include <wx/app.h>

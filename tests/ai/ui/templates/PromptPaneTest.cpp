@@ -18,7 +18,7 @@
 #include "platform/AppProfile.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ShellPanes.h"
-#include "shell/ui/MainFrameReports.h"
+#include "app/ui/MainFrameReports.h"
 #include "support/ToolkitWaits.h"
 
 #include <wx/button.h>

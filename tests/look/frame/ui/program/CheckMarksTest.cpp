@@ -5,7 +5,7 @@
 // and the bars go to test-output/look/ in one picture for a reviewer.
 
 #include "../../../../options/ui/render/ScreenCapture.h"
-#include "../../../../shell/start/StartFixture.h"
+#include "../../../../app/start/StartFixture.h"
 
 #include "look/LayoutMenuItems.h"
 #include "look/ThemePalette.h"
@@ -16,9 +16,9 @@
 #include "look/frame/ui/Win11VisualManager.h"
 #include "platform/AppProfile.h"
 #include "project/ORVA_Dokument.h"
-#include "shell/commands/MainCommandTable.h"
-#include "shell/ui/MainApp.h"
-#include "shell/ui/MainFrame.h"
+#include "app/commands/MainCommandTable.h"
+#include "app/ui/MainApp.h"
+#include "app/ui/MainFrame.h"
 
 #include <wx/menu.h>
 #include <wx/ribbon/buttonbar.h>

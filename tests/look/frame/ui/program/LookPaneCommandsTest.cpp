@@ -1,11 +1,11 @@
 // The command search and the pane arrangements on the program's own main window: their
 // commands are enabled, the search lists the ribbon's commands also in the classic
 // layout, an arrangement command shows its panes and the frame saves which are open.
-#include "../../../../shell/start/StartFixture.h"
+#include "../../../../app/start/StartFixture.h"
 
 #include "look/frame/ui/CommandSearchDlg.h"
 #include "platform/AppProfile.h"
-#include "shell/ui/MainFrame.h"
+#include "app/ui/MainFrame.h"
 
 #include <gtest/gtest.h>
 

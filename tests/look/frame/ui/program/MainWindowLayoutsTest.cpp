@@ -5,7 +5,7 @@
 // layouts and two themes go to test-output/look/ for a reviewer.
 
 #include "../../../../options/ui/render/ScreenCapture.h"
-#include "../../../../shell/start/StartFixture.h"
+#include "../../../../app/start/StartFixture.h"
 #include "../toolbardialog/ToolbarDialogDriver.h"
 
 #include "look/AppToolBarModel.h"
@@ -25,9 +25,9 @@
 #include "platform/wx/WxDrawingCanvas.h"
 #include "project/ORVA_Dokument.h"
 #include "shell/MainWindowLook.h"
-#include "shell/ui/MainApp.h"
-#include "shell/ui/MainFrame.h"
-#include "shell/ui/ProgramRegistrations.h"
+#include "app/ui/MainApp.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/ProgramRegistrations.h"
 #include "support/ControlLayoutCheck.h"
 
 #include <wx/aui/aui.h>

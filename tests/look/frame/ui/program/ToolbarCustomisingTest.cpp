@@ -3,7 +3,7 @@
 // the window, which stores it in the profile, and Cancel leaves both as they were. The
 // dialog's picture goes to test-output/look/toolbar_dialog.png for a reviewer.
 
-#include "../../../../shell/start/StartFixture.h"
+#include "../../../../app/start/StartFixture.h"
 #include "../toolbardialog/ToolbarDialogDriver.h"
 
 #include "foundation/system/paths/ShellFolders.h"
@@ -13,7 +13,7 @@
 #include "platform/AppProfile.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MessageBox.h"
-#include "shell/ui/MainFrame.h"
+#include "app/ui/MainFrame.h"
 
 #include <wx/evtloop.h>
 
