@@ -49,8 +49,8 @@ constexpr DATE MissingScanDay = 2.0;
 } // namespace
 
 CDokumentendatei::CDokumentendatei()
-    : m_pWiedervorlagen(new CObArray), m_pFolgeseiten(new CObArray), m_Datum(InvalidDate()),
-      m_Eingangsdatum(InvalidDate()), m_Verfallsdatum(InvalidDate()), m_Scandatum(InvalidDate())
+    : m_Datum(InvalidDate()), m_Eingangsdatum(InvalidDate()), m_Verfallsdatum(InvalidDate()),
+      m_Scandatum(InvalidDate())
 {
 }
 
@@ -64,9 +64,7 @@ CDokumentendatei::~CDokumentendatei()
     if (ScanGroup::CurrentMainDocument == this)
         ScanGroup::CurrentMainDocument = nullptr;
     DeleteChildEntries();
-    delete m_pWiedervorlagen;
     DeleteChildDocuments();
-    delete m_pFolgeseiten;
 }
 
 void CDokumentendatei::DeleteChildEntries()

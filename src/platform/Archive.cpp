@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include "platform/ArchiveUnits.h"
+#include "platform/Arrays.h"
 #include "platform/File.h"
 #include "platform/Windows1252Table.h"
 
@@ -8,6 +9,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace
@@ -915,46 +917,51 @@ CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
 
 DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
 {
+    std::unique_ptr<CObject> pOb(pClassRef->CreateObject());
+    if (pOb == nullptr)
+        AfxThrowMemoryException();
+    // Should the read fail, nobody holds the half-read object yet: it goes here.
+    const DWORD index = ReadIntoNewEntry(*pOb, nSchema);
+    pOb.release(); // held by its entry, and by its owner once one takes it
+    return index;
+}
+
+DWORD CArchive::ReadIntoNewEntry(CObject& object, UINT nSchema)
+{
     LoadDepthGuard depth(m_nLoadDepth);
     if (m_nLoadDepth > maxLoadDepth)
         Throw(CArchiveException::badIndex);
-
-    CObject* pOb = pClassRef->CreateObject();
-    if (pOb == nullptr)
-        AfxThrowMemoryException();
     CheckCount(1);
     // Entered before its data, so that objects inside it can refer back to it.
-    const size_t index = m_loadArray.size();
-    m_loadArray.push_back({pOb, m_nReading});
+    const auto index = static_cast<DWORD>(m_loadArray.size());
+    m_loadArray.push_back({&object, m_nReading});
     if (m_bIndexByPointer)
-        m_loadMap.Insert(pOb, static_cast<DWORD>(index));
-    if (pOb == m_pLastOwned)
+        m_loadMap.Insert(&object, index);
+    if (&object == m_pLastOwned)
         m_pLastOwned = nullptr; // the address of an object deleted meanwhile: it names this one now
     ++m_nMapCount;
 
     const UINT nSchemaSave = m_nObjectSchema;
     const DWORD nReadingSave = m_nReading;
     m_nObjectSchema = nSchema;
-    m_nReading = static_cast<DWORD>(index);
+    m_nReading = index;
     try
     {
-        pOb->Serialize(*this);
+        object.Serialize(*this);
     }
     catch (...)
     {
-        // Nobody holds the half-read object yet; it goes with what was read for it,
-        // and the error travels on.
+        // What was read for the object goes, its entry with it, and the error travels on.
         m_nObjectSchema = nSchemaSave;
         m_nReading = nReadingSave;
         DeleteMadeWhileReading(index);
         m_loadArray[index].pObject = nullptr;
         m_loadArray[index].owner = Owner::gone;
-        delete pOb;
         throw;
     }
     m_nObjectSchema = nSchemaSave;
     m_nReading = nReadingSave;
-    return static_cast<DWORD>(index);
+    return index;
 }
 
 CArchive& operator>>(CArchive& ar, CObject*& pOb)

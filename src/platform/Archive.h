@@ -23,6 +23,7 @@
 
 #include <bit>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -102,6 +103,13 @@ public:
     // back-references among them are left to their owners. On badIndex nothing is
     // taken: the elements made new for the array are deleted and the array emptied.
     void TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep);
+    // An owning slot of an object array whose reader wants the elements, not the array:
+    // as ReadOwnedObject, TakeElements with keep and DeleteEmptied in a row, with the
+    // elements taken appended to target in their order. An array of class CObArray
+    // itself is read without making one, as a project's load reads two lists for each
+    // of its documents; null is answered then, as for a null slot. An array of a class
+    // derived from it is made and answered as ReadOwnedObject answers it, nothing taken.
+    CObArray* ReadOwnedElements(CObArray& target, const std::function<bool(CObject*)>& keep);
     // An object made new while reading the object being read and taken by nobody is
     // taken by it: true. False for null and any other object, which stays its owner's.
     bool TakeIfNew(const CObject* pOb);
@@ -213,6 +221,14 @@ private:
     void WriteNewClass(const CRuntimeClass* pClassRef);
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
     DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
+    // Enters the object and reads its data; should that fail, the entry is gone, and so
+    // is what was made for it, but the object is the caller's.
+    DWORD ReadIntoNewEntry(CObject& object, UINT nSchema);
+    DWORD TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // ReadOwnedObject's entry
+    void TakeElementsOf(CObArray& array, DWORD nHolder, const std::function<bool(CObject*)>& keep);
+    // The entry of an array emptied by its reader, as if the array were deleted now:
+    // what was made for it and not taken goes when the archive is done.
+    void ForgetEmptied(DWORD index);
     DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
     // The entry of each element of an array this archive made (holder: its entry), 0 for
     // an element it did not make.
@@ -250,6 +266,10 @@ private:
     DWORD m_nReading = 0;                                       // the object being read; 0: none
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
+    // The arrays ReadOwnedElements reads into, one for each level of nesting, kept for
+    // the next array of that level.
+    std::vector<std::unique_ptr<CObArray>> m_elementArrays;
+    size_t m_nElementArraysInUse = 0;
 };
 
 template <typename U> bool CArchive::PutInBuffer(U value)

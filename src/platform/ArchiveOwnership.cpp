@@ -16,11 +16,63 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
             Throw(CArchiveException::badIndex); // a back-reference: the object has its owner
         return nullptr;
     }
+    return m_loadArray[TakeNewEntry(pClassRef, nSchema)].pObject;
+}
+
+DWORD CArchive::TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
+{
     const DWORD index = ReadNewEntry(pClassRef, nSchema);
     m_loadArray[index].owner = Owner::taken;
     m_pLastOwned = m_loadArray[index].pObject;
     m_nLastOwned = index;
-    return m_loadArray[index].pObject;
+    return index;
+}
+
+CObArray* CArchive::ReadOwnedElements(CObArray& target, const std::function<bool(CObject*)>& keep)
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    CRuntimeClass* pClassRef = ReadClass(RUNTIME_CLASS(CObArray), &nSchema, &obTag);
+    if (pClassRef == nullptr)
+    {
+        if (obTag != 0)
+            Throw(CArchiveException::badIndex); // a back-reference: the array has its owner
+        return nullptr;
+    }
+    if (pClassRef != RUNTIME_CLASS(CObArray))
+        return static_cast<CObArray*>(m_loadArray[TakeNewEntry(pClassRef, nSchema)].pObject);
+
+    // Read into an array of the archive's own; its entry names it only while it is read.
+    if (m_nElementArraysInUse == m_elementArrays.size())
+        m_elementArrays.push_back(std::make_unique<CObArray>());
+    struct Lease
+    {
+        CArchive& ar;
+        CObArray& array;
+        ~Lease()
+        {
+            array.RemoveAll();
+            --ar.m_nElementArraysInUse;
+        }
+    } lease{*this, *m_elementArrays[m_nElementArraysInUse++]};
+    const DWORD index = ReadIntoNewEntry(lease.array, nSchema);
+    try
+    {
+        TakeElementsOf(lease.array, index, keep);
+    }
+    catch (...)
+    {
+        m_loadArray[index].pObject = nullptr;
+        m_loadArray[index].owner = Owner::gone;
+        throw;
+    }
+    for (INT_PTR i = 0; i < lease.array.GetSize(); ++i)
+    {
+        if (keep(lease.array.GetAt(i)))
+            target.Add(lease.array.GetAt(i));
+    }
+    ForgetEmptied(index);
+    return nullptr;
 }
 
 DWORD CArchive::LoadedIndexOf(const CObject* pOb)
@@ -87,7 +139,13 @@ std::vector<DWORD> CArchive::ElementIndexes(const CObArray& array, DWORD nHolder
 
 void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep)
 {
-    const DWORD nHolder = LoadedIndexOf(&array);
+    TakeElementsOf(array, LoadedIndexOf(&array), keep);
+}
+
+void CArchive::TakeElementsOf(CObArray& array, DWORD nHolder, const std::function<bool(CObject*)>& keep)
+{
+    if (array.IsEmpty())
+        return;
     const std::vector<DWORD> indexes = ElementIndexes(array, nHolder);
     // Made new for the array and taken by nobody.
     const auto isOwnElement = [&](DWORD index)
@@ -168,6 +226,18 @@ void CArchive::DeleteEmptied(CObject* pOb)
     m_loadArray[index].pObject = nullptr;
     m_loadArray[index].owner = Owner::gone;
     delete pOb;
+}
+
+void CArchive::ForgetEmptied(DWORD index)
+{
+    for (size_t i = index + 1; i < m_loadArray.size(); ++i)
+    {
+        LoadedEntry& entry = m_loadArray[i];
+        if (entry.nMadeFor == index && entry.pObject != nullptr && entry.owner == Owner::none)
+            entry.owner = Owner::archive;
+    }
+    m_loadArray[index].pObject = nullptr;
+    m_loadArray[index].owner = Owner::gone;
 }
 
 void CArchive::DeleteObjectsDoneWith()
