@@ -596,23 +596,6 @@ void CArchive::ReadWideTextInParts(CString& str, ULONGLONG nLength)
         archive_units::JoinSurrogatePairs(str);
 }
 
-CArchive& CArchive::operator>>(CString& str)
-{
-    // The prefix of a short wide text, FF FEFF and a length below FF, read in one step.
-    if (m_nBufCur + 4 <= m_nBufMax)
-    {
-        const auto prefix = GetLittleEndian<DWORD>(m_pBuf + m_nBufCur);
-        if ((prefix & 0xFFFFFF) == shortWidePrefix && (prefix >> 24) < 0xFF)
-        {
-            m_nBufCur += 4;
-            ReadWideText(str, prefix >> 24);
-            return *this;
-        }
-    }
-    ReadText(str);
-    return *this;
-}
-
 void CArchive::ReadText(CString& str)
 {
     bool bWide = false;
@@ -924,6 +907,20 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     const DWORD index = ReadIntoNewEntry(*pOb, nSchema);
     pOb.release(); // held by its entry, and by its owner once one takes it
     return index;
+}
+
+bool CArchive::SkipEmptyArray()
+{
+    if (m_nBufCur + 2 > m_nBufMax || GetLittleEndian<WORD>(m_pBuf + m_nBufCur) != 0)
+        return false;
+    // The checks of an array made and read, in their order.
+    if (m_nLoadDepth + 1 > maxLoadDepth)
+        Throw(CArchiveException::badIndex);
+    CheckCount(1);
+    m_nBufCur += 2;
+    m_loadArray.push_back({nullptr, m_nReading, Owner::gone});
+    ++m_nMapCount;
+    return true;
 }
 
 DWORD CArchive::ReadIntoNewEntry(CObject& object, UINT nSchema)

@@ -225,10 +225,16 @@ private:
     // is what was made for it, but the object is the caller's.
     DWORD ReadIntoNewEntry(CObject& object, UINT nSchema);
     DWORD TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // ReadOwnedObject's entry
+    // After the class tag of a CObArray: an array without elements, as most lists of a
+    // project are, read without making one; its entry counts its index, and a later
+    // reference to it is refused, as to an array emptied and deleted. False, having read
+    // nothing, for any other array.
+    bool SkipEmptyArray();
     void TakeElementsOf(CObArray& array, DWORD nHolder, const std::function<bool(CObject*)>& keep);
     // The entry of an array emptied by its reader, as if the array were deleted now:
     // what was made for it and not taken goes when the archive is done.
     void ForgetEmptied(DWORD index);
+    void GiveToArchive(DWORD index); // the entry's object goes when the archive is done
     DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
     // The entry of each element of an array this archive made (holder: its entry), 0 for
     // an element it did not make.
@@ -259,6 +265,7 @@ private:
     std::vector<CRuntimeClass*> m_loadClasses; // in the order read
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
+    bool m_bAnyGivenToArchive = false;
     // The object ReadOwnedObject answered last and its entry: asked for right after, by
     // TakeElements and the deleting, mostly when objects made later fill the table's end.
     const CObject* m_pLastOwned = nullptr;
@@ -410,6 +417,27 @@ inline CArchive& CArchive::operator<<(const CString& str)
         }
     }
     WriteText(str);
+    return *this;
+}
+
+inline CArchive& CArchive::operator>>(CString& str)
+{
+    // The prefix of a short wide text, FF FEFF and a length below FF, read in one step;
+    // an empty text, as many fields hold, needs nothing more.
+    if (m_nBufCur + 4 <= m_nBufMax)
+    {
+        const auto prefix = archive_units::GetLittleEndian<DWORD>(m_pBuf + m_nBufCur);
+        if ((prefix & 0xFFFFFF) == archive_units::shortWidePrefix && (prefix >> 24) < 0xFF)
+        {
+            m_nBufCur += 4;
+            if ((prefix >> 24) == 0)
+                str.Empty();
+            else
+                ReadWideText(str, prefix >> 24);
+            return *this;
+        }
+    }
+    ReadText(str);
     return *this;
 }
 

@@ -41,6 +41,8 @@ CObArray* CArchive::ReadOwnedElements(CObArray& target, const std::function<bool
     }
     if (pClassRef != RUNTIME_CLASS(CObArray))
         return static_cast<CObArray*>(m_loadArray[TakeNewEntry(pClassRef, nSchema)].pObject);
+    if (SkipEmptyArray())
+        return nullptr;
 
     // Read into an array of the archive's own; its entry names it only while it is read.
     if (m_nElementArraysInUse == m_elementArrays.size())
@@ -180,7 +182,7 @@ void CArchive::TakeElementsOf(CObArray& array, DWORD nHolder, const std::functio
     }
     for (DWORD index : indexes)
         if (isOwnElement(index))
-            m_loadArray[index].owner = Owner::archive;
+            GiveToArchive(index);
 }
 
 bool CArchive::TakeIfNew(const CObject* pOb)
@@ -202,7 +204,7 @@ void CArchive::DeleteWhenDone(CObject* pOb)
         delete pOb; // nothing in the archive can name it
         return;
     }
-    m_loadArray[index].owner = Owner::archive;
+    GiveToArchive(index);
 }
 
 void CArchive::DeleteEmptied(CObject* pOb)
@@ -219,7 +221,7 @@ void CArchive::DeleteEmptied(CObject* pOb)
         if (entry.nMadeFor == index && entry.pObject != nullptr && entry.owner == Owner::none)
         {
             // It would take that object along when the archive is done.
-            m_loadArray[index].owner = Owner::archive;
+            GiveToArchive(index);
             return;
         }
     }
@@ -234,14 +236,25 @@ void CArchive::ForgetEmptied(DWORD index)
     {
         LoadedEntry& entry = m_loadArray[i];
         if (entry.nMadeFor == index && entry.pObject != nullptr && entry.owner == Owner::none)
-            entry.owner = Owner::archive;
+            GiveToArchive(static_cast<DWORD>(i));
     }
     m_loadArray[index].pObject = nullptr;
     m_loadArray[index].owner = Owner::gone;
 }
 
+void CArchive::GiveToArchive(DWORD index)
+{
+    m_loadArray[index].owner = Owner::archive;
+    m_bAnyGivenToArchive = true;
+}
+
 void CArchive::DeleteObjectsDoneWith()
 {
+    // Without an object of its own to delete the archive deletes nothing: the objects
+    // made for others go only with them.
+    if (!m_bAnyGivenToArchive)
+        return;
+    m_bAnyGivenToArchive = false;
     // An object the archive deletes takes along every object made while reading it that
     // no owner took, as a failed read does: the elements of an array handed over, and
     // theirs. A maker comes before what was made for it, so one pass finds them all.
