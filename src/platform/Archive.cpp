@@ -20,8 +20,6 @@ constexpr WORD classTag = 0x8000;
 constexpr DWORD bigClassTag = 0x80000000;
 constexpr WORD bigObjectTag = 0x7FFF;
 constexpr DWORD maxMapCount = 0x3FFFFFFE;
-// Deeper nesting than any stored tree needs; a damaged archive must not exhaust the stack.
-constexpr int maxLoadDepth = 1000;
 // Texts are read in pieces of this many units, so a damaged length cannot allocate
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
@@ -806,6 +804,28 @@ void CArchive::WriteObject(const CObject* pOb)
 
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
 {
+    // The tag of a class read before, as nearly every object has, straight from the
+    // buffer: the class passed its checks when it was read, and it was asked for.
+    if (m_nBufCur + 2 <= m_nBufMax && m_schemaMap.empty())
+    {
+        const auto wTag = GetLittleEndian<WORD>(m_pBuf + m_nBufCur);
+        const DWORD nClassIndex = wTag & ~classTag;
+        if ((wTag & classTag) != 0 && wTag != newClassTag && nClassIndex != 0 && nClassIndex < m_loadArray.size() &&
+            m_loadArray[nClassIndex].bClass)
+        {
+            CRuntimeClass* pClassRef = m_loadClasses[m_loadArray[nClassIndex].nMadeFor];
+            if (pClassRefRequested == nullptr || pClassRef == pClassRefRequested)
+            {
+                m_nBufCur += 2;
+                const UINT nSchema = pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA;
+                if (pSchema != nullptr)
+                    *pSchema = nSchema;
+                else
+                    m_nObjectSchema = nSchema;
+                return pClassRef;
+            }
+        }
+    }
     CheckLoading();
     if (pClassRefRequested != nullptr &&
         (pClassRefRequested->m_wSchema & ~VERSIONABLE_SCHEMA) == NOT_SERIALIZABLE_SCHEMA)

@@ -109,7 +109,7 @@ public:
     // itself is read without making one, as a project's load reads two lists for each
     // of its documents; null is answered then, as for a null slot. An array of a class
     // derived from it is made and answered as ReadOwnedObject answers it, nothing taken.
-    CObArray* ReadOwnedElements(CObArray& target, const std::function<bool(CObject*)>& keep);
+    CObArray* ReadOwnedElements(CObArray& target, bool (*keep)(const CObject*));
     // An object made new while reading the object being read and taken by nobody is
     // taken by it: true. False for null and any other object, which stays its owner's.
     bool TakeIfNew(const CObject* pOb);
@@ -186,6 +186,9 @@ private:
         Owner owner = Owner::none;
         bool bClass = false; // a class index
     };
+
+    // Deeper nesting than any stored tree needs; a damaged archive must not exhaust the stack.
+    static constexpr int maxLoadDepth = 1000;
 
     void CheckStoring() const;
     void CheckLoading() const;

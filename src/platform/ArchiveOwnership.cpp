@@ -28,7 +28,7 @@ DWORD CArchive::TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     return index;
 }
 
-CObArray* CArchive::ReadOwnedElements(CObArray& target, const std::function<bool(CObject*)>& keep)
+CObArray* CArchive::ReadOwnedElements(CObArray& target, bool (*keep)(const CObject*))
 {
     UINT nSchema = 0;
     DWORD obTag = 0;

@@ -56,7 +56,7 @@ public:
         if (ar.IsStoring())
             ar.WriteObject(&m_list);
         else
-            EXPECT_EQ(ar.ReadOwnedElements(m_list, [](CObject*) { return true; }), nullptr);
+            EXPECT_EQ(ar.ReadOwnedElements(m_list, [](const CObject*) { return true; }), nullptr);
     }
     CObArray m_list;
 };
@@ -72,9 +72,9 @@ IMPLEMENT_SERIAL(COwnedElementsList, CObArray, 1)
 namespace
 {
 // Every element that is not item 2.
-bool NotTwo(CObject* pOb)
+bool NotTwo(const CObject* pOb)
 {
-    auto* pItem = dynamic_cast<COwnedElementsItem*>(pOb);
+    const auto* pItem = dynamic_cast<const COwnedElementsItem*>(pOb);
     return pItem == nullptr || pItem->m_value != 2;
 }
 
@@ -152,7 +152,7 @@ TEST(ArchiveOwnedElements, ListsReadInsideListsKeepTheirOwnElements)
     CObArray target;
     {
         LoadingArchive in(bytes);
-        EXPECT_EQ(in.ar->ReadOwnedElements(target, [](CObject*) { return true; }), nullptr);
+        EXPECT_EQ(in.ar->ReadOwnedElements(target, [](const CObject*) { return true; }), nullptr);
         in.ar->Close();
     }
     ASSERT_EQ(Values(target), (std::vector<LONG>{10, 0}));
@@ -176,13 +176,13 @@ TEST(ArchiveOwnedElements, AnArrayOfAClassOfItsOwnIsMadeAsStoredAndNothingIsTake
 
     CObArray target;
     LoadingArchive in(bytes);
-    std::unique_ptr<CObArray> read(in.ar->ReadOwnedElements(target, [](CObject*) { return true; }));
+    std::unique_ptr<CObArray> read(in.ar->ReadOwnedElements(target, [](const CObject*) { return true; }));
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->IsKindOf(RUNTIME_CLASS(COwnedElementsList)));
     EXPECT_EQ(target.GetSize(), 0);
     ASSERT_EQ(Values(*read), (std::vector<LONG>{5}));
     // The caller takes its elements as from any array it was handed.
-    in.ar->TakeElements(*read, [](CObject*) { return true; });
+    in.ar->TakeElements(*read, [](const CObject*) { return true; });
     DeleteElements(*read);
 }
 
@@ -192,9 +192,9 @@ TEST(ArchiveOwnedElements, ANullSlotTakesNothingAndABackReferenceIsRefused)
     const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<CObject*>(nullptr) << &stored << &stored; });
     CObArray target;
     LoadingArchive in(bytes);
-    EXPECT_EQ(in.ar->ReadOwnedElements(target, [](CObject*) { return true; }), nullptr);
-    EXPECT_EQ(in.ar->ReadOwnedElements(target, [](CObject*) { return true; }), nullptr);
-    EXPECT_EQ(ArchiveFailureCause([&] { in.ar->ReadOwnedElements(target, [](CObject*) { return true; }); }),
+    EXPECT_EQ(in.ar->ReadOwnedElements(target, [](const CObject*) { return true; }), nullptr);
+    EXPECT_EQ(in.ar->ReadOwnedElements(target, [](const CObject*) { return true; }), nullptr);
+    EXPECT_EQ(ArchiveFailureCause([&] { in.ar->ReadOwnedElements(target, [](const CObject*) { return true; }); }),
               CArchiveException::badIndex);
     EXPECT_EQ(target.GetSize(), 0);
 }
@@ -214,7 +214,7 @@ TEST(ArchiveOwnedElements, AnElementTakenThatWasNotMadeForTheArrayFailsAndLeaves
     {
         LoadingArchive in(bytes);
         std::unique_ptr<CObject> first(in.ar->ReadObject(nullptr));
-        EXPECT_EQ(ArchiveFailureCause([&] { in.ar->ReadOwnedElements(target, [](CObject*) { return true; }); }),
+        EXPECT_EQ(ArchiveFailureCause([&] { in.ar->ReadOwnedElements(target, [](const CObject*) { return true; }); }),
                   CArchiveException::badIndex);
         EXPECT_EQ(target.GetSize(), 0);
         in.ar->Close();
