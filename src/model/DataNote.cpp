@@ -60,12 +60,11 @@ void CDataNote::Serialize(CArchive& ar)
     // Kept so that the note is written back in the layout it was read with.
     if (NoUpdateMode)
         m_StoreVersion = version;
-    // The kind is read into a text kept for the next note, so that the usual one costs
-    // the note no text of its own.
-    thread_local CString kindRead;
     ar >> m_Id >> m_Station >> m_Speicherort >> m_letzte_Anderung >> m_geandert_von >> m_Erstellt_am >>
-        m_erstellt_von >> kindRead;
-    SetObjectTyp(kindRead);
+        m_erstellt_von;
+    m_bUsualObjectTyp = ar.ReadTextUnlessUsual(m_ObjectTyp, UsualObjectTypText());
+    if (m_bUsualObjectTyp)
+        m_ObjectTyp.Empty();
 }
 
 CString CDataNote::GetTypeName() const

@@ -19,7 +19,6 @@ constexpr WORD newClassTag = 0xFFFF;
 constexpr WORD classTag = 0x8000;
 constexpr DWORD bigClassTag = 0x80000000;
 constexpr WORD bigObjectTag = 0x7FFF;
-constexpr DWORD maxMapCount = 0x3FFFFFFE;
 // Texts are read in pieces of this many units, so a damaged length cannot allocate
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
@@ -594,6 +593,29 @@ void CArchive::ReadWideTextInParts(CString& str, ULONGLONG nLength)
         archive_units::JoinSurrogatePairs(str);
 }
 
+bool CArchive::ReadTextUnlessUsual(CString& str, const CString& usual)
+{
+    const auto nLength = static_cast<size_t>(usual.GetLength());
+    if (nLength < 0xFF && m_nBufCur + 4 + 2 * nLength <= m_nBufMax)
+    {
+        const BYTE* const in = m_pBuf + m_nBufCur;
+        bool same = GetLittleEndian<DWORD>(in) == (shortWidePrefix | nLength << 24);
+        for (size_t i = 0; same && i < nLength; ++i)
+            same = static_cast<wchar_t>(archive_units::GetUnit(in + 4 + 2 * i)) == usual.str()[i];
+        if (same)
+        {
+            m_nBufCur += 4 + 2 * nLength;
+            return true;
+        }
+    }
+    CString read;
+    *this >> read;
+    if (read == usual)
+        return true;
+    str = std::move(read);
+    return false;
+}
+
 void CArchive::ReadText(CString& str)
 {
     bool bWide = false;
@@ -866,6 +888,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         const auto place = static_cast<DWORD>(m_loadClasses.size());
         m_loadClasses.push_back(pClassRef);
         m_loadArray.push_back({nullptr, place, Owner::none, true});
+        if (pClassRef == RUNTIME_CLASS(CObArray) && m_nMapCount < bigObjectTag)
+            m_nEmptyObArray = classTag | m_nMapCount;
         ++m_nMapCount;
     }
     else
@@ -927,20 +951,6 @@ DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     const DWORD index = ReadIntoNewEntry(*pOb, nSchema);
     pOb.release(); // held by its entry, and by its owner once one takes it
     return index;
-}
-
-bool CArchive::SkipEmptyArray()
-{
-    if (m_nBufCur + 2 > m_nBufMax || GetLittleEndian<WORD>(m_pBuf + m_nBufCur) != 0)
-        return false;
-    // The checks of an array made and read, in their order.
-    if (m_nLoadDepth + 1 > maxLoadDepth)
-        Throw(CArchiveException::badIndex);
-    CheckCount(1);
-    m_nBufCur += 2;
-    m_loadArray.push_back({nullptr, m_nReading, Owner::gone});
-    ++m_nMapCount;
-    return true;
 }
 
 DWORD CArchive::ReadIntoNewEntry(CObject& object, UINT nSchema)

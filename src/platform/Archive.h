@@ -166,6 +166,10 @@ public:
     CArchive& operator>>(CString& str);
     // Reads either form; wide text becomes UTF-8.
     CArchive& operator>>(CStringA& str);
+    // Reads a text that nearly always is the usual one given: true, with str left alone,
+    // when it is that text; otherwise str takes the text read. The usual text in the short
+    // wide form is recognised in the buffer, so it costs its reader no text of its own.
+    bool ReadTextUnlessUsual(CString& str, const CString& usual);
 
 private:
     enum class Owner : BYTE
@@ -189,6 +193,8 @@ private:
 
     // Deeper nesting than any stored tree needs; a damaged archive must not exhaust the stack.
     static constexpr int maxLoadDepth = 1000;
+    // Indexes of classes and objects end below this.
+    static constexpr DWORD maxMapCount = 0x3FFFFFFE;
 
     void CheckStoring() const;
     void CheckLoading() const;
@@ -228,11 +234,7 @@ private:
     // is what was made for it, but the object is the caller's.
     DWORD ReadIntoNewEntry(CObject& object, UINT nSchema);
     DWORD TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // ReadOwnedObject's entry
-    // After the class tag of a CObArray: an array without elements, as most lists of a
-    // project are, read without making one; its entry counts its index, and a later
-    // reference to it is refused, as to an array emptied and deleted. False, having read
-    // nothing, for any other array.
-    bool SkipEmptyArray();
+    CObArray* ReadElementsOfOwnedArray(CObArray& target, bool (*keep)(const CObject*));
     void TakeElementsOf(CObArray& array, DWORD nHolder, const std::function<bool(CObject*)>& keep);
     // The entry of an array emptied by its reader, as if the array were deleted now:
     // what was made for it and not taken goes when the archive is done.
@@ -269,6 +271,9 @@ private:
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
     bool m_bAnyGivenToArchive = false;
+    // An empty array of class CObArray begins with these four bytes, its class tag of one
+    // word and a count of 0, once the class was read; 0 before.
+    DWORD m_nEmptyObArray = 0;
     // The object ReadOwnedObject answered last and its entry: asked for right after, by
     // TakeElements and the deleting, mostly when objects made later fill the table's end.
     const CObject* m_pLastOwned = nullptr;
@@ -442,6 +447,23 @@ inline CArchive& CArchive::operator>>(CString& str)
     }
     ReadText(str);
     return *this;
+}
+
+inline CObArray* CArchive::ReadOwnedElements(CObArray& target, bool (*keep)(const CObject*))
+{
+    // An empty array of class CObArray, as most lists of a project are, in one step: read
+    // without making one, it takes its index and, as an array emptied and deleted, is
+    // refused when named later; the checks of an array made and read pass first.
+    if (m_nEmptyObArray != 0 && m_nBufCur + 4 <= m_nBufMax &&
+        archive_units::GetLittleEndian<DWORD>(m_pBuf + m_nBufCur) == m_nEmptyObArray && m_nLoadDepth < maxLoadDepth &&
+        m_nMapCount < maxMapCount)
+    {
+        m_nBufCur += 4;
+        m_loadArray.push_back({nullptr, m_nReading, Owner::gone});
+        ++m_nMapCount;
+        return nullptr;
+    }
+    return ReadElementsOfOwnedArray(target, keep);
 }
 
 inline CArchive& operator<<(CArchive& ar, const CObject* pOb)

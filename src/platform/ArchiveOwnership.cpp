@@ -28,7 +28,7 @@ DWORD CArchive::TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
     return index;
 }
 
-CObArray* CArchive::ReadOwnedElements(CObArray& target, bool (*keep)(const CObject*))
+CObArray* CArchive::ReadElementsOfOwnedArray(CObArray& target, bool (*keep)(const CObject*))
 {
     UINT nSchema = 0;
     DWORD obTag = 0;
@@ -41,8 +41,6 @@ CObArray* CArchive::ReadOwnedElements(CObArray& target, bool (*keep)(const CObje
     }
     if (pClassRef != RUNTIME_CLASS(CObArray))
         return static_cast<CObArray*>(m_loadArray[TakeNewEntry(pClassRef, nSchema)].pObject);
-    if (SkipEmptyArray())
-        return nullptr;
 
     // Read into an array of the archive's own; its entry names it only while it is read.
     if (m_nElementArraysInUse == m_elementArrays.size())

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -32,13 +33,14 @@ public:
         size_t slot = table.Home(address);
         while (table.At(slot) != nullptr && table.At(slot) != address)
             slot = table.Next(slot);
-        // Filling a free slot moves nothing, so a probe beside it needs no second look.
-        if (table.At(slot) == nullptr)
+        if (table.At(slot) == address)
         {
-            table.slots[slot].store(address, std::memory_order_relaxed);
-            ++m_nUsed;
+            ++m_extraRegistrations[address];
+            return;
         }
-        ++m_counts[slot];
+        // Filling a free slot moves nothing, so a probe beside it needs no second look.
+        table.slots[slot].store(address, std::memory_order_relaxed);
+        ++m_nUsed;
     }
 
     void Remove(const void* address)
@@ -46,8 +48,15 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         const Table* table = m_pTable.load(std::memory_order_relaxed);
         const size_t slot = table != nullptr ? table->Find(address) : missing;
-        if (slot == missing || --m_counts[slot] > 0)
+        if (slot == missing)
             return;
+        const auto extra = m_extraRegistrations.find(address);
+        if (extra != m_extraRegistrations.end())
+        {
+            if (--extra->second == 0)
+                m_extraRegistrations.erase(extra);
+            return;
+        }
         const Change change(*this);
         Vacate(slot);
         --m_nUsed;
@@ -149,18 +158,15 @@ private:
             if (stays)
                 continue;
             table.slots[hole].store(table.At(slot), std::memory_order_relaxed);
-            m_counts[hole] = m_counts[slot];
             hole = slot;
         }
         table.slots[hole].store(nullptr, std::memory_order_relaxed);
-        m_counts[hole] = 0;
     }
 
     void Grow()
     {
         const Table* old = m_pTable.load(std::memory_order_relaxed);
         auto grown = std::make_unique<Table>(old != nullptr ? old->nBits + 1 : 10);
-        std::vector<int> counts(grown->Size(), 0);
         for (size_t i = 0; old != nullptr && i < old->Size(); ++i)
         {
             const void* address = old->At(i);
@@ -170,9 +176,7 @@ private:
             while (grown->At(slot) != nullptr)
                 slot = grown->Next(slot);
             grown->slots[slot].store(address, std::memory_order_relaxed);
-            counts[slot] = m_counts[i];
         }
-        m_counts.swap(counts);
         m_pTable.store(grown.get(), std::memory_order_release);
         m_tables.push_back(std::move(grown));
     }
@@ -182,7 +186,9 @@ private:
     std::atomic<Table*> m_pTable{nullptr};
     // Every table made, the current one last: readers may still probe an older one.
     std::vector<std::unique_ptr<Table>> m_tables;
-    std::vector<int> m_counts; // beside the current table's slots, under the mutex
+    // The registrations of an address beyond its first, which the table holds once; few
+    // addresses have any. Under the mutex.
+    std::unordered_map<const void*, int> m_extraRegistrations;
     size_t m_nUsed = 0;
 };
 
