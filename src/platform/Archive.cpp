@@ -596,13 +596,14 @@ void CArchive::ReadWideTextInParts(CString& str, ULONGLONG nLength)
 bool CArchive::ReadTextUnlessUsual(CString& str, const CString& usual)
 {
     const auto nLength = static_cast<size_t>(usual.GetLength());
-    if (nLength < 0xFF && m_nBufCur + 4 + 2 * nLength <= m_nBufMax)
+    if (nLength < 0xFF && m_nBufCur + 4 + 2 * nLength <= m_nBufMax &&
+        GetLittleEndian<DWORD>(m_pBuf + m_nBufCur) == (shortWidePrefix | nLength << 24))
     {
-        const BYTE* const in = m_pBuf + m_nBufCur;
-        bool same = GetLittleEndian<DWORD>(in) == (shortWidePrefix | nLength << 24);
-        for (size_t i = 0; same && i < nLength; ++i)
-            same = static_cast<wchar_t>(archive_units::GetUnit(in + 4 + 2 * i)) == usual.str()[i];
-        if (same)
+        // Widened as a text is read, then compared as characters: a unit never equals a
+        // character beyond it.
+        wchar_t chars[textChunk];
+        archive_units::GetUnits(chars, m_pBuf + m_nBufCur + 4, nLength);
+        if (std::equal(chars, chars + nLength, usual.GetString()))
         {
             m_nBufCur += 4 + 2 * nLength;
             return true;
