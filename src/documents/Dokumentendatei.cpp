@@ -37,11 +37,16 @@ const bool followPageAccess = [] {
 CRuntimeClass DokumentendateiDialogClass{"CDokumentendatei_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr,
                                          nullptr};
 
-COleDateTime InvalidDate()
+// Made once: a large project's load makes a hundred thousand records.
+const COleDateTime& InvalidDate()
 {
-    COleDateTime date(0.0);
-    date.SetStatus(COleDateTime::invalid);
-    return date;
+    static const COleDateTime invalid = []
+    {
+        COleDateTime date(0.0);
+        date.SetStatus(COleDateTime::invalid);
+        return date;
+    }();
+    return invalid;
 }
 
 // 1900-01-01 00:00 as an automation date.

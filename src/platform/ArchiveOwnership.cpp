@@ -66,11 +66,17 @@ CObArray* CArchive::ReadElementsOfOwnedArray(CObArray& target, bool (*keep)(cons
         m_loadArray[index].owner = Owner::gone;
         throw;
     }
-    for (INT_PTR i = 0; i < lease.array.GetSize(); ++i)
+    // The elements taken go to the target in one step, which lets it grow once: a project's
+    // list of a hundred thousand documents would otherwise be copied as it doubles.
+    CObArray& read = lease.array;
+    INT_PTR nKept = 0;
+    for (INT_PTR i = 0; i < read.GetSize(); ++i)
     {
-        if (keep(lease.array.GetAt(i)))
-            target.Add(lease.array.GetAt(i));
+        if (keep(read.GetAt(i)))
+            read.SetAt(nKept++, read.GetAt(i));
     }
+    read.SetSize(nKept);
+    target.Append(read);
     ForgetEmptied(index);
     return nullptr;
 }
