@@ -4,13 +4,14 @@
 // found in 12, 300 and 2,500 of the files. The search is typed as a user types it, in
 // mixed case with umlauts; grep is given the word as the files spell it. Each turn runs
 // the search and grep one after the other, in alternating order; per word it prints the
-// medians of the turns and the median of the per-turn ratios, by processor time (the
-// search thread's, grep's own) and by wall clock, and the load average before and after,
-// since the machine may be shared. The files are made below the temporary folder and
+// medians of the turns and the median and range of the per-turn ratios, by processor time
+// (the search thread's, grep's own) and by wall clock, and the load average before and
+// after, since the machine may be shared. The files are made below the temporary folder and
 // removed afterwards.
 // Run: cmake --build build --target orva_bench_search && build/bench/search [turns]
 // (7 turns unless given).
 
+#include "PeerRounds.h"
 #include "ThreadCpuClock.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
@@ -24,22 +25,15 @@
 #include "project/Projekt.h"
 #include "project/Verzeichnis.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -121,11 +115,6 @@ struct Times
     double wall = 0;
 };
 
-double Seconds(const timeval& t)
-{
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-}
-
 Times TimeSearch(CBenchPane& pane, const Word& word)
 {
     pane.Text = FromUTF8(word.typed);
@@ -139,53 +128,29 @@ Times TimeSearch(CBenchPane& pane, const Word& word)
 // grep writes its list into a file: given /dev/null it would stop at the first hit.
 Times TimeGrep(const std::filesystem::path& root, const Word& word, const std::string& listFile, int& found)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, listFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::string rootText = root.string();
-    std::vector<std::string> arguments = {"grep",       "-r",    "-l", "-F", "--include=*.txt",
-                                          word.inFiles, rootText};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const auto wall = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), environ) != 0)
+    const PeerRun run =
+        RunPeerCommand({"grep", "-r", "-l", "-F", "--include=*.txt", word.inFiles, root.string()}, listFile);
+    if (run.seconds < 0)
     {
-        std::perror("grep");
+        std::printf("grep could not be run\n");
         std::exit(1);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-    posix_spawn_file_actions_destroy(&actions);
     found = 0;
     std::ifstream list(listFile);
     for (std::string line; std::getline(list, line);)
         ++found;
-    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), seconds};
+    return {run.cpuSeconds, run.seconds};
 }
 
-double Median(std::vector<double> values)
+double Median(const std::vector<double>& values)
 {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-void PrintLoad(const char* when)
-{
-    double load[3] = {0, 0, 0};
-    if (getloadavg(load, 3) == 3)
-        std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+    return SummariseRatios(values).median;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int turns = RoundsFromArguments(argc, argv, 7);
     EnsureProjectClassesRegistered();
     EnsureFolderClassesRegistered();
     EnsureDocumentClassesRegistered();
@@ -231,7 +196,7 @@ int main(int argc, char** argv)
                                        CTreeEntry*) { ++pane.Rows; });
 
     std::printf("documents %d in %d folders, %d turns\n", DocumentCount, FolderCount, turns);
-    PrintLoad("before");
+    PrintLoadAverage("before");
     int grepFound = 0;
     for (const Word& word : Words)
     {
@@ -261,12 +226,14 @@ int main(int argc, char** argv)
         }
         std::printf("\"%s\" in %d files: search found %d, grep %d%s\n", word.typed, word.files, pane.Rows,
                     grepFound, pane.Rows == grepFound ? "" : "  (differ)");
-        std::printf("  processor  search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchCpu),
-                    Median(grepCpu), Median(cpuRatios));
-        std::printf("  wall       search %.3f s  grep %.3f s  ratio %.2f\n", Median(searchWall),
-                    Median(grepWall), Median(wallRatios));
+        const RatioRange cpu = SummariseRatios(cpuRatios);
+        const RatioRange wall = SummariseRatios(wallRatios);
+        std::printf("  processor  search %.3f s  grep %.3f s  ratio %.2f (%.2f-%.2f)\n", Median(searchCpu),
+                    Median(grepCpu), cpu.median, cpu.lowest, cpu.highest);
+        std::printf("  wall       search %.3f s  grep %.3f s  ratio %.2f (%.2f-%.2f)\n", Median(searchWall),
+                    Median(grepWall), wall.median, wall.lowest, wall.highest);
     }
-    PrintLoad("after");
+    PrintLoadAverage("after");
 
     SetSearchResultRowReceiver({});
     SetSearchPaneValues(nullptr);

@@ -1,22 +1,14 @@
 // The program as it starts, with its own application object, its libraries and its start-up,
-// ended at once when the event loop first goes idle after the start: what the start-up
-// bench times against the bare frame.
+// ended when its main window "KELMO-ORVA" is first mapped: what the start-up bench times
+// against the bare frame.
 
+#include "FirstMap.h"
 #include "shell/ui/MainApp.h"
-
-#include <cstdlib>
 
 class CStartedProgramApp : public CmainApp
 {
 public:
-    bool OnInit() override
-    {
-        if (!CmainApp::OnInit())
-            return false;
-        // Ended without the program's exit, which the start does not include.
-        Bind(wxEVT_IDLE, [](wxIdleEvent&) { std::_Exit(0); });
-        return true;
-    }
+    bool OnInit() override { return first_map::EndAtFirstMap("KELMO-ORVA") && CmainApp::OnInit(); }
 };
 
 wxIMPLEMENT_APP(CStartedProgramApp);

@@ -1,10 +1,12 @@
-// Times the program's start up to the first idle of its event loop, with the main window
-// shown, beside a bare wxWidgets frame program started and ended the same way, in
-// alternating rounds (program, frame, program, frame ...), each on a virtual display of
-// its own (Xvfb) and each program start with an empty profile, as a first start. Prints
-// the median and range of the rounds' ratios program / frame by wall clock and by
-// processor time, the median times, and the load average before and after. The started
-// program and the frame lie beside this bench (StartedProgram.cpp, BareFrame.cpp).
+// Times the whole process of the program's start, from its launch until the X server maps
+// its main window "KELMO-ORVA", beside a bare wxWidgets frame program started and ended
+// the same way, in alternating rounds (program, frame, program, frame ...), each on a
+// virtual display of its own (Xvfb) and each program start with an empty profile, as a
+// first start. Prints the median and range of the rounds' ratios program / frame by wall
+// clock and by processor time, the median times, how many shared libraries each had
+// loaded when its window was mapped, and the load average before and after. The started
+// program and the frame lie beside this bench (StartedProgram.cpp, BareFrame.cpp); each
+// writes its count of libraries to standard output as it ends (FirstMap.h).
 // Run by hand: build/bench/startup [rounds]   (9 rounds unless given)
 
 #include "PeerRounds.h"
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -83,6 +86,16 @@ double Median(std::vector<double> values)
 {
     return SummariseRatios(std::move(values)).median;
 }
+
+// The count of libraries that a started program wrote into its output; 0 when none.
+double LibrariesIn(const std::filesystem::path& output)
+{
+    std::ifstream in(output);
+    std::string word;
+    double count = 0;
+    in >> word >> count;
+    return word == "libraries" ? count : 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,15 +134,20 @@ int main(int argc, char** argv)
     std::vector<double> cpuRatios;
     std::vector<double> programTimes;
     std::vector<double> frameTimes;
+    std::vector<double> programLibraries;
+    std::vector<double> frameLibraries;
+    const std::filesystem::path output = profile.string() + ".out";
     int failures = 0;
     for (int round = 0; usable && round < rounds;)
     {
         UseEmptyProfile(profile);
         // A pause after each start, so that what one leaves running (the desktop's file
         // type registration, which it does not wait for) does not slow the next.
-        const PeerRun started = RunPeerCommand({program});
+        const PeerRun started = RunPeerCommand({program}, output.string());
+        const double startedLibraries = LibrariesIn(output);
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        const PeerRun bare = RunPeerCommand({frame});
+        const PeerRun bare = RunPeerCommand({frame}, output.string());
+        const double bareLibraries = LibrariesIn(output);
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         if (started.seconds <= 0 || bare.seconds <= 0)
         {
@@ -140,6 +158,8 @@ int main(int argc, char** argv)
         }
         programTimes.push_back(started.seconds);
         frameTimes.push_back(bare.seconds);
+        programLibraries.push_back(startedLibraries);
+        frameLibraries.push_back(bareLibraries);
         ratios.push_back(started.seconds / bare.seconds);
         if (bare.cpuSeconds > 0)
             cpuRatios.push_back(started.cpuSeconds / bare.cpuSeconds);
@@ -147,13 +167,16 @@ int main(int argc, char** argv)
     }
     PrintLoadAverage("after");
     std::filesystem::remove_all(profile);
+    std::filesystem::remove(output);
     if (ratios.size() != static_cast<size_t>(rounds))
     {
         std::fprintf(stderr, "no virtual display (Xvfb) on which both start\n");
         return 1;
     }
-    std::printf("start to first idle: program %.3f s, bare frame %.3f s (medians)\n", Median(programTimes),
-                Median(frameTimes));
+    std::printf("launch to main window mapped: program %.3f s, bare frame %.3f s (medians)\n",
+                Median(programTimes), Median(frameTimes));
+    std::printf("shared libraries loaded when mapped: program %.0f, bare frame %.0f (medians)\n",
+                Median(programLibraries), Median(frameLibraries));
     PrintRatio("program / bare frame", ratios);
     // On a loaded machine the processor time says more than the wall clock.
     PrintRatio("program / bare frame, processor time", cpuRatios);

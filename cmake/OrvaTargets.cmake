@@ -34,3 +34,22 @@ function(orva_sources out dir topic_folders)
     endif()
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# A part of the program that is loaded at its first use (platform/modules/ProgramModule.h):
+# a shared object "<FILE>.so" beside orva, from the sources of its folder or from the objects
+# of an object library it is given, exporting only its table. It links its own libraries and
+# none of ours, so nothing of the program is in it twice; the target that loads it depends
+# on it, so every program that can reach it has it built.
+function(orva_module name)
+    cmake_parse_arguments(ARG "" "FILE;LOADED_BY;SOURCES_IN" "DEPS" ${ARGN})
+    set(sources)
+    if(ARG_SOURCES_IN)
+        orva_sources(sources ${ARG_SOURCES_IN} "")
+    endif()
+    add_library(${name} MODULE ${sources})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${ARG_FILE} LIBRARY_OUTPUT_DIRECTORY
+                          $<TARGET_FILE_DIR:orva> CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    add_dependencies(${ARG_LOADED_BY} ${name})
+endfunction()

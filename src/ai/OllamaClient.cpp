@@ -3,15 +3,13 @@
 #include "ai/OllamaText.h"
 #include "foundation/system/jobs/ScopeGuard.h"
 #include "foundation/text/numbers/DurationTexts.h"
+#include "platform/modules/ProgramModule.h"
 #include "shell/ConfigJsonWriter.h"
 #include "shell/MainWindowReports.h"
-
-#include <curl/curl.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -29,25 +27,43 @@ unsigned EffectiveTimeout(unsigned timeoutMs)
     return testTimeout != 0 ? testTimeout : timeoutMs;
 }
 
+CProgramModule& HttpModule()
+{
+    static CProgramModule module(HttpModuleFile, HttpModuleTable);
+    return module;
+}
+
 std::mutex g_runningMutex;
 std::condition_variable g_runningChanged;
 int g_running = 0;
 bool g_initialised = false;
+// The module's functions once libcurl was started for the exchanges; null before.
+const HttpModuleFunctions* g_pHttp = nullptr;
 
-// Counts one exchange for its lifetime; refused once the shut-down has begun.
+// Counts one exchange for its lifetime; refused once the shut-down has begun. The first
+// one admitted loads the HTTP module and starts libcurl, while no other exchange runs.
 class RunningRequest
 {
 public:
     RunningRequest()
     {
         std::lock_guard lock(g_runningMutex);
-        m_admitted = g_initialised && !g_shuttingDown.load();
-        if (m_admitted)
-            ++g_running;
+        if (!g_initialised || g_shuttingDown.load())
+            return;
+        if (g_pHttp == nullptr)
+        {
+            const HttpModuleFunctions* pHttp = HttpModule().Get<HttpModuleFunctions>();
+            m_bNoClient = pHttp == nullptr;
+            if (pHttp == nullptr || !pHttp->start())
+                return;
+            g_pHttp = pHttp;
+        }
+        m_pHttp = g_pHttp;
+        ++g_running;
     }
     ~RunningRequest()
     {
-        if (!m_admitted)
+        if (m_pHttp == nullptr)
             return;
         std::lock_guard lock(g_runningMutex);
         --g_running;
@@ -55,63 +71,15 @@ public:
     }
     RunningRequest(const RunningRequest&) = delete;
     RunningRequest& operator=(const RunningRequest&) = delete;
-    bool Admitted() const { return m_admitted; }
+    // Null when not admitted.
+    const HttpModuleFunctions* Http() const { return m_pHttp; }
+    // Not admitted because the HTTP module cannot be loaded.
+    bool NoClient() const { return m_bNoClient; }
 
 private:
-    bool m_admitted = false;
+    const HttpModuleFunctions* m_pHttp = nullptr;
+    bool m_bNoClient = false;
 };
-
-struct Exchange
-{
-    std::string* pBody = nullptr;
-    int lastStatus = 0;
-    bool headersComplete = false;
-    bool tooLarge = false;
-};
-
-size_t ReceiveBody(char* data, size_t size, size_t count, void* pUser)
-{
-    auto* pExchange = static_cast<Exchange*>(pUser);
-    const size_t bytes = size * count;
-    if (pExchange->pBody->size() + bytes > OllamaMaxBodyBytes)
-    {
-        pExchange->tooLarge = true;
-        return 0; // ends the transfer as a write error
-    }
-    pExchange->pBody->append(data, bytes);
-    return bytes;
-}
-
-// The blank line after a final status (not an interim 1xx) ends the response's head.
-size_t ReceiveHeader(char* data, size_t size, size_t count, void* pUser)
-{
-    auto* pExchange = static_cast<Exchange*>(pUser);
-    const std::string line(data, size * count);
-    if (line.rfind("HTTP/", 0) == 0)
-    {
-        const size_t blank = line.find(' ');
-        pExchange->lastStatus = blank == std::string::npos ? 0 : std::atoi(line.c_str() + blank + 1);
-    }
-    else if ((line == "\r\n" || line == "\n") && pExchange->lastStatus >= 200)
-        pExchange->headersComplete = true;
-    return size * count;
-}
-
-OllamaTransfer TransferOutcome(CURLcode result, const Exchange& exchange)
-{
-    if (result == CURLE_OK)
-        return OllamaTransfer::Complete;
-    if (exchange.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        return OllamaTransfer::TooLarge;
-    if (result == CURLE_OPERATION_TIMEDOUT)
-        return OllamaTransfer::TimedOut;
-    return exchange.headersComplete ? OllamaTransfer::Incomplete : OllamaTransfer::NoResponse;
-}
-
-int CheckShutDown(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return g_shuttingDown.load() ? 1 : 0;
-}
 
 std::string BuildGenerateBody(const std::string& model, const std::string& prompt, const char* systemText)
 {
@@ -133,6 +101,8 @@ CString TransferFailure(OllamaTransfer transfer, unsigned timeoutMs)
 {
     switch (transfer)
     {
+    case OllamaTransfer::NoClient:
+        return L"Der KI-Server kann nicht erreicht werden. " + FromUTF8(HttpModule().Failure());
     case OllamaTransfer::Incomplete:
         return L"Die Antwort des KI-Servers ist unvollständig.";
     case OllamaTransfer::TooLarge:
@@ -182,67 +152,24 @@ OllamaTransfer OllamaHttpRequest(const CString& verb, const CString& path, const
     status = 0;
     responseBody.clear();
     RunningRequest running;
-    if (!running.Admitted())
-        return OllamaTransfer::NoResponse;
-    CURL* pCurl = curl_easy_init();
-    if (pCurl == nullptr)
-        return OllamaTransfer::NoResponse;
-    curl_slist* pHeaders = nullptr;
-    CScopeGuard cleanup([] {},
-                        [&]
-                        {
-                            curl_slist_free_all(pHeaders);
-                            curl_easy_cleanup(pCurl);
-                        });
-
-    timeoutMs = EffectiveTimeout(timeoutMs);
-    const std::string url = "http://127.0.0.1:" + std::to_string(g_port.load()) + WideToUtf8(path);
-    const std::string method = WideToUtf8(verb);
-    Exchange exchange{&responseBody};
-
-    curl_easy_setopt(pCurl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(pCurl, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(pCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http");
-    curl_easy_setopt(pCurl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(pCurl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(pCurl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(pCurl, CURLOPT_USERAGENT, "ORVA/1.0");
-    curl_easy_setopt(pCurl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
-    // An announced length beyond the limit is refused before a byte of it is read.
-    curl_easy_setopt(pCurl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(OllamaMaxBodyBytes));
-    curl_easy_setopt(pCurl, CURLOPT_WRITEFUNCTION, ReceiveBody);
-    curl_easy_setopt(pCurl, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(pCurl, CURLOPT_HEADERFUNCTION, ReceiveHeader);
-    curl_easy_setopt(pCurl, CURLOPT_HEADERDATA, &exchange);
-    curl_easy_setopt(pCurl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(pCurl, CURLOPT_XFERINFOFUNCTION, CheckShutDown);
-
-    if (pBody != nullptr)
-    {
-        pHeaders = curl_slist_append(pHeaders, "Content-Type: application/json");
-        pHeaders = curl_slist_append(pHeaders, "Expect:");
-        curl_easy_setopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
-        curl_easy_setopt(pCurl, CURLOPT_POSTFIELDS, pBody->data());
-        curl_easy_setopt(pCurl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(pBody->size()));
-        if (method != "POST")
-            curl_easy_setopt(pCurl, CURLOPT_CUSTOMREQUEST, method.c_str());
-    }
-    else if (method == "GET")
-        curl_easy_setopt(pCurl, CURLOPT_HTTPGET, 1L);
-    else
-        curl_easy_setopt(pCurl, CURLOPT_CUSTOMREQUEST, method.c_str());
-
-    const CURLcode result = curl_easy_perform(pCurl);
-    const OllamaTransfer outcome =
-        g_shuttingDown.load() ? OllamaTransfer::NoResponse : TransferOutcome(result, exchange);
+    if (running.Http() == nullptr)
+        return running.NoClient() ? OllamaTransfer::NoClient : OllamaTransfer::NoResponse;
+    HttpExchangeRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(g_port.load()) + WideToUtf8(path);
+    request.method = WideToUtf8(verb);
+    request.pBody = pBody;
+    request.timeoutMs = EffectiveTimeout(timeoutMs);
+    request.maxBodyBytes = OllamaMaxBodyBytes;
+    request.pStop = &g_shuttingDown;
+    unsigned received = 0;
+    const OllamaTransfer result = running.Http()->exchange(request, received, responseBody);
+    const OllamaTransfer outcome = g_shuttingDown.load() ? OllamaTransfer::NoResponse : result;
     if (outcome != OllamaTransfer::Complete)
     {
         std::string().swap(responseBody);
         return outcome;
     }
-    long code = 0;
-    if (curl_easy_getinfo(pCurl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
-        status = static_cast<unsigned>(code);
+    status = received;
     return outcome;
 }
 
@@ -367,10 +294,6 @@ void InitOllamaClient()
 {
     std::lock_guard lock(g_runningMutex);
     g_shuttingDown = false;
-    if (g_initialised)
-        return;
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-        return;
     g_initialised = true;
 }
 
@@ -383,7 +306,9 @@ void ShutDownOllamaClient()
     // An exchange still running after the wait keeps libcurl; the process ends anyway.
     if (!g_runningChanged.wait_for(lock, std::chrono::seconds(2), [] { return g_running == 0; }))
         return;
-    curl_global_cleanup();
+    if (g_pHttp != nullptr)
+        g_pHttp->stop();
+    g_pHttp = nullptr;
     g_initialised = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The client of the local model server: plain HTTP to the loopback address only, one
-// libcurl handle per exchange, no proxy, no redirects, no name resolution. Every call
+// libcurl handle per exchange, no proxy, no redirects, no name resolution. libcurl is
+// reached through the HTTP module (HttpExchange.h), loaded at the first exchange. Every call
 // blocks its thread; a generation runs on worker threads only, the model list on the
 // thread of the options dialog. The server has no authentication: any local process
 // listening on the port receives the texts.
@@ -12,6 +13,7 @@
 // be one whole JSON text; one that stops early is the cut-off failure, whatever length
 // the server announced or when it closed.
 
+#include "ai/HttpExchange.h"
 #include "platform/Arrays.h"
 #include "platform/CString.h"
 
@@ -23,16 +25,6 @@ inline constexpr const wchar_t* OllamaDefaultModel = L"qwen3:8b";
 inline constexpr unsigned OllamaGenerateTimeoutMs = 120000;
 inline constexpr unsigned OllamaListTimeoutMs = 3000;
 inline constexpr size_t OllamaMaxBodyBytes = 32u * 1024u * 1024u;
-
-// How one exchange ended.
-enum class OllamaTransfer
-{
-    Complete,   // a whole response arrived, whatever its status
-    NoResponse, // no connection, nothing readable came back, or the client shut down
-    Incomplete, // the connection broke off inside the response
-    TooLarge,   // the body passed OllamaMaxBodyBytes
-    TimedOut,   // the exchange outlasted its time-out
-};
 
 // Status (0 when none was readable) and body are set only for a complete response. A
 // null body sends none.
@@ -49,7 +41,8 @@ bool OllamaGenerate(const CString& prompt, const char* systemText, const CString
 
 void HideOllamaStatus();
 
-// Once at start-up, before any worker asks the server; again after a shut-down.
+// Once at start-up, before any worker asks the server; again after a shut-down. The HTTP
+// module is loaded and libcurl started at the first exchange after it.
 void InitOllamaClient();
 // At exit: every running exchange ends as "no response"; waits at most 2 s for them.
 void ShutDownOllamaClient();

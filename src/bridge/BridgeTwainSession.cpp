@@ -39,9 +39,10 @@ BridgeTwainSession::~BridgeTwainSession()
 
 bool BridgeTwainSession::OpenSourceManager(std::string& failure)
 {
-    if (m_session.Init() != SANE_STATUS_GOOD)
+    if (m_session.InitNow() != SANE_STATUS_GOOD)
     {
-        failure = "32-Bit-TWAIN-Manager (TWAIN_32.DLL) konnte nicht geladen werden.";
+        failure = m_session.LibraryFailure().empty() ? "32-Bit-TWAIN-Manager (TWAIN_32.DLL) konnte nicht geladen werden."
+                                                     : m_session.LibraryFailure();
         return false;
     }
     m_sourceManagerOpen = true;

@@ -46,36 +46,36 @@ bool LacksRecognizedText(CDokumentendatei& document)
 
 struct SearchMode
 {
-    bool (*IsHit)(CDokumentendatei& document, const CStringArray& words);
+    bool (*IsHit)(CDokumentendatei& document, CspUpdateSearchInfo& search);
 };
 
 // In the order of the search pane's mode list.
 constexpr std::array<SearchMode, 8> SearchModes{{
     // "Bezeichnung"
-    {[](CDokumentendatei& d, const CStringArray& w)
+    {[](CDokumentendatei& d, CspUpdateSearchInfo& s)
      {
-         return ContainsAllWords(d.GetBezeichnung(), w) || ContainsAllWords(d.GetKeywort(), w) ||
-                ContainsAllWords(d.GetKommentar(), w);
+         return ContainsAllWords(d.GetBezeichnung(), s.Words) || ContainsAllWords(d.GetKeywort(), s.Words) ||
+                ContainsAllWords(d.GetKommentar(), s.Words);
      }},
     // "Volltextsuche"
-    {[](CDokumentendatei& d, const CStringArray& w)
+    {[](CDokumentendatei& d, CspUpdateSearchInfo& s)
      {
-         return ContainsAllWords(d.GetBezeichnung(), w) || ContainsAllWords(d.GetKeywort(), w) ||
-                ContainsAllWords(ReadRecognizedText(d), w);
+         return ContainsAllWords(d.GetBezeichnung(), s.Words) || ContainsAllWords(d.GetKeywort(), s.Words) ||
+                RecognizedTextHoldsAllWords(d, s.Words, s.TextFiles);
      }},
     // "Kontrolle"
-    {[](CDokumentendatei& d, const CStringArray&)
+    {[](CDokumentendatei& d, CspUpdateSearchInfo&)
      { return ContainsImageExtensionAfterStart(d) && d.GetUberpruft() == 0 && d.GetLoschen() == 0; }},
     // "Überprüfen"
-    {[](CDokumentendatei& d, const CStringArray&) { return d.GetNochMalUberprufen() != 0; }},
+    {[](CDokumentendatei& d, CspUpdateSearchInfo&) { return d.GetNochMalUberprufen() != 0; }},
     // "zu löschende"
-    {[](CDokumentendatei& d, const CStringArray&) { return d.GetLoschen() != 0; }},
+    {[](CDokumentendatei& d, CspUpdateSearchInfo&) { return d.GetLoschen() != 0; }},
     // "ohne Texterkennung"
-    {[](CDokumentendatei& d, const CStringArray&) { return LacksRecognizedText(d); }},
+    {[](CDokumentendatei& d, CspUpdateSearchInfo&) { return LacksRecognizedText(d); }},
     // "ohne Datei"
-    {[](CDokumentendatei& d, const CStringArray&) { return !FileExists(d.GetFilePath()); }},
+    {[](CDokumentendatei& d, CspUpdateSearchInfo&) { return !FileExists(d.GetFilePath()); }},
     // "Ohne Datumsangabe"
-    {[](CDokumentendatei& d, const CStringArray&) { return d.GetDatumsangabe() == 0; }},
+    {[](CDokumentendatei& d, CspUpdateSearchInfo&) { return d.GetDatumsangabe() == 0; }},
 }};
 } // namespace
 
@@ -117,7 +117,7 @@ int CDokumentendatei::MatchSearch(CSpider& visitor, int& next)
         }
     }
     const int mode = search.GetMode();
-    if (mode >= 0 && mode < static_cast<int>(SearchModes.size()) && SearchModes[mode].IsHit(*this, search.Words))
+    if (mode >= 0 && mode < static_cast<int>(SearchModes.size()) && SearchModes[mode].IsHit(*this, search))
     {
         CttOrdnerinfo location;
         AcceptToTop(&location);

@@ -5,8 +5,10 @@
 #include "documents/SideFiles.h"
 #include "foundation/system/files/Filename.h"
 #include "foundation/system/files/TextFileReading.h"
+#include "foundation/system/files/TextFileSearch.h"
 #include "foundation/system/paths/PathParts.h"
 #include "foundation/system/paths/PathQueries.h"
+#include "model/ContainsAllWords.h"
 
 namespace
 {
@@ -56,6 +58,23 @@ CString ReadRecognizedText(CDokumentendatei& document)
     FirstPlaceThat(document, [&text](const CString& place)
                    { return ReadTextFile(place, text) != FALSE || FileExists(place) != FALSE; });
     return text;
+}
+
+bool RecognizedTextHoldsAllWords(CDokumentendatei& document, const CStringArray& words, TextFileSearch& files)
+{
+    // The places are asked as ReadRecognizedText asks them; where none is there the
+    // text is the empty one.
+    bool holds = ContainsAllWords(CString(), words);
+    FirstPlaceThat(document,
+                   [&](const CString& place)
+                   {
+                       const TextFileSearch::Answer answer = files.Search(place, words);
+                       if (answer == TextFileSearch::Answer::Unreadable)
+                           return FileExists(place) != FALSE;
+                       holds = answer == TextFileSearch::Answer::HoldsAll;
+                       return true;
+                   });
+    return holds;
 }
 
 CString GetRecognizedText(CTreeEntry* pRecord)

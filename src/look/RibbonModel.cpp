@@ -596,6 +596,14 @@ RibbonModel BuildRibbonModel()
     return model;
 }
 
+int PanelImage(const RibbonPanel& panel)
+{
+    for (const RibbonElement& element : panel.Elements)
+        if (element.SmallImage != NoRibbonImage)
+            return element.SmallImage;
+    return NoRibbonImage;
+}
+
 const RibbonElement* FindRibbonElement(const RibbonModel& model, UINT nId)
 {
     for (const RibbonCategory& category : model.Categories)

@@ -81,6 +81,9 @@ struct RibbonModel
 
 // The ribbon as the program shows it.
 RibbonModel BuildRibbonModel();
+// The picture a panel shows when the ribbon is too narrow for it and folds it into one
+// button: the small image of its first element that has one; NoRibbonImage for none.
+int PanelImage(const RibbonPanel& panel);
 // The first element of the categories with that command; null when none has it.
 const RibbonElement* FindRibbonElement(const RibbonModel& model, UINT nId);
 

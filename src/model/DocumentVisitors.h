@@ -4,6 +4,7 @@
 // the visitor; the others are plain members. Embedded arrays belong to the visitor;
 // the records they point to belong to the tree.
 
+#include "foundation/system/files/TextFileSearch.h"
 #include "model/VisitorTypes.h"
 #include "platform/Arrays.h"
 #include "platform/Maps.h"
@@ -26,6 +27,7 @@ private:
 };
 
 // The search job: Words are the upper-cased search words, Mode the selected kind of search.
+// TextFiles reads the recognised texts, its buffer kept from document to document.
 class CspUpdateSearchInfo : public CSpider
 {
     DECLARE_VISITOR_TYPE()
@@ -38,6 +40,7 @@ class CspUpdateSearchInfo : public CSpider
 
     int Hits = 0;
     CStringArray Words;
+    TextFileSearch TextFiles;
 
 private:
     int m_Examined = 0;

@@ -1,5 +1,6 @@
 #include "scanning/Twain.h"
 
+#include "platform/MessageBox.h"
 #include "platform/sane/SaneDialogSeam.h"
 #include "scanning/WiaScan.h"
 
@@ -52,9 +53,13 @@ bool CTwain::SelectSource()
     const TwainIdentity saved = m_sourceIdentity;
     const std::int32_t savedChosen = m_sourceChosen;
     ISaneDialogs* pDialogs = GetSaneDialogs();
+    if (!m_sourceManagerOpen || !pDialogs)
+        return false;
+    const std::vector<SaneDeviceInfo> devices = m_session.Devices();
+    if (ToldMissingLibrary())
+        return false;
     std::string chosen;
-    if (m_sourceManagerOpen && pDialogs && pDialogs->ChooseDevice(m_session.Devices(), saved.ProductName, chosen)
-        && !chosen.empty())
+    if (pDialogs->ChooseDevice(devices, saved.ProductName, chosen) && !chosen.empty())
     {
         m_sourceIdentity = TwainIdentity();
         m_sourceIdentity.ProductName = chosen;
@@ -81,8 +86,18 @@ bool CTwain::OpenSource(const TwainIdentity* pIdentity)
             m_sourceChosen = !devices.empty();
         }
         m_sourceOpen = CallSourceManager([this] { return m_session.Open(m_sourceIdentity.ProductName); });
+        if (!m_sourceOpen)
+            ToldMissingLibrary();
     }
     return m_sourceManagerOpen && m_sourceOpen;
+}
+
+bool CTwain::ToldMissingLibrary() const
+{
+    if (m_session.LibraryFailure().empty())
+        return false;
+    AfxMessageBox(FromUTF8(m_session.LibraryFailure()), MB_ICONERROR);
+    return true;
 }
 
 int CTwain::DecideTransfer(const TwainImageInfo&)

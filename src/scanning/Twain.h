@@ -92,6 +92,8 @@ protected:
     void SetAppIdentity(const TwainIdentity& identity) { m_appIdentity = identity; }
 
 private:
+    // A scanner module that cannot be loaded is told at the use that needed it; whether it was.
+    bool ToldMissingLibrary() const;
     void OnScanPressed(const SaneScanSettings& settings);
     void OnCloseRequested();
 

@@ -48,6 +48,12 @@ std::string DeviceTitle(const std::string& name)
     return name;
 }
 
+// Why no scanner can be reached: the scanner module's message when it cannot be loaded.
+CString NoScannerFailure(const CSaneSession& session)
+{
+    return session.LibraryFailure().empty() ? WiaErrorText(WiaNoDeviceCode()) : FromUTF8(session.LibraryFailure());
+}
+
 bool ChooseDevice(const std::string& current, std::string& chosen, CString& failure)
 {
     ISaneDialogs* pDialogs = GetSaneDialogs();
@@ -58,7 +64,7 @@ bool ChooseDevice(const std::string& current, std::string& chosen, CString& fail
     const auto devices = session.Devices();
     if (status != SANE_STATUS_GOOD || devices.empty())
     {
-        failure = WiaErrorText(WiaNoDeviceCode());
+        failure = NoScannerFailure(session);
         return false;
     }
     return pDialogs->ChooseDevice(devices, current, chosen);
@@ -97,7 +103,7 @@ bool StartWiaScan(const CString& deviceId, CString& failure)
     CSaneSession& session = ScanSession();
     if (session.Init() != SANE_STATUS_GOOD)
     {
-        failure = WiaErrorText(WiaNoDeviceCode());
+        failure = NoScannerFailure(session);
         return false;
     }
     std::string device = ToUTF8(deviceId);

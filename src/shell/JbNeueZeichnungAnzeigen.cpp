@@ -34,16 +34,16 @@ void CjbNeueZeichnungAnzeigen::Run()
         return;
     }
     // The user should learn that the document is gone.
-    ShowHtmlMessageInViewer(MissingFilePage(m_Path));
+    ShowHtmlMessageInViewer(MissingFilePage(m_Path), IsValidPtr(m_pRecord) ? m_pRecord : nullptr);
 }
 
-void ShowHtmlMessageInViewer(const CString& html)
+void ShowHtmlMessageInViewer(const CString& html, CObject* pRecord)
 {
     const CFilename page = MakeTempFilename(L".html");
     if (page.IsEmpty() || WriteFileAtomically(ToUTF8(page), ToUTF8(html)) != 0)
         return;
     if (IViewerPane* pViewer = GetShellPanes().GetViewer())
-        pViewer->ShowInBrowser(page);
+        pViewer->ShowMessagePage(page, pRecord);
     auto* pRemove = new CJobRemoveFile; // the job list's once added
     pRemove->SetFilename(page);
     pRemove->SetNotBefore(CurrentTick() + MissingPageLifetime);

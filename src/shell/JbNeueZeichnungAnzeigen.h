@@ -26,8 +26,8 @@ private:
 
 // The page shown for a missing file: string 1583 with the path escaped as HTML.
 CString MissingFilePage(const CString& path);
-// Shows the HTML text as a page in the viewer: written to a temporary ".html" file that a
-// later job removes again.
-void ShowHtmlMessageInViewer(const CString& html);
+// Shows the HTML text as a page about the record (may be null) in the viewer: written to a
+// temporary ".html" file that a later job removes again.
+void ShowHtmlMessageInViewer(const CString& html, CObject* pRecord);
 // Queues the job in place of one still queued, so that the last choice is shown.
 void ShowFileSoon(const CString& path, CObject* pRecord);

@@ -9,12 +9,24 @@
 
 class wxWindow;
 
-// What the look's commands get of the frame: its own command entry, and the saving of
-// which panes are open after the look showed or hid some.
+// The frame's panes as its tab groups hold them, for the look's pane windows. A pane is
+// open while it is shown or waits as a tab behind the shown pane of its group; it is in
+// tabs while it is docked in a group with other open panes. Showing brings a pane to the
+// front of its group, hiding brings the group's next tab forward; the frame lays itself
+// out after each. The saving writes which panes are open.
+struct FramePanes
+{
+    std::function<bool(int nPaneId)> IsOpen;
+    std::function<bool(int nPaneId)> IsInTabs;
+    std::function<void(int nPaneId, bool bShow)> Show;
+    std::function<void()> SaveVisibility;
+};
+
+// What the look's commands get of the frame: its own command entry and its panes.
 struct LookCommandEntry
 {
     std::function<void(UINT nId, std::function<void()> handler)> EnterCommand;
-    std::function<void()> SavePaneVisibility;
+    FramePanes Panes;
 };
 
 struct MainWindowLook
@@ -40,6 +52,8 @@ struct MainWindowLook
     std::function<void(wxWindow* pFrame, const LookCommandEntry& entry)> EnterCommands;
     // Whether the classic layout is applied now.
     std::function<bool()> IsClassicLayout;
+    // The layout chosen, which the layout commands show checked: 0 ribbon, 1 classic.
+    std::function<int()> ChosenLayout;
 };
 
 void RegisterMainWindowLook(MainWindowLook look);

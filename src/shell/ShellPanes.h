@@ -67,6 +67,9 @@ public:
     // The file shown with the record it belongs to (may be null).
     virtual void ShowFileInViewer(const CString& path, CObject* pRecord) = 0;
     virtual void ShowInBrowser(const CString& path) = 0;
+    // A page about the record (may be null) in the browser; it goes when the record goes,
+    // as the record's file would.
+    virtual void ShowMessagePage(const CString& path, CObject* /*pRecord*/) { ShowInBrowser(path); }
     // Lets go of the file it shows, so that it can be moved or deleted.
     virtual void ReleaseImage() = 0;
     // Between fit-to-width and fit-whole-image.

@@ -71,10 +71,7 @@ protected:
     }
 
     // The argument lists of the calls made so far, waiting a while for the first.
-    std::vector<std::string> WaitForCalls() const
-    {
-        return WaitForRecordedCalls(m_Folder / "calls");
-    }
+    std::vector<std::string> WaitForCalls() const { return WaitForRecordedCalls(m_Folder / "calls"); }
     std::string Read(const std::string& relative) const { return CScratchFolder::Read(m_Folder / relative); }
     bool Exists(const std::string& relative) const { return std::filesystem::exists(m_Folder / relative); }
     static CTreeEntry* At(CObArray* pList, INT_PTR index) { return static_cast<CTreeEntry*>(pList->GetAt(index)); }

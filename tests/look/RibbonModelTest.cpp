@@ -165,3 +165,22 @@ TEST(RibbonModel, EveryImageIsOneOfTheCommandIcons)
             EXPECT_TRUE(nImage == NoRibbonImage || CommandIconId(nImage) != 0) << pElement->Id << ": " << nImage;
 }
 } // namespace
+
+// A panel folded into one button shows the small image of its first element that has one.
+TEST(PanelImage, IsTheFirstSmallImageOfThePanelsElements)
+{
+    RibbonPanel panel;
+    EXPECT_EQ(PanelImage(panel), NoRibbonImage);
+    RibbonElement separator;
+    separator.Kind = RibbonElementKind::Separator;
+    RibbonElement scan;
+    scan.SmallImage = 3;
+    RibbonElement print;
+    print.SmallImage = 4;
+    panel.Elements = {separator, scan, print};
+    EXPECT_EQ(PanelImage(panel), 3);
+    // Every panel of the program's ribbon has one.
+    for (const RibbonCategory& category : BuildRibbonModel().Categories)
+        for (const RibbonPanel& shown : category.Panels)
+            EXPECT_NE(PanelImage(shown), NoRibbonImage) << ToUTF8(CString(shown.Name.German));
+}

@@ -1,8 +1,8 @@
-#include "folders/AiBatchSources.h"
 #include "scanning/OcrQueue.h"
+#include "ScanningTestSupport.h"
+#include "folders/AiBatchSources.h"
 #include "scanning/TesseractProgram.h"
 #include "shell/ScanGroup.h"
-#include "ScanningTestSupport.h"
 #include "support/core/WaitBound.h"
 
 #include <csignal>

@@ -6,7 +6,23 @@
 
 #include <utility>
 
+namespace
+{
+std::vector<CModalStep> StepsWithoutConditions(std::vector<std::function<void()>> runs)
+{
+    std::vector<CModalStep> steps;
+    for (std::function<void()>& run : runs)
+        steps.push_back({nullptr, std::move(run)});
+    return steps;
+}
+} // namespace
+
 CModalScript::CModalScript(std::vector<std::function<void()>> steps, std::function<void()> rescue)
+    : CModalScript(StepsWithoutConditions(std::move(steps)), std::move(rescue))
+{
+}
+
+CModalScript::CModalScript(std::vector<CModalStep> steps, std::function<void()> rescue)
     : m_steps(std::move(steps)), m_rescue(std::move(rescue)), m_stepTimer(this), m_watchdog(this)
 {
     Bind(wxEVT_TIMER, &CModalScript::OnTimer, this);
@@ -30,7 +46,14 @@ void CModalScript::OnTimer(wxTimerEvent& event)
         return;
     }
     if (m_next < m_steps.size())
-        m_steps[m_next++]();
+    {
+        const CModalStep& step = m_steps[m_next];
+        if (!step.ready || step.ready())
+        {
+            ++m_next;
+            step.run();
+        }
+    }
     if (m_next < m_steps.size())
         m_stepTimer.StartOnce(StepDelayMs);
 }

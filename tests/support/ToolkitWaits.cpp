@@ -31,7 +31,8 @@ void Settle()
     constexpr int mostRounds = 100;
     constexpr int quietRoundsNeeded = 3;
     int quietRounds = 0;
-    for (int round = 0; round < mostRounds && (round < leastRounds || quietRounds < quietRoundsNeeded); ++round)
+    for (int round = 0; round < mostRounds && (round < leastRounds || quietRounds < quietRoundsNeeded);
+         ++round)
     {
         PumpOnce();
         wxMilliSleep(10);

@@ -1,7 +1,7 @@
-#include "support/ToolkitWaits.h"
 #include "ui/image/StaticBitmap.h"
 #include "ImageTestSupport.h"
 #include "platform/Resources.h"
+#include "support/ToolkitWaits.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ViewerSeamTest, AnHtmlMessageIsShownFromATemporaryPageThatAJobRemoves)
 {
-    ShowHtmlMessageInViewer(L"<p>Łódź &amp; Köln</p>");
+    ShowHtmlMessageInViewer(L"<p>Łódź &amp; Köln</p>", nullptr);
     ASSERT_EQ(m_Panes.viewer.pages.size(), 1u);
     const CString page = m_Panes.viewer.pages[0];
     EXPECT_EQ(CFilename(page).GetExtension(), CString(L".html"));

@@ -1,8 +1,7 @@
 #include "calendar/ui/CalendarPaneRegistration.h"
 
 #include "calendar/ui/Terminkalender.h"
-#include "foundation/text/stringtables/StringTable.h"
-#include "platform/Menu.h"
+#include "foundation/text/stringtables/StringTableMenu.h"
 #include "platform/MenuResources.h"
 #include "shell/ShellPaneRegistry.h"
 
@@ -11,13 +10,9 @@ void RegisterCalendarPane()
     RegisterMenuResource(CTerminkalender::refreshMenuId,
                          [](CMenu& menu)
                          {
-                             CMenu popup;
-                             popup.CreatePopupMenu();
-                             popup.AppendMenu(MF_STRING, CTerminkalender::refreshAllId,
-                                              LoadResString(CTerminkalender::refreshAllId));
-                             popup.AppendMenu(MF_STRING, CTerminkalender::refreshBelowMarkedId,
-                                              LoadResString(CTerminkalender::refreshBelowMarkedId));
-                             menu.AppendMenu(popup, LoadResString(CTerminkalender::refreshMenuId));
+                             AppendStringTablePopup(
+                                 menu, CTerminkalender::refreshMenuId,
+                                 {CTerminkalender::refreshAllId, CTerminkalender::refreshBelowMarkedId});
                          });
     RegisterShellPaneOf<CTerminkalender>(CTerminkalender::paneId,
                                          [](CTerminkalender& pane, ShellPaneEntries& entries)

@@ -1,5 +1,6 @@
 #include "panes/ui/IndexPaneRegistration.h"
 
+#include "foundation/text/stringtables/StringTableMenu.h"
 #include "panes/ui/Index.h"
 #include "panes/ui/IndexListctrl.h"
 #include "panes/ui/PopupMenuResource.h"
@@ -10,10 +11,7 @@ namespace
 {
 void BuildRefreshMenu(CMenu& menu)
 {
-    AppendPopupMenu(
-        menu, L"&AktualisierenIndex",
-        {{CIndex::RebuildWholeId, L"für den gesamten Bereich"},
-         {CIndex::RebuildBelowMarkedId, L"für Bereich unterhalb des markierten Projektbaumeintrags"}});
+    AppendStringTablePopup(menu, CIndex::RefreshMenuId, {CIndex::RebuildWholeId, CIndex::RebuildBelowMarkedId});
 }
 
 void BuildKeywordListMenu(CMenu& menu)

@@ -1,7 +1,7 @@
 #include "platform/sane/SaneSession.h"
 
-#include "platform/sane/LibSaneDevice.h"
 #include "platform/sane/SaneDib.h"
+#include "platform/sane/SaneModule.h"
 
 CSaneSession::~CSaneSession()
 {
@@ -10,22 +10,38 @@ CSaneSession::~CSaneSession()
 
 SANE_Status CSaneSession::Init()
 {
-    if (!m_initCalled)
-    {
-        m_initCalled = true;
-        SANE_Int version = 0;
-        m_initStatus = sane_init(&version, nullptr);
-        m_initialised = m_initStatus == SANE_STATUS_GOOD;
-    }
+    m_initCalled = true;
     return m_initStatus;
+}
+
+SANE_Status CSaneSession::InitNow()
+{
+    Init();
+    StartLibrary();
+    return m_initStatus;
+}
+
+bool CSaneSession::StartLibrary() const
+{
+    if (!m_initCalled)
+        return false;
+    if (!m_libraryStarted)
+    {
+        m_libraryStarted = true;
+        m_pLibrary = LoadSaneModule(m_libraryFailure);
+        SANE_Int version = 0;
+        m_initStatus = m_pLibrary != nullptr ? m_pLibrary->init(&version) : SANE_STATUS_IO_ERROR;
+    }
+    return m_initStatus == SANE_STATUS_GOOD;
 }
 
 void CSaneSession::Exit()
 {
     Close();
-    if (m_initialised)
-        sane_exit();
-    m_initialised = false;
+    if (m_libraryStarted && m_initStatus == SANE_STATUS_GOOD)
+        m_pLibrary->exit();
+    m_libraryStarted = false;
+    m_initStatus = SANE_STATUS_GOOD;
     m_initCalled = false;
 }
 
@@ -33,7 +49,7 @@ std::vector<SaneDeviceInfo> CSaneSession::Devices() const
 {
     std::vector<SaneDeviceInfo> devices;
     const SANE_Device** ppList = nullptr;
-    if (!m_initialised || sane_get_devices(&ppList, SANE_TRUE) != SANE_STATUS_GOOD)
+    if (!StartLibrary() || m_pLibrary->getDevices(&ppList) != SANE_STATUS_GOOD)
         return devices;
     for (; *ppList; ++ppList)
         devices.push_back({(*ppList)->name, (*ppList)->vendor, (*ppList)->model});
@@ -43,10 +59,12 @@ std::vector<SaneDeviceInfo> CSaneSession::Devices() const
 SANE_Status CSaneSession::Open(const std::string& name)
 {
     Close();
-    if (!m_initialised)
+    if (!m_initCalled)
         return SANE_STATUS_INVAL;
+    if (!StartLibrary())
+        return m_initStatus;
     SANE_Status status = SANE_STATUS_GOOD;
-    std::unique_ptr<CLibSaneDevice> pDevice = CLibSaneDevice::Open(name, status);
+    std::unique_ptr<ISaneDevice> pDevice = m_pLibrary->open(name, status);
     if (pDevice)
         Adopt(std::move(pDevice), name);
     return status;

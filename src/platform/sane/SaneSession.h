@@ -1,7 +1,8 @@
 #pragma once
 // The program's one connection to SANE: sane_init and sane_exit, the device list, the
 // open device with its mode, resolution and source, and the page loop that reads frames
-// until SANE_STATUS_EOF and pages until SANE_STATUS_NO_DOCS. Each page is handed over as
+// until SANE_STATUS_EOF and pages until SANE_STATUS_NO_DOCS. libsane is reached through
+// the scanner module (SaneModule.h), loaded when the session first needs a scanner. Each page is handed over as
 // a bitmap block (SaneDib.h); the three colour passes of a three-pass scanner make one
 // page. A device without "Lineart" scans lineart as "Gray" with
 // depth 1; depth 16 is asked as 8.
@@ -15,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+struct SaneModuleFunctions;
 
 struct SaneDeviceInfo
 {
@@ -47,12 +50,19 @@ public:
     CSaneSession& operator=(const CSaneSession&) = delete;
     ~CSaneSession();
 
-    // sane_init once; later calls answer the first one's status.
+    // Readies the session. The scanner module is loaded and sane_init called once, at the
+    // first call that needs a scanner (Devices, Open), so that a source manager opened
+    // with the main window costs the start nothing. Answers GOOD until then and sane_init's
+    // status after it: SANE_STATUS_IO_ERROR when the module cannot be loaded.
     SANE_Status Init();
-    // Closes the device and calls sane_exit when Init succeeded.
+    // Init with the module and sane_init at once, for a program that scans straight away.
+    SANE_Status InitNow();
+    // Closes the device and calls sane_exit when sane_init succeeded.
     void Exit();
-    bool IsInitialised() const { return m_initialised; }
+    // Why the scanner module cannot be loaded; empty while it was not tried or loaded.
+    const std::string& LibraryFailure() const { return m_libraryFailure; }
 
+    // Empty when sane_init failed.
     std::vector<SaneDeviceInfo> Devices() const;
     SANE_Status Open(const std::string& name);
     // Takes a device opened elsewhere (the tests' fake).
@@ -79,15 +89,20 @@ public:
     void RequestCancel() { m_cancelRequested = true; }
 
 private:
+    // Loads the module and calls sane_init the first time after Init; whether it succeeded.
+    // Const, as the device list that needs it is asked of a const session.
+    bool StartLibrary() const;
     // The frame of the started pass, with its height when the device did not know it.
     SANE_Status ReadFrame(SaneFrame& frame);
     // The page whose first pass was started, into a block; an empty block with GOOD
     // means a page with no block form.
     SANE_Status ReadPage(std::vector<std::uint8_t>& dib);
 
-    bool m_initialised = false;
-    SANE_Status m_initStatus = SANE_STATUS_GOOD;
     bool m_initCalled = false;
+    mutable bool m_libraryStarted = false;
+    mutable SANE_Status m_initStatus = SANE_STATUS_GOOD;
+    mutable const SaneModuleFunctions* m_pLibrary = nullptr;
+    mutable std::string m_libraryFailure;
     std::unique_ptr<ISaneDevice> m_pDevice;
     std::string m_deviceName;
     std::string m_lineartAs;

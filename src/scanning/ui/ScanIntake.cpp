@@ -253,8 +253,10 @@ int StoreScannedPage(Gdiplus::Bitmap& bitmap, int bitsPerPixel)
     if (!store.Rescan)
         KeepRecordOnWrittenName(target.pRecord, store.Target);
 
+    // A page filed in the project is shown as its record's, and goes with the record.
     if (IViewerPane* pViewer = GetShellPanes().GetViewer())
-        pViewer->ShowFileInViewer(store.Target, nullptr);
+        pViewer->ShowFileInViewer(store.Target,
+                                  target.pRecord != nullptr && IsValidPtr(target.pRecord) ? target.pRecord : nullptr);
     if (store.InInputFolder)
         if (IScanInputPane* pScanInput = GetShellPanes().GetScanInput())
         {

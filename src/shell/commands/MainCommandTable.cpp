@@ -79,8 +79,8 @@ const MainCommand kExtras[] = {
 };
 
 const MainCommand kLayout[] = {
-    {6079, L"Layout: &Ribbon", R::EnteredByOthers},
-    {6090, L"Layout: &Menü und Symbolleisten", R::EnteredByOthers},
+    {6079, L"Layout: &Ribbon", R::RibbonLayout},
+    {6090, L"Layout: &Menü und Symbolleisten", R::ClassicLayout},
     {6092, L"&Symbolleisten anpassen...", R::EnteredByOthers},
 };
 
@@ -143,6 +143,8 @@ const MainCommand kOther[] = {
     {2000, L"&Löschen", R::DeletableMarkedEntry},
     {6073, L"Fenster ordnen", R::Always},
     {6078, L"KI-Analyse", R::MarkedDocumentOrFolderWithAi},
+    // The other of the two layouts, checked as the classic one.
+    {6091, L"", R::ClassicLayout},
 };
 
 void AppendItems(CMenu& popup, std::span<const MainCommand> items)
@@ -277,6 +279,14 @@ CommandUiState EvaluateCommandRule(const MainCommand& command, const CommandStat
     case R::EnteredByOthers:
         ui.Enabled = state.HandlerEntered;
         break;
+    case R::RibbonLayout:
+        ui.Enabled = state.HandlerEntered;
+        ui.Checked = state.MainWindowLayout == 0;
+        break;
+    case R::ClassicLayout:
+        ui.Enabled = state.HandlerEntered;
+        ui.Checked = state.MainWindowLayout == 1;
+        break;
     }
     return ui;
 }
@@ -290,6 +300,8 @@ bool RuleChecks(CommandRule rule)
     case R::ContinuousScanMode:
     case R::CurrentLook:
     case R::Pane:
+    case R::RibbonLayout:
+    case R::ClassicLayout:
         return true;
     default:
         return false;

@@ -30,6 +30,9 @@ enum class CommandRule
     ViewerNextPage,      // ... and a page follows
     Pane,                // checked when the pane is visible
     EnteredByOthers,     // enabled while a handler of another subsystem is entered
+    // Both entered by the look as well; checked while the chosen layout is theirs.
+    RibbonLayout,
+    ClassicLayout,
 };
 
 // The program's exit: the toolkit's own id, as menu ids must stay below 0x7fff there.
@@ -82,6 +85,7 @@ struct CommandState
     // Visible pane ids; a pane absent is hidden or missing.
     std::vector<int> VisiblePanes;
     bool HandlerEntered = true; // for the ids entered by other subsystems
+    int MainWindowLayout = 0;   // as chosen: 0 the ribbon, 1 the classic layout
 };
 
 struct CommandUiState
@@ -91,5 +95,6 @@ struct CommandUiState
     bool operator==(const CommandUiState&) const = default;
 };
 CommandUiState EvaluateCommandRule(const MainCommand& command, const CommandState& state);
-// Whether the rule checks its item as well: the item is a check item of the menu.
+// Whether the rule checks its item as well: the item is a check item of the menu, and
+// the window side gives its check state to menu, tool bars and ribbon alike.
 bool RuleChecks(CommandRule rule);

@@ -281,6 +281,17 @@ void CmainApp::OnOpenRecentFile(int nId)
     text.Replace(L"%1", path);
     AfxMessageBox(text, MB_OK);
     m_pRecentFiles->RemoveFileFromHistory(index);
+    SaveRecentFiles();
+}
+
+void CmainApp::AddToRecentFiles(const CString& path)
+{
+    if (!m_pRecentFiles)
+        return;
+    m_pRecentFiles->AddFileToHistory(wxString(path.GetString()));
+    // Kept at once, not only at the program's end: a run that never gets there, or whose
+    // end goes wrong, still leaves its projects for the next start.
+    SaveRecentFiles();
 }
 
 CORVA_Dokument* CmainApp::OpenDocumentFile(const CString& path, bool bAddToRecentFiles)
@@ -304,8 +315,8 @@ CORVA_Dokument* CmainApp::OpenDocumentFile(const CString& path, bool bAddToRecen
     if (!AddDocument(pDocument))
         return nullptr;
     NotifyProjectOpened(pDocument);
-    if (bAddToRecentFiles && m_pRecentFiles)
-        m_pRecentFiles->AddFileToHistory(wxString(path.GetString()));
+    if (bAddToRecentFiles)
+        AddToRecentFiles(path);
     return pDocument;
 }
 
@@ -389,8 +400,7 @@ BOOL CmainApp::SaveDocumentAs(CORVA_Dokument* pDocument)
         path += ProjectExtension;
     if (!pDocument->DoSave(path))
         return FALSE;
-    if (m_pRecentFiles)
-        m_pRecentFiles->AddFileToHistory(wxString(path.GetString()));
+    AddToRecentFiles(path);
     ShowTitleOf(pDocument);
     return TRUE;
 }

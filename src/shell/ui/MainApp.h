@@ -85,6 +85,8 @@ private:
     void RegisterSharedResources();
     void LoadRecentFiles();
     void SaveRecentFiles();
+    // The project newest in the list, and the list written to the profile.
+    void AddToRecentFiles(const CString& path);
     // The folder of the newest recent project, else the option "Verzeichnis_Projekte".
     CString LastProjectFolder() const;
     // The project's windows and the main window show its title anew.

@@ -342,7 +342,6 @@ bool CMainFrame::CreatePanes()
                                        .MaximizeButton(false)
                                        .Floatable(true));
     }
-    SetPaneIcons();
     return true;
 }
 
@@ -367,6 +366,8 @@ void CMainFrame::DockPanesAndBars()
         TakeOpenHiddenPanesAsTabs();
         m_PaneGroups = GroupsOfSharedPlaces(PaneTabStates());
     }
+    // After the stored state, which replaces each pane's whole description and keeps no icon.
+    SetPaneIcons();
     m_Manager.GetPane(wxT("CaptionBar")).Show();
     TidyPaneGroups();
     m_Manager.Update();

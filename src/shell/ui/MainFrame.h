@@ -104,10 +104,15 @@ public:
     wxWindow* GetPaneWindow(int nPaneId) const;
     // Shown, or waiting as a tab behind the shown pane of its group.
     bool IsPaneOpen(int nPaneId);
+    // Open, and docked in a group with other open panes: one tab of its group's caption.
+    bool IsPaneInTabs(int nPaneId);
     // Shows the pane, in front of the others of its group.
     void ShowPaneInFront(int nPaneId);
     // Closes the pane; the next tab of its group comes to the front.
     void ClosePane(int nPaneId);
+    // As the pane's toggle command does it: shown in front, with the work of a pane that
+    // comes on screen, or closed.
+    void SetPaneOpen(int nPaneId, bool bOpen);
     // The panes of the pane's group, the pane itself included, in the table's order.
     std::vector<int> GetPaneGroup(int nPaneId);
     wxAuiManager& GetDockingManager() { return m_Manager; }

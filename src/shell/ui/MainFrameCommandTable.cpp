@@ -43,6 +43,8 @@ CommandState CMainFrame::GetCommandState()
     state.OnlyCurrentFolders = g_Options.Getnur_aktuelle_Ordner_anzeigen() != 0;
     state.CurrentLook = m_nVisualStyle;
     state.ScanRunning = IsScanRunning();
+    const MainWindowLook& look = GetMainWindowLook();
+    state.MainWindowLayout = look.ChosenLayout ? look.ChosenLayout() : (IsClassicLayout() ? 1 : 0);
     if (IViewerPane* pViewer = GetShellPanes().GetViewer())
     {
         state.ViewerShowsFile = pViewer->ShowsExistingFile();
@@ -104,7 +106,9 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     state.HandlerEntered = HasCommand(id);
     const CommandUiState ui = EvaluateCommandRule(*pCommand, state);
     event.Enable(ui.Enabled && HasCommand(id));
-    if (event.IsCheckable())
+    // Only a rule that checks sets a check: a bar or the ribbon reads from that which
+    // of its buttons show one.
+    if (event.IsCheckable() && RuleChecks(pCommand->Rule))
         event.Check(ui.Checked);
 }
 
@@ -116,7 +120,10 @@ void CMainFrame::EnterMenuCommands()
     if (GetMainWindowLook().EnterCommands)
         GetMainWindowLook().EnterCommands(
             this, {[this](UINT nId, std::function<void()> handler) { EnterCommand(nId, std::move(handler)); },
-                   [this] { SavePaneVisibility(); }});
+                   {[this](int nPaneId) { return IsPaneOpen(nPaneId); },
+                    [this](int nPaneId) { return IsPaneInTabs(nPaneId); },
+                    [this](int nPaneId, bool bShow) { SetPaneOpen(nPaneId, bShow); },
+                    [this] { SavePaneVisibility(); }}});
     Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
 }

@@ -130,17 +130,23 @@ void CMainFrame::EnterPaneCommands()
 
 void CMainFrame::TogglePane(int nPaneId)
 {
+    // A pane waiting as a tab counts as shown: the toggle closes it.
+    SetPaneOpen(nPaneId, !IsPaneOpen(nPaneId));
+}
+
+void CMainFrame::SetPaneOpen(int nPaneId, bool bOpen)
+{
     if (GetPaneWindow(nPaneId) == nullptr)
         return;
-    // A pane waiting as a tab counts as shown: the toggle closes it.
-    const bool bWasHidden = !IsPaneOpen(nPaneId);
-    if (bWasHidden)
+    // A tab brought forward comes on screen as a pane shown again does.
+    const bool bWasOnScreen = m_Manager.GetPane(GetPaneWindow(nPaneId)).IsShown();
+    if (bOpen)
         ShowPaneInFront(nPaneId);
     else
         ClosePane(nPaneId);
     Refresh();
     Update();
-    RunPaneBroughtForwardWork(nPaneId, bWasHidden);
+    RunPaneBroughtForwardWork(nPaneId, bOpen && !bWasOnScreen);
 }
 
 void CMainFrame::RunPaneShownWork(int nPaneId)

@@ -93,6 +93,11 @@ bool CMainFrame::IsPaneOpen(int nPaneId)
     return info.IsOk() && (info.IsShown() || m_PaneTabs.contains(nPaneId));
 }
 
+bool CMainFrame::IsPaneInTabs(int nPaneId)
+{
+    return IsPaneOpen(nPaneId) && GetPaneGroup(nPaneId).size() > 1;
+}
+
 std::vector<int> CMainFrame::GetPaneGroup(int nPaneId)
 {
     return PaneTabGroup(PaneTabStates(), m_PaneGroups, nPaneId);

@@ -7,7 +7,6 @@
 
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
-#include <wx/webview.h>
 
 #include <fstream>
 #include <iterator>
@@ -44,8 +43,7 @@ void ShowLocalFileInHtmlWindow(wxHtmlWindow& window, const CString& path)
 bool IsWebView2Available()
 {
     if (g_nWebViewAvailable < 0)
-        g_nWebViewAvailable =
-            !CommandLineContains(L"NOWEBVIEWER") && wxWebView::IsBackendAvailable(wxWebViewBackendDefault) ? 1 : 0;
+        g_nWebViewAvailable = !CommandLineContains(L"NOWEBVIEWER") ? 1 : 0;
     return g_nWebViewAvailable == 1;
 }
 

@@ -49,8 +49,9 @@ private:
     wxWeakRef<CWebViewer> m_pWebViewer;
 };
 
-// Whether WebKit can show pages here; no when "NOWEBVIEWER" stands anywhere in the command
-// line (in any case, with or without a dash). Asked once per process.
+// Whether WebKit is to show pages here; no when "NOWEBVIEWER" stands anywhere in the command
+// line (in any case, with or without a dash). Asked once per process; the engine itself is
+// asked with the first view (WebViewModule.h).
 bool IsWebView2Available();
 // Asks again on the next call: the command line changed.
 void ForgetWebViewAvailability();

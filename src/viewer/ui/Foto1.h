@@ -67,6 +67,7 @@ public:
     // The viewer entry of the shell.
     void ShowFileInViewer(const CString& path, CObject* pRecord) override;
     void ShowInBrowser(const CString& path) override;
+    void ShowMessagePage(const CString& path, CObject* pRecord) override;
     void ReleaseImage() override;
     void ToggleFitMode() override;
     void RebuildContextMenu(CObject* pRecord) override;

@@ -141,6 +141,12 @@ void CFoto_1::ShowInBrowser(const CString& path)
     m_Browser.Navigate(path);
 }
 
+void CFoto_1::ShowMessagePage(const CString& path, CObject* pRecord)
+{
+    ShowInBrowser(path);
+    SetShownEntry(pRecord);
+}
+
 void CFoto_1::ShowNothing()
 {
     SetShownEntry(nullptr);

@@ -1,6 +1,6 @@
 #include "viewer/ui/ViewerPaneRegistration.h"
 
-#include "platform/Menu.h"
+#include "foundation/text/stringtables/StringTableMenu.h"
 #include "platform/MenuResources.h"
 #include "shell/ShellPaneRegistry.h"
 #include "viewer/OrvaFotoWinOptions.h"
@@ -8,14 +8,9 @@
 
 void RegisterViewerPane()
 {
-    RegisterMenuResource(CFoto_1::menuResourceId,
-                         [](CMenu& menu)
-                         {
-                             CMenu popup;
-                             popup.CreatePopupMenu();
-                             popup.AppendMenu(MF_STRING, CFoto_1::openCommandId, L"Öffnen");
-                             menu.AppendMenu(popup, L"&BitmapDisplayWndDo");
-                         });
+    RegisterMenuResource(
+        CFoto_1::menuResourceId,
+        [](CMenu& menu) { AppendStringTablePopup(menu, CFoto_1::menuResourceId, {CFoto_1::openCommandId}); });
     RegisterShellPaneOf<CFoto_1>(
         CFoto_1::paneId, [](CFoto_1& pane, ShellPaneEntries& entries) { entries.Viewer = &pane; },
         [](CFoto_1& pane)

@@ -1,10 +1,11 @@
 #include "viewer/ui/WebViewer.h"
 
+#include "platform/MessageBox.h"
 #include "viewer/ui/BrowserUrl.h"
 #include "viewer/ui/WebKitSettings.h"
+#include "viewer/ui/WebViewModule.h"
 
 #include <wx/sizer.h>
-#include <wx/webview.h>
 
 BOOL CWebViewer::Create(const wxRect& rect, wxWindow* pParent, int nId)
 {
@@ -21,32 +22,43 @@ BOOL CWebViewer::Create(const wxRect& rect, wxWindow* pParent, int nId)
 
 wxSize CWebViewer::DoGetBestClientSize() const
 {
-    return m_pWebView != nullptr ? m_pWebView->GetBestSize() : wxSize(1, 1);
+    return m_pWebWindow != nullptr ? m_pWebWindow->GetBestSize() : wxSize(1, 1);
 }
 
 void CWebViewer::CreateWebView()
 {
-    if (m_pWebView != nullptr || m_bCreating || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    if (m_pWebView != nullptr || m_bCreating || m_bModuleMissing)
         return;
+    CString failure;
+    m_pModule = LoadWebViewModule(failure);
+    if (m_pModule == nullptr)
+    {
+        m_bModuleMissing = true;
+        // Told after the size or paint event that asked for the view.
+        CallAfter([failure] { AfxMessageBox(failure, MB_ICONERROR); });
+        return;
+    }
     m_bCreating = true;
-    m_pWebView = wxWebView::New(this, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, GetClientSize(),
-                                wxWebViewBackendDefault, wxNO_BORDER);
+    const ModuleWebView made = m_pModule->create(
+        this, GetClientSize(), [this](const wxString& url) { return AllowsNavigationTo(CString(url.wc_str())); });
     m_bCreating = false;
-    if (m_pWebView == nullptr)
+    if (made.pView == nullptr)
         return;
+    m_pWebView = made.pView;
+    m_pWebWindow = made.pWindow;
+    m_pNativeView = made.pNative;
     // As small as the host's area: the sizer keeps an item at least at its minimum size.
-    m_pWebView->SetMinSize(wxSize(1, 1));
-    GetSizer()->Add(m_pWebView, 1, wxEXPAND);
+    m_pWebWindow->SetMinSize(wxSize(1, 1));
+    GetSizer()->Add(m_pWebWindow, 1, wxEXPAND);
     InvalidateBestSize();
     Layout();
     if (m_Content == BrowserContent::Documents)
-        SuppressWebKitScriptDialogsWhileScriptsOff(m_pWebView->GetNativeBackend());
+        SuppressWebKitScriptDialogsWhileScriptsOff(m_pNativeView);
     else
-        SetWebKitScripting(m_pWebView->GetNativeBackend(), true);
-    m_pWebView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CWebViewer::OnNavigating, this);
+        SetWebKitScripting(m_pNativeView, true);
     // The engine reports no right clicks to the toolkit: along the pane's top edge they
     // open the docking menu.
-    OfferWebKitRightClicksToPane(m_pWebView->GetNativeBackend(), m_pWebView);
+    OfferWebKitRightClicksToPane(m_pNativeView, m_pWebWindow);
     if (!m_PendingPath.IsEmpty())
         Navigate(m_PendingPath);
     if (!m_PendingHtml.IsEmpty())
@@ -72,9 +84,9 @@ void CWebViewer::Navigate(const CString& address)
 void CWebViewer::LoadUrl(const CString& url)
 {
     if (m_Content == BrowserContent::Documents)
-        SetWebKitScripting(m_pWebView->GetNativeBackend(), !IsLocalFileUrl(url));
+        SetWebKitScripting(m_pNativeView, !IsLocalFileUrl(url));
     ++m_nLoads;
-    m_pWebView->LoadURL(wxString(url.GetString()));
+    m_pModule->loadUrl(m_pWebView, wxString(url.GetString()));
 }
 
 void CWebViewer::NavigateToString(const CString& html)
@@ -87,10 +99,10 @@ void CWebViewer::NavigateToString(const CString& html)
         return;
     }
     if (m_Content == BrowserContent::Documents)
-        SetWebKitScripting(m_pWebView->GetNativeBackend(), false);
+        SetWebKitScripting(m_pNativeView, false);
     ++m_nLoads;
     // The wide text reaches the engine whole; no code page in between.
-    m_pWebView->SetPage(wxString(html.GetString()), wxString());
+    m_pModule->setPage(m_pWebView, wxString(html.GetString()));
     m_PendingHtml.Empty();
     m_PendingPath.Empty();
     // So that the address shown before loads again.
@@ -125,12 +137,10 @@ void CWebViewer::OnPaint(wxPaintEvent& event)
         CallAfter(&CWebViewer::CreateWebViewForPendingPage);
 }
 
-void CWebViewer::OnNavigating(wxWebViewEvent& event)
+bool CWebViewer::AllowsNavigationTo(const CString& target) const
 {
     if (m_Content != BrowserContent::ProgramPages || m_LastAddress.IsEmpty())
-        return;
+        return true;
     // The program's own page stays; its links do not lead elsewhere.
-    const CString target(event.GetURL().wc_str());
-    if (target != m_LastAddress && target.Left(5) != L"data:" && target != L"about:blank")
-        event.Veto();
+    return target == m_LastAddress || target.Left(5) == L"data:" || target == L"about:blank";
 }

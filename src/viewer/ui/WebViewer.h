@@ -9,13 +9,16 @@
 // with scripts, script dialogs and file access from file URLs off; web addresses keep their
 // scripts, since opening such a page is the point. A viewer for the program's own pages runs
 // their scripts and refuses to navigate away from them.
+//
+// The view comes from the web view module (WebViewModule.h), loaded with the first view;
+// when it cannot be loaded, the window says so once and shows no page.
 
 #include "platform/CString.h"
 
 #include <wx/panel.h>
 
 class wxWebView;
-class wxWebViewEvent;
+struct WebViewModuleFunctions;
 
 enum class BrowserContent
 {
@@ -34,8 +37,10 @@ public:
     void Navigate(const CString& address);
     void NavigateToString(const CString& html);
 
-    // Null while there is no view.
+    // Null while there is no view. The program calls it through the web view module only.
     wxWebView* GetWebView() const { return m_pWebView; }
+    // The engine's own view behind it; null while there is no view.
+    void* GetNativeView() const { return m_pNativeView; }
     CString GetLastAddress() const { return m_LastAddress; }
     CString GetPendingPath() const { return m_PendingPath; }
     CString GetPendingHtml() const { return m_PendingHtml; }
@@ -52,13 +57,19 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnShow(wxShowEvent& event);
     void OnPaint(wxPaintEvent& event);
-    void OnNavigating(wxWebViewEvent& event);
+    bool AllowsNavigationTo(const CString& target) const;
 
     BrowserContent m_Content;
     CString m_LastAddress;
     CString m_PendingPath;
     CString m_PendingHtml;
     bool m_bCreating = false;
+    // The module could not be loaded: the view is not tried again.
+    bool m_bModuleMissing = false;
+    const WebViewModuleFunctions* m_pModule = nullptr;
     wxWebView* m_pWebView = nullptr;
+    // The same view as a window, and the engine's view behind it.
+    wxWindow* m_pWebWindow = nullptr;
+    void* m_pNativeView = nullptr;
     int m_nLoads = 0;
 };

@@ -29,11 +29,12 @@
 namespace
 {
 // The view painted anew and then read back from the screen, once the screen shows the
-// separator line under the header where the view's own picture has it.
+// separator line under the header and the row below it as the view's own picture has them.
 wxImage CapturePane(CTerminkalender* pPane)
 {
     CKalenderAnsicht& view = *pPane->GetView();
     const int separator = view.GetHeaderHeight() - 1;
+    const wxImage own = view.RenderCalendar().ConvertToImage();
     wxImage shown;
     WaitUntil(
         [&]
@@ -42,7 +43,8 @@ wxImage CapturePane(CTerminkalender* pPane)
             view.Update();
             Settle();
             shown = CaptureClient(pPane);
-            return shown.GetRed(2, separator) == 0xE4 && shown.GetRed(2, separator + 1) == 0xFF;
+            return shown.GetRed(2, separator) == own.GetRed(2, separator) &&
+                   shown.GetRed(2, separator + 1) == own.GetRed(2, separator + 1);
         },
         [] { wxMilliSleep(50); });
     return shown;

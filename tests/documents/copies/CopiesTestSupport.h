@@ -66,10 +66,7 @@ protected:
     }
 
     // The argument lists of the "xdg-open" calls, waiting a while for the first.
-    std::vector<std::string> WaitForOpenCalls() const
-    {
-        return WaitForRecordedCalls(m_Folder / "calls");
-    }
+    std::vector<std::string> WaitForOpenCalls() const { return WaitForRecordedCalls(m_Folder / "calls"); }
 
     std::set<std::string> FilesIn(const std::string& folder) const
     {

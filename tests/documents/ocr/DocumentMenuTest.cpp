@@ -11,12 +11,12 @@
 #include "shell/InfoLine.h"
 #include "shell/ShellPanes.h"
 
+#include "calendar/Wiedervorlage.h"
 #include "documents/DocumentServices.h"
 #include "foundation/system/processes/Exec.h"
 #include "model/TreeDocument.h"
 #include "model/ViewHints.h"
 #include "platform/View.h"
-#include "calendar/Wiedervorlage.h"
 #include "support/core/WaitBound.h"
 
 #include <chrono>

@@ -88,4 +88,3 @@ inline wxPoint CentredCorner(const wxSize& templateSize)
                                            templateSize.x, templateSize.y);
     return {corner.X, corner.Y};
 }
-

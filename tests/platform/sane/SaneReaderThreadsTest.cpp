@@ -1,6 +1,6 @@
 // The wait before a call that kills a backend's reader: it lets a busy reader finish and
 // does not wait for one asleep in a read, which a kill unwinds cleanly.
-#include "platform/sane/SaneReaderThreads.h"
+#include "platform/sane/libsane/SaneReaderThreads.h"
 
 #include <gtest/gtest.h>
 

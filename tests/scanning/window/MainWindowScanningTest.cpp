@@ -1,6 +1,5 @@
 // Scanning as the main window drives it: its scan back-end, SANE's "test" backend and the
 // scanner's own windows, with "Scannen" pressed in the scan dialog.
-#include "support/core/SaneTestBackend.h"
 #include "platform/MessageBox.h"
 #include "platform/sane/ui/SaneScanDialog.h"
 #include "scanning/ScanFileNames.h"
@@ -10,6 +9,7 @@
 #include "scanning/ui/SaneScanRegistration.h"
 #include "shell/MarkedRecord.h"
 #include "shell/ScanBackend.h"
+#include "support/core/SaneTestBackend.h"
 #include "support/core/WaitBound.h"
 #include "ui/image/GdiplusBitmap.h"
 

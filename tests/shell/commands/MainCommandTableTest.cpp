@@ -121,3 +121,42 @@ TEST_F(MainCommandTableTest, ChecksFollowScanModeLookOptionAndPanes)
     state.HandlerEntered = false;
     EXPECT_FALSE(Rule(6079, state).Enabled);
 }
+
+TEST_F(MainCommandTableTest, TheLayoutCommandsAreCheckedByTheChosenLayout)
+{
+    CommandState state;
+    const struct
+    {
+        int layout;
+        bool ribbon;
+        bool classic;
+    } cases[] = {{0, true, false}, {1, false, true}};
+    for (const auto& c : cases)
+    {
+        state.MainWindowLayout = c.layout;
+        EXPECT_EQ(Rule(6079, state).Checked, c.ribbon) << c.layout;
+        EXPECT_EQ(Rule(6090, state).Checked, c.classic) << c.layout;
+        // The other of the two layouts shows the classic one's check.
+        EXPECT_EQ(Rule(6091, state).Checked, c.classic) << c.layout;
+        EXPECT_FALSE(Rule(6092, state).Checked) << c.layout;
+        for (UINT id : {6079u, 6090u, 6091u, 6092u})
+            EXPECT_TRUE(Rule(id, state).Enabled) << id;
+    }
+    state.HandlerEntered = false;
+    for (UINT id : {6079u, 6090u, 6091u, 6092u})
+        EXPECT_FALSE(Rule(id, state).Enabled) << id;
+}
+
+// Exactly the commands with a checked state are check items: the scan modes, the folder
+// option, the designs, the pane toggles and the layouts.
+TEST_F(MainCommandTableTest, EveryCommandWithACheckedStateAndNoOtherIsACheckItem)
+{
+    const std::set<UINT> checking = {6000, 6007, 6053, 6036, 6065, 6066, 6067, 6068, 6039, 6014, 6022, 6029,
+                                     6037, 6040, 6043, 6047, 6050, 6054, 6079, 6090, 6091};
+    std::vector<MainCommand> commands = AllMainMenuCommands();
+    commands.push_back(*FindMainCommand(6091));
+    commands.push_back(*FindMainCommand(2000));
+    for (const MainCommand& command : commands)
+        EXPECT_EQ(RuleChecks(command.Rule), checking.contains(command.Id)) << command.Id;
+}
+

@@ -1,6 +1,6 @@
 // What the viewer and the preview show along the program's own paths: after a start with
 // an empty profile the empty page beside the program, and nothing once the project of
-// the shown document is closed.
+// the shown document, or of the message about its missing file, is closed.
 #include "StartFixture.h"
 
 #include "documents/DocumentServices.h"
@@ -94,10 +94,9 @@ TEST_F(ViewerAtStart, TheStartMakesNoWebViewBeforeTheFirstWebPage)
     ForgetWebViewAvailability();
 }
 
-TEST_F(ViewerAtStart, ClosingTheProjectOfTheShownDocumentEmptiesViewerAndPreview)
+// The project's document "Brief", its archive's folder in the test's own temporary folder.
+CDokumentendatei* BriefInTestFolder()
 {
-    Start({CopyFixtureProject(L"project_two_documents.orp")});
-    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
     CDokumentendatei* pBrief = nullptr;
     ForEachDokumentendatei(GetActiveProjectDocument()->GetRootEntry(),
                            [&](CDokumentendatei* pDocument)
@@ -106,16 +105,24 @@ TEST_F(ViewerAtStart, ClosingTheProjectOfTheShownDocumentEmptiesViewerAndPreview
                                    pBrief = pDocument;
                                return pBrief == nullptr;
                            });
-    ASSERT_NE(pBrief, nullptr);
-    // The archive's folder in the test's own temporary folder, with the document's file in
-    // it, so that the viewer shows its page.
-    auto* pArchive = DYNAMIC_DOWNCAST(CVerzeichnis, pBrief->GetParent());
-    ASSERT_NE(pArchive, nullptr);
+    auto* pArchive = pBrief != nullptr ? DYNAMIC_DOWNCAST(CVerzeichnis, pBrief->GetParent()) : nullptr;
+    if (pArchive == nullptr)
+        return nullptr;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "viewer-at-start";
     std::filesystem::create_directories(folder);
     pArchive->Set_Verzeichnis(FromUTF8(folder.string()));
+    return std::filesystem::path(ToUTF8(pBrief->GetFilePath())).parent_path() == folder ? pBrief : nullptr;
+}
+
+TEST_F(ViewerAtStart, ClosingTheProjectOfTheShownDocumentEmptiesViewerAndPreview)
+{
+    Start({CopyFixtureProject(L"project_two_documents.orp")});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    // With the document's file in its folder, so that the viewer shows its page; nothing
+    // is written outside the test's folder.
+    CDokumentendatei* pBrief = BriefInTestFolder();
+    ASSERT_NE(pBrief, nullptr);
     const std::filesystem::path file(ToUTF8(pBrief->GetFilePath()));
-    ASSERT_EQ(file.parent_path(), folder) << "nothing is written outside the test's folder";
     std::filesystem::copy_file(std::string(ORVA_TEST_DATA) + "/image/three_pages_300dpi.tif", file,
                                std::filesystem::copy_options::overwrite_existing);
 
@@ -137,5 +144,31 @@ TEST_F(ViewerAtStart, ClosingTheProjectOfTheShownDocumentEmptiesViewerAndPreview
     EXPECT_EQ(pViewer->GetShownFileName(), CString(L"-"));
     EXPECT_EQ(PreviewText().Find(wxT("Brief.tif")), wxNOT_FOUND) << PreviewText();
     EXPECT_NE(PreviewText().Find(wxString(L"Keine Vorschau verfügbar")), wxNOT_FOUND) << PreviewText();
+}
+
+TEST_F(ViewerAtStart, ClosingTheProjectLeavesNoMessageAboutItsMissingFile)
+{
+    Start({CopyFixtureProject(L"project_two_documents.orp")});
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() != nullptr; }));
+    CDokumentendatei* pBrief = BriefInTestFolder();
+    ASSERT_NE(pBrief, nullptr);
+    std::filesystem::remove(ToUTF8(pBrief->GetFilePath()));
+
+    // The tree's first selection is its own; the user's comes after it.
+    MarkInViews(GetActiveProjectDocument()->GetRootEntry(), 1);
+    MarkInViews(pBrief, 1);
+    CFoto_1* pViewer = GetViewerPane();
+    ASSERT_TRUE(PumpUntil([&] { return pViewer->GetMode() == CFoto_1::browserMode; }))
+        << "the page saying that the file is gone";
+    EXPECT_EQ(pViewer->GetShownEntry(), pBrief);
+
+    ScopedMessageBoxScript boxes({IDNO}); // the project is not saved
+    Frame()->GetActiveProjectChild()->Close();
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() == nullptr; }));
+    EXPECT_EQ(pViewer->GetMode(), CFoto_1::imageMode);
+    EXPECT_FALSE(pViewer->GetBrowser().GetActiveWindow()->IsShown());
+    EXPECT_EQ(pViewer->GetShownEntry(), nullptr);
+    EXPECT_FALSE(pViewer->GetDisplay()->HoldsImage());
+    EXPECT_EQ(pViewer->GetShownFileName(), CString(L"-"));
 }
 } // namespace

@@ -23,7 +23,8 @@ inline std::vector<std::string> WaitForRecordedCalls(const std::filesystem::path
                 if (entry.path().extension() != ".tmp")
                 {
                     std::ifstream file(entry.path(), std::ios::binary);
-                    calls.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+                    calls.emplace_back(std::istreambuf_iterator<char>(file),
+                                       std::istreambuf_iterator<char>());
                 }
             return !calls.empty();
         });

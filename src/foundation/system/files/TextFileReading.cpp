@@ -1,18 +1,12 @@
 #include "foundation/system/files/TextFileReading.h"
 
+#include "foundation/system/files/ReadOnlyFile.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/text/encodings/StdioFileEx.h"
 #include "foundation/text/encodings/Utf8OrWindows1252.h"
 #include "platform/File.h"
-#include "platform/FileSystemCalls.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -64,43 +58,6 @@ void EndLinesWithLf(CString& text)
     text.ReleaseBuffer(static_cast<int>(kept));
 }
 
-// The bytes as a file object opened for reading in the compatibility share mode would
-// read them: refused while another file object holds the file (its exclusive lock), and
-// for a folder. Read straight from the descriptor, since the search reads one file per
-// document and the file object's bookkeeping would cost more than the reading.
-bool ReadWholeFile(const CString& path, std::string& bytes)
-{
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
-    {
-        ::close(fd);
-        return false;
-    }
-    bytes.resize(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
-    size_t done = 0;
-    while (done < bytes.size())
-    {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got == 0)
-            break;
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            CFileException::ThrowOsError(error, path);
-        }
-        done += static_cast<size_t>(got);
-    }
-    bytes.resize(done);
-    ::close(fd);
-    return true;
-}
-
 bool BeginsWithUtf8Mark(const CString& path)
 {
     CFile file;
@@ -110,14 +67,23 @@ bool BeginsWithUtf8Mark(const CString& path)
 }
 } // namespace
 
+CString TextOfFileBytes(std::string& bytes)
+{
+    CString text = Decoded(bytes);
+    EndLinesWithLf(text);
+    return text;
+}
+
 BOOL ReadTextFile(CString path, CString& text)
 {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    // Refused while another file object holds the file, as a file object opened for
+    // reading in the compatibility share mode would be.
+    ReadOnlyFile file;
+    if (!file.Open(path, true))
         return FALSE;
-    CString decoded = Decoded(bytes);
-    EndLinesWithLf(decoded);
-    text = std::move(decoded);
+    std::string bytes(file.Size(), '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    text = TextOfFileBytes(bytes);
     return TRUE;
 }
 

@@ -3,8 +3,11 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -43,6 +46,29 @@ inline wchar_t UpperCaseWith(const LatinTable& latin, wchar_t ch)
                                : static_cast<wchar_t>(towupper_l(static_cast<wint_t>(ch), CaseLocale()));
 }
 
+// Every Unicode scalar value that ToUpper changes, paired with what it becomes, in the
+// order of what they become: the mapping read backwards, made once on first use.
+using UpperAndCharacter = std::pair<wchar_t, wchar_t>;
+
+const std::vector<UpperAndCharacter>& ChangedByToUpper()
+{
+    static const std::vector<UpperAndCharacter> pairs = []
+    {
+        const LatinTable& latin = LatinUpper();
+        std::vector<UpperAndCharacter> changed;
+        for (wchar_t c = 0; c <= 0x10FFFF; ++c)
+        {
+            if (c == 0xD800)
+                c = 0xE000;
+            if (const wchar_t upper = UpperCaseWith(latin, c); upper != c)
+                changed.emplace_back(upper, c);
+        }
+        std::sort(changed.begin(), changed.end());
+        return changed;
+    }();
+    return pairs;
+}
+
 template <typename Map> void MapEachCharacter(CString& text, Map map)
 {
     const int length = text.GetLength();
@@ -70,6 +96,18 @@ CString LowString(CString text)
 {
     ToLower(text);
     return text;
+}
+
+std::vector<wchar_t> CharactersUpperCasedTo(wchar_t upper)
+{
+    std::vector<wchar_t> characters;
+    if (UpperCaseWith(LatinUpper(), upper) == upper)
+        characters.push_back(upper);
+    const std::vector<UpperAndCharacter>& changed = ChangedByToUpper();
+    for (auto it = std::lower_bound(changed.begin(), changed.end(), UpperAndCharacter(upper, 0));
+         it != changed.end() && it->first == upper; ++it)
+        characters.push_back(it->second);
+    return characters;
 }
 
 bool UpperCasedContains(const wchar_t* text, size_t length, const wchar_t* part, size_t partLength)

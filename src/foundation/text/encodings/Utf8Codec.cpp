@@ -29,6 +29,49 @@ size_t AsciiRunEnd(const unsigned char* bytes, size_t start, size_t size)
         ++i;
     return i;
 }
+
+// The character of the sequence that begins at i and its length in bytes; 0 when the
+// bytes there are no whole sequence of strict UTF-8.
+size_t DecodeSequence(const unsigned char* in, size_t i, size_t size, char32_t& c)
+{
+    const unsigned char lead = in[i];
+    size_t extra = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80)
+    {
+        c = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF)
+    {
+        extra = 1;
+        c = lead & 0x1F;
+        minimum = 0x80;
+    }
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        extra = 2;
+        c = lead & 0x0F;
+        minimum = 0x800;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        extra = 3;
+        c = lead & 0x07;
+        minimum = 0x10000;
+    }
+    else
+        return 0;
+    for (size_t k = 1; k <= extra; ++k)
+    {
+        if (i + k >= size || !IsContinuation(in[i + k]))
+            return 0;
+        c = (c << 6) | (in[i + k] & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return extra + 1;
+}
 } // namespace
 
 void AppendUtf8(std::string& out, wchar_t ch)
@@ -99,53 +142,39 @@ bool DecodeUtf8(const char* bytes, size_t size, std::wstring& text)
             i += 2;
             continue;
         }
-        int extra = 0;
         char32_t c = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80)
-        {
-            c = lead;
-        }
-        else if (lead >= 0xC2 && lead <= 0xDF)
-        {
-            extra = 1;
-            c = lead & 0x1F;
-            minimum = 0x80;
-        }
-        else if (lead >= 0xE0 && lead <= 0xEF)
-        {
-            extra = 2;
-            c = lead & 0x0F;
-            minimum = 0x800;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            extra = 3;
-            c = lead & 0x07;
-            minimum = 0x10000;
-        }
-        else
-        {
-            text.clear();
-            return false;
-        }
-        for (int k = 1; k <= extra; ++k)
-        {
-            if (i + k >= size || !IsContinuation(in[i + k]))
-            {
-                text.clear();
-                return false;
-            }
-            c = (c << 6) | (in[i + k] & 0x3F);
-        }
-        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        const size_t length = DecodeSequence(in, i, size, c);
+        if (length == 0)
         {
             text.clear();
             return false;
         }
         *out++ = static_cast<wchar_t>(c);
-        i += static_cast<size_t>(extra) + 1;
+        i += length;
     }
     text.resize(static_cast<size_t>(out - text.data()));
     return true;
+}
+
+size_t ValidUtf8Length(const char* bytes, size_t size)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < size;)
+    {
+        const unsigned char lead = in[i];
+        if (lead < 0x80)
+            i = AsciiRunEnd(in, i, size);
+        // The umlauts' two bytes, as in DecodeUtf8, on the short way.
+        else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && IsContinuation(in[i + 1]))
+            i += 2;
+        else
+        {
+            char32_t c = 0;
+            const size_t length = DecodeSequence(in, i, size, c);
+            if (length == 0)
+                return i;
+            i += length;
+        }
+    }
+    return size;
 }

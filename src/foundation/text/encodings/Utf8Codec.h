@@ -13,3 +13,6 @@ std::string EncodeUtf8(const std::wstring& text);
 // room is reused, so a caller decoding many texts into one string allocates rarely.
 bool DecodeUtf8(const std::string& bytes, std::wstring& text);
 bool DecodeUtf8(const char* bytes, size_t size, std::wstring& text);
+// How many bytes from the start are whole characters of strict UTF-8: the size when all
+// are, else where the first refused or cut sequence begins.
+size_t ValidUtf8Length(const char* bytes, size_t size);

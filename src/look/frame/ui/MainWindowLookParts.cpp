@@ -166,6 +166,7 @@ void RegisterMainWindowLookParts(std::function<std::vector<RecentFileEntry>()> r
     FillEmpty(look.ApplyLook, ApplyMainWindowLook);
     FillEmpty(look.EnterCommands, EnterLookCommands);
     FillEmpty(look.IsClassicLayout, IsClassicLayoutApplied);
+    FillEmpty(look.ChosenLayout, GetChosenMainWindowLayout);
     RegisterMainWindowLook(std::move(look));
 }
 

@@ -3,7 +3,6 @@
 #include "look/RibbonMenus.h"
 #include "look/frame/ui/OrvaRibbonBar.h"
 #include "platform/Menu.h"
-#include "platform/wx/WxMenu.h"
 
 #include <wx/menu.h>
 
@@ -17,7 +16,7 @@ void COrvaRibbonApplicationButton::ShowApplicationMenu()
 {
     CMenu menu;
     BuildApplicationMenu(menu, GetBar()->GetModel(), GetBar()->GetRecentFiles());
-    const std::unique_ptr<wxMenu> pMenu = MakeWxMenu(menu);
+    const std::unique_ptr<wxMenu> pMenu = GetBar()->MakeMenu(menu);
     SetDroppedDown(true);
     PopupMenu(pMenu.get(), 0, GetSize().y);
     SetDroppedDown(false);

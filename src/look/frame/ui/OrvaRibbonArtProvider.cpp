@@ -4,11 +4,27 @@
 #include "platform/wx/WxDrawingCanvas.h"
 
 #include <wx/dc.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 
+namespace
+{
+wxFont LabelFont()
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    if (!font.IsOk())
+        font = *wxNORMAL_FONT;
+    font.SetFractionalPointSize(std::max(6.0, font.GetFractionalPointSize() - 1.0));
+    return font;
+}
+} // namespace
+
 COrvaRibbonArtProvider::COrvaRibbonArtProvider()
 {
+    const wxFont font = LabelFont();
+    SetFont(wxRIBBON_ART_BUTTON_BAR_LABEL_FONT, font);
+    SetFont(wxRIBBON_ART_PANEL_LABEL_FONT, font);
     ApplyFlatColours();
 }
 
@@ -67,4 +83,20 @@ bool COrvaRibbonArtProvider::GetButtonBarButtonSize(wxDC& dc, wxWindow* wnd, wxR
     if (dropdown_region->height > 0)
         dropdown_region->height += grow;
     return true;
+}
+
+void COrvaRibbonArtProvider::DrawButtonBarButton(wxDC& dc, wxWindow* wnd, const wxRect& rect, wxRibbonButtonKind kind,
+                                                 long state, const wxString& label, const wxBitmap& bitmap_large,
+                                                 const wxBitmap& bitmap_small)
+{
+    // The command's check reaches every button through its update event; the toolkit
+    // draws it only for toggle buttons, which would flip the state on a click themselves.
+    const bool bChecked = kind == wxRIBBON_BUTTON_NORMAL && (state & wxRIBBON_BUTTONBAR_BUTTON_TOGGLED) != 0;
+    wxRibbonMSWArtProvider::DrawButtonBarButton(dc, wnd, rect, bChecked ? wxRIBBON_BUTTON_TOGGLE : kind, state, label,
+                                                bitmap_large, bitmap_small);
+    if (!bChecked)
+        return;
+    dc.SetPen(wxPen(ToWxColour(CWin11VisualManager::Get().Colours().Accent)));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rect.x + 1, rect.y + 1, rect.width - 1, rect.height - 1);
 }

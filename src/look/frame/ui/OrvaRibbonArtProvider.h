@@ -2,8 +2,11 @@
 // The ribbon's drawing: the toolkit's own in the flat colours of the visual manager, with
 // a tab row tall enough for the windows the ribbon keeps beside its tabs (application
 // button, quick access strip, search button), small buttons a third of a large one high,
-// and the application button's rounded accent face. The bar keeps the width the tab row's
-// windows need free of tabs with its tab margins.
+// a checked button pressed and framed in the accent colour, and the application button's
+// rounded accent face. The bar keeps the width the tab row's windows need free of tabs with
+// its tab margins. Buttons and panels are labelled a point below the window font, as the
+// ribbon's menu font stands below the dialogs' font on the desktop it was drawn for: so the
+// widest category still shows every panel open at 1600 pixels.
 
 #include "look/ApplicationButtonFace.h"
 
@@ -28,6 +31,9 @@ public:
                                 const wxString& label, wxCoord text_min_width, wxSize bitmap_size_large,
                                 wxSize bitmap_size_small, wxSize* button_size, wxRect* normal_region,
                                 wxRect* dropdown_region) override;
+    void DrawButtonBarButton(wxDC& dc, wxWindow* wnd, const wxRect& rect, wxRibbonButtonKind kind, long state,
+                             const wxString& label, const wxBitmap& bitmap_large,
+                             const wxBitmap& bitmap_small) override;
 
 private:
     int m_nMinimumTabRowHeight = 0;

@@ -85,6 +85,17 @@ void COrvaRibbonBar::PostCommand(UINT nId)
     wxQueueEvent(m_pCommandTarget, new wxCommandEvent(wxEVT_MENU, id));
 }
 
+std::unique_ptr<wxMenu> COrvaRibbonBar::MakeMenu(const CMenu& menu) const
+{
+    return MakeWxMenu(menu,
+                      [this](UINT nId)
+                      {
+                          wxUpdateUIEvent update(static_cast<int>(nId));
+                          update.SetEventObject(m_pCommandTarget);
+                          return m_pCommandTarget->ProcessWindowEvent(update) && update.GetSetChecked();
+                      });
+}
+
 void COrvaRibbonBar::OnBarSize(wxSizeEvent& event)
 {
     event.Skip();
@@ -105,7 +116,7 @@ void COrvaRibbonBar::OnDropDownClicked(wxRibbonButtonBarEvent& event)
     BuildDropDownMenu(menu, *pElement);
     if (menu.GetMenuItemCount() <= 0)
         return;
-    const std::unique_ptr<wxMenu> pMenu = MakeWxMenu(menu);
+    const std::unique_ptr<wxMenu> pMenu = MakeMenu(menu);
     event.PopupMenu(pMenu.get());
 }
 

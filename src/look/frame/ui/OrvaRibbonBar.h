@@ -12,8 +12,10 @@
 #include <wx/ribbon/buttonbar.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class CMenu;
 class COrvaRibbonApplicationButton;
 class CRibbonTabRowButton;
 
@@ -45,6 +47,9 @@ public:
     void LayoutTabRow();
     // The command as a menu command to the target; the framework's exit becomes the toolkit's.
     void PostCommand(UINT nId);
+    // The toolkit's menu for a menu the ribbon opens: an item whose command the target
+    // gives a check state becomes a check item, which the menu's update then sets.
+    std::unique_ptr<wxMenu> MakeMenu(const CMenu& menu) const;
 
 private:
     void OnBarSize(wxSizeEvent& event);

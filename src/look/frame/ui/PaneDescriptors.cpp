@@ -1,6 +1,5 @@
 #include "look/frame/ui/PaneDescriptors.h"
 
-#include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 
 #include <algorithm>
@@ -16,10 +15,10 @@ wxAuiPaneInfo* FindPane(wxWindow* pFrame, int nPaneId)
     return pane.IsOk() && pane.window != nullptr ? &pane : nullptr;
 }
 
-std::function<void()>& PaneVisibilitySaver()
+FramePanes& Panes()
 {
-    static std::function<void()> save;
-    return save;
+    static FramePanes panes;
+    return panes;
 }
 } // namespace
 
@@ -35,18 +34,16 @@ std::vector<PaneDescriptor> GetPaneDescriptors(wxWindow* pFrame)
 
 bool IsPaneShown(wxWindow* pFrame, int nPaneId)
 {
-    const wxAuiPaneInfo* pPane = FindPane(pFrame, nPaneId);
-    return pPane != nullptr && pPane->IsShown();
+    return FindPane(pFrame, nPaneId) != nullptr && Panes().IsOpen && Panes().IsOpen(nPaneId);
 }
 
 PaneState GetPaneState(wxWindow* pFrame, int nPaneId)
 {
-    const wxAuiPaneInfo* pPane = FindPane(pFrame, nPaneId);
-    if (pPane == nullptr || !pPane->IsShown())
+    if (!IsPaneShown(pFrame, nPaneId))
         return PaneState::Hidden;
-    if (pPane->IsFloating())
+    if (FindPane(pFrame, nPaneId)->IsFloating())
         return PaneState::Floating;
-    if (dynamic_cast<wxAuiNotebook*>(pPane->window->GetParent()) != nullptr)
+    if (Panes().IsInTabs && Panes().IsInTabs(nPaneId))
         return PaneState::DockedInTabs;
     return PaneState::Docked;
 }
@@ -58,32 +55,28 @@ CString GetPaneStateText(wxWindow* pFrame, int nPaneId)
 
 void ShowPane(wxWindow* pFrame, int nPaneId, bool bShow)
 {
-    wxAuiPaneInfo* pPane = FindPane(pFrame, nPaneId);
-    if (pPane == nullptr)
-        return;
-    pPane->Show(bShow);
-    wxAuiManager::GetManager(pFrame)->Update();
+    if (FindPane(pFrame, nPaneId) != nullptr && Panes().Show)
+        Panes().Show(nPaneId, bShow);
 }
 
 void ShowPanesById(wxWindow* pFrame, const std::vector<int>& paneIds)
 {
-    wxAuiManager* pManager = pFrame != nullptr ? wxAuiManager::GetManager(pFrame) : nullptr;
-    if (pManager == nullptr)
-        return;
     for (const PaneDescriptor& descriptor : GetPaneDescriptors(pFrame))
-        FindPane(pFrame, descriptor.PaneId)
-            ->Show(std::find(paneIds.begin(), paneIds.end(), descriptor.PaneId) != paneIds.end());
-    pManager->Update();
+    {
+        const bool bListed = std::find(paneIds.begin(), paneIds.end(), descriptor.PaneId) != paneIds.end();
+        if (IsPaneShown(pFrame, descriptor.PaneId) != bListed)
+            ShowPane(pFrame, descriptor.PaneId, bListed);
+    }
     SavePaneVisibility();
 }
 
-void SetPaneVisibilitySaver(std::function<void()> save)
+void SetFramePanes(FramePanes panes)
 {
-    PaneVisibilitySaver() = std::move(save);
+    Panes() = std::move(panes);
 }
 
 void SavePaneVisibility()
 {
-    if (PaneVisibilitySaver())
-        PaneVisibilitySaver()();
+    if (Panes().SaveVisibility)
+        Panes().SaveVisibility();
 }

@@ -32,7 +32,7 @@ void OnSavedPaneLayout(wxWindow* pFrame, UINT nId)
 void EnterLookCommands(wxWindow* pFrame, const LookCommandEntry& entry)
 {
     EnterLayoutCommands(pFrame, entry.EnterCommand);
-    SetPaneVisibilitySaver(entry.SavePaneVisibility);
+    SetFramePanes(entry.Panes);
     entry.EnterCommand(CommandSearchCommand, [pFrame] { OpenCommandSearch(pFrame, GetMainRibbonModel()); });
     entry.EnterCommand(PaneOverviewCommand, [pFrame] { OpenPaneOverview(pFrame); });
     entry.EnterCommand(SavePaneLayoutCommand, [pFrame] { OpenPaneConfigDialog(pFrame, 1); });

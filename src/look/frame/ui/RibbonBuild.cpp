@@ -41,8 +41,10 @@ void BuildCategory(COrvaRibbonBar* pBar, const RibbonCategory& category, const R
     SetCategoryImages(pCategory, icons);
     for (const RibbonPanel& panel : category.Panels)
     {
-        auto* pPanel = new wxRibbonPanel(pCategory, wxID_ANY, WxText(panel.Name)); // owned by the page
-        auto* pButtons = new wxRibbonButtonBar(pPanel);                           // owned by the panel
+        // Owned by the page; folded, it shows the panel's picture.
+        auto* pPanel =
+            new wxRibbonPanel(pCategory, wxID_ANY, WxText(panel.Name), pCategory->SmallImage(PanelImage(panel)));
+        auto* pButtons = new wxRibbonButtonBar(pPanel); // owned by the panel
         for (const RibbonElement& element : panel.Elements)
         {
             if (element.Kind == RibbonElementKind::LargeButton)

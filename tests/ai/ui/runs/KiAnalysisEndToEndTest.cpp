@@ -117,8 +117,11 @@ TEST_F(KiAnalysisEndToEndTest, TheAnswerOfADelayedServerIsCheckedInThePreviewAnd
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
     timer.Start(50);
+    const auto started = std::chrono::steady_clock::now();
     GetAiCommands().AnalyseDocument(pDocument);
-    EXPECT_EQ(m_Results.Made(), 0) << "the start waits for nobody: the server holds its answer back";
+    // Back before the server could have answered: the start waits for nobody.
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::chrono::milliseconds(reply.delayBeforeHeadersMs));
     ASSERT_TRUE(PumpUntilHandled());
     timer.Stop();
     EXPECT_GE(ticks, 30) << "the window thread kept handling its timer while the server thought";

@@ -111,7 +111,7 @@ TEST_F(KiChatNamingTest, WithoutTextOrWithoutClipboardOnlyABoxIsShown)
         CScratchFolder::Write(PathInFolder("B000001.txt"), c.text);
         m_Clipboard.placeable = c.placeable;
         ScopedMessageBoxScript boxes;
-        CModalScript script({}, EndAnyDialog);
+        CModalScript script(std::vector<std::function<void()>>(), EndAnyDialog);
         bool chatOpened = false;
         wxTheApp->CallAfter([&chatOpened] { chatOpened = OpenModal<CKiChatDialog>() != nullptr; });
         NameDocumentWithKiChat(*m_pDocument);

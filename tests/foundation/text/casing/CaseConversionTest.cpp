@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 TEST(CaseConversion, ToUpperCases)
 {
@@ -97,5 +99,35 @@ TEST(CaseConversion, UpperCasedContainsAnswersAsTheUpperCasedCopyWould)
         EXPECT_EQ(copy.Find(c.part) >= 0, c.expected) << ToUTF8(c.text) << " / " << ToUTF8(c.part);
         EXPECT_EQ(UpperCasedContains(c.text, std::wcslen(c.text), c.part, std::wcslen(c.part)), c.expected)
             << ToUTF8(c.text) << " / " << ToUTF8(c.part);
+    }
+}
+
+// The characters a search for an upper-cased one must take are exactly those ToUpper
+// turns into it.
+TEST(CaseConversion, CharactersUpperCasedToAreExactlyThoseToUpperTurnsIntoIt)
+{
+    const std::pair<wchar_t, std::vector<wchar_t>> cases[] = {
+        {L'A', {L'A', L'a'}},
+        {L'I', {L'I', L'i', L'\u0131'}}, // the dotless i
+        {L'S', {L'S', L's', L'\u017F'}}, // the long s
+        {L'Ä', {L'Ä', L'ä'}},
+        {L'ß', {L'ß'}},                  // no capital of its own
+        {L'\u1E9E', {L'\u1E9E'}},        // the capital sharp s is none of the small one
+        {L'\u0178', {L'\u0178', L'ÿ'}},
+        {L'\u039C', {L'\u039C', L'µ', L'\u03BC'}},
+        {L'a', {}},
+        {L'1', {L'1'}},
+        {L'\U00010400', {L'\U00010400', L'\U00010428'}},
+    };
+    for (const auto& [upper, expected] : cases)
+    {
+        std::vector<wchar_t> found = CharactersUpperCasedTo(upper);
+        EXPECT_EQ(found, expected) << ToUTF8(CString(upper));
+        for (wchar_t c : found)
+        {
+            CString one(c);
+            ToUpper(one);
+            EXPECT_EQ(one, CString(upper));
+        }
     }
 }

@@ -70,3 +70,30 @@ TEST(Utf8Codec, RefusesWhatIsNoUtf8AndLeavesTheTextEmpty)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(Utf8Codec, ValidLengthEndsWhereTheFirstRefusedOrCutSequenceBegins)
+{
+    const std::pair<std::string, size_t> cases[] = {
+        {"", 0},
+        {"abcdefghijklmnopq", 17},
+        {"M\xC3\xBCllgeb\xC3\xBChren \xE2\x82\xAC \xF0\x9D\x84\x9E", 23},
+        {"\x80", 0},
+        {"abcdefgh\x80xyz", 8},
+        {"abcdefghijk\xE2\x82", 11}, // cut at the end
+        {"ab\xC3", 2},
+        {"ab\xF0\x9D\x84", 2},
+        {"\xC3\xA4\xC0\xAF", 2}, // overlong
+        {"\xC3\xA4\xED\xA0\x80", 2}, // a surrogate
+        {"\xC3\xA4\xF4\x90\x80\x80", 2},
+        {"M\xFCll", 1}, // Windows-1252
+    };
+    for (const auto& [bytes, length] : cases)
+    {
+        EXPECT_EQ(ValidUtf8Length(bytes.data(), bytes.size()), length) << Printable(bytes);
+        std::wstring text;
+        EXPECT_EQ(DecodeUtf8(bytes, text), length == bytes.size()) << Printable(bytes);
+    }
+}
+} // namespace

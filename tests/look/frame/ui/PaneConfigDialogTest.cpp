@@ -33,7 +33,7 @@ protected:
         pFrame->Show();
         Settle();
         EnterLookCommands(pFrame, {[this](UINT nId, std::function<void()> handler) { Handlers[nId] = std::move(handler); },
-                                   [this] { ++Saves; }});
+                                   pFrame->Panes(Saves)});
     }
     void TearDown() override
     {

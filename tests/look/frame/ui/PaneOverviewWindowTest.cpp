@@ -27,7 +27,7 @@ protected:
         pFrame->Show();
         Settle();
         EnterLookCommands(pFrame, {[this](UINT nId, std::function<void()> handler) { Handlers[nId] = std::move(handler); },
-                                   [this] { ++Saves; }});
+                                   pFrame->Panes(Saves)});
     }
     void TearDown() override
     {
@@ -133,7 +133,7 @@ TEST_F(PaneOverviewWindow, APaneWithoutTextIsNamedByItsId)
     pFrame->Destroy();
     pFrame = new CPaneTestFrame({}, false); // a top-level window: destroyed through Destroy
     EnterLookCommands(pFrame, {[this](UINT nId, std::function<void()> handler) { Handlers[nId] = std::move(handler); },
-                               [this] { ++Saves; }});
+                               pFrame->Panes(Saves)});
     CPaneOverviewDlg* pOverview = Open();
     ASSERT_NE(pOverview, nullptr);
     pOverview->GetFilter()->SetValue(wxT("panel 1565"));

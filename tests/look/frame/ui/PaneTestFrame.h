@@ -1,10 +1,12 @@
 #pragma once
 // A main window stand-in with the nine panes "Pane-<id>" in its docking manager, their
-// German captions, and the commands and pane savings it receives recorded.
+// German captions, and the commands and pane savings it receives recorded. It has no tab
+// groups: a pane is open while the docking manager shows it.
 
 #include "../../../look/ui/DpiFrame.h"
 
 #include "look/PaneLayouts.h"
+#include "shell/MainWindowLook.h"
 #include "support/ToolkitWaits.h"
 
 #include <wx/app.h>
@@ -41,6 +43,17 @@ public:
 
     wxAuiManager& Manager() { return m_Manager; }
     bool Shown(int nPaneId) { return m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), nPaneId)).IsShown(); }
+    // Its panes as a frame hands them to the look; each saving counts one.
+    FramePanes Panes(int& saves)
+    {
+        return {[this](int nPaneId) { return Shown(nPaneId); }, [](int) { return false; },
+                [this](int nPaneId, bool bShow)
+                {
+                    m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), nPaneId)).Show(bShow);
+                    m_Manager.Update();
+                },
+                [&saves] { ++saves; }};
+    }
     std::vector<int> ShownPanes()
     {
         std::vector<int> shown;

@@ -29,16 +29,26 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/panel.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
 {
+// The picture under test-output/look/ for a reviewer to look at; made by the test in the
+// build folder.
+void SaveForReviewer(const wxImage& image, const wxString& name)
+{
+    ASSERT_TRUE(image.IsOk());
+    std::filesystem::create_directories(ORVA_TEST_OUTPUT);
+    EXPECT_TRUE(image.SaveFile(wxString(ORVA_TEST_OUTPUT) + wxT("/") + name, wxBITMAP_TYPE_PNG));
+}
+
 // A main window stand-in: a docking manager with a client pane, at the resolution the
 // test chooses, that records the menu commands it receives.
 class CRibbonTestFrame : public CDpiFrame
 {
 public:
-    explicit CRibbonTestFrame(int dpi) : CDpiFrame(dpi, wxSize(1280, 800))
+    CRibbonTestFrame(int dpi, const wxSize& size) : CDpiFrame(dpi, size)
     {
         m_Manager.SetManagedWindow(this);
         m_Manager.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxT("Client")).CenterPane()); // owned by the frame
@@ -67,9 +77,9 @@ protected:
         Settle();
     }
 
-    COrvaRibbonBar* Open(int dpi)
+    COrvaRibbonBar* Open(int dpi, const wxSize& size = wxSize(1280, 800))
     {
-        pFrame = new CRibbonTestFrame(dpi); // a top-level window: destroyed through Destroy
+        pFrame = new CRibbonTestFrame(dpi, size); // a top-level window: destroyed through Destroy
         EXPECT_TRUE(GetMainWindowLook().CreateBars(pFrame));
         pFrame->Manager().Update();
         pFrame->Show();
@@ -151,11 +161,7 @@ TEST_F(RibbonWindow, TheFrameShowsTheRibbonWithItsPagesAndTabRow)
 
     pFrame->Refresh();
     Settle();
-    const wxImage image = CaptureClient(pFrame);
-    ASSERT_TRUE(image.IsOk());
-    std::filesystem::create_directories(ORVA_TEST_OUTPUT);
-    // Rendered for a reviewer to look at; made by this test in the build folder.
-    EXPECT_TRUE(image.SaveFile(wxString(ORVA_TEST_OUTPUT) + wxT("/ribbon.png"), wxBITMAP_TYPE_PNG));
+    SaveForReviewer(CaptureClient(pFrame), wxT("ribbon.png"));
 }
 
 TEST_F(RibbonWindow, EveryClickBecomesTheFramesMenuCommand)
@@ -319,6 +325,140 @@ TEST_F(RibbonWindow, MissingIconsLeaveTheirPositionsBlank)
         pFrame->Destroy();
         pFrame = nullptr;
         Settle();
+    }
+}
+
+// The panels of every category, in the order the page holds them.
+std::vector<wxRibbonPanel*> PanelsOf(wxRibbonPage* pPage)
+{
+    std::vector<wxRibbonPanel*> panels;
+    for (wxWindow* pChild : pPage->GetChildren())
+        if (auto* pPanel = dynamic_cast<wxRibbonPanel*>(pChild))
+            panels.push_back(pPanel);
+    return panels;
+}
+
+// The labels of the category's panels that the ribbon has folded into one button.
+std::vector<wxString> FoldedPanels(COrvaRibbonBar* pBar, size_t page)
+{
+    pBar->SetActivePage(page);
+    Settle();
+    std::vector<wxString> folded;
+    for (wxRibbonPanel* pPanel : PanelsOf(pBar->GetPage(static_cast<int>(page))))
+        if (pPanel->IsMinimised())
+            folded.push_back(pPanel->GetLabel());
+    return folded;
+}
+
+// Pixels of a clear colour, as the command icons have and the grey frames and texts
+// of a panel have not.
+int ColouredPixels(const wxImage& image, const wxRect& rect)
+{
+    int count = 0;
+    for (int y = rect.y; y < rect.GetBottom(); ++y)
+        for (int x = rect.x; x < rect.GetRight(); ++x)
+        {
+            const int channels[] = {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+            if (*std::max_element(std::begin(channels), std::end(channels)) -
+                    *std::min_element(std::begin(channels), std::end(channels)) >
+                60)
+                ++count;
+        }
+    return count;
+}
+
+TEST_F(RibbonWindow, AtSixteenHundredPixelsEveryCategoryShowsEveryPanelOpenInEachLanguage)
+{
+    ScopedLanguage german(0);
+    COrvaRibbonBar* pBar = Open(96, wxSize(1600, 800));
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_GE(pBar->GetSize().x, 1599);
+    for (int language : {0, 1, 2})
+    {
+        g_Options.SetSprache(language);
+        GetMainWindowLook().RebuildBars(pFrame);
+        Settle();
+        for (size_t page = 0; page < pBar->GetPageCount(); ++page)
+            EXPECT_EQ(FoldedPanels(pBar, page), std::vector<wxString>{})
+                << "language " << language << ", " << pBar->GetPage(static_cast<int>(page))->GetLabel();
+    }
+}
+
+// The seven categories side by side in seven windows of 1600 pixels, in one picture.
+TEST_F(RibbonWindow, ThePictureOfEveryCategoryAtSixteenHundredPixels)
+{
+    ScopedLanguage german(0);
+    std::vector<CRibbonTestFrame*> frames;
+    constexpr int height = 140;
+    for (int page = 0; page < 7; ++page)
+    {
+        auto* pPageFrame = new CRibbonTestFrame(96, wxSize(1600, height)); // destroyed below
+        pPageFrame->SetPosition(wxPoint(0, page * height));
+        auto* pBar = new COrvaRibbonBar(pPageFrame, pPageFrame); // owned by the frame
+        BuildRibbon(pBar, pBar->GetApplicationButton(), pPageFrame);
+        const int barHeight = pBar->GetBestSize().y;
+        pPageFrame->Manager().AddPane(
+            pBar, wxAuiPaneInfo().Name(wxT("Ribbon")).Top().CaptionVisible(false).PaneBorder(false).MinSize(-1, barHeight));
+        pPageFrame->Manager().Update();
+        pPageFrame->Show();
+        pBar->SetActivePage(static_cast<size_t>(page));
+        frames.push_back(pPageFrame);
+    }
+    Settle();
+    for (int page = 0; page < 7; ++page)
+    {
+        COrvaRibbonBar* pBar = FindRibbonBar(frames[page]);
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_EQ(pBar->GetActivePage(), page);
+        for (wxRibbonPanel* pPanel : PanelsOf(pBar->GetPage(page)))
+            EXPECT_FALSE(pPanel->IsMinimised()) << pPanel->GetLabel();
+        const std::vector<std::string> findings = CControlLayoutCheck(frames[page]).Findings();
+        EXPECT_TRUE(findings.empty()) << page << "\n" << ListFindings(findings);
+        frames[page]->Refresh();
+    }
+    Settle();
+    SaveForReviewer(CaptureScreen(wxRect(frames[0]->GetScreenPosition(), wxSize(1600, 7 * height))),
+                    wxT("ribbon_categories_1600.png"));
+    for (CRibbonTestFrame* pPageFrame : frames)
+        pPageFrame->Destroy();
+}
+
+TEST_F(RibbonWindow, ANarrowRibbonFoldsAPanelIntoAButtonThatShowsTheIconOfItsFirstCommand)
+{
+    ScopedLanguage german(0);
+    COrvaRibbonBar* pBar = Open(96, wxSize(900, 400));
+    ASSERT_NE(pBar, nullptr);
+    constexpr size_t view = 5;
+    const std::vector<wxString> folded = FoldedPanels(pBar, view);
+    ASSERT_FALSE(folded.empty());
+    auto* pCategory = dynamic_cast<COrvaRibbonCategory*>(pBar->GetPage(static_cast<int>(view)));
+    ASSERT_NE(pCategory, nullptr);
+    const RibbonCategory& model = GetMainRibbonModel().Categories[view];
+    std::vector<wxRect> foldedRects;
+    for (size_t i = 0; i < model.Panels.size(); ++i)
+    {
+        wxRibbonPanel* pPanel = PanelsOf(pCategory)[i];
+        // Every panel carries its picture, folded or not.
+        ASSERT_NE(PanelImage(model.Panels[i]), NoRibbonImage) << i;
+        const wxImage icon = pPanel->GetMinimisedIcon().ConvertToImage();
+        const wxImage expected = pCategory->SmallImage(PanelImage(model.Panels[i])).ConvertToImage();
+        ASSERT_EQ(icon.GetSize(), expected.GetSize()) << i;
+        EXPECT_TRUE(std::equal(icon.GetData(), icon.GetData() + 3 * icon.GetWidth() * icon.GetHeight(),
+                               expected.GetData()))
+            << i;
+        if (pPanel->IsMinimised())
+            foldedRects.push_back(pPanel->GetScreenRect());
+    }
+
+    pFrame->Refresh();
+    Settle();
+    const wxImage image = CaptureClient(pFrame);
+    SaveForReviewer(image, wxT("ribbon_folded_panel.png"));
+    ASSERT_TRUE(image.IsOk());
+    for (wxRect rect : foldedRects)
+    {
+        rect.Offset(-pFrame->GetClientAreaOrigin() - pFrame->GetScreenPosition());
+        EXPECT_GT(ColouredPixels(image, rect), 10) << "no icon on the folded panel at " << rect.x;
     }
 }
 } // namespace

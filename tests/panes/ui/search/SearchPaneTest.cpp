@@ -8,12 +8,12 @@
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/ui/WxClipboard.h"
 #include "model/ViewHints.h"
-#include "platform/View.h"
 #include "options/Options.h"
-#include "shell/MainOp.h"
 #include "panes/ui/SearchPaneRegistration.h"
 #include "panes/ui/SuchListctrl.h"
 #include "panes/ui/Suchfenster.h"
+#include "platform/View.h"
+#include "shell/MainOp.h"
 #include "shell/ShellPaneRegistry.h"
 #include "support/ToolkitWaits.h"
 #include "ui/controls/NotifyChangeEdit.h"
@@ -289,19 +289,32 @@ TEST_F(SearchPaneTest, ACopyToAFolderCreatesTheFilesAndWaitsWithTheFinalText)
                     pButton->GetEventHandler()->ProcessEvent(click);
                 }
     };
-    CModalScript script({[&]
-                         {
-                             wxDialog* pDialog = CopyProgressWindow();
-                             ASSERT_NE(pDialog, nullptr);
-                             for (wxWindow* pChild : pDialog->GetChildren())
-                             {
-                                 if (auto* pText = dynamic_cast<wxStaticText*>(pChild))
-                                     shownText = pText->GetLabelText();
-                                 if (auto* pButton = dynamic_cast<wxButton*>(pChild))
-                                     buttonText = pButton->GetLabel();
-                             }
-                             close();
-                         }},
+    // The copy pumps the window's events while it runs: the step waits for the window's
+    // last state, in which it waits for its "Schließen".
+    auto waitsToBeClosed = []
+    {
+        if (wxDialog* pDialog = CopyProgressWindow())
+            for (wxWindow* pChild : pDialog->GetChildren())
+                if (auto* pButton = dynamic_cast<wxButton*>(pChild);
+                    pButton && pButton->GetLabel() == wxT("Schließen"))
+                    return true;
+        return false;
+    };
+    CModalScript script(std::vector<CModalStep>{{waitsToBeClosed,
+                                                 [&]
+                                                 {
+                                                     wxDialog* pDialog = CopyProgressWindow();
+                                                     ASSERT_NE(pDialog, nullptr);
+                                                     for (wxWindow* pChild : pDialog->GetChildren())
+                                                     {
+                                                         if (auto* pText =
+                                                                 dynamic_cast<wxStaticText*>(pChild))
+                                                             shownText = pText->GetLabelText();
+                                                         if (auto* pButton = dynamic_cast<wxButton*>(pChild))
+                                                             buttonText = pButton->GetLabel();
+                                                     }
+                                                     close();
+                                                 }}},
                         close);
     List().CopyDocumentsToDirectory(CDirectory(CString(target.c_str())), FALSE);
     EXPECT_TRUE(script.Finished());

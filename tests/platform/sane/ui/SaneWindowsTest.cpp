@@ -1,8 +1,8 @@
-#include "support/ToolkitWaits.h"
-#include "support/core/SaneTestBackend.h"
 #include "platform/sane/ui/SaneDeviceChooser.h"
 #include "platform/sane/ui/SaneScanDialog.h"
 #include "platform/sane/ui/ScanDialogSettings.h"
+#include "support/ToolkitWaits.h"
+#include "support/core/SaneTestBackend.h"
 
 #include "support/ControlLayoutCheck.h"
 

@@ -114,7 +114,6 @@ protected:
         pList->ProcessWindowEvent(select);
     }
 
-
     CCommandFrame* m_pFrame = nullptr;
     CScanStatusDialog* m_pDialog = nullptr;
 };

@@ -369,6 +369,9 @@ TEST_F(MainMenuCommands, TheMenuItemsShowTheChecksOfTheirRules)
     const bool connected = checked(6000);
     EXPECT_NE(checked(6007), connected) << "one of the two scan modes";
     EXPECT_EQ(checked(6053), g_Options.Getnur_aktuelle_Ordner_anzeigen() != 0);
+    // The menu bar shows in the classic layout, which "Extras > Layout" names checked.
+    EXPECT_TRUE(checked(6090));
+    EXPECT_FALSE(checked(6079));
     // An item whose rule checks nothing has no check mark to show.
     EXPECT_FALSE(pBar->FindItem(6038)->IsCheckable());
 }

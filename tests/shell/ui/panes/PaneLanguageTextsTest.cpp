@@ -1,5 +1,6 @@
 // A change of "Sprache" through the options command: each of the nine panes takes its
-// own texts from the new language module, and from the built-in table again on the way back.
+// own texts from the new language module, the menus of its buttons included, and from the
+// built-in table again on the way back.
 
 #include "../../start/StartFixture.h"
 
@@ -64,6 +65,16 @@ private:
     std::string m_Path;
 };
 
+// The texts of a menu button's drop-down, one entry per item.
+void AddMenuTexts(std::map<std::string, wxString>& texts, const std::string& what, CMFCMenuButton* pButton)
+{
+    const wxMenu* pMenu = pButton->GetMenu();
+    if (pMenu == nullptr)
+        return;
+    for (size_t i = 0; i < pMenu->GetMenuItemCount(); ++i)
+        texts[what + " " + std::to_string(i)] = pMenu->FindItemByPosition(i)->GetItemLabel();
+}
+
 wxString ColumnTitle(wxListCtrl* pList, int column)
 {
     wxListItem item;
@@ -113,10 +124,12 @@ protected:
             texts["templates button " + std::to_string(id)] = pTemplates->FindWindow(id)->GetLabel();
         auto* pIndex = Pane<CIndex>(1565);
         texts["index button"] = pIndex->GetRefreshButton()->GetLabel();
+        AddMenuTexts(texts, "index menu", pIndex->GetRefreshButton());
         texts["index keywords column"] = ColumnTitle(pIndex->GetKeywordList(), 1);
         texts["index documents column"] = ColumnTitle(pIndex->GetDocumentList(), 1);
         auto* pCalendar = Pane<CTerminkalender>(1568);
         texts["calendar button"] = pCalendar->GetRefreshButton()->GetLabel();
+        AddMenuTexts(texts, "calendar menu", pCalendar->GetRefreshButton());
         auto* pViewer = Pane<CFoto_1>(1567);
         texts["viewer button"] = pViewer->GetMenuButton()->GetLabel();
         auto* pScanInput = Pane<CVerzeichnisbaum>(1545);
@@ -161,16 +174,26 @@ TEST_F(PaneLanguageTexts, EveryPaneTakesItsTextsFromTheNewLanguageAndBack)
                pMenu->FindItemByPosition(0)->GetId() != static_cast<int>(CFoto_1::openCommandId);
     }));
 
+    // The refresh menus of index and calendar, two items each.
+    for (const char* what : {"index menu 1", "calendar menu 1"})
+        EXPECT_TRUE(german.contains(what)) << what;
+
     ChooseLanguage(1);
-    for (const auto& [what, text] : PaneTexts())
+    const std::map<std::string, wxString> english = PaneTexts();
+    EXPECT_EQ(english.size(), german.size());
+    for (const auto& [what, text] : english)
         EXPECT_EQ(text, Marked + german.at(what)) << what;
-    // The menus are the program's own in every language; the viewer's button gets the
-    // popup of its menu resource again in place of the one made for the shown file.
+    // The viewer's button gets the popup of its menu resource again, in the new language,
+    // in place of the one made for the shown file.
     wxMenu* pViewerMenu = pViewer->GetMenuButton()->GetMenu();
     ASSERT_EQ(pViewerMenu->GetMenuItemCount(), 1u);
     EXPECT_EQ(pViewerMenu->FindItemByPosition(0)->GetId(), static_cast<int>(CFoto_1::openCommandId));
+    EXPECT_EQ(pViewerMenu->FindItemByPosition(0)->GetItemLabel(), Marked + wxT("Öffnen"));
 
     ChooseLanguage(0);
     EXPECT_EQ(PaneTexts(), german);
+    pViewerMenu = pViewer->GetMenuButton()->GetMenu();
+    ASSERT_EQ(pViewerMenu->GetMenuItemCount(), 1u);
+    EXPECT_EQ(pViewerMenu->FindItemByPosition(0)->GetItemLabel(), wxT("Öffnen"));
 }
 } // namespace

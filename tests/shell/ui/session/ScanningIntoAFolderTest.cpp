@@ -218,3 +218,40 @@ TEST_F(ScanningIntoAFolder, AFolderMadeOverADirectoryWithPagesShowsThemAtOnce)
     EXPECT_EQ(ChildTexts(pTree, post), (std::vector<wxString>{wxT("Brief"), wxT("Rechnung")}));
     EXPECT_TRUE(pTree->IsExpanded(post));
 }
+
+TEST_F(ScanningIntoAFolder, AScannedFollowPageLeavesTheViewerWithItsProject)
+{
+    CORVA_Dokument* pDocument = StartWithNewProject();
+    ASSERT_NE(pDocument, nullptr);
+    g_Options.SetFarbe_Speichern_als(0);
+    g_Options.SetOcrAutoNachScan(0);
+    g_Options.SetKiAutoNachScan(0);
+    COrdner* pPost = MakeFolderPost(AddArchive(pDocument));
+    ASSERT_NE(pPost, nullptr);
+
+    // Connected scanning: the second page becomes a follow page of the first, which the
+    // tree keeps marked.
+    ScopedMessageBoxScript boxes({IDNO}); // the project is not saved
+    EXPECT_TRUE(Frame()->RunCommand(6000));
+    EXPECT_TRUE(Frame()->RunCommand(6028));
+    ASSERT_NE(ScanDialog(), nullptr);
+    ASSERT_TRUE(ScanColourPage(0));
+    ASSERT_TRUE(ScanColourPage(1));
+    ScanDialog()->Close();
+    PumpFor(100);
+    CDokumentendatei* pMain = DocumentNamed(pPost, L"Bild0001.jpg");
+    ASSERT_NE(pMain, nullptr);
+    ASSERT_EQ(pMain->GetFolgeseiten()->GetSize(), 1);
+    auto* pPage = static_cast<CDokumentendatei*>(pMain->GetFolgeseiten()->GetAt(0));
+    CFoto_1* pViewer = GetViewerPane();
+    ASSERT_NE(pViewer, nullptr);
+    EXPECT_EQ(pViewer->GetCurrentFile(), pPage->GetFilePath());
+    EXPECT_EQ(pViewer->GetShownEntry(), pPage) << "the page is shown as its record's";
+
+    Frame()->GetActiveProjectChild()->Close();
+    ASSERT_TRUE(PumpUntil([] { return GetActiveProjectDocument() == nullptr; }));
+    EXPECT_EQ(pViewer->GetShownEntry(), nullptr);
+    EXPECT_TRUE(pViewer->GetCurrentFile().IsEmpty());
+    EXPECT_FALSE(pViewer->GetDisplay()->HoldsImage());
+    EXPECT_EQ(pViewer->GetShownFileName(), CString(L"-"));
+}

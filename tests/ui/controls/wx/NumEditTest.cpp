@@ -150,7 +150,7 @@ TEST(NumEditLook, ADisabledFieldLooksDisabled)
         pEdits[i]->SetValue(L"1.234,50");
     }
     pEdits[1]->Enable(false);
-    LetTheToolkitLayOut();
+    Settle();
     const std::vector<std::string> findings = CControlLayoutCheck(frame.Panel()).Findings();
     EXPECT_TRUE(findings.empty()) << ListFindings(findings);
 

@@ -542,7 +542,7 @@ TEST_F(MainWindowLayouts, TheLayoutCommandsAreDisabledUntilTheLookEntersThem)
     look.EnterCommands = {};
     RegisterMainWindowLook(look);
     Start({});
-    for (UINT id : {LayoutRibbonCommand, LayoutClassicCommand, CustomizeToolbarsCommand})
+    for (UINT id : {LayoutRibbonCommand, LayoutClassicCommand, CustomizeToolbarsCommand, ToggleLayoutCommand})
         EXPECT_FALSE(EnabledByUpdate(id)) << id;
     EXPECT_FALSE(Frame()->RunCommand(ToggleLayoutCommand));
     Close();
@@ -550,7 +550,7 @@ TEST_F(MainWindowLayouts, TheLayoutCommandsAreDisabledUntilTheLookEntersThem)
     look.EnterCommands = EnterLookCommands;
     RegisterMainWindowLook(look);
     Start({});
-    // 6091 has no row of its own and stays enabled; it switches the layout.
+    // 6091 switches the layout.
     for (UINT id : {LayoutRibbonCommand, LayoutClassicCommand, CustomizeToolbarsCommand, ToggleLayoutCommand})
         EXPECT_TRUE(EnabledByUpdate(id)) << id;
     EXPECT_TRUE(Frame()->RunCommand(ToggleLayoutCommand));

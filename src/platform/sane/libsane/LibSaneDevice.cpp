@@ -1,4 +1,4 @@
-#include "platform/sane/LibSaneDevice.h"
+#include "platform/sane/libsane/LibSaneDevice.h"
 
 #include <sane/saneopts.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sane/SaneReaderThreads.h"
+#include "platform/sane/libsane/SaneReaderThreads.h"
 
 #include <linux/futex.h>
 #include <pthread.h>

@@ -4,7 +4,7 @@
 // (SaneReaderThreads.h).
 
 #include "platform/sane/SaneDevice.h"
-#include "platform/sane/SaneReaderThreads.h"
+#include "platform/sane/libsane/SaneReaderThreads.h"
 
 #include <cstdint>
 #include <memory>
