@@ -4,6 +4,7 @@
 // made, emptied and deleted one step after the other.
 
 #include "ArchiveBytes.h"
+#include "ArchiveTestItem.h"
 #include "platform/Archive.h"
 #include "platform/Arrays.h"
 
@@ -12,36 +13,8 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
-// Counts the items alive, so that a leak or a second delete shows without a sanitizer.
-struct LiveItems
-{
-    LiveItems() { ++count; }
-    ~LiveItems() { --count; }
-    static inline int count = 0;
-};
-} // namespace
-
-class COwnedElementsItem : public CObject, private LiveItems
-{
-    DECLARE_SERIAL(COwnedElementsItem)
-public:
-    COwnedElementsItem() = default;
-    explicit COwnedElementsItem(LONG value) : m_value(value) {}
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring())
-            ar << m_value;
-        else
-            ar >> m_value;
-    }
-    LONG m_value = 0;
-};
-IMPLEMENT_SERIAL(COwnedElementsItem, CObject, 1)
-
 // Holds a list of its own, read the same way, so that lists are read inside lists.
-class COwnedElementsHolder : public COwnedElementsItem
+class COwnedElementsHolder : public CArchiveTestItem
 {
     DECLARE_SERIAL(COwnedElementsHolder)
 public:
@@ -52,7 +25,7 @@ public:
     }
     void Serialize(CArchive& ar) override
     {
-        COwnedElementsItem::Serialize(ar);
+        CArchiveTestItem::Serialize(ar);
         if (ar.IsStoring())
             ar.WriteObject(&m_list);
         else
@@ -60,7 +33,7 @@ public:
     }
     CObArray m_list;
 };
-IMPLEMENT_SERIAL(COwnedElementsHolder, COwnedElementsItem, 1)
+IMPLEMENT_SERIAL(COwnedElementsHolder, CArchiveTestItem, 1)
 
 // An array of a class of its own.
 class COwnedElementsList : public CObArray
@@ -74,7 +47,7 @@ namespace
 // Every element that is not item 2.
 bool NotTwo(const CObject* pOb)
 {
-    const auto* pItem = dynamic_cast<const COwnedElementsItem*>(pOb);
+    const auto* pItem = dynamic_cast<const CArchiveTestItem*>(pOb);
     return pItem == nullptr || pItem->m_value != 2;
 }
 
@@ -82,7 +55,7 @@ std::vector<LONG> Values(const CObArray& array)
 {
     std::vector<LONG> values;
     for (INT_PTR i = 0; i < array.GetSize(); ++i)
-        values.push_back(static_cast<COwnedElementsItem*>(array.GetAt(i))->m_value);
+        values.push_back(static_cast<CArchiveTestItem*>(array.GetAt(i))->m_value);
     return values;
 }
 
@@ -96,9 +69,9 @@ void DeleteElements(CObArray& array)
 // Items 1, 2 and 3 in an array, which is named again after it.
 Bytes ArrayOfThreeNamedTwice(CObArray& array)
 {
-    COwnedElementsItem first(1);
-    COwnedElementsItem second(2);
-    COwnedElementsItem third(3);
+    CArchiveTestItem first(1);
+    CArchiveTestItem second(2);
+    CArchiveTestItem third(3);
     array.Add(&first);
     array.Add(&second);
     array.Add(&third);
@@ -112,8 +85,8 @@ TEST(ArchiveOwnedElements, TheElementsTakenJoinTheTargetAndTheRestGoesWhenTheArc
 {
     CObArray stored;
     const Bytes bytes = ArrayOfThreeNamedTwice(stored);
-    const int liveBefore = LiveItems::count;
-    COwnedElementsItem held(0);
+    const int liveBefore = CArchiveTestItem::s_live;
+    CArchiveTestItem held(0);
     CObArray target;
     target.Add(&held);
     {
@@ -121,14 +94,14 @@ TEST(ArchiveOwnedElements, TheElementsTakenJoinTheTargetAndTheRestGoesWhenTheArc
         EXPECT_EQ(in.ar->ReadOwnedElements(target, NotTwo), nullptr);
         ASSERT_EQ(Values(target), (std::vector<LONG>{0, 1, 3}));
         // Item 2 stays until the archive is done; the array read can be named no more.
-        EXPECT_EQ(LiveItems::count, liveBefore + 1 + 3);
+        EXPECT_EQ(CArchiveTestItem::s_live, liveBefore + 1 + 3);
         EXPECT_EQ(ArchiveFailureCause([&] { in.ar->ReadObject(nullptr); }), CArchiveException::badIndex);
         in.ar->Close();
     }
-    EXPECT_EQ(LiveItems::count, liveBefore + 1 + 2);
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore + 1 + 2);
     target.RemoveAt(0);
     DeleteElements(target);
-    EXPECT_EQ(LiveItems::count, liveBefore + 1);
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore + 1);
 }
 
 TEST(ArchiveOwnedElements, ListsReadInsideListsKeepTheirOwnElements)
@@ -137,18 +110,18 @@ TEST(ArchiveOwnedElements, ListsReadInsideListsKeepTheirOwnElements)
     outer.m_value = 10;
     auto* pInner = new COwnedElementsHolder; // owned by the outer list
     pInner->m_value = 20;
-    pInner->m_list.Add(new COwnedElementsItem(21)); // owned by the inner list
-    pInner->m_list.Add(new COwnedElementsItem(22));
-    outer.m_list.Add(new COwnedElementsItem(11));
+    pInner->m_list.Add(new CArchiveTestItem(21)); // owned by the inner list
+    pInner->m_list.Add(new CArchiveTestItem(22));
+    outer.m_list.Add(new CArchiveTestItem(11));
     outer.m_list.Add(pInner);
-    outer.m_list.Add(new COwnedElementsItem(12));
+    outer.m_list.Add(new CArchiveTestItem(12));
     CObArray stored;
     stored.Add(&outer);
     stored.Add(new COwnedElementsHolder); // an empty list after a full one
     const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &stored; });
     delete stored.GetAt(1);
 
-    const int liveBefore = LiveItems::count;
+    const int liveBefore = CArchiveTestItem::s_live;
     CObArray target;
     {
         LoadingArchive in(bytes);
@@ -161,14 +134,14 @@ TEST(ArchiveOwnedElements, ListsReadInsideListsKeepTheirOwnElements)
     EXPECT_EQ(Values(static_cast<COwnedElementsHolder*>(outerRead.m_list.GetAt(1))->m_list),
               (std::vector<LONG>{21, 22}));
     EXPECT_EQ(static_cast<COwnedElementsHolder*>(target.GetAt(1))->m_list.GetSize(), 0);
-    EXPECT_EQ(LiveItems::count, liveBefore + 7);
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore + 7);
     DeleteElements(target);
-    EXPECT_EQ(LiveItems::count, liveBefore);
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore);
 }
 
 TEST(ArchiveOwnedElements, AnArrayOfAClassOfItsOwnIsMadeAsStoredAndNothingIsTaken)
 {
-    COwnedElementsItem item(5);
+    CArchiveTestItem item(5);
     COwnedElementsList stored;
     stored.Add(&item);
     const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &stored; });
@@ -202,14 +175,14 @@ TEST(ArchiveOwnedElements, ANullSlotTakesNothingAndABackReferenceIsRefused)
 TEST(ArchiveOwnedElements, AnElementTakenThatWasNotMadeForTheArrayFailsAndLeavesTheTargetAsItWas)
 {
     // The array names an item read before it, which its reader owns.
-    COwnedElementsItem before(1);
-    COwnedElementsItem own(2);
+    CArchiveTestItem before(1);
+    CArchiveTestItem own(2);
     CObArray stored;
     stored.Add(&own);
     stored.Add(&before);
     const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &before << &stored; });
 
-    const int liveBefore = LiveItems::count;
+    const int liveBefore = CArchiveTestItem::s_live;
     CObArray target;
     {
         LoadingArchive in(bytes);
@@ -219,7 +192,7 @@ TEST(ArchiveOwnedElements, AnElementTakenThatWasNotMadeForTheArrayFailsAndLeaves
         EXPECT_EQ(target.GetSize(), 0);
         in.ar->Close();
     }
-    EXPECT_EQ(LiveItems::count, liveBefore);
+    EXPECT_EQ(CArchiveTestItem::s_live, liveBefore);
 }
 
 TEST(ArchiveOwnedElements, ACutOffArrayLeavesTheTargetAsItWasAndLeaksNothing)
@@ -229,7 +202,7 @@ TEST(ArchiveOwnedElements, ACutOffArrayLeavesTheTargetAsItWasAndLeaksNothing)
     const size_t firstArray = whole.size() - 2; // the back-reference last
     for (size_t length = 0; length < firstArray; ++length)
     {
-        const int liveBefore = LiveItems::count;
+        const int liveBefore = CArchiveTestItem::s_live;
         CObArray target;
         {
             LoadingArchive in(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
@@ -238,6 +211,6 @@ TEST(ArchiveOwnedElements, ACutOffArrayLeavesTheTargetAsItWasAndLeaksNothing)
                 << length;
             EXPECT_EQ(target.GetSize(), 0) << length;
         }
-        EXPECT_EQ(LiveItems::count, liveBefore) << length;
+        EXPECT_EQ(CArchiveTestItem::s_live, liveBefore) << length;
     }
 }
