@@ -4,34 +4,27 @@
 #include "folders/Mappe.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/ui/WxAdapters.h"
+#include "support/ClipboardByName.h"
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace
 {
 // What another program sees: the data under the format's name, as UTF-16 text.
 CString ReadByName(const wxString& name)
 {
-    CString text;
-    if (!wxTheClipboard->Open())
-        return text;
-    wxCustomDataObject object{wxDataFormat(name)};
-    if (wxTheClipboard->GetData(object))
+    const std::vector<std::uint8_t> bytes = ReadClipboardByName(name);
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
     {
-        const auto* pBytes = static_cast<const BYTE*>(object.GetData());
-        std::u16string units;
-        for (size_t i = 0; i + 1 < object.GetSize(); i += 2)
-        {
-            const auto unit = static_cast<char16_t>(pBytes[i] | (pBytes[i + 1] << 8));
-            if (unit == 0)
-                break;
-            units.push_back(unit);
-        }
-        text = FromUTF16(units);
+        const auto unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+        if (unit == 0)
+            break;
+        units.push_back(unit);
     }
-    wxTheClipboard->Close();
-    return text;
+    return FromUTF16(units);
 }
 
 class BinderClipboardWindowTest : public FolderTreeTest

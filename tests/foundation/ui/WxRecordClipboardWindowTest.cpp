@@ -4,12 +4,11 @@
 #include "model/XmlText.h"
 #include "platform/OleClipboard.h"
 #include "platform/RegisteredNames.h"
+#include "support/ClipboardByName.h"
 
 #include <gtest/gtest.h>
 
 #include <tinyxml.h>
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 
 #include <vector>
 
@@ -49,21 +48,6 @@ std::vector<BYTE> ReadThroughDataObject(CLIPFORMAT format)
     return bytes;
 }
 
-// What another program sees: the data under the format's name.
-std::vector<BYTE> ReadByName(const wxString& name)
-{
-    std::vector<BYTE> bytes;
-    if (!wxTheClipboard->Open())
-        return bytes;
-    wxCustomDataObject object{wxDataFormat(name)};
-    if (wxTheClipboard->GetData(object))
-    {
-        const auto* pBytes = static_cast<const BYTE*>(object.GetData());
-        bytes.assign(pBytes, pBytes + object.GetSize());
-    }
-    wxTheClipboard->Close();
-    return bytes;
-}
 } // namespace
 
 // Other test processes on the same display (the text clipboard test among them) may put
@@ -83,7 +67,7 @@ TEST(WxRecordClipboardWindow, ACopiedRecordReadsBackUnderItsFormatName)
     {
         binder.Copy();
         viaDataObject = ReadThroughDataObject(format);
-        viaName = ReadByName("Mappe_xml");
+        viaName = ReadClipboardByName("Mappe_xml");
     }
     EXPECT_EQ(viaDataObject, expected);
     EXPECT_EQ(viaName, expected);
