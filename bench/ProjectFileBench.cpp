@@ -4,17 +4,21 @@
 // each way and at most 1 KiB of memory per record:
 //   - the wall-clock time of a load and of a save, median of several rounds, each in a
 //     process of its own, with the load average;
+//   - the processor time of a load and of a save against that of a plain read of the same
+//     file, in alternating rounds (load, read, save, read ...), medians of the ratios;
 //   - the peak memory of a process that loaded the file, per record, and less that of one
 //     that only started;
 //   - the instructions per record of one load and one save, counted by callgrind (when
-//     valgrind is on PATH), only inside the document's open and save.
+//     valgrind is on PATH), only inside the document's open and save; without valgrind
+//     the processor-time ratios above stand in for them.
 // The file is made below the temporary folder and removed afterwards.
 // Run by hand: build/bench/project_file [rounds]   (5 rounds unless given; about a minute
 // more with valgrind)
 // The child modes, run by the bench itself: "make FILE", "load FILE", "save FILE TARGET",
-// "start".
+// "read FILE", "start". The timing ones print their wall-clock and processor seconds.
 
 #include "PeerRounds.h"
+#include "ThreadCpuClock.h"
 #include "documents/DocumentClassRegistration.h"
 #include "documents/Dokumentendatei.h"
 #include "folders/FolderClassRegistration.h"
@@ -28,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -88,12 +93,8 @@ bool MakeProjectFile(const std::string& path)
     return document->OnSaveDocument(FromUTF8(path)) != FALSE;
 }
 
-double SecondsFromText(const char* text)
-{
-    return text != nullptr ? std::atof(text) : -1;
-}
-
-// Runs this program with the words: its peak size and its first output line read as seconds.
+// Runs this program with the words: its peak size, and the wall-clock and processor
+// seconds its first output line gives.
 PeerRun RunSelf(const char* self, std::vector<std::string> words, const std::string& output)
 {
     words.insert(words.begin(), self);
@@ -101,10 +102,16 @@ PeerRun RunSelf(const char* self, std::vector<std::string> words, const std::str
     if (run.seconds < 0)
         return run;
     std::ifstream in(output);
-    std::string line;
-    std::getline(in, line);
-    run.seconds = SecondsFromText(line.c_str());
+    if (!(in >> run.seconds >> run.cpuSeconds))
+        run.seconds = -1;
     return run;
+}
+
+// What a timed child prints: the wall clock and its processor time since the start.
+void PrintTimesSince(std::chrono::steady_clock::time_point start, double cpuStart)
+{
+    std::printf("%.6f %.6f\n", SecondsSince(start), ThreadCpuSeconds() - cpuStart);
+    std::fflush(stdout);
 }
 
 // The instructions callgrind counts inside the function, or -1.
@@ -132,10 +139,10 @@ int ChildLoad(const char* file)
     RegisterClasses();
     auto document = std::make_unique<CORVA_Dokument>();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     if (!document->OnOpenDocument(FromUTF8(file)))
         return 1;
-    std::printf("%.6f\n", SecondsSince(start));
-    std::fflush(stdout);
+    PrintTimesSince(start, cpuStart);
     // The records' destruction belongs to closing, not to what is measured.
     _exit(0);
 }
@@ -147,18 +154,38 @@ int ChildSave(const char* file, const char* target)
     if (!document->OnOpenDocument(FromUTF8(file)))
         return 1;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     if (!document->OnSaveDocument(FromUTF8(target)))
         return 1;
-    std::printf("%.6f\n", SecondsSince(start));
-    std::fflush(stdout);
+    PrintTimesSince(start, cpuStart);
     _exit(0);
+}
+
+// The peer: the file's bytes read in large pieces and nothing done with them.
+int ChildRead(const char* file)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    const int fd = ::open(file, O_RDONLY);
+    if (fd < 0)
+        return 1;
+    std::vector<char> buffer(1 << 16);
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
+    {
+    }
+    ::close(fd);
+    if (got < 0)
+        return 1;
+    PrintTimesSince(start, cpuStart);
+    return 0;
 }
 
 int ChildStart()
 {
     RegisterClasses();
     auto document = std::make_unique<CORVA_Dokument>();
-    std::printf("0\n");
+    std::printf("0 0\n");
     return 0;
 }
 
@@ -167,7 +194,7 @@ int ChildMake(const char* file)
     RegisterClasses();
     if (!MakeProjectFile(file))
         return 1;
-    std::printf("0\n");
+    std::printf("0 0\n");
     std::fflush(stdout);
     _exit(0);
 }
@@ -184,6 +211,8 @@ int main(int argc, char** argv)
         return ChildLoad(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "save") == 0)
         return ChildSave(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "read") == 0)
+        return ChildRead(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "start") == 0)
         return ChildStart();
     if (argc == 3 && std::strcmp(argv[1], "make") == 0)
@@ -213,20 +242,29 @@ int main(int argc, char** argv)
     PrintLoadAverage("before");
     std::vector<double> loads;
     std::vector<double> saves;
+    std::vector<double> loadRatios;
+    std::vector<double> saveRatios;
     long loadPeak = 0;
     for (int round = 0; round < rounds; ++round)
     {
         const PeerRun load = RunSelf(selfPath, {"load", file}, output);
+        const PeerRun readBeforeSave = RunSelf(selfPath, {"read", file}, output);
         const PeerRun save = RunSelf(selfPath, {"save", file, saved}, output);
-        if (load.seconds < 0 || save.seconds < 0)
+        const PeerRun readAfterSave = RunSelf(selfPath, {"read", file}, output);
+        if (load.seconds < 0 || save.seconds < 0 || readBeforeSave.seconds < 0 || readAfterSave.seconds < 0)
         {
             std::printf("round %d: a child failed\n", round + 1);
             return 1;
         }
-        std::printf("round %d: load %.3f s, save %.3f s, peak after loading %ld KiB\n", round + 1,
-                    load.seconds, save.seconds, load.peakKiB);
+        // A read too quick for the clock to tell counts as one microsecond.
+        const double read = std::max((readBeforeSave.cpuSeconds + readAfterSave.cpuSeconds) / 2, 1e-6);
+        std::printf("round %d: load %.3f s, save %.3f s, peak after loading %ld KiB; processor time "
+                    "load %.3f s, save %.3f s, plain read %.4f s\n",
+                    round + 1, load.seconds, save.seconds, load.peakKiB, load.cpuSeconds, save.cpuSeconds, read);
         loads.push_back(load.seconds);
         saves.push_back(save.seconds);
+        loadRatios.push_back(load.cpuSeconds / read);
+        saveRatios.push_back(save.cpuSeconds / read);
         loadPeak = std::max(loadPeak, load.peakKiB);
     }
     const long startPeak = RunSelf(selfPath, {"start"}, output).peakKiB;
@@ -234,6 +272,8 @@ int main(int argc, char** argv)
     PrintLoadAverage("after");
     std::printf("load %.3f s, save %.3f s (medians)%s\n", Median(loads), Median(saves),
                 sameBytes ? "" : "; the saved file differs in size from the loaded one");
+    PrintRatio("processor time of a load against a plain read of the file", loadRatios);
+    PrintRatio("processor time of a save against a plain read of the file", saveRatios);
     const double perRecordKiB = static_cast<double>(loadPeak) / RecordCount;
     std::printf(
         "peak memory %ld KiB, %.2f KiB per record (goal 1, ratio %.2f); %ld KiB more than a process that "
@@ -253,7 +293,8 @@ int main(int argc, char** argv)
             saveInstructions / RecordCount, saveInstructions / RecordCount / 3000);
     }
     else
-        std::printf("instructions per record: not counted (valgrind missing or failed)\n");
+        std::printf("instructions per record: not counted (valgrind missing or failed); the processor-time "
+                    "ratios above stand in for them\n");
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -37,11 +37,16 @@ const bool followPageAccess = [] {
 CRuntimeClass DokumentendateiDialogClass{"CDokumentendatei_Dialog", 0, NOT_SERIALIZABLE_SCHEMA, nullptr, nullptr,
                                          nullptr};
 
-COleDateTime InvalidDate()
+// Made once: a large project's load makes a hundred thousand records.
+const COleDateTime& InvalidDate()
 {
-    COleDateTime date(0.0);
-    date.SetStatus(COleDateTime::invalid);
-    return date;
+    static const COleDateTime invalid = []
+    {
+        COleDateTime date(0.0);
+        date.SetStatus(COleDateTime::invalid);
+        return date;
+    }();
+    return invalid;
 }
 
 // 1900-01-01 00:00 as an automation date.
@@ -49,8 +54,8 @@ constexpr DATE MissingScanDay = 2.0;
 } // namespace
 
 CDokumentendatei::CDokumentendatei()
-    : m_pWiedervorlagen(new CObArray), m_pFolgeseiten(new CObArray), m_Datum(InvalidDate()),
-      m_Eingangsdatum(InvalidDate()), m_Verfallsdatum(InvalidDate()), m_Scandatum(InvalidDate())
+    : m_Datum(InvalidDate()), m_Eingangsdatum(InvalidDate()), m_Verfallsdatum(InvalidDate()),
+      m_Scandatum(InvalidDate())
 {
 }
 
@@ -64,9 +69,7 @@ CDokumentendatei::~CDokumentendatei()
     if (ScanGroup::CurrentMainDocument == this)
         ScanGroup::CurrentMainDocument = nullptr;
     DeleteChildEntries();
-    delete m_pWiedervorlagen;
     DeleteChildDocuments();
-    delete m_pFolgeseiten;
 }
 
 void CDokumentendatei::DeleteChildEntries()

@@ -270,29 +270,34 @@ private:
 
     friend struct DokumentendateiFieldTable;
 
-    CObArray* m_pWiedervorlagen;
-    CObArray* m_pFolgeseiten;
+    // The lists live in the record, which saves two allocations for each of a large
+    // project's documents; the pointers name them for the child-array operations.
+    CObArray m_WiedervorlagenList;
+    CObArray m_FolgeseitenList;
+    CObArray* m_pWiedervorlagen = &m_WiedervorlagenList;
+    CObArray* m_pFolgeseiten = &m_FolgeseitenList;
+    // Texts, dates and flags each together, so that the record holds no gaps.
     CString m_Bezeichnung;
     CString m_Dateiname;
     CString m_Keywort;
-    COleDateTime m_Datum;
     CString m_Zeit;
-    int m_Datumsangabe = 0;
+    CString m_Kommentar;
+    CString m_Uberpruft_von;
+    CString m_Texterkennungsdatei;
+    COleDateTime m_Datum;
     COleDateTime m_Eingangsdatum;
-    int m_Eingangsdatumsangabe = 0;
     COleDateTime m_Verfallsdatum;
+    COleDateTime m_Scandatum;
+    int m_Datumsangabe = 0;
+    int m_Eingangsdatumsangabe = 0;
     int m_Verfallsdatumsangabe = 0;
     // Lives only in memory: neither the archive nor the XML holds it.
     int m_markiert = 0;
-    CString m_Kommentar;
-    COleDateTime m_Scandatum;
     int m_nicht_automatisch_indizieren = 0;
     int m_noch_mal_uberprufen = 0;
-    CString m_Uberpruft_von;
     int m_uberpruft = 0;
     int m_Loschen = 0;
     int m_ist_automatisch_indiziert_worden = 0;
-    CString m_Texterkennungsdatei;
     int m_wurde_mit_Texterkennung_bearbeitet = 0;
     std::unique_ptr<CMenu> m_pContextMenu;
     RecordArchiveFrame m_Frame{NewestVersion, 0};

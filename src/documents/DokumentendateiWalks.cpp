@@ -69,7 +69,7 @@ struct DokumentendateiWalkTables
         const int typeNumber = pVisitor->GetTypeNumber();
         for (const Row<TVisitor>& row : rows)
         {
-            if (!pVisitor->IsEnabled() || typeNumber != row.TypeNumber())
+            if (typeNumber != row.TypeNumber() || !pVisitor->IsEnabled())
                 continue;
             int next = 0;
             const int result = (record.*row.Action)(*pVisitor, next);

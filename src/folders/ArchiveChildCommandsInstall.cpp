@@ -50,6 +50,7 @@ void CreateFolderFirst(CVerzeichnis& archive)
     CString pfad;
     if (!PromptFolderName(bezeichner, pfad))
         return;
+    pfad = TypedDirectoryName(pfad);
     // An empty name is derived from the designation when the path is first needed.
     if (!pfad.IsEmpty() && !IsPlainNameInside(archive.GetResolvedDirectory(), pfad))
     {

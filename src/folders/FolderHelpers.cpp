@@ -124,3 +124,9 @@ void ShowNewFolderInViews(COrdner* pFolder)
     CTreeMark hint(1, 1, pFolder, nullptr);
     pRoot->UpdateAllViews(nullptr, kHintEntryMarked, &hint);
 }
+
+CString TypedDirectoryName(CString typed)
+{
+    typed.Trim();
+    return typed;
+}

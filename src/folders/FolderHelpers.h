@@ -40,6 +40,9 @@ BOOL PrepareNewMappe(std::optional<CFactoryInsertScope>& scope, CTreeEntry* pPar
 // A binder copied in: a new binder at the end of the list takes the source's content.
 // Null for a source that is no binder.
 CTreeEntry* CopyBinderInto(CTreeEntry* pParent, CObArray** ppList, CObject* pSource);
+// A directory name as the user typed it, without the blanks around it: a typed name
+// names the directory without them, while a name taken from disk stays exact.
+CString TypedDirectoryName(CString typed);
 // A typed directory name must not lead out of the archive's directory.
 bool IsPlainNameInside(const CString& directory, const CString& name);
 void PrepareNewOrdner(std::optional<CTreeInsertScope<COrdner>>& scope, CTreeEntry* pParent, CObArray** ppList);

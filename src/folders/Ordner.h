@@ -152,8 +152,7 @@ public:
     // The path the ancestors build for a folder below this one, the steps from here down
     // to it (each a GetPfadStep) already made.
     CDirectory GetDirectoryBelow(const CString& steps);
-    // What this folder adds to a path string below it: Pfad without its leading blanks,
-    // then "/".
+    // What this folder adds to a path string below it: Pfad as it stands, then "/".
     CString GetPfadStep() const;
     // This folder's step of CttPfadstring; FALSE stops the walk.
     BOOL AppendPfadstring(CttPfadstring& visitor);

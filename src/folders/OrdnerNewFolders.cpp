@@ -80,6 +80,7 @@ void COrdner::CreateParallelFolder()
     auto* pArchive = DYNAMIC_DOWNCAST(CVerzeichnis, GetParent());
     if (pArchive == nullptr)
         return;
+    pfad = TypedDirectoryName(pfad);
     // An empty name is derived from the designation when the path is first needed.
     if (!pfad.IsEmpty() && !IsPlainNameInside(pArchive->GetResolvedDirectory(), pfad))
     {

@@ -45,18 +45,14 @@ CDirectory COrdner::GetDirectoryBelow(const CString& steps)
 
 CString COrdner::GetPfadStep() const
 {
-    // What AppendPfadstring makes of the Pfad at the bottom of a walk: trimming the path
-    // there and at every folder above takes only the blanks before each Pfad, as each
-    // step ends with "/".
-    CString step = m_Pfad + L"/";
-    step.Trim();
-    return step;
+    return m_Pfad + L"/";
 }
 
 BOOL COrdner::AppendPfadstring(CttPfadstring& visitor)
 {
     if (IsUnderProject(this))
     {
+        // Only the typed directory's leading blanks go: the path ends with "/".
         CString path = m_Verzeichnis + L"/" + visitor.GetPath();
         path.Trim();
         visitor.SetPath(path);
@@ -64,9 +60,10 @@ BOOL COrdner::AppendPfadstring(CttPfadstring& visitor)
     }
     if (m_Pfad.IsEmpty())
         m_Pfad = MakeAsciiName(m_Bezeichner);
-    CString path = m_Pfad + L"/" + visitor.GetPath();
-    path.Trim();
-    visitor.SetPath(path);
+    // The Pfad is the directory's name exactly as on disk: one that begins or ends with
+    // blanks names that directory, not its trimmed twin. Typed names lose their blanks
+    // where they are typed (TypedDirectoryName).
+    visitor.SetPath(GetPfadStep() + visitor.GetPath());
     return TRUE;
 }
 

@@ -15,6 +15,18 @@ CObject* CDataNote::CreateObject()
 }
 IMPLEMENT_RUNTIMECLASS(CDataNote, CObject, 1, CDataNote::CreateObject)
 
+namespace
+{
+const wchar_t UsualObjectTyp[] = L"DataNote";
+
+// The usual kind as a text, made once for every note that writes it.
+const CString& UsualObjectTypText()
+{
+    static const CString text(UsualObjectTyp);
+    return text;
+}
+} // namespace
+
 CArchive& operator>>(CArchive& ar, CDataNote*& pOb)
 {
     pOb = static_cast<CDataNote*>(ar.ReadObject(RUNTIME_CLASS(CDataNote)));
@@ -38,18 +50,21 @@ void CDataNote::Serialize(CArchive& ar)
     {
         // The stored version is always one this class has a layout for.
         ar << m_StoreVersion << m_Id << m_Station << m_Speicherort << m_letzte_Anderung << m_geandert_von
-           << m_Erstellt_am << m_erstellt_von << m_ObjectTyp;
+           << m_Erstellt_am << m_erstellt_von << (m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp);
         return;
     }
     int version = 0;
     ar >> version;
-    if (version < 1 || version > m_CurrentVersion)
+    if (version < 1 || version > NewestVersion)
         ThrowUnknownArchiveVersion(ar);
     // Kept so that the note is written back in the layout it was read with.
     if (NoUpdateMode)
         m_StoreVersion = version;
     ar >> m_Id >> m_Station >> m_Speicherort >> m_letzte_Anderung >> m_geandert_von >> m_Erstellt_am >>
-        m_erstellt_von >> m_ObjectTyp;
+        m_erstellt_von;
+    m_bUsualObjectTyp = ar.ReadTextUnlessUsual(m_ObjectTyp, UsualObjectTypText());
+    if (m_bUsualObjectTyp)
+        m_ObjectTyp.Empty();
 }
 
 CString CDataNote::GetTypeName() const
@@ -109,12 +124,16 @@ void CDataNote::SetLetzte_Anderung(const COleDateTime& value)
 
 CString CDataNote::GetObjectTyp() const
 {
-    return m_ObjectTyp;
+    return m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp;
 }
 
 void CDataNote::SetObjectTyp(const CString& value)
 {
-    m_ObjectTyp = value;
+    m_bUsualObjectTyp = value == UsualObjectTyp;
+    if (m_bUsualObjectTyp)
+        m_ObjectTyp.Empty();
+    else
+        m_ObjectTyp = value;
 }
 
 CString CDataNote::GetSpeicherort() const
@@ -144,10 +163,9 @@ void CDataNote::Reset()
     m_erstellt_von = now;
     m_geandert_von = now;
     m_letzte_Anderung = now;
-    m_ObjectTyp.Empty();
+    SetObjectTyp(CString());
     m_Speicherort.Empty();
     m_Station = 0;
-    m_CurrentVersion = 2;
 }
 
 CDataNote* CDataNote::Clone() const

@@ -55,14 +55,19 @@ private:
     // is not asked for them.
     explicit CDataNote(ReadFromArchive);
 
+    static constexpr int NewestVersion = 2;
+
+    // The values in an order without gaps: a project holds a note for each record.
     COleDateTime m_Erstellt_am;
     COleDateTime m_erstellt_von;
     COleDateTime m_geandert_von;
-    int m_Id = 0;
     COleDateTime m_letzte_Anderung;
+    // Any kind but "DataNote", which nearly every note has and which is kept as the mark
+    // below rather than as a text of each note's own.
     CString m_ObjectTyp;
     CString m_Speicherort;
+    int m_Id = 0;
     int m_Station = 0;
-    int m_CurrentVersion = 2;
-    int m_StoreVersion = 2;
+    int m_StoreVersion = NewestVersion;
+    bool m_bUsualObjectTyp = false;
 };

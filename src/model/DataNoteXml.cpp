@@ -23,7 +23,9 @@ int CDataNote::LoadFromXML(TiXmlElement* pElement)
     XmlReadDate(pElement, L"erstellt_von", m_erstellt_von, now);
     XmlReadDate(pElement, L"geandert_von", m_geandert_von, now);
     XmlReadDate(pElement, L"letzte_Anderung", m_letzte_Anderung, now);
-    XmlReadString(pElement, L"ObjectTyp", m_ObjectTyp, CString());
+    CString kind;
+    XmlReadString(pElement, L"ObjectTyp", kind, CString());
+    SetObjectTyp(kind);
     XmlReadString(pElement, L"Speicherort", m_Speicherort, CString());
     XmlReadInt(pElement, L"Station", m_Station, 0);
     return 1;
@@ -41,7 +43,7 @@ int CDataNote::SaveToXML(TiXmlNode* pParent, const CString& elementName)
     XmlWriteDate(pElement, L"erstellt_von", m_erstellt_von);
     XmlWriteDate(pElement, L"geandert_von", m_geandert_von);
     XmlWriteDate(pElement, L"letzte_Anderung", m_letzte_Anderung);
-    XmlWriteText(pElement, L"ObjectTyp", m_ObjectTyp, CString());
+    XmlWriteText(pElement, L"ObjectTyp", GetObjectTyp(), CString());
     XmlWriteText(pElement, L"Speicherort", m_Speicherort, CString());
     XmlWriteInt(pElement, L"Station", m_Station, 0);
     return 1;

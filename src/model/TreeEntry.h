@@ -286,6 +286,15 @@ protected:
     UINT GetTypeClipboardFormat();
     void CopyThisToClipboard();
 
+    // The record's own observers, made with the first of them: few records have any, and
+    // a large project would pay for two empty lists with every record.
+    struct ObserverLists
+    {
+        CTypedPtrArray<CObArray, CTreeEntryNotify*> destroy;
+        CTypedPtrArray<CObArray, CTreeEntryNotify*> change;
+    };
+    ObserverLists& Observers();
+
     CDataNote* m_DataNote = nullptr;
     int m_Marked = 0;
     // Not archived; copies take it from their source explicitly.
@@ -295,12 +304,11 @@ protected:
     int m_Spare = 0;
     int m_Notify = 1;
     int m_Editing = 0;
+    int m_DestroyedNotified = 0;
     std::unique_ptr<CMapStringToOb> m_pNamedObjects;
     CTreeDocument* m_pDocument = nullptr;
     CTreeDocument* m_pRootDocument = nullptr;
-    CTypedPtrArray<CObArray, CTreeEntryNotify*> m_DestroyObservers;
-    CTypedPtrArray<CObArray, CTreeEntryNotify*> m_ChangeObservers;
-    int m_DestroyedNotified = 0;
+    std::unique_ptr<ObserverLists> m_pObservers;
 };
 
 // The first document bound to the record or to one above it; null when there is none.

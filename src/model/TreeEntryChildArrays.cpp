@@ -59,6 +59,24 @@ void MoveRecordsInto(CObArray& read, CObArray& target, CTreeEntry* pParent)
     read.RemoveAll();
 }
 
+// Reads the records of an array into the end of the target, re-parented there; every
+// other element is left behind. The array read is not kept.
+void ReadRecordsInto(CArchive& ar, CObArray& target, CTreeEntry* pParent)
+{
+    const INT_PTR first = target.GetSize();
+    std::unique_ptr<CObArray> read(ar.ReadOwnedElements(target, IsRecord));
+    if (read == nullptr)
+    {
+        for (INT_PTR i = first; i < target.GetSize(); ++i)
+            Reparent(static_cast<CTreeEntry*>(target.GetAt(i)), &target, pParent);
+        return;
+    }
+    // An array of a class of its own, made as it was stored.
+    ar.TakeElements(*read, IsRecord);
+    MoveRecordsInto(*read, target, pParent);
+    ar.DeleteEmptied(read.release());
+}
+
 // Keeps the records of the array, re-parented to it, and removes every other element
 // (the archive deletes those made for the array when it is done).
 void KeepRecords(CObArray& array, CTreeEntry* pParent)
@@ -99,17 +117,16 @@ int CTreeEntry::ReadChildArray(CArchive& ar, CObArray*& pArray, int withChildren
 {
     if (!withChildren)
         return 1;
+    // An array the record already holds keeps its children; the records read join them.
+    if (pArray != nullptr)
+    {
+        ReadRecordsInto(ar, *pArray, this);
+        return 1;
+    }
     std::unique_ptr<CObArray> read = ReadObArray(ar);
     if (read == nullptr)
         return 1;
     ar.TakeElements(*read, IsRecord);
-    // An array the record already holds keeps its children; the records read join them.
-    if (pArray != nullptr)
-    {
-        MoveRecordsInto(*read, *pArray, this);
-        ar.DeleteEmptied(read.release());
-        return 1;
-    }
     KeepRecords(*read, this);
     pArray = read.release(); // owned by the record's member
     return 1;
@@ -129,16 +146,15 @@ int CTreeEntry::ReadChildrenInto(CArchive& ar, CObArray* pArray, int withChildre
 {
     if (!withChildren)
         return 1;
+    if (pArray != nullptr)
+    {
+        ReadRecordsInto(ar, *pArray, this);
+        return 1;
+    }
     std::unique_ptr<CObArray> read = ReadObArray(ar);
     if (read == nullptr)
         return 1;
     ar.TakeElements(*read, IsRecord);
-    if (pArray != nullptr)
-    {
-        MoveRecordsInto(*read, *pArray, this);
-        ar.DeleteEmptied(read.release());
-        return 1;
-    }
     // Nobody can take the records read.
     for (INT_PTR i = 0; i < read->GetSize(); ++i)
         ar.DeleteWhenDone(DYNAMIC_DOWNCAST(CTreeEntry, read->GetAt(i)));
@@ -165,15 +181,9 @@ int CTreeEntry::ReadChildArrayAsSort(CArchive& ar, CPropertySort*& pSort, int wi
 {
     if (!withChildren)
         return 1;
-    std::unique_ptr<CObArray> read = ReadObArray(ar);
     if (pSort == nullptr)
         pSort = new CPropertySort; // owned by the record's member
-    if (read != nullptr)
-    {
-        ar.TakeElements(*read, IsRecord);
-        MoveRecordsInto(*read, *pSort, this);
-        ar.DeleteEmptied(read.release());
-    }
+    ReadRecordsInto(ar, *pSort, this);
     return 1;
 }
 

@@ -67,12 +67,20 @@ void ForEach(const ObserverArray& observers, const std::function<void(CTreeEntry
 }
 } // namespace
 
+CTreeEntry::ObserverLists& CTreeEntry::Observers()
+{
+    if (m_pObservers == nullptr)
+        m_pObservers = std::make_unique<ObserverLists>();
+    return *m_pObservers;
+}
+
 void CTreeEntry::NotifyChanged(CObject* /*pSnapshot*/)
 {
     if (m_Notify != 0)
     {
         FireEntryChanged(this);
-        CallEach(m_ChangeObservers, this);
+        if (m_pObservers != nullptr)
+            CallEach(m_pObservers->change, this);
     }
     CTreeDocument* document = GetDocument();
     if (document == nullptr)
@@ -122,6 +130,8 @@ void CTreeEntry::NotifyDestroyed()
     if (m_Notify == 0 || m_DestroyedNotified != 0)
         return;
     m_DestroyedNotified = 1;
+    if (m_pObservers == nullptr)
+        return;
     std::vector<CTreeEntry*> descendants;
     ForEachInSubtree(this,
                      [&descendants](CTreeEntry* pEntry)
@@ -130,48 +140,50 @@ void CTreeEntry::NotifyDestroyed()
                          return true;
                      });
     for (auto descendant = descendants.rbegin(); descendant != descendants.rend(); ++descendant)
-        CallEach(m_DestroyObservers, *descendant);
-    CallEach(m_DestroyObservers, this);
+        CallEach(m_pObservers->destroy, *descendant);
+    CallEach(m_pObservers->destroy, this);
 }
 
 void CTreeEntry::AddDestroyObserver(CTreeEntryNotify* pObserver)
 {
-    m_DestroyObservers.Add(pObserver);
+    Observers().destroy.Add(pObserver);
 }
 
 void CTreeEntry::AddChangeObserver(CTreeEntryNotify* pObserver)
 {
-    m_ChangeObservers.Add(pObserver);
+    Observers().change.Add(pObserver);
 }
 
 int CTreeEntry::RemoveDestroyObserverAt(int index, int bDelete)
 {
-    return RemoveAt(m_DestroyObservers, index, bDelete);
+    return m_pObservers != nullptr ? RemoveAt(m_pObservers->destroy, index, bDelete) : 0;
 }
 
 int CTreeEntry::RemoveDestroyObserver(CTreeEntryNotify* pObserver, int bDelete)
 {
-    return Remove(m_DestroyObservers, pObserver, bDelete);
+    return m_pObservers != nullptr ? Remove(m_pObservers->destroy, pObserver, bDelete) : 0;
 }
 
 void CTreeEntry::ForEachDestroyObserver(const std::function<void(CTreeEntryNotify*)>& function)
 {
-    ForEach(m_DestroyObservers, function);
+    if (m_pObservers != nullptr)
+        ForEach(m_pObservers->destroy, function);
 }
 
 int CTreeEntry::RemoveChangeObserverAt(int index, int bDelete)
 {
-    return RemoveAt(m_ChangeObservers, index, bDelete);
+    return m_pObservers != nullptr ? RemoveAt(m_pObservers->change, index, bDelete) : 0;
 }
 
 int CTreeEntry::RemoveChangeObserver(CTreeEntryNotify* pObserver, int bDelete)
 {
-    return Remove(m_ChangeObservers, pObserver, bDelete);
+    return m_pObservers != nullptr ? Remove(m_pObservers->change, pObserver, bDelete) : 0;
 }
 
 void CTreeEntry::ForEachChangeObserver(const std::function<void(CTreeEntryNotify*)>& function)
 {
-    ForEach(m_ChangeObservers, function);
+    if (m_pObservers != nullptr)
+        ForEach(m_pObservers->change, function);
 }
 
 int CTreeEntry::SetModified()

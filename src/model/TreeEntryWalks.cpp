@@ -29,11 +29,13 @@ int CTreeEntry::Accept(CSpider* pVisitor)
     if (pVisitor == nullptr)
         return 1;
     pVisitor->OnEntry();
-    if (VisitorOfKind<CPrepareMove>(pVisitor) != nullptr)
+    // Asked once: every record of a walk comes here.
+    const int typeNumber = pVisitor->GetTypeNumber();
+    if (VisitorOfKind<CPrepareMove>(pVisitor, typeNumber) != nullptr)
         OnPrepareMove();
-    if (auto* counter = VisitorOfKind<CspCountElements>(pVisitor))
+    if (auto* counter = VisitorOfKind<CspCountElements>(pVisitor, typeNumber))
         counter->SetCount(counter->GetCount() + 1);
-    if (auto* collector = VisitorOfKind<CspCollectReference>(pVisitor))
+    if (auto* collector = VisitorOfKind<CspCollectReference>(pVisitor, typeNumber))
     {
         const int oldId = IdOf(m_DataNote);
         DropDataNote();
@@ -47,12 +49,12 @@ int CTreeEntry::Accept(CSpider* pVisitor)
             collector->GetIdPairs()->Add(new CCollectTreeReference(newId, oldId));
         }
     }
-    if (auto* search = VisitorOfKind<CEnthaelt>(pVisitor))
+    if (auto* search = VisitorOfKind<CEnthaelt>(pVisitor, typeNumber))
     {
         if (search->GetSought() == this)
             search->SetFound(1);
     }
-    if (VisitorOfKind<CspCopyCreated>(pVisitor) != nullptr)
+    if (VisitorOfKind<CspCopyCreated>(pVisitor, typeNumber) != nullptr)
         OnCopyCreated();
     return 1;
 }

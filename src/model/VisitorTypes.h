@@ -36,6 +36,15 @@ template <class T, class TVisitor> T* VisitorOfKind(TVisitor* pVisitor)
     return dynamic_cast<T*>(pVisitor);
 }
 
+// The same with the visitor's number asked already, for an acceptance that compares it
+// with several classes.
+template <class T, class TVisitor> T* VisitorOfKind(TVisitor* pVisitor, int typeNumber)
+{
+    if (pVisitor == nullptr || typeNumber != T::ClassTypeNumber())
+        return nullptr;
+    return dynamic_cast<T*>(pVisitor);
+}
+
 // The same for the answers of record classes, which act only while the visitor is enabled.
 template <class T, class TVisitor> T* EnabledVisitorOfKind(TVisitor* pVisitor)
 {

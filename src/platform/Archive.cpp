@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include "platform/ArchiveUnits.h"
+#include "platform/Arrays.h"
 #include "platform/File.h"
 #include "platform/Windows1252Table.h"
 
@@ -8,6 +9,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace
@@ -17,9 +19,6 @@ constexpr WORD newClassTag = 0xFFFF;
 constexpr WORD classTag = 0x8000;
 constexpr DWORD bigClassTag = 0x80000000;
 constexpr WORD bigObjectTag = 0x7FFF;
-constexpr DWORD maxMapCount = 0x3FFFFFFE;
-// Deeper nesting than any stored tree needs; a damaged archive must not exhaust the stack.
-constexpr int maxLoadDepth = 1000;
 // Texts are read in pieces of this many units, so a damaged length cannot allocate
 // more than the data actually holds; small, because nested objects stack these reads.
 constexpr size_t textChunk = 256;
@@ -594,21 +593,28 @@ void CArchive::ReadWideTextInParts(CString& str, ULONGLONG nLength)
         archive_units::JoinSurrogatePairs(str);
 }
 
-CArchive& CArchive::operator>>(CString& str)
+bool CArchive::ReadTextUnlessUsual(CString& str, const CString& usual)
 {
-    // The prefix of a short wide text, FF FEFF and a length below FF, read in one step.
-    if (m_nBufCur + 4 <= m_nBufMax)
+    const auto nLength = static_cast<size_t>(usual.GetLength());
+    if (nLength < 0xFF && m_nBufCur + 4 + 2 * nLength <= m_nBufMax &&
+        GetLittleEndian<DWORD>(m_pBuf + m_nBufCur) == (shortWidePrefix | nLength << 24))
     {
-        const auto prefix = GetLittleEndian<DWORD>(m_pBuf + m_nBufCur);
-        if ((prefix & 0xFFFFFF) == shortWidePrefix && (prefix >> 24) < 0xFF)
+        // Widened as a text is read, then compared as characters: a unit never equals a
+        // character beyond it.
+        wchar_t chars[textChunk];
+        archive_units::GetUnits(chars, m_pBuf + m_nBufCur + 4, nLength);
+        if (std::equal(chars, chars + nLength, usual.GetString()))
         {
-            m_nBufCur += 4;
-            ReadWideText(str, prefix >> 24);
-            return *this;
+            m_nBufCur += 4 + 2 * nLength;
+            return true;
         }
     }
-    ReadText(str);
-    return *this;
+    CString read;
+    *this >> read;
+    if (read == usual)
+        return true;
+    str = std::move(read);
+    return false;
 }
 
 void CArchive::ReadText(CString& str)
@@ -821,6 +827,28 @@ void CArchive::WriteObject(const CObject* pOb)
 
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
 {
+    // The tag of a class read before, as nearly every object has, straight from the
+    // buffer: the class passed its checks when it was read, and it was asked for.
+    if (m_nBufCur + 2 <= m_nBufMax && m_schemaMap.empty())
+    {
+        const auto wTag = GetLittleEndian<WORD>(m_pBuf + m_nBufCur);
+        const DWORD nClassIndex = wTag & ~classTag;
+        if ((wTag & classTag) != 0 && wTag != newClassTag && nClassIndex != 0 && nClassIndex < m_loadArray.size() &&
+            m_loadArray[nClassIndex].bClass)
+        {
+            CRuntimeClass* pClassRef = m_loadClasses[m_loadArray[nClassIndex].nMadeFor];
+            if (pClassRefRequested == nullptr || pClassRef == pClassRefRequested)
+            {
+                m_nBufCur += 2;
+                const UINT nSchema = pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA;
+                if (pSchema != nullptr)
+                    *pSchema = nSchema;
+                else
+                    m_nObjectSchema = nSchema;
+                return pClassRef;
+            }
+        }
+    }
     CheckLoading();
     if (pClassRefRequested != nullptr &&
         (pClassRefRequested->m_wSchema & ~VERSIONABLE_SCHEMA) == NOT_SERIALIZABLE_SCHEMA)
@@ -861,6 +889,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         const auto place = static_cast<DWORD>(m_loadClasses.size());
         m_loadClasses.push_back(pClassRef);
         m_loadArray.push_back({nullptr, place, Owner::none, true});
+        if (pClassRef == RUNTIME_CLASS(CObArray) && m_nMapCount < bigObjectTag)
+            m_nEmptyObArray = classTag | m_nMapCount;
         ++m_nMapCount;
     }
     else
@@ -915,46 +945,51 @@ CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
 
 DWORD CArchive::ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
 {
+    std::unique_ptr<CObject> pOb(pClassRef->CreateObject());
+    if (pOb == nullptr)
+        AfxThrowMemoryException();
+    // Should the read fail, nobody holds the half-read object yet: it goes here.
+    const DWORD index = ReadIntoNewEntry(*pOb, nSchema);
+    pOb.release(); // held by its entry, and by its owner once one takes it
+    return index;
+}
+
+DWORD CArchive::ReadIntoNewEntry(CObject& object, UINT nSchema)
+{
     LoadDepthGuard depth(m_nLoadDepth);
     if (m_nLoadDepth > maxLoadDepth)
         Throw(CArchiveException::badIndex);
-
-    CObject* pOb = pClassRef->CreateObject();
-    if (pOb == nullptr)
-        AfxThrowMemoryException();
     CheckCount(1);
     // Entered before its data, so that objects inside it can refer back to it.
-    const size_t index = m_loadArray.size();
-    m_loadArray.push_back({pOb, m_nReading});
+    const auto index = static_cast<DWORD>(m_loadArray.size());
+    m_loadArray.push_back({&object, m_nReading});
     if (m_bIndexByPointer)
-        m_loadMap.Insert(pOb, static_cast<DWORD>(index));
-    if (pOb == m_pLastOwned)
+        m_loadMap.Insert(&object, index);
+    if (&object == m_pLastOwned)
         m_pLastOwned = nullptr; // the address of an object deleted meanwhile: it names this one now
     ++m_nMapCount;
 
     const UINT nSchemaSave = m_nObjectSchema;
     const DWORD nReadingSave = m_nReading;
     m_nObjectSchema = nSchema;
-    m_nReading = static_cast<DWORD>(index);
+    m_nReading = index;
     try
     {
-        pOb->Serialize(*this);
+        object.Serialize(*this);
     }
     catch (...)
     {
-        // Nobody holds the half-read object yet; it goes with what was read for it,
-        // and the error travels on.
+        // What was read for the object goes, its entry with it, and the error travels on.
         m_nObjectSchema = nSchemaSave;
         m_nReading = nReadingSave;
         DeleteMadeWhileReading(index);
         m_loadArray[index].pObject = nullptr;
         m_loadArray[index].owner = Owner::gone;
-        delete pOb;
         throw;
     }
     m_nObjectSchema = nSchemaSave;
     m_nReading = nReadingSave;
-    return static_cast<DWORD>(index);
+    return index;
 }
 
 CArchive& operator>>(CArchive& ar, CObject*& pOb)

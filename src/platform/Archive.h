@@ -23,6 +23,7 @@
 
 #include <bit>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -102,6 +103,13 @@ public:
     // back-references among them are left to their owners. On badIndex nothing is
     // taken: the elements made new for the array are deleted and the array emptied.
     void TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep);
+    // An owning slot of an object array whose reader wants the elements, not the array:
+    // as ReadOwnedObject, TakeElements with keep and DeleteEmptied in a row, with the
+    // elements taken appended to target in their order. An array of class CObArray
+    // itself is read without making one, as a project's load reads two lists for each
+    // of its documents; null is answered then, as for a null slot. An array of a class
+    // derived from it is made and answered as ReadOwnedObject answers it, nothing taken.
+    CObArray* ReadOwnedElements(CObArray& target, bool (*keep)(const CObject*));
     // An object made new while reading the object being read and taken by nobody is
     // taken by it: true. False for null and any other object, which stays its owner's.
     bool TakeIfNew(const CObject* pOb);
@@ -158,6 +166,10 @@ public:
     CArchive& operator>>(CString& str);
     // Reads either form; wide text becomes UTF-8.
     CArchive& operator>>(CStringA& str);
+    // Reads a text that nearly always is the usual one given: true, with str left alone,
+    // when it is that text; otherwise str takes the text read. The usual text in the short
+    // wide form is recognised in the buffer, so it costs its reader no text of its own.
+    bool ReadTextUnlessUsual(CString& str, const CString& usual);
 
 private:
     enum class Owner : BYTE
@@ -178,6 +190,11 @@ private:
         Owner owner = Owner::none;
         bool bClass = false; // a class index
     };
+
+    // Deeper nesting than any stored tree needs; a damaged archive must not exhaust the stack.
+    static constexpr int maxLoadDepth = 1000;
+    // Indexes of classes and objects end below this.
+    static constexpr DWORD maxMapCount = 0x3FFFFFFE;
 
     void CheckStoring() const;
     void CheckLoading() const;
@@ -213,6 +230,16 @@ private:
     void WriteNewClass(const CRuntimeClass* pClassRef);
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
     DWORD ReadNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // answers the object's index
+    // Enters the object and reads its data; should that fail, the entry is gone, and so
+    // is what was made for it, but the object is the caller's.
+    DWORD ReadIntoNewEntry(CObject& object, UINT nSchema);
+    DWORD TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema); // ReadOwnedObject's entry
+    CObArray* ReadElementsOfOwnedArray(CObArray& target, bool (*keep)(const CObject*));
+    void TakeElementsOf(CObArray& array, DWORD nHolder, const std::function<bool(CObject*)>& keep);
+    // The entry of an array emptied by its reader, as if the array were deleted now:
+    // what was made for it and not taken goes when the archive is done.
+    void ForgetEmptied(DWORD index);
+    void GiveToArchive(DWORD index); // the entry's object goes when the archive is done
     DWORD LoadedIndexOf(const CObject* pOb);                    // 0 for an object it did not make
     // The entry of each element of an array this archive made (holder: its entry), 0 for
     // an element it did not make.
@@ -243,6 +270,10 @@ private:
     std::vector<CRuntimeClass*> m_loadClasses; // in the order read
     PointerIndexMap m_loadMap;            // object -> index, once asked
     bool m_bIndexByPointer = false;
+    bool m_bAnyGivenToArchive = false;
+    // An empty array of class CObArray begins with these four bytes, its class tag of one
+    // word and a count of 0, once the class was read; 0 before.
+    DWORD m_nEmptyObArray = 0;
     // The object ReadOwnedObject answered last and its entry: asked for right after, by
     // TakeElements and the deleting, mostly when objects made later fill the table's end.
     const CObject* m_pLastOwned = nullptr;
@@ -250,6 +281,10 @@ private:
     DWORD m_nReading = 0;                                       // the object being read; 0: none
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap; // versionable classes read in an older schema
     int m_nLoadDepth = 0;
+    // The arrays ReadOwnedElements reads into, one for each level of nesting, kept for
+    // the next array of that level.
+    std::vector<std::unique_ptr<CObArray>> m_elementArrays;
+    size_t m_nElementArraysInUse = 0;
 };
 
 template <typename U> bool CArchive::PutInBuffer(U value)
@@ -391,6 +426,44 @@ inline CArchive& CArchive::operator<<(const CString& str)
     }
     WriteText(str);
     return *this;
+}
+
+inline CArchive& CArchive::operator>>(CString& str)
+{
+    // The prefix of a short wide text, FF FEFF and a length below FF, read in one step;
+    // an empty text, as many fields hold, needs nothing more.
+    if (m_nBufCur + 4 <= m_nBufMax)
+    {
+        const auto prefix = archive_units::GetLittleEndian<DWORD>(m_pBuf + m_nBufCur);
+        if ((prefix & 0xFFFFFF) == archive_units::shortWidePrefix && (prefix >> 24) < 0xFF)
+        {
+            m_nBufCur += 4;
+            if ((prefix >> 24) == 0)
+                str.Empty();
+            else
+                ReadWideText(str, prefix >> 24);
+            return *this;
+        }
+    }
+    ReadText(str);
+    return *this;
+}
+
+inline CObArray* CArchive::ReadOwnedElements(CObArray& target, bool (*keep)(const CObject*))
+{
+    // An empty array of class CObArray, as most lists of a project are, in one step: read
+    // without making one, it takes its index and, as an array emptied and deleted, is
+    // refused when named later; the checks of an array made and read pass first.
+    if (m_nEmptyObArray != 0 && m_nBufCur + 4 <= m_nBufMax &&
+        archive_units::GetLittleEndian<DWORD>(m_pBuf + m_nBufCur) == m_nEmptyObArray && m_nLoadDepth < maxLoadDepth &&
+        m_nMapCount < maxMapCount)
+    {
+        m_nBufCur += 4;
+        m_loadArray.push_back({nullptr, m_nReading, Owner::gone});
+        ++m_nMapCount;
+        return nullptr;
+    }
+    return ReadElementsOfOwnedArray(target, keep);
 }
 
 inline CArchive& operator<<(CArchive& ar, const CObject* pOb)

@@ -16,11 +16,69 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClass)
             Throw(CArchiveException::badIndex); // a back-reference: the object has its owner
         return nullptr;
     }
+    return m_loadArray[TakeNewEntry(pClassRef, nSchema)].pObject;
+}
+
+DWORD CArchive::TakeNewEntry(CRuntimeClass* pClassRef, UINT nSchema)
+{
     const DWORD index = ReadNewEntry(pClassRef, nSchema);
     m_loadArray[index].owner = Owner::taken;
     m_pLastOwned = m_loadArray[index].pObject;
     m_nLastOwned = index;
-    return m_loadArray[index].pObject;
+    return index;
+}
+
+CObArray* CArchive::ReadElementsOfOwnedArray(CObArray& target, bool (*keep)(const CObject*))
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    CRuntimeClass* pClassRef = ReadClass(RUNTIME_CLASS(CObArray), &nSchema, &obTag);
+    if (pClassRef == nullptr)
+    {
+        if (obTag != 0)
+            Throw(CArchiveException::badIndex); // a back-reference: the array has its owner
+        return nullptr;
+    }
+    if (pClassRef != RUNTIME_CLASS(CObArray))
+        return static_cast<CObArray*>(m_loadArray[TakeNewEntry(pClassRef, nSchema)].pObject);
+
+    // Read into an array of the archive's own; its entry names it only while it is read.
+    if (m_nElementArraysInUse == m_elementArrays.size())
+        m_elementArrays.push_back(std::make_unique<CObArray>());
+    struct Lease
+    {
+        CArchive& ar;
+        CObArray& array;
+        ~Lease()
+        {
+            array.RemoveAll();
+            --ar.m_nElementArraysInUse;
+        }
+    } lease{*this, *m_elementArrays[m_nElementArraysInUse++]};
+    const DWORD index = ReadIntoNewEntry(lease.array, nSchema);
+    try
+    {
+        TakeElementsOf(lease.array, index, keep);
+    }
+    catch (...)
+    {
+        m_loadArray[index].pObject = nullptr;
+        m_loadArray[index].owner = Owner::gone;
+        throw;
+    }
+    // The elements taken go to the target in one step, which lets it grow once: a project's
+    // list of a hundred thousand documents would otherwise be copied as it doubles.
+    CObArray& read = lease.array;
+    INT_PTR nKept = 0;
+    for (INT_PTR i = 0; i < read.GetSize(); ++i)
+    {
+        if (keep(read.GetAt(i)))
+            read.SetAt(nKept++, read.GetAt(i));
+    }
+    read.SetSize(nKept);
+    target.Append(read);
+    ForgetEmptied(index);
+    return nullptr;
 }
 
 DWORD CArchive::LoadedIndexOf(const CObject* pOb)
@@ -87,7 +145,13 @@ std::vector<DWORD> CArchive::ElementIndexes(const CObArray& array, DWORD nHolder
 
 void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>& keep)
 {
-    const DWORD nHolder = LoadedIndexOf(&array);
+    TakeElementsOf(array, LoadedIndexOf(&array), keep);
+}
+
+void CArchive::TakeElementsOf(CObArray& array, DWORD nHolder, const std::function<bool(CObject*)>& keep)
+{
+    if (array.IsEmpty())
+        return;
     const std::vector<DWORD> indexes = ElementIndexes(array, nHolder);
     // Made new for the array and taken by nobody.
     const auto isOwnElement = [&](DWORD index)
@@ -122,7 +186,7 @@ void CArchive::TakeElements(CObArray& array, const std::function<bool(CObject*)>
     }
     for (DWORD index : indexes)
         if (isOwnElement(index))
-            m_loadArray[index].owner = Owner::archive;
+            GiveToArchive(index);
 }
 
 bool CArchive::TakeIfNew(const CObject* pOb)
@@ -144,7 +208,7 @@ void CArchive::DeleteWhenDone(CObject* pOb)
         delete pOb; // nothing in the archive can name it
         return;
     }
-    m_loadArray[index].owner = Owner::archive;
+    GiveToArchive(index);
 }
 
 void CArchive::DeleteEmptied(CObject* pOb)
@@ -161,7 +225,7 @@ void CArchive::DeleteEmptied(CObject* pOb)
         if (entry.nMadeFor == index && entry.pObject != nullptr && entry.owner == Owner::none)
         {
             // It would take that object along when the archive is done.
-            m_loadArray[index].owner = Owner::archive;
+            GiveToArchive(index);
             return;
         }
     }
@@ -170,8 +234,31 @@ void CArchive::DeleteEmptied(CObject* pOb)
     delete pOb;
 }
 
+void CArchive::ForgetEmptied(DWORD index)
+{
+    for (size_t i = index + 1; i < m_loadArray.size(); ++i)
+    {
+        LoadedEntry& entry = m_loadArray[i];
+        if (entry.nMadeFor == index && entry.pObject != nullptr && entry.owner == Owner::none)
+            GiveToArchive(static_cast<DWORD>(i));
+    }
+    m_loadArray[index].pObject = nullptr;
+    m_loadArray[index].owner = Owner::gone;
+}
+
+void CArchive::GiveToArchive(DWORD index)
+{
+    m_loadArray[index].owner = Owner::archive;
+    m_bAnyGivenToArchive = true;
+}
+
 void CArchive::DeleteObjectsDoneWith()
 {
+    // Without an object of its own to delete the archive deletes nothing: the objects
+    // made for others go only with them.
+    if (!m_bAnyGivenToArchive)
+        return;
+    m_bAnyGivenToArchive = false;
     // An object the archive deletes takes along every object made while reading it that
     // no owner took, as a failed read does: the elements of an array handed over, and
     // theirs. A maker comes before what was made for it, so one pass finds them all.

@@ -68,10 +68,11 @@ inline char16_t GetUnit(const BYTE* in)
         return static_cast<char16_t>(in[0] | (in[1] << 8));
 }
 
-// The load side converts in blocks of a fixed size, through copies on the stack, which
-// the compiler turns into a few vector steps with no checks of overlap; the last block
-// of a text overlaps the one before instead of ending in a loop over single characters.
-// Each block answers its units ORed together.
+// Where characters are not 4-byte little-endian words, the load side converts in blocks
+// of a fixed size, through copies on the stack, which the compiler turns into a few
+// vector steps with no checks of overlap; the last block of a text overlaps the one
+// before instead of ending in a loop over single characters. Each block answers its
+// units ORed together.
 template <size_t N> char16_t GetUnitsBlock(wchar_t* out, const BYTE* in)
 {
     BYTE bytes[2 * N];
@@ -161,25 +162,79 @@ inline bool PutUnits(BYTE* out, const wchar_t* in, size_t count)
     return allBits >= 0x10000;
 }
 
+// The load side, on such a machine: eight or four units widened into characters four
+// at a time, the units ORed together lane by lane for the check of surrogates. (A shuffle
+// against zeros would say the same, but the compiler builds it lane by lane.)
+inline UnitVector GetEightUnits(wchar_t* out, const BYTE* in)
+{
+    UnitVector units;
+    std::memcpy(&units, in, sizeof(units));
+    const HalfUnitVector low = __builtin_shufflevector(units, units, 0, 1, 2, 3);
+    const HalfUnitVector high = __builtin_shufflevector(units, units, 4, 5, 6, 7);
+    const CharVector lowChars = __builtin_convertvector(low, CharVector);
+    const CharVector highChars = __builtin_convertvector(high, CharVector);
+    std::memcpy(out, &lowChars, sizeof(lowChars));
+    std::memcpy(out + 4, &highChars, sizeof(highChars));
+    return units;
+}
+
+inline HalfUnitVector GetFourUnits(wchar_t* out, const BYTE* in)
+{
+    HalfUnitVector units;
+    std::memcpy(&units, in, sizeof(units));
+    const CharVector chars = __builtin_convertvector(units, CharVector);
+    std::memcpy(out, &chars, sizeof(chars));
+    return units;
+}
+
+inline char16_t OrOfLanes(UnitVector lanes)
+{
+    const HalvesVector halves = std::bit_cast<HalvesVector>(lanes);
+    std::uint64_t bits = halves[0] | halves[1];
+    bits |= bits >> 32;
+    bits |= bits >> 16;
+    return static_cast<char16_t>(bits);
+}
+
+inline char16_t OrOfLanes(HalfUnitVector lanes)
+{
+    auto bits = std::bit_cast<std::uint64_t>(lanes);
+    bits |= bits >> 32;
+    bits |= bits >> 16;
+    return static_cast<char16_t>(bits);
+}
+
 // Units into characters, one each. False when none of them can be a surrogate; true
 // when one may be (a unit from D800 on), and the text needs JoinSurrogatePairs.
 inline bool GetUnits(wchar_t* out, const BYTE* in, size_t count)
 {
     char16_t allBits = 0;
-    if (count >= 8)
+    if constexpr (unitsByVector)
+    {
+        if (count >= 8)
+        {
+            // Texts up to 16 characters, most of them, take two blocks with no loop.
+            UnitVector lanes = GetEightUnits(out, in);
+            for (size_t i = 8; i + 8 < count; i += 8)
+                lanes |= GetEightUnits(out + i, in + 2 * i);
+            lanes |= GetEightUnits(out + count - 8, in + 2 * (count - 8));
+            return OrOfLanes(lanes) >= 0xD800;
+        }
+        if (count >= 4)
+            return OrOfLanes(GetFourUnits(out, in) | GetFourUnits(out + count - 4, in + 2 * (count - 4))) >= 0xD800;
+    }
+    else if (count >= 8)
     {
         allBits = GetUnitsBlock<8>(out, in);
         for (size_t i = 8; i + 8 < count; i += 8)
             allBits |= GetUnitsBlock<8>(out + i, in + 2 * i);
         allBits |= GetUnitsBlock<8>(out + count - 8, in + 2 * (count - 8));
+        return allBits >= 0xD800;
     }
     else if (count >= 4)
-        allBits = GetUnitsBlock<4>(out, in) | GetUnitsBlock<4>(out + count - 4, in + 2 * (count - 4));
-    else
-    {
-        for (size_t i = 0; i < count; ++i)
-            allBits |= GetUnitsBlock<1>(out + i, in + 2 * i);
-    }
+        return (GetUnitsBlock<4>(out, in) | GetUnitsBlock<4>(out + count - 4, in + 2 * (count - 4))) >= 0xD800;
+    for (size_t i = 0; i < count; ++i)
+        allBits |= GetUnitsBlock<1>(out + i, in + 2 * i);
     return allBits >= 0xD800;
 }
 

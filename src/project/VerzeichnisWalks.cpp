@@ -27,7 +27,10 @@ int CVerzeichnis::AcceptChildren(CSpider* pVisitor)
 {
     AcceptEachChild(m_pMappen, pVisitor);
     AcceptEachChild(m_pOrdner, pVisitor);
-    AcceptEachChild(m_pDokumente, pVisitor);
+    // The check of a project opened concerns its folders; the archive's own documents, a
+    // hundred thousand in a large project, do not answer it.
+    if (VisitorOfKind<CCheckChildren>(pVisitor) == nullptr)
+        AcceptEachChild(m_pDokumente, pVisitor);
     return 1;
 }
 

@@ -1,4 +1,5 @@
 #include "ArchiveBytes.h"
+#include "ArchiveTestItem.h"
 
 #include "platform/Archive.h"
 #include "platform/Arrays.h"
@@ -9,26 +10,6 @@
 
 #include <cmath>
 #include <limits>
-
-class CArchiveTestItem : public CObject
-{
-    DECLARE_SERIAL(CArchiveTestItem)
-public:
-    CArchiveTestItem() { ++s_live; }
-    explicit CArchiveTestItem(LONG value) : CArchiveTestItem() { m_value = value; }
-    ~CArchiveTestItem() override { --s_live; }
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring())
-            ar << m_value;
-        else
-            ar >> m_value;
-    }
-    LONG m_value = 0;
-    static int s_live;
-};
-int CArchiveTestItem::s_live = 0;
-IMPLEMENT_SERIAL(CArchiveTestItem, CObject, 1)
 
 class CArchiveTestDerived : public CArchiveTestItem
 {

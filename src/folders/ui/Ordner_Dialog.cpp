@@ -1,5 +1,6 @@
 #include "folders/ui/Ordner_Dialog.h"
 
+#include "folders/FolderHelpers.h"
 #include "folders/Ordner.h"
 #include "folders/OrdnerFormTab.h"
 #include "folders/ui/Ordner_DialogControls.h"
@@ -353,7 +354,7 @@ void COrdner_Dialog::StoreToRecord()
                    [p](const CString& v) { p->Set_Verzeichnis(v); });
     StoreIfChanged(p->Getsofort_auf_Dokumente_untersuchen(), m_nSofortUntersuchen,
                    [p](int v) { p->Setsofort_auf_Dokumente_untersuchen(v); });
-    StoreIfChanged(p->GetPfad(), m_Pfad, [p](const CString& v) { p->SetPfad(v); });
+    StoreIfChanged(p->GetPfad(), m_Pfad, [p](const CString& v) { p->SetPfad(TypedDirectoryName(v)); });
     StoreIfChanged(p->Getaktuell(), m_nAktuell, [p](int v) { p->Setaktuell(v); });
     StoreIfChanged(p->Getmarkiert(), m_nMarkiert, [p](int v) { p->Setmarkiert(v); });
     StoreIfChanged(p->GetMemo(), m_Memo, [p](const CString& v) { p->SetMemo(v); });

@@ -427,6 +427,28 @@ TEST_F(OrdnerFormTest, TheTwoEditedFieldsReachTheFolderWhenTheSelectionMoves)
     EXPECT_TRUE(m_pDocument->IsModified());
 }
 
+// A Pfad typed into the form names its directory without the blanks around it; a Pfad
+// taken from a directory whose name begins with a blank stays as it is while other
+// fields are typed.
+TEST_F(OrdnerFormTest, ATypedPfadLosesItsBlanksAndAnUntouchedOneKeepsThem)
+{
+    fs::create_directories(m_Folder / "Archiv/ Alt");
+    COrdner* pAlt = AddFolder(m_pArchive, m_pArchive->GetOrdnerList(), L" Alt", L"Alt");
+    OpenWindow();
+    Select(pAlt);
+    ASSERT_NE(FolderForm(), nullptr);
+    Type(1018, wxT("neue Notiz"));
+    Select(m_pArchive);
+    EXPECT_EQ(pAlt->GetMemo(), CString(L"neue Notiz"));
+    EXPECT_EQ(pAlt->GetPfad(), CString(L" Alt"));
+    EXPECT_FALSE(pAlt->IsDirectoryMissing());
+
+    Select(m_pFolder);
+    Type(1007, wxT("  Briefe 2  "));
+    Select(m_pArchive);
+    EXPECT_EQ(m_pFolder->GetPfad(), CString(L"Briefe 2"));
+}
+
 TEST_F(OrdnerFormTest, TheSameTabAgainCommitsNothing)
 {
     OpenWindow();

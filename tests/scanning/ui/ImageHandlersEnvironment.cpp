@@ -14,6 +14,8 @@ public:
         if (wxImage::FindHandler(wxBITMAP_TYPE_BMP) == nullptr)
             wxImage::AddHandler(new wxBMPHandler);
     }
+    // Without the toolkit started nothing else frees them at exit.
+    void TearDown() override { wxImage::CleanUpHandlers(); }
 };
 
 testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new ImageHandlersEnvironment);

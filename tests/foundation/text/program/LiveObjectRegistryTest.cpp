@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -95,4 +96,50 @@ TEST(LiveObjectRegistry, ManyAddressesComeAndGoInAnyOrder)
     }
     for (std::int64_t& object : objects)
         ASSERT_FALSE(IsValidPtr(&object));
+}
+
+TEST(LiveObjectRegistry, ReadersSeeEveryLiveObjectWhileOthersComeAndGo)
+{
+    // Readers ask without the registry's lock. Beside them other addresses are registered,
+    // which grows the table, and removed, which moves the addresses after them back in
+    // their runs: an address live the whole time passes on every question, one never
+    // registered never. Live and coming addresses alternate, so that their runs mix.
+    std::vector<std::int64_t> objects(3 * 20000);
+    const auto staying = [&](size_t i) { return &objects[3 * (i % 20000)]; };
+    const auto coming = [&](size_t i) { return &objects[3 * (i % 20000) + 1]; };
+    const auto never = [&](size_t i) { return &objects[3 * (i % 20000) + 2]; };
+    for (size_t i = 0; i < 20000; ++i)
+        RegisterLiveObject(staying(i));
+    std::atomic<bool> done{false};
+    std::atomic<int> started{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 3; ++r)
+        readers.emplace_back(
+            [&, r]
+            {
+                ++started;
+                for (size_t i = static_cast<size_t>(r) * 7919; !done.load(); ++i)
+                {
+                    if (!IsValidPtr(staying(i)))
+                        ++wrong;
+                    if (IsValidPtr(never(i)))
+                        ++wrong;
+                }
+            });
+    while (started.load() < 3)
+        std::this_thread::yield();
+    for (int round = 0; round < 10; ++round)
+    {
+        for (size_t i = 0; i < 20000; ++i)
+            RegisterLiveObject(coming(i));
+        for (size_t i = 0; i < 20000; ++i)
+            UnregisterLiveObject(coming(i));
+    }
+    done = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+    for (size_t i = 0; i < 20000; ++i)
+        UnregisterLiveObject(staying(i));
 }
