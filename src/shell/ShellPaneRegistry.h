@@ -26,8 +26,9 @@ struct ShellPaneEntries
 
 struct ShellPaneRegistration
 {
-    // Makes the pane's window as a child of the parent; null when it cannot be made.
-    std::function<wxWindow*(wxWindow* pParent)> Create;
+    // Makes the pane's window as a child of the parent, hidden unless shown; null when it
+    // cannot be made.
+    std::function<wxWindow*(wxWindow* pParent, bool bShown)> Create;
     // Fills the entries the pane's window answers; may be empty.
     std::function<void(wxWindow* pPane, ShellPaneEntries& entries)> Entries;
     // Sets the pane's texts anew from the string table after a change of language; may
@@ -48,9 +49,13 @@ template <class TPane>
 void RegisterShellPaneOf(int nPaneId, std::function<void(TPane& pane, ShellPaneEntries& entries)> fill,
                          std::function<void(TPane& pane)> prepare = {})
 {
-    RegisterShellPane(nPaneId, {[prepare](wxWindow* pParent) -> wxWindow*
+    RegisterShellPane(nPaneId, {[prepare](wxWindow* pParent, bool bShown) -> wxWindow*
                                 {
                                     auto* pPane = new TPane; // a child of the main window once made
+                                    // Made hidden, its controls load nothing that only
+                                    // a pane on screen needs.
+                                    if (!bShown)
+                                        pPane->Hide();
                                     if (!pPane->Create(pParent))
                                     {
                                         delete pPane;

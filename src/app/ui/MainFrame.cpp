@@ -86,23 +86,34 @@ wxMenuBar* MakeMenuBar(const CMenu& menu)
 }
 } // namespace
 
-// The pane entries the shell's jobs reach, as the panes' registrations filled them.
+// The pane entries the shell's jobs reach, as the panes' registrations filled them; a
+// pane that waits to be first shown is made when a job first asks for it.
 class CMainFrame::CFramePanes : public IShellPanes
 {
 public:
-    explicit CFramePanes(const ShellPaneEntries& entries) : m_Entries(entries) {}
-    ICalendarPane* GetCalendar() override { return m_Entries.Calendar; }
-    ITemplatesPane* GetTemplates() override { return m_Entries.Templates; }
-    IKeywordIndexPane* GetKeywordIndex() override { return m_Entries.KeywordIndex; }
-    IFolderListPane* GetFolderList() override { return m_Entries.FolderList; }
-    IPromptTemplatesPane* GetPromptTemplates() override { return m_Entries.PromptTemplates; }
-    IViewerPane* GetViewer() override { return m_Entries.Viewer; }
-    IPreviewPane* GetPreview() override { return m_Entries.Preview; }
-    IScanInputPane* GetScanInput() override { return m_Entries.ScanInput; }
-    ISearchPane* GetSearch() override { return m_Entries.Search; }
+    explicit CFramePanes(CMainFrame& frame) : m_Frame(frame) {}
+    ICalendarPane* GetCalendar() override { return Entry(1568, &ShellPaneEntries::Calendar); }
+    ITemplatesPane* GetTemplates() override { return Entry(1566, &ShellPaneEntries::Templates); }
+    IKeywordIndexPane* GetKeywordIndex() override { return Entry(1565, &ShellPaneEntries::KeywordIndex); }
+    IFolderListPane* GetFolderList() override { return Entry(1564, &ShellPaneEntries::FolderList); }
+    IPromptTemplatesPane* GetPromptTemplates() override
+    {
+        return Entry(1591, &ShellPaneEntries::PromptTemplates);
+    }
+    IViewerPane* GetViewer() override { return Entry(1567, &ShellPaneEntries::Viewer); }
+    IPreviewPane* GetPreview() override { return Entry(1546, &ShellPaneEntries::Preview); }
+    IScanInputPane* GetScanInput() override { return Entry(1545, &ShellPaneEntries::ScanInput); }
+    ISearchPane* GetSearch() override { return Entry(1563, &ShellPaneEntries::Search); }
 
 private:
-    const ShellPaneEntries& m_Entries;
+    template <class TEntry>
+    TEntry* Entry(int nPaneId, TEntry* ShellPaneEntries::*pEntry)
+    {
+        m_Frame.GetPaneWindow(nPaneId);
+        return m_Frame.m_PaneEntries.*pEntry;
+    }
+
+    CMainFrame& m_Frame;
 };
 
 // What the tree model asks of the shell, answered from the active project window.
@@ -167,7 +178,7 @@ bool CMainFrame::OnCreate()
     g_pMainFrame = this;
     m_Manager.SetManagedWindow(this);
     m_pReports = std::make_unique<CMainFrameReports>(this);
-    m_pShellPanes = std::make_unique<CFramePanes>(m_PaneEntries);
+    m_pShellPanes = std::make_unique<CFramePanes>(*this);
     m_pTreeShell = std::make_unique<CTreeShell>(this);
     // 3. The thread that creates the main window is the user-interface thread.
     if (GetMainWindowLook().ApplyWindowFrameColors)
@@ -319,18 +330,17 @@ bool CMainFrame::CreatePanes()
     {
         const MainFramePane& pane = MainFramePanes[i];
         const CString caption = LoadResString(pane.Caption);
+        // A registered pane is made when it is first shown or asked for (MakePane); until
+        // then the docking manager holds an empty hidden panel in its place.
         wxWindow* pWindow = nullptr;
-        if (const ShellPaneRegistration* pRegistration = FindShellPane(pane.Id))
+        if (FindShellPane(pane.Id) != nullptr)
         {
-            pWindow = pRegistration->Create(this);
-            if (pWindow == nullptr)
-                return false;
-            if (pRegistration->Entries)
-                pRegistration->Entries(pWindow, m_PaneEntries);
+            pWindow = new wxPanel; // owned by the frame until the pane takes its place
+            pWindow->Hide();
+            pWindow->Create(this, wxID_ANY, wxDefaultPosition, wxSize(80, 80));
         }
         else
-            pWindow = new wxPanel(this, pane.Id, wxDefaultPosition, wxSize(80, 80)); // owned by the frame
-        m_Panes[i] = pWindow;
+            m_Panes[i] = pWindow = new wxPanel(this, pane.Id, wxDefaultPosition, wxSize(80, 80)); // owned by the frame
         m_Manager.AddPane(pWindow, wxAuiPaneInfo()
                                        .Name(PaneName(pane.Id))
                                        .Caption(wxString(caption.GetString()))
@@ -343,6 +353,41 @@ bool CMainFrame::CreatePanes()
                                        .Floatable(true));
     }
     return true;
+}
+
+wxWindow* CMainFrame::MakePane(size_t nPane)
+{
+    if (m_Panes[nPane] != nullptr || m_bClosing)
+        return m_Panes[nPane];
+    const int nPaneId = MainFramePanes[nPane].Id;
+    wxAuiPaneInfo& info = m_Manager.GetPane(PaneName(nPaneId));
+    const ShellPaneRegistration* pRegistration = FindShellPane(nPaneId);
+    if (!info.IsOk() || pRegistration == nullptr)
+        return nullptr;
+    wxWindow* pWindow = pRegistration->Create(this, info.IsShown());
+    if (pWindow == nullptr)
+        return nullptr;
+    if (pRegistration->Entries)
+        pRegistration->Entries(pWindow, m_PaneEntries);
+    // The panel it replaces was never laid out: a pane is made before the docking
+    // manager first shows or floats it.
+    wxWindow* pPlaceholder = info.window;
+    pWindow->MoveAfterInTabOrder(pPlaceholder);
+    info.Window(pWindow);
+    pPlaceholder->Destroy();
+    m_Panes[nPane] = pWindow;
+    return pWindow;
+}
+
+void CMainFrame::MakeShownPanes()
+{
+    for (size_t i = 0; i < MainFramePanes.size(); ++i)
+    {
+        const wxAuiPaneInfo& info = m_Manager.GetPane(PaneName(MainFramePanes[i].Id));
+        // A floating pane's frame is made around its window even while it is hidden.
+        if (info.IsOk() && (info.IsShown() || info.IsFloating()))
+            MakePane(i);
+    }
 }
 
 void CMainFrame::DockPanesAndBars()
@@ -452,7 +497,15 @@ CString CMainFrame::GetInfoText() const
     return m_pInfoText != nullptr ? CString(m_pInfoText->GetLabel().wc_str()) : CString();
 }
 
-wxWindow* CMainFrame::GetPaneWindow(int nPaneId) const
+wxWindow* CMainFrame::GetPaneWindow(int nPaneId)
+{
+    for (size_t i = 0; i < MainFramePanes.size(); ++i)
+        if (MainFramePanes[i].Id == nPaneId)
+            return MakePane(i);
+    return nullptr;
+}
+
+wxWindow* CMainFrame::MadePaneWindow(int nPaneId) const
 {
     for (size_t i = 0; i < MainFramePanes.size(); ++i)
         if (MainFramePanes[i].Id == nPaneId)

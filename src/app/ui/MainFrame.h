@@ -100,8 +100,9 @@ public:
     // The first command the window receives: opens the start project, restores sizes.
     bool PostStartup();
 
-    // The pane's window; null for an id that is none of the nine.
-    wxWindow* GetPaneWindow(int nPaneId) const;
+    // The pane's window, made now when it waits to be first shown; null for an id that
+    // is none of the nine.
+    wxWindow* GetPaneWindow(int nPaneId);
     // Shown, or waiting as a tab behind the shown pane of its group.
     bool IsPaneOpen(int nPaneId);
     // Open, and docked in a group with other open panes: one tab of its group's caption.
@@ -156,7 +157,15 @@ private:
     // application's list keeps up to date; the menu of a bar that goes is left first.
     void ShowRecentFilesInMenu();
     void LeaveRecentFilesMenu();
+    // Each pane's place in the docking manager; the registered panes' windows wait.
     bool CreatePanes();
+    // The pane of the table's place, made when it was not yet: its window takes the
+    // place of the panel that held it; null when it cannot be made.
+    wxWindow* MakePane(size_t nPane);
+    // The panes the docking manager is to show or float, before it lays them out.
+    void MakeShownPanes();
+    // The pane's window when it is made; null while it waits.
+    wxWindow* MadePaneWindow(int nPaneId) const;
     // Each pane's caption icon: bitmap 1377 starts the panes' image list, the pane's own
     // bitmap is added, and the last image is the pane's.
     void SetPaneIcons();
@@ -238,6 +247,7 @@ private:
     std::unique_ptr<CMainFrameReports> m_pReports;
     std::unique_ptr<CFramePanes> m_pShellPanes;
     std::unique_ptr<CTreeShell> m_pTreeShell;
+    // The panes' windows in the table's order; null while one waits to be first shown.
     std::array<wxWindow*, 9> m_Panes{};
     ShellPaneEntries m_PaneEntries;
     // The pane groups, the hidden panes that wait as tabs and the groups' shown panes at

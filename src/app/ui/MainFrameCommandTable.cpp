@@ -52,7 +52,7 @@ CommandState CMainFrame::GetCommandState()
         state.ViewerPageCount = pViewer->GetShownPageCount();
     }
     for (const MainFramePane& pane : MainFramePanes)
-        if (IsPaneOpen(pane.Id) && GetPaneWindow(pane.Id) != nullptr)
+        if (IsPaneOpen(pane.Id))
             state.VisiblePanes.push_back(pane.Id);
     return state;
 }

@@ -136,10 +136,11 @@ void CMainFrame::TogglePane(int nPaneId)
 
 void CMainFrame::SetPaneOpen(int nPaneId, bool bOpen)
 {
-    if (GetPaneWindow(nPaneId) == nullptr)
+    const wxAuiPaneInfo& info = m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), nPaneId));
+    if (!info.IsOk())
         return;
     // A tab brought forward comes on screen as a pane shown again does.
-    const bool bWasOnScreen = m_Manager.GetPane(GetPaneWindow(nPaneId)).IsShown();
+    const bool bWasOnScreen = info.IsShown();
     if (bOpen)
         ShowPaneInFront(nPaneId);
     else

@@ -82,6 +82,7 @@ bool CMainFrame::TidyPaneGroups()
             info.Direction(state.Slot.Direction).Layer(state.Slot.Layer).Row(state.Slot.Row).Position(state.Slot.Position);
     }
     m_FrontPanes = FrontPanes(states, m_PaneGroups);
+    MakeShownPanes();
     if (bChanged)
         m_Manager.Update();
     return bChanged;
@@ -232,19 +233,20 @@ void CMainFrame::OnDockingRender(wxAuiManagerEvent& event)
 
 void CMainFrame::RunPaneBroughtForwardWork(int nPaneId, bool bWasHidden)
 {
-    wxWindow* pPane = GetPaneWindow(nPaneId);
+    // A pane not made yet was not shown: it has nothing to lay out or fill.
+    wxWindow* pPane = MadePaneWindow(nPaneId);
+    if (pPane == nullptr)
+        return;
     if (nPaneId == 1591)
     {
-        if (pPane != nullptr)
-            pPane->SendSizeEvent();
+        pPane->SendSizeEvent();
         if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
             pPrompts->RefreshKiPromptTemplateList();
         return;
     }
     if (bWasHidden)
         RunPaneShownWork(nPaneId);
-    if (pPane != nullptr)
-        pPane->SendSizeEvent();
+    pPane->SendSizeEvent();
 }
 
 void CMainFrame::PlacePanesForFirstStart()

@@ -66,8 +66,10 @@ bool CMainFrame::PostStartup()
     title.Format(L"%s Vers. [%d.%d.%d]", static_cast<const wchar_t*>(LoadResString(1511)), ProgramVersionMajor,
                  ProgramVersionMinor, ProgramVersionPatch);
     m_Background.Title = title;
-    if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
-        pPrompts->RefreshKiPromptTemplateList();
+    // A pane that waits as a tab is not made yet; it fills its list when it first comes to the front.
+    if (MadePaneWindow(1591) != nullptr)
+        if (IPromptTemplatesPane* pPrompts = GetShellPanes().GetPromptTemplates())
+            pPrompts->RefreshKiPromptTemplateList();
     if (bVersionDiffered)
         RefreshUiTexts();
     Refresh(true);

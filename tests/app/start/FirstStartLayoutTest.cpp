@@ -221,7 +221,7 @@ TEST_F(FirstStartLayout, EveryPaneShowsItsControlsIn280x200)
         const int place = static_cast<int>(hosts.size());
         hosts.push_back(new wxFrame(nullptr, wxID_ANY, wxT("Pane"), // destroyed at the end
                                     wxPoint(place % 5 * 300, place / 5 * 300)));
-        wxWindow* pPane = pRegistration->Create(hosts.back());
+        wxWindow* pPane = pRegistration->Create(hosts.back(), true);
         ASSERT_NE(pPane, nullptr) << entry.Id;
         hosts.back()->SetClientSize(least);
         hosts.back()->Show();

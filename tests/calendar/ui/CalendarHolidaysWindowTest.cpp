@@ -47,7 +47,7 @@ protected:
         RegisterCalendarPane();
         SetShellPanes(&m_Panes);
         pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Terminkalender"), wxPoint(20, 20));
-        pPane = static_cast<CTerminkalender*>(FindShellPane(CTerminkalender::paneId)->Create(pFrame));
+        pPane = static_cast<CTerminkalender*>(FindShellPane(CTerminkalender::paneId)->Create(pFrame, true));
         ASSERT_NE(pPane, nullptr);
         m_Panes.pCalendar = pPane;
         pFrame->SetClientSize(1200, 700);

@@ -90,7 +90,7 @@ protected:
             Settle();
         }
         pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Terminkalender"), wxPoint(20, 20));
-        pPane = static_cast<CTerminkalender*>(FindShellPane(CTerminkalender::paneId)->Create(pFrame));
+        pPane = static_cast<CTerminkalender*>(FindShellPane(CTerminkalender::paneId)->Create(pFrame, true));
         ASSERT_NE(pPane, nullptr);
         ShellPaneEntries entries;
         FindShellPane(CTerminkalender::paneId)->Entries(pPane, entries);

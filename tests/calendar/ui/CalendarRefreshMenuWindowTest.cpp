@@ -75,7 +75,7 @@ TEST(CalendarRefreshMenu, OpensAsWideAsItsTextsBelowTheButtonInsideThePane)
     RegisterCalendarPane();
     // A pane of 600 in the middle of the screen, so that the toolkit need not move the menu.
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Terminkalender"), wxPoint(300, 40));
-    auto* pPane = static_cast<CTerminkalender*>(FindShellPane(CTerminkalender::paneId)->Create(pFrame));
+    auto* pPane = static_cast<CTerminkalender*>(FindShellPane(CTerminkalender::paneId)->Create(pFrame, true));
     ASSERT_NE(pPane, nullptr);
     pFrame->SetClientSize(600, 420);
     pFrame->Show();

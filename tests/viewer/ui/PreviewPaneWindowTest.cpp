@@ -50,7 +50,7 @@ protected:
         g_Options.SetMicrosoft_Webviewer_verwenden(0);
         RegisterPreviewPane();
         pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Preview"), wxPoint(20, 20));
-        pWindow = FindShellPane(CPreview::paneId)->Create(pFrame);
+        pWindow = FindShellPane(CPreview::paneId)->Create(pFrame, true);
         FindShellPane(CPreview::paneId)->Entries(pWindow, entries);
         pPane = static_cast<CPreview*>(pWindow);
         pFrame->SetClientSize(420, 520);

@@ -30,7 +30,7 @@ protected:
         m_pTop = wxTheApp->GetTopWindow();
         m_pTop->Bind(EVT_REGISTERED_MESSAGE, &ViewerPaneTest::OnPreviewChanged, this, g_nMsgDocumentPreviewChanged);
         pFrame = new wxFrame(nullptr, wxID_ANY, wxT("Dokumentenansicht"), wxPoint(20, 20));
-        pPane = static_cast<CFoto_1*>(FindShellPane(CFoto_1::paneId)->Create(pFrame));
+        pPane = static_cast<CFoto_1*>(FindShellPane(CFoto_1::paneId)->Create(pFrame, true));
         pFrame->SetClientSize(700, 500);
         pFrame->Show();
         Settle();

@@ -434,7 +434,7 @@ TEST_F(ViewerPaneTest, WithWebKitHereThePaneShowsPagesInItsWebView)
     // A pane made with the setting on; the simple window where WebKit cannot start.
     g_Options.SetMicrosoft_Webviewer_verwenden(1);
     ForgetWebViewAvailability();
-    auto* pWebPane = static_cast<CFoto_1*>(FindShellPane(CFoto_1::paneId)->Create(pFrame));
+    auto* pWebPane = static_cast<CFoto_1*>(FindShellPane(CFoto_1::paneId)->Create(pFrame, true));
     TemporaryFile page("Web.htm");
     pWebPane->ShowFileInViewer(page.Path(), nullptr);
     EXPECT_EQ(pWebPane->GetMode(), CFoto_1::browserMode);

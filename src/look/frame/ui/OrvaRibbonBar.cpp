@@ -79,6 +79,13 @@ void COrvaRibbonBar::LayoutTabRow()
     SetTabCtrlMargins(left + gap, searchWidth + 2 * gap);
 }
 
+void COrvaRibbonBar::KeepBestSizeWhile(const std::function<void()>& make)
+{
+    const wxSize remembered = m_bestSizeCache;
+    make();
+    CacheBestSize(remembered);
+}
+
 void COrvaRibbonBar::PostCommand(UINT nId)
 {
     const int id = nId == FrameworkExitCommandId ? wxID_EXIT : static_cast<int>(nId);

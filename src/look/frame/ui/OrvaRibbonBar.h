@@ -45,6 +45,10 @@ public:
 
     // Places the windows of the tab row and keeps the tabs off their room.
     void LayoutTabRow();
+    // Runs make, then gives the bar back the best size it remembered before: making a
+    // page's windows has the toolkit forget it, showing a page made before does not, and
+    // the docking manager sizes the bar by it.
+    void KeepBestSizeWhile(const std::function<void()>& make);
     // The command as a menu command to the target; the framework's exit becomes the toolkit's.
     void PostCommand(UINT nId);
     // The toolkit's menu for a menu the ribbon opens: an item whose command the target

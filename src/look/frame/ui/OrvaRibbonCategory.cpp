@@ -1,5 +1,7 @@
 #include "look/frame/ui/OrvaRibbonCategory.h"
 
+#include "look/frame/ui/OrvaRibbonBar.h"
+
 #include <wx/image.h>
 
 #include <algorithm>
@@ -41,4 +43,36 @@ wxBitmap COrvaRibbonCategory::SmallImage(int nImage) const
 wxBitmap COrvaRibbonCategory::LargeImage(int nImage) const
 {
     return ImageAt(m_LargeImages, nImage, m_nLargePixels);
+}
+
+void COrvaRibbonCategory::SetPanelBuilder(std::function<void(COrvaRibbonCategory&)> build)
+{
+    m_BuildPanels = std::move(build);
+}
+
+void COrvaRibbonCategory::BuildPanels()
+{
+    if (!m_BuildPanels)
+        return;
+    // Taken out first: laying the panels out may show this page again.
+    const std::function<void(COrvaRibbonCategory&)> build = std::move(m_BuildPanels);
+    m_BuildPanels = nullptr;
+    const auto make = [this, &build]
+    {
+        build(*this);
+        // What the bar's realising does for a page: sizes of every button, then the
+        // panels laid out at the page's present size, folded where they do not fit.
+        Realize();
+    };
+    if (auto* pBar = dynamic_cast<COrvaRibbonBar*>(GetParent()))
+        pBar->KeepBestSizeWhile(make);
+    else
+        make();
+}
+
+bool COrvaRibbonCategory::Show(bool show)
+{
+    if (show)
+        BuildPanels();
+    return wxRibbonPage::Show(show);
 }

@@ -27,7 +27,7 @@ std::vector<PaneDescriptor> GetPaneDescriptors(wxWindow* pFrame)
     std::vector<PaneDescriptor> descriptors;
     for (const PaneRow& row : PaneRows)
         if (const wxAuiPaneInfo* pPane = FindPane(pFrame, row.PaneId))
-            descriptors.push_back({pPane->window, row.ToggleCommand, row.PaneId, row.Group,
+            descriptors.push_back({row.ToggleCommand, row.PaneId, row.Group,
                                    GetPaneTitle(CString(pPane->caption.wc_str()), row.PaneId)});
     return descriptors;
 }
@@ -57,6 +57,12 @@ void ShowPane(wxWindow* pFrame, int nPaneId, bool bShow)
 {
     if (FindPane(pFrame, nPaneId) != nullptr && Panes().Show)
         Panes().Show(nPaneId, bShow);
+}
+
+void FocusPane(wxWindow* pFrame, int nPaneId)
+{
+    if (const wxAuiPaneInfo* pPane = FindPane(pFrame, nPaneId))
+        pPane->window->SetFocus();
 }
 
 void ShowPanesById(wxWindow* pFrame, const std::vector<int>& paneIds)

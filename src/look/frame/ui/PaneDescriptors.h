@@ -15,7 +15,6 @@ class wxWindow;
 
 struct PaneDescriptor
 {
-    wxWindow* pWindow;
     UINT ToggleCommand;
     int PaneId;
     int Group;
@@ -32,6 +31,8 @@ CString GetPaneStateText(wxWindow* pFrame, int nPaneId);
 
 // Shows the pane in front of its group or closes it.
 void ShowPane(wxWindow* pFrame, int nPaneId, bool bShow);
+// The focus to the pane's window; a pane shown for the first time has just been made.
+void FocusPane(wxWindow* pFrame, int nPaneId);
 // Exactly the listed panes open, then the frame saves which are open. A listed pane that
 // is open already stays where it is, in front or as a tab.
 void ShowPanesById(wxWindow* pFrame, const std::vector<int>& paneIds);

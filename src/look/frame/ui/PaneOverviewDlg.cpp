@@ -322,7 +322,7 @@ void CPaneOverviewDlg::OpenPaneAt(int nRow)
         return;
     const PaneDescriptor& descriptor = m_descriptors[rows[static_cast<size_t>(nRow)]];
     ShowPane(m_pMainFrame, descriptor.PaneId, true);
-    descriptor.pWindow->SetFocus();
+    FocusPane(m_pMainFrame, descriptor.PaneId);
     SavePaneVisibility();
     RefreshStates();
 }

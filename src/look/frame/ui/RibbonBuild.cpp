@@ -30,29 +30,76 @@ wxString HelpString(const RibbonElement& element)
     return help + description;
 }
 
-wxRibbonButtonKind ButtonKind(const RibbonElement& element)
+// A button as its category makes it, with its texts in the language the bar was built in.
+struct ButtonPlan
 {
-    return element.HasDropDown() ? wxRIBBON_BUTTON_DROPDOWN : wxRIBBON_BUTTON_NORMAL;
+    int Id = 0;
+    bool Large = false;
+    int SmallImage = NoRibbonImage;
+    int LargeImage = NoRibbonImage;
+    wxString Label;
+    wxString Help;
+    wxRibbonButtonKind Kind = wxRIBBON_BUTTON_NORMAL;
+};
+
+struct PanelPlan
+{
+    wxString Name;
+    int Image = NoRibbonImage;
+    std::vector<ButtonPlan> Buttons;
+};
+
+std::vector<PanelPlan> PlanPanels(const RibbonCategory& category)
+{
+    std::vector<PanelPlan> panels;
+    for (const RibbonPanel& panel : category.Panels)
+    {
+        PanelPlan& plan = panels.emplace_back(PanelPlan{WxText(panel.Name), PanelImage(panel), {}});
+        for (const RibbonElement& element : panel.Elements)
+            plan.Buttons.push_back(
+                {static_cast<int>(element.Id), element.Kind == RibbonElementKind::LargeButton,
+                 element.SmallImage, element.LargeImage, WxText(element.Label), HelpString(element),
+                 element.HasDropDown() ? wxRIBBON_BUTTON_DROPDOWN : wxRIBBON_BUTTON_NORMAL});
+    }
+    return panels;
+}
+
+// A large button keeps its large image when the ribbon shrinks; a small one is at most as
+// large as its small image and label in a row.
+void AddButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category, const ButtonPlan& button)
+{
+    pButtons->AddButton(
+        button.Id, button.Label, button.Large ? category.LargeImage(button.LargeImage) : wxNullBitmap,
+        category.SmallImage(button.SmallImage), wxNullBitmap, wxNullBitmap, button.Kind, button.Help);
+    if (button.Large)
+        pButtons->SetButtonMinSizeClass(button.Id, wxRIBBON_BUTTONBAR_BUTTON_LARGE);
+    else
+        pButtons->SetButtonMaxSizeClass(button.Id, wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
+}
+
+void MakePanels(COrvaRibbonCategory& category, const std::vector<PanelPlan>& panels)
+{
+    for (const PanelPlan& panel : panels)
+    {
+        // Owned by the page; folded, it shows the panel's picture.
+        auto* pPanel = new wxRibbonPanel(&category, wxID_ANY, panel.Name, category.SmallImage(panel.Image));
+        auto* pButtons = new wxRibbonButtonBar(pPanel); // owned by the panel
+        for (const ButtonPlan& button : panel.Buttons)
+            AddButton(pButtons, category, button);
+    }
 }
 
 void BuildCategory(COrvaRibbonBar* pBar, const RibbonCategory& category, const RibbonIcons& icons)
 {
     auto* pCategory = new COrvaRibbonCategory(pBar, WxText(category.Name)); // owned by the bar
     SetCategoryImages(pCategory, icons);
-    for (const RibbonPanel& panel : category.Panels)
-    {
-        // Owned by the page; folded, it shows the panel's picture.
-        auto* pPanel =
-            new wxRibbonPanel(pCategory, wxID_ANY, WxText(panel.Name), pCategory->SmallImage(PanelImage(panel)));
-        auto* pButtons = new wxRibbonButtonBar(pPanel); // owned by the panel
-        for (const RibbonElement& element : panel.Elements)
-        {
-            if (element.Kind == RibbonElementKind::LargeButton)
-                NewLargeRibbonButton(pButtons, *pCategory, element);
-            else
-                NewRibbonButton(pButtons, *pCategory, element);
-        }
-    }
+    std::vector<PanelPlan> panels = PlanPanels(category);
+    // The category the bar shows first is realised with the bar; the others when shown.
+    if (pCategory->IsShown())
+        MakePanels(*pCategory, panels);
+    else
+        pCategory->SetPanelBuilder([panels = std::move(panels)](COrvaRibbonCategory& page)
+                                   { MakePanels(page, panels); });
 }
 
 void BuildQuickAccess(COrvaRibbonBar* pBar)
@@ -101,24 +148,6 @@ void SetCategoryImages(COrvaRibbonCategory* pCategory, const RibbonIcons& icons)
     pCategory->SetImagePixels(icons.SmallPixels, icons.LargePixels);
     pCategory->SmallImages() = icons.Small;
     pCategory->LargeImages() = icons.Large;
-}
-
-void NewRibbonButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category, const RibbonElement& element)
-{
-    const int id = static_cast<int>(element.Id);
-    pButtons->AddButton(id, WxText(element.Label), wxNullBitmap, category.SmallImage(element.SmallImage), wxNullBitmap,
-                        wxNullBitmap, ButtonKind(element), HelpString(element));
-    pButtons->SetButtonMaxSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_MEDIUM);
-}
-
-void NewLargeRibbonButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category,
-                          const RibbonElement& element)
-{
-    const int id = static_cast<int>(element.Id);
-    pButtons->AddButton(id, WxText(element.Label), category.LargeImage(element.LargeImage),
-                        category.SmallImage(element.SmallImage), wxNullBitmap, wxNullBitmap, ButtonKind(element),
-                        HelpString(element));
-    pButtons->SetButtonMinSizeClass(id, wxRIBBON_BUTTONBAR_BUTTON_LARGE);
 }
 
 void BuildRibbon(COrvaRibbonBar* pBar, COrvaRibbonApplicationButton* pApplicationButton, wxWindow* pFrame)

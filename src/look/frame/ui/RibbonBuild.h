@@ -11,11 +11,11 @@
 class COrvaRibbonApplicationButton;
 class COrvaRibbonBar;
 class COrvaRibbonCategory;
-class wxRibbonButtonBar;
 class wxWindow;
 
 // Fills an empty bar: the application button's text and size, the categories with their
-// panels and buttons, the search button and the quick access commands.
+// panels and buttons, the search button and the quick access commands. A category not
+// shown makes its panels and buttons when it is first shown, with the texts of now.
 void BuildRibbon(COrvaRibbonBar* pBar, COrvaRibbonApplicationButton* pApplicationButton, wxWindow* pFrame);
 // Removes every category and builds again, keeping the selected category where it still
 // exists. False while the frame or the bar has no window.
@@ -36,9 +36,3 @@ void SetCategoryImages(COrvaRibbonCategory* pCategory, const RibbonIcons& icons)
 // below 1; when one of the first 26 cannot be rendered the list stays as it was, when one
 // of the other 39 cannot, the list holds the first 26 only.
 void LoadSvgIconImages(std::vector<wxBitmap>& images, int size96, wxWindow* pWnd);
-
-// A small button, at most as large as its small image and label in a row.
-void NewRibbonButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category, const RibbonElement& element);
-// A large button, which keeps its large image when the ribbon shrinks.
-void NewLargeRibbonButton(wxRibbonButtonBar* pButtons, const COrvaRibbonCategory& category,
-                          const RibbonElement& element);

@@ -1,7 +1,8 @@
 // The ribbon as the main window gets it: built into a test frame through the main
 // window's look, with its pages, tab-row buttons, icons at the frame's resolution and
 // the commands its clicks send to the frame; rebuilt in another language on the page it
-// showed. The frame's picture goes to test-output/look/ribbon.png for a reviewer.
+// showed; a category not shown makes its panels when first shown, laid out alike. The
+// frame's picture goes to test-output/look/ribbon.png for a reviewer.
 #include "../../../look/ScopedLanguage.h"
 #include "../../../look/ui/DpiFrame.h"
 #include "../../../options/ui/render/ScreenCapture.h"
@@ -31,6 +32,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -348,6 +351,118 @@ std::vector<wxString> FoldedPanels(COrvaRibbonBar* pBar, size_t page)
         if (pPanel->IsMinimised())
             folded.push_back(pPanel->GetLabel());
     return folded;
+}
+
+// A category's panels with their places, the folded ones marked, and the places of the
+// buttons of the open ones.
+std::vector<std::string> LayoutOf(wxRibbonPage* pPage)
+{
+    std::vector<std::string> layout;
+    for (wxRibbonPanel* pPanel : PanelsOf(pPage))
+    {
+        const wxRect panel = pPanel->GetRect();
+        layout.push_back(wxString::Format(wxT("%s %d,%d %dx%d%s"), pPanel->GetLabel(), panel.x, panel.y,
+                                          panel.width, panel.height,
+                                          pPanel->IsMinimised() ? wxT(" folded") : wxT(""))
+                             .utf8_string());
+        if (pPanel->IsMinimised())
+            continue;
+        for (wxWindow* pChild : pPanel->GetChildren())
+            if (auto* pButtons = dynamic_cast<wxRibbonButtonBar*>(pChild))
+                for (size_t i = 0; i < pButtons->GetButtonCount(); ++i)
+                {
+                    const int id = pButtons->GetItemId(pButtons->GetItem(i));
+                    const wxRect button = pButtons->GetItemRect(id);
+                    layout.push_back(wxString::Format(wxT(" %d %d,%d %dx%d"), id, button.x, button.y,
+                                                      button.width, button.height)
+                                         .utf8_string());
+                }
+    }
+    return layout;
+}
+
+// The ids of a category's buttons, panel by panel.
+std::vector<int> ButtonIdsOf(wxRibbonPage* pPage)
+{
+    std::vector<int> ids;
+    for (wxRibbonPanel* pPanel : PanelsOf(pPage))
+        for (wxWindow* pChild : pPanel->GetChildren())
+            if (auto* pButtons = dynamic_cast<wxRibbonButtonBar*>(pChild))
+                for (size_t i = 0; i < pButtons->GetButtonCount(); ++i)
+                    ids.push_back(pButtons->GetItemId(pButtons->GetItem(i)));
+    return ids;
+}
+
+TEST_F(RibbonWindow, ACategoryMakesItsPanelsWhenFirstShownWithTheTextsOfTheBuild)
+{
+    ScopedLanguage german(0);
+    COrvaRibbonBar* pBar = Open(96);
+    ASSERT_NE(pBar, nullptr);
+    constexpr int capture = 2;
+    EXPECT_FALSE(PanelsOf(pBar->GetPage(0)).empty());
+    EXPECT_TRUE(PanelsOf(pBar->GetPage(capture)).empty());
+    const RibbonCategory& model = GetMainRibbonModel().Categories[capture];
+    std::vector<wxString> names;
+    std::vector<int> ids;
+    for (const RibbonPanel& panel : model.Panels)
+    {
+        names.push_back(wxString(panel.Name.Pick().GetString()));
+        for (const RibbonElement& element : panel.Elements)
+            ids.push_back(static_cast<int>(element.Id));
+    }
+    // Another language chosen, the ribbon not yet built in it: the page still speaks the
+    // language of the rest of the bar.
+    g_Options.SetSprache(1);
+    pBar->SetActivePage(static_cast<size_t>(capture));
+    Settle();
+    std::vector<wxString> shown;
+    for (wxRibbonPanel* pPanel : PanelsOf(pBar->GetPage(capture)))
+        shown.push_back(pPanel->GetLabel());
+    EXPECT_EQ(shown, names);
+    EXPECT_EQ(ButtonIdsOf(pBar->GetPage(capture)), ids);
+    Click(capture, 6019);
+    Settle();
+    EXPECT_EQ(pFrame->Commands, (std::vector<int>{6019}));
+}
+
+// Made when first shown or with the bar, a category shows its panels alike, wide enough
+// for all of them and so narrow that some fold.
+TEST_F(RibbonWindow, ACategoryMadeWhenFirstShownLaysOutAsOneMadeWithTheBar)
+{
+    ScopedLanguage german(0);
+    bool bFolded = false;
+    for (int width : {900, 1280})
+    {
+        std::vector<std::vector<std::string>> layouts[2];
+        for (bool bWithBar : {true, false})
+        {
+            // The bar is the frame's only child, which fills it to the pixel.
+            auto* pBarFrame = new CDpiFrame(96, wxSize(width, 300)); // destroyed below
+            auto* pBar = new COrvaRibbonBar(pBarFrame, pBarFrame);   // owned by the frame
+            BuildRibbon(pBar, pBar->GetApplicationButton(), pBarFrame);
+            if (bWithBar)
+                for (size_t page = 0; page < pBar->GetPageCount(); ++page)
+                    dynamic_cast<COrvaRibbonCategory&>(*pBar->GetPage(static_cast<int>(page))).BuildPanels();
+            pBarFrame->Show();
+            Settle();
+            for (size_t page = 0; page < pBar->GetPageCount(); ++page)
+            {
+                pBar->SetActivePage(page);
+                Settle();
+                layouts[bWithBar ? 0 : 1].push_back(LayoutOf(pBar->GetPage(static_cast<int>(page))));
+            }
+            pBarFrame->Destroy();
+            Settle();
+        }
+        ASSERT_EQ(layouts[0].size(), 7u);
+        for (size_t page = 0; page < layouts[0].size(); ++page)
+        {
+            EXPECT_EQ(layouts[1][page], layouts[0][page]) << width << ", page " << page;
+            for (const std::string& line : layouts[0][page])
+                bFolded = bFolded || line.ends_with(" folded");
+        }
+    }
+    EXPECT_TRUE(bFolded) << "no width folds a panel";
 }
 
 // Pixels of a clear colour, as the command icons have and the grey frames and texts

@@ -45,7 +45,7 @@ protected:
             new wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxT("Ordnerliste"), wxPoint(0, 0), wxSize(720, 360));
         const ShellPaneRegistration* pRegistration = FindShellPane(COrdnerliste::paneId);
         EXPECT_NE(pRegistration, nullptr);
-        m_pPane = dynamic_cast<COrdnerliste*>(pRegistration->Create(m_pFrame));
+        m_pPane = dynamic_cast<COrdnerliste*>(pRegistration->Create(m_pFrame, true));
         EXPECT_NE(m_pPane, nullptr);
         ShellPaneEntries entries;
         pRegistration->Entries(m_pPane, entries);

@@ -99,7 +99,7 @@ protected:
                                    wxSize(1200, 420)); // the top window's
         const ShellPaneRegistration* pRegistration = FindShellPane(CIndex::paneId);
         EXPECT_NE(pRegistration, nullptr);
-        m_pPane = dynamic_cast<CIndex*>(pRegistration->Create(m_pPaneFrame));
+        m_pPane = dynamic_cast<CIndex*>(pRegistration->Create(m_pPaneFrame, true));
         EXPECT_NE(m_pPane, nullptr);
         ShellPaneEntries entries;
         pRegistration->Entries(m_pPane, entries);

@@ -53,7 +53,7 @@ protected:
         m_pFrame = new wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxT("Suche"), wxPoint(0, 0), wxSize(1200, 420));
         const ShellPaneRegistration* pRegistration = FindShellPane(CSuchfenster::paneId);
         EXPECT_NE(pRegistration, nullptr);
-        m_pPane = dynamic_cast<CSuchfenster*>(pRegistration->Create(m_pFrame));
+        m_pPane = dynamic_cast<CSuchfenster*>(pRegistration->Create(m_pFrame, true));
         EXPECT_NE(m_pPane, nullptr);
         ShellPaneEntries entries;
         pRegistration->Entries(m_pPane, entries);
