@@ -17,13 +17,16 @@
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/File.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/MemFile.h"
 #include "platform/SystemError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +96,20 @@ bool ReadLogged(const CString& path, const std::function<void()>& read)
     }
     return false;
 }
+COleDateTime InfoFileTimeOf(const timespec& modified)
+{
+    COleDateTime time(static_cast<std::time_t>(modified.tv_sec));
+    time.m_dt += static_cast<double>(modified.tv_nsec) / 1e9 / 86400.0;
+    return time;
+}
+
+// The archive's buffer holds a small file whole, so that one read takes it in.
+int ReadBufferFor(ULONGLONG length)
+{
+    constexpr ULONGLONG largest = 1 << 20;
+    return static_cast<int>(std::min(length, largest));
+}
+
 // Why the directory is not there: the system's answer to one more attempt.
 CString DirectoryFailure(const CString& directory)
 {
@@ -118,9 +135,7 @@ COleDateTime GetInfoFileTime(const CString& path)
         none.SetStatus(COleDateTime::null);
         return none;
     }
-    COleDateTime time(static_cast<std::time_t>(status.st_mtim.tv_sec));
-    time.m_dt += static_cast<double>(status.st_mtim.tv_nsec) / 1e9 / 86400.0;
-    return time;
+    return InfoFileTimeOf(status.st_mtim);
 }
 
 bool WriteInfData(COrdner* pFolder, const CString& fileName, CString* pReason)
@@ -201,9 +216,11 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
         WriteLog(L"LoadInfData: Konnte keinen gültigen Info-Dateinamen ermitteln.");
         return false;
     }
-    if (!CFilename(path).Exists())
+    // The entry itself tells whether there is one and, for a plain file, its time.
+    EntryInfo entry;
+    if (ExamineEntry(path, entry) != ERROR_SUCCESS)
         return false;
-    COleDateTime fileTime = GetInfoFileTime(path);
+    COleDateTime fileTime = entry.kind == EntryKind::File ? InfoFileTimeOf(entry.modified) : GetInfoFileTime(path);
     if (fileTime.GetStatus() != COleDateTime::valid)
     {
         WriteLog(L"LoadInfData: Warnung - Zeitstempel für Info-Datei '" + CFilename(path).GetFolder() +
@@ -225,7 +242,7 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
                                  [&]
                                  {
                                      CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-                                     CArchive ar(&file, CArchive::load);
+                                     CArchive ar(&file, CArchive::load, ReadBufferFor(file.GetLength()));
                                      pRead->SetDocumentOnly(pDocument);
                                      pRead->Serialize(ar);
                                      ar.Close();
@@ -249,7 +266,6 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
     }
     try
     {
-        pFolder->SetDocument(pDocument);
         pFolder->RebuildDocumentCache();
         pFolder->SetInfoReadTimeStampValue(fileTime);
     }
@@ -306,8 +322,28 @@ void COrdner::SetInfoReadTimeStamp(const CFilename& file)
     m_InfoReadTimeStamp = time;
 }
 
+namespace
+{
+// Whether the path is ".../<name>/Ordner.inf": the info file in a directory of that very
+// name, which the reconciliation's paths nearly always are.
+bool IsInfoFileOfDirectoryNamed(const CString& infFilePath, const CString& name)
+{
+    const std::wstring_view path = infFilePath.str();
+    const std::wstring_view file = OrdnerInfFileName;
+    const std::wstring_view directory = name.str();
+    const size_t tail = directory.size() + file.size() + 2;
+    if (directory.empty() || directory.find_first_of(L"/\\") != std::wstring_view::npos || path.size() < tail)
+        return false;
+    const std::wstring_view end = path.substr(path.size() - tail);
+    return end.front() == L'/' && end.substr(1, directory.size()) == directory && end[directory.size() + 1] == L'/' &&
+           end.substr(directory.size() + 2) == file;
+}
+} // namespace
+
 void COrdner::CheckDirectoryName(const CString& infFilePath)
 {
+    if (IsInfoFileOfDirectoryNamed(infFilePath, m_Pfad))
+        return;
     const CDirectory directory(CFilename(infFilePath).GetFolder());
     const CString name = CDirectory(directory.GetPathWithoutBackslash()).GetName();
     if (name.CompareNoCase(m_Pfad) == 0)
