@@ -24,9 +24,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +98,7 @@ bool ReadLogged(const CString& path, const std::function<void()>& read)
     }
     return false;
 }
+
 COleDateTime InfoFileTimeOf(const timespec& modified)
 {
     COleDateTime time(static_cast<std::time_t>(modified.tv_sec));
@@ -103,12 +106,60 @@ COleDateTime InfoFileTimeOf(const timespec& modified)
     return time;
 }
 
-// The archive's buffer holds a small file whole, so that one read takes it in.
-int ReadBufferFor(ULONGLONG length)
+// The archive's buffer holds a small file of the size seen a moment ago whole, so that
+// one read takes it in; a file that has changed since is read on as any other.
+int ReadBufferFor(long long size)
 {
-    constexpr ULONGLONG largest = 1 << 20;
-    return static_cast<int>(std::min(length, largest));
+    constexpr long long largest = 1 << 20;
+    return static_cast<int>(std::clamp(size, 0LL, largest));
 }
+
+// The info file as a reconciliation nearly always finds it: a plain file under its
+// absolute path, opened at once, never through a link, with the shared lock that
+// CFile takes for shareDenyWrite. So the open itself tells that nothing is there, and
+// no look at the entry goes before it. Anything else (a link, a folder, a lock held
+// elsewhere, a relative path) is left to the general way.
+class PlainInfoFile
+{
+public:
+    explicit PlainInfoFile(const CString& path)
+    {
+        if (!IsNormalAbsolutePath(path))
+            return;
+        const int fd = ::open(ToUTF8(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+        {
+            // A link, even a dangling one, would have refused to open instead.
+            m_missing = errno == ENOENT || errno == ENOTDIR;
+            return;
+        }
+        if (::fstat(fd, &m_status) != 0 || !S_ISREG(m_status.st_mode) || ::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        {
+            ::close(fd);
+            return;
+        }
+        m_fd = fd;
+    }
+    ~PlainInfoFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PlainInfoFile(const PlainInfoFile&) = delete;
+    PlainInfoFile& operator=(const PlainInfoFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    bool IsMissing() const { return m_missing; }
+    int Descriptor() const { return m_fd; }
+    const struct stat& Status() const { return m_status; }
+
+private:
+    int m_fd = -1;
+    bool m_missing = false;
+    struct stat m_status
+    {
+    };
+};
 
 // Why the directory is not there: the system's answer to one more attempt.
 CString DirectoryFailure(const CString& directory)
@@ -216,11 +267,16 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
         WriteLog(L"LoadInfData: Konnte keinen gültigen Info-Dateinamen ermitteln.");
         return false;
     }
-    // The entry itself tells whether there is one and, for a plain file, its time.
-    EntryInfo entry;
-    if (ExamineEntry(path, entry) != ERROR_SUCCESS)
+    const PlainInfoFile plain(path);
+    if (plain.IsMissing())
         return false;
-    COleDateTime fileTime = entry.kind == EntryKind::File ? InfoFileTimeOf(entry.modified) : GetInfoFileTime(path);
+    // Otherwise the entry itself tells whether there is one and, for a plain file, its time.
+    EntryInfo entry;
+    if (!plain.IsOpen() && ExamineEntry(path, entry) != ERROR_SUCCESS)
+        return false;
+    COleDateTime fileTime = plain.IsOpen()                  ? InfoFileTimeOf(plain.Status().st_mtim)
+                            : entry.kind == EntryKind::File ? InfoFileTimeOf(entry.modified)
+                                                            : GetInfoFileTime(path);
     if (fileTime.GetStatus() != COleDateTime::valid)
     {
         WriteLog(L"LoadInfData: Warnung - Zeitstempel für Info-Datei '" + CFilename(path).GetFolder() +
@@ -238,14 +294,24 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
     // whose content the folder takes over only once it is read whole.
     auto pRead = std::make_unique<COrdner>();
     CTreeDocument* pDocument = FindTreeDocument(pFolder);
+    const auto readFrom = [&](CFile& file, long long size)
+    {
+        CArchive ar(&file, CArchive::load, ReadBufferFor(size));
+        pRead->SetDocumentOnly(pDocument);
+        pRead->Serialize(ar);
+        ar.Close();
+    };
     const bool read = ReadLogged(path,
                                  [&]
                                  {
+                                     if (plain.IsOpen())
+                                     {
+                                         CFile file(plain.Descriptor(), path);
+                                         readFrom(file, plain.Status().st_size);
+                                         return;
+                                     }
                                      CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-                                     CArchive ar(&file, CArchive::load, ReadBufferFor(file.GetLength()));
-                                     pRead->SetDocumentOnly(pDocument);
-                                     pRead->Serialize(ar);
-                                     ar.Close();
+                                     readFrom(file, entry.size);
                                  });
     if (!read)
         return false;
