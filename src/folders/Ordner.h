@@ -50,6 +50,9 @@ constexpr UINT OrdnerNotCurrentBitmap = 12031;
 constexpr UINT ID_NEUE_MAPPE = 12052;
 // The info file in each folder's directory.
 inline constexpr const wchar_t* OrdnerInfFileName = L"Ordner.inf";
+// The info file's path in the directory, without looking at the disk; empty for no
+// directory or a path the system cannot take.
+CString InfFilePathIn(const CDirectory& directory);
 
 class COrdner : public CBinderFolderDocumentLists
 {

@@ -17,13 +17,18 @@
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/File.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/MemFile.h"
 #include "platform/SystemError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +98,69 @@ bool ReadLogged(const CString& path, const std::function<void()>& read)
     }
     return false;
 }
+
+COleDateTime InfoFileTimeOf(const timespec& modified)
+{
+    COleDateTime time(static_cast<std::time_t>(modified.tv_sec));
+    time.m_dt += static_cast<double>(modified.tv_nsec) / 1e9 / 86400.0;
+    return time;
+}
+
+// The archive's buffer holds a small file of the size seen a moment ago whole, so that
+// one read takes it in; a file that has changed since is read on as any other.
+int ReadBufferFor(long long size)
+{
+    constexpr long long largest = 1 << 20;
+    return static_cast<int>(std::clamp(size, 0LL, largest));
+}
+
+// The info file as a reconciliation nearly always finds it: a plain file under its
+// absolute path, opened at once, never through a link, with the shared lock that
+// CFile takes for shareDenyWrite. So the open itself tells that nothing is there, and
+// no look at the entry goes before it. Anything else (a link, a folder, a lock held
+// elsewhere, a relative path) is left to the general way.
+class PlainInfoFile
+{
+public:
+    explicit PlainInfoFile(const CString& path)
+    {
+        if (!IsNormalAbsolutePath(path))
+            return;
+        const int fd = ::open(ToUTF8(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+        {
+            // A link, even a dangling one, would have refused to open instead.
+            m_missing = errno == ENOENT || errno == ENOTDIR;
+            return;
+        }
+        if (::fstat(fd, &m_status) != 0 || !S_ISREG(m_status.st_mode) || ::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        {
+            ::close(fd);
+            return;
+        }
+        m_fd = fd;
+    }
+    ~PlainInfoFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PlainInfoFile(const PlainInfoFile&) = delete;
+    PlainInfoFile& operator=(const PlainInfoFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    bool IsMissing() const { return m_missing; }
+    int Descriptor() const { return m_fd; }
+    const struct stat& Status() const { return m_status; }
+
+private:
+    int m_fd = -1;
+    bool m_missing = false;
+    struct stat m_status
+    {
+    };
+};
+
 // Why the directory is not there: the system's answer to one more attempt.
 CString DirectoryFailure(const CString& directory)
 {
@@ -118,9 +186,7 @@ COleDateTime GetInfoFileTime(const CString& path)
         none.SetStatus(COleDateTime::null);
         return none;
     }
-    COleDateTime time(static_cast<std::time_t>(status.st_mtim.tv_sec));
-    time.m_dt += static_cast<double>(status.st_mtim.tv_nsec) / 1e9 / 86400.0;
-    return time;
+    return InfoFileTimeOf(status.st_mtim);
 }
 
 bool WriteInfData(COrdner* pFolder, const CString& fileName, CString* pReason)
@@ -201,9 +267,16 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
         WriteLog(L"LoadInfData: Konnte keinen gültigen Info-Dateinamen ermitteln.");
         return false;
     }
-    if (!CFilename(path).Exists())
+    const PlainInfoFile plain(path);
+    if (plain.IsMissing())
         return false;
-    COleDateTime fileTime = GetInfoFileTime(path);
+    // Otherwise the entry itself tells whether there is one and, for a plain file, its time.
+    EntryInfo entry;
+    if (!plain.IsOpen() && ExamineEntry(path, entry) != ERROR_SUCCESS)
+        return false;
+    COleDateTime fileTime = plain.IsOpen()                  ? InfoFileTimeOf(plain.Status().st_mtim)
+                            : entry.kind == EntryKind::File ? InfoFileTimeOf(entry.modified)
+                                                            : GetInfoFileTime(path);
     if (fileTime.GetStatus() != COleDateTime::valid)
     {
         WriteLog(L"LoadInfData: Warnung - Zeitstempel für Info-Datei '" + CFilename(path).GetFolder() +
@@ -221,14 +294,24 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
     // whose content the folder takes over only once it is read whole.
     auto pRead = std::make_unique<COrdner>();
     CTreeDocument* pDocument = FindTreeDocument(pFolder);
+    const auto readFrom = [&](CFile& file, long long size)
+    {
+        CArchive ar(&file, CArchive::load, ReadBufferFor(size));
+        pRead->SetDocumentOnly(pDocument);
+        pRead->Serialize(ar);
+        ar.Close();
+    };
     const bool read = ReadLogged(path,
                                  [&]
                                  {
+                                     if (plain.IsOpen())
+                                     {
+                                         CFile file(plain.Descriptor(), path);
+                                         readFrom(file, plain.Status().st_size);
+                                         return;
+                                     }
                                      CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-                                     CArchive ar(&file, CArchive::load);
-                                     pRead->SetDocumentOnly(pDocument);
-                                     pRead->Serialize(ar);
-                                     ar.Close();
+                                     readFrom(file, entry.size);
                                  });
     if (!read)
         return false;
@@ -249,7 +332,6 @@ bool LoadInfDataFrom(COrdner& folder, const CString& directoryName, const CStrin
     }
     try
     {
-        pFolder->SetDocument(pDocument);
         pFolder->RebuildDocumentCache();
         pFolder->SetInfoReadTimeStampValue(fileTime);
     }
@@ -306,8 +388,28 @@ void COrdner::SetInfoReadTimeStamp(const CFilename& file)
     m_InfoReadTimeStamp = time;
 }
 
+namespace
+{
+// Whether the path is ".../<name>/Ordner.inf": the info file in a directory of that very
+// name, which the reconciliation's paths nearly always are.
+bool IsInfoFileOfDirectoryNamed(const CString& infFilePath, const CString& name)
+{
+    const std::wstring_view path = infFilePath.str();
+    const std::wstring_view file = OrdnerInfFileName;
+    const std::wstring_view directory = name.str();
+    const size_t tail = directory.size() + file.size() + 2;
+    if (directory.empty() || directory.find_first_of(L"/\\") != std::wstring_view::npos || path.size() < tail)
+        return false;
+    const std::wstring_view end = path.substr(path.size() - tail);
+    return end.front() == L'/' && end.substr(1, directory.size()) == directory && end[directory.size() + 1] == L'/' &&
+           end.substr(directory.size() + 2) == file;
+}
+} // namespace
+
 void COrdner::CheckDirectoryName(const CString& infFilePath)
 {
+    if (IsInfoFileOfDirectoryNamed(infFilePath, m_Pfad))
+        return;
     const CDirectory directory(CFilename(infFilePath).GetFolder());
     const CString name = CDirectory(directory.GetPathWithoutBackslash()).GetName();
     if (name.CompareNoCase(m_Pfad) == 0)

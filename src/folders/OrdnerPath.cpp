@@ -134,6 +134,13 @@ CString COrdner::GetInfFilePathIn(const CDirectory& directory)
         return CString();
     if (!IsUnderProject(this) && !IsInsideDirectory(CDirectory(directory.GetPathWithoutBackslash()).GetParent(), m_Pfad))
         return CString();
+    return InfFilePathIn(directory);
+}
+
+CString InfFilePathIn(const CDirectory& directory)
+{
+    if (directory.IsEmpty())
+        return CString();
     const CFilename file(directory.GetPathWithoutBackslash() + L"/" + OrdnerInfFileName);
     return file.IsValidPath() ? CString(file) : CString();
 }

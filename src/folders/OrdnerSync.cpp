@@ -106,16 +106,22 @@ COrdner* COrdner::FindOrCreateSubFolder(const CString& name, const SyncPlace& pl
         scope->SetIndex(0);
         COrdner* pNew = scope->GetNewEntry();
         scope->Commit();
-        pNew->SetPfad(name);
+        // The views were not told of the new folder, so its name needs no notice; the
+        // folder took its document when it was attached.
+        pNew->m_Pfad = name;
         newPlace = pNew->PlaceBelow(place);
-        const CString infFile =
-            newPlace->plainPfads ? pNew->GetInfFilePathIn(newPlace->directory) : CString();
-        // A folder that read its info file has just built its file-name map; one that
-        // read none has no documents.
+        CString infFile;
+        // The listing names no link as a directory, so a directory just listed here
+        // needs no second look on disk before its info file is read.
+        if (newPlace->plainPfads)
+            infFile = newPlace->directory == place.directory + pNew->GetPfadStep()
+                          ? InfFilePathIn(newPlace->directory)
+                          : pNew->GetInfFilePathIn(newPlace->directory);
+        // A folder that read its info file has just built its file-name map and handed
+        // the document on to what it read; one that read none has no documents.
         mapIsCurrent = LoadInfDataFrom(*pNew, name, infFile) || !pNew->HasDokumente();
         if (pNew->GetPfad() != name)
             newPlace.reset();
-        pNew->SetDocument(FindTreeDocument(this));
         return pNew;
     }
     catch (const std::exception& e)

@@ -15,6 +15,8 @@
 #include "support/core/ReadOnlyDirectory.h"
 
 #include <filesystem>
+#include <functional>
+#include <sys/file.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -145,6 +147,74 @@ TEST_F(InfoFileTest, ADamagedInfoFileLeavesTheFolderAsItWasAndALogLine)
     EXPECT_EQ(pFolder->GetOrdnerList()->GetSize(), 1);
     const std::string expected = "LoadInfData: Archiv-Fehler beim Lesen von '" + InfPath("Akte") + "'. Fehler: ";
     EXPECT_NE(LogText().find(expected), std::string::npos) << LogText();
+}
+
+// What stands under the info file's name decides between reading it, passing it by
+// quietly and a log line, as for a plain file beside it.
+TEST_F(InfoFileTest, WhatStandsUnderTheInfoFilesNameIsReadPassedOrLogged)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& inf, const std::string& plain)> make;
+        bool read;
+        const char* logged; // null: no line names the file
+    };
+    int heldOpen = -1;
+    const Case cases[] = {
+        {"Fehlt", [](const std::string&, const std::string&) {}, false, nullptr},
+        {"Verweis", [](const std::string& inf, const std::string& plain)
+         { std::filesystem::create_symlink(plain, inf); },
+         true, nullptr},
+        {"Verweis_ins_Leere", [](const std::string& inf, const std::string&)
+         { std::filesystem::create_symlink(inf + ".weg", inf); },
+         false, "LoadInfData: Dateifehler beim Öffnen/Lesen von '"},
+        {"Verzeichnis", [](const std::string& inf, const std::string&) { std::filesystem::create_directory(inf); },
+         false, "LoadInfData: Dateifehler beim Öffnen/Lesen von '"},
+        {"Gesperrt", [&heldOpen](const std::string& inf, const std::string& plain)
+         {
+             std::filesystem::copy_file(plain, inf);
+             heldOpen = ::open(inf.c_str(), O_RDONLY | O_CLOEXEC);
+             ASSERT_EQ(::flock(heldOpen, LOCK_EX | LOCK_NB), 0);
+         },
+         false, "LoadInfData: Dateifehler beim Öffnen/Lesen von '"},
+        {"Datei", [](const std::string& inf, const std::string& plain) { std::filesystem::copy_file(plain, inf); },
+         true, nullptr},
+    };
+    COrdner* pWritten = AddFolder(L"Vorlage");
+    pWritten->SetMemo(L"aus der Datei");
+    ASSERT_TRUE(pWritten->EnsureDirectoryAndSaveInf());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        COrdner* pFolder = AddFolder(CString(FromUTF8(c.name)));
+        pFolder->SetMemo(L"im Speicher");
+        std::filesystem::create_directory(m_Folder / c.name);
+        c.make(InfPath(c.name), InfPath("Vorlage"));
+        EXPECT_EQ(LoadInfData(pFolder, FromUTF8(c.name)), c.read);
+        EXPECT_EQ(pFolder->GetMemo(), CString(c.read ? L"aus der Datei" : L"im Speicher"));
+        const std::string log = LogText();
+        if (c.logged != nullptr)
+            EXPECT_NE(log.find(c.logged + InfPath(c.name) + "'"), std::string::npos) << log;
+        else
+            EXPECT_EQ(log.find(InfPath(c.name)), std::string::npos) << log;
+    }
+    if (heldOpen >= 0)
+        ::close(heldOpen);
+}
+
+TEST_F(InfoFileTest, CheckDirectoryNameKeepsAPfadThatNamesTheDirectoryInAnyCase)
+{
+    for (const wchar_t* pfad : {L"Rechnungen_2024", L"rechnungen_2024"})
+    {
+        COrdner* pFolder = AddFolder(pfad);
+        pFolder->SetBezeichner(L"Rechnungen");
+        std::filesystem::create_directories(m_Folder / "Rechnungen_2024");
+        pFolder->CheckDirectoryName(CString(InfPath("Rechnungen_2024").c_str()));
+        EXPECT_EQ(pFolder->GetPfad(), CString(pfad));
+        EXPECT_EQ(pFolder->GetBezeichner(), CString(L"Rechnungen"));
+        EXPECT_FALSE(std::filesystem::exists(InfPath("Rechnungen_2024")));
+    }
 }
 
 TEST_F(InfoFileTest, AFailedWriteLeavesTheOldFileAndModifiedSet)
