@@ -13,6 +13,7 @@
 #include "model/TreeEntry.h"
 #include "platform/Menu.h"
 #include "platform/OleDateTime.h"
+#include "platform/RareText.h"
 
 #include <memory>
 
@@ -280,10 +281,11 @@ private:
     CString m_Bezeichnung;
     CString m_Dateiname;
     CString m_Keywort;
-    CString m_Zeit;
     CString m_Kommentar;
-    CString m_Uberpruft_von;
-    CString m_Texterkennungsdatei;
+    // Texts that most documents leave empty.
+    RareText m_Zeit;
+    RareText m_Uberpruft_von;
+    RareText m_Texterkennungsdatei;
     COleDateTime m_Datum;
     COleDateTime m_Eingangsdatum;
     COleDateTime m_Verfallsdatum;

@@ -6,6 +6,8 @@
 #include "model/ClockDate.h"
 #include "platform/Archive.h"
 
+#include <utility>
+
 // As IMPLEMENT_SERIAL, but the archive's note is made without the clock: a project
 // file holds a note for every record, and each would read the clock only for the read
 // to overwrite its dates.
@@ -50,7 +52,7 @@ void CDataNote::Serialize(CArchive& ar)
     {
         // The stored version is always one this class has a layout for.
         ar << m_StoreVersion << m_Id << m_Station << m_Speicherort << m_letzte_Anderung << m_geandert_von
-           << m_Erstellt_am << m_erstellt_von << (m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp);
+           << m_Erstellt_am << m_erstellt_von << (m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp.Get());
         return;
     }
     int version = 0;
@@ -62,9 +64,9 @@ void CDataNote::Serialize(CArchive& ar)
         m_StoreVersion = version;
     ar >> m_Id >> m_Station >> m_Speicherort >> m_letzte_Anderung >> m_geandert_von >> m_Erstellt_am >>
         m_erstellt_von;
-    m_bUsualObjectTyp = ar.ReadTextUnlessUsual(m_ObjectTyp, UsualObjectTypText());
-    if (m_bUsualObjectTyp)
-        m_ObjectTyp.Empty();
+    CString objectTyp;
+    m_bUsualObjectTyp = ar.ReadTextUnlessUsual(objectTyp, UsualObjectTypText());
+    m_ObjectTyp = std::move(objectTyp);
 }
 
 CString CDataNote::GetTypeName() const
@@ -124,7 +126,7 @@ void CDataNote::SetLetzte_Anderung(const COleDateTime& value)
 
 CString CDataNote::GetObjectTyp() const
 {
-    return m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp;
+    return m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp.Get();
 }
 
 void CDataNote::SetObjectTyp(const CString& value)

@@ -5,6 +5,7 @@
 #include "platform/CString.h"
 #include "platform/Object.h"
 #include "platform/OleDateTime.h"
+#include "platform/RareText.h"
 
 class TiXmlElement;
 class TiXmlNode;
@@ -64,8 +65,9 @@ private:
     COleDateTime m_letzte_Anderung;
     // Any kind but "DataNote", which nearly every note has and which is kept as the mark
     // below rather than as a text of each note's own.
-    CString m_ObjectTyp;
-    CString m_Speicherort;
+    RareText m_ObjectTyp;
+    // Mostly empty.
+    RareText m_Speicherort;
     int m_Id = 0;
     int m_Station = 0;
     int m_StoreVersion = NewestVersion;
