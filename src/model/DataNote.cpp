@@ -66,7 +66,10 @@ void CDataNote::Serialize(CArchive& ar)
         m_erstellt_von;
     CString objectTyp;
     m_bUsualObjectTyp = ar.ReadTextUnlessUsual(objectTyp, UsualObjectTypText());
-    m_ObjectTyp = std::move(objectTyp);
+    if (m_bUsualObjectTyp)
+        m_ObjectTyp.Empty();
+    else
+        m_ObjectTyp = std::move(objectTyp);
 }
 
 CString CDataNote::GetTypeName() const

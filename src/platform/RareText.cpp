@@ -40,6 +40,9 @@ CArchive& operator>>(CArchive& ar, RareText& text)
     // The empty text, as nearly every one of them is, is read without making one.
     CString read;
     ar >> read;
-    text = std::move(read);
+    if (read.IsEmpty())
+        text.Empty();
+    else
+        text = std::move(read);
     return ar;
 }
