@@ -161,19 +161,21 @@ void CDokumentendatei::SerializeFields(CArchive& ar, int version)
 
 void CDokumentendatei::TransferRareText(CArchive& ar, RareTextMember member)
 {
-    if (ar.IsStoring())
+    if (m_pRare != nullptr)
     {
-        ar << RareTextOf(member);
+        Transfer(ar, (*m_pRare).*member);
         return;
     }
-    // The empty text, as nearly every one of them is, is read without making the parts
-    // or moving a text.
+    if (ar.IsStoring())
+    {
+        ar << CString();
+        return;
+    }
+    // The empty text, as nearly every one of them is, is read without making the parts.
     CString text;
     ar >> text;
     if (!text.IsEmpty())
         RareParts().*member = std::move(text);
-    else if (m_pRare != nullptr)
-        ((*m_pRare).*member).Empty();
 }
 
 void CDokumentendatei::SerializeLists(CArchive& ar, int version, int withChildren)
