@@ -131,7 +131,9 @@ void CDokumentendatei::SerializeFields(CArchive& ar, int version)
         case Dateiname: Transfer(ar, m_Dateiname); break;
         case Keywort: Transfer(ar, m_Keywort); break;
         case Datum: Transfer(ar, m_Datum); break;
-        case Zeit: TransferRareText(ar, &DokumentendateiRareParts::Zeit); break;
+        case Zeit:
+            TransferRareText(ar, &DokumentendateiRareParts::Zeit);
+            break;
         case Eingangsdatum: Transfer(ar, m_Eingangsdatum); break;
         case Verfallsdatum: Transfer(ar, m_Verfallsdatum); break;
         case Kommentar: Transfer(ar, m_Kommentar); break;
@@ -139,7 +141,9 @@ void CDokumentendatei::SerializeFields(CArchive& ar, int version)
         case NichtAutomatischIndizieren: Transfer(ar, m_nicht_automatisch_indizieren); break;
         case NochMalUberprufen: Transfer(ar, m_noch_mal_uberprufen); break;
         case Uberpruft: Transfer(ar, m_uberpruft); break;
-        case UberpruftVon: TransferRareText(ar, &DokumentendateiRareParts::Uberpruft_von); break;
+        case UberpruftVon:
+            TransferRareText(ar, &DokumentendateiRareParts::Uberpruft_von);
+            break;
         case Loschen: Transfer(ar, m_Loschen); break;
         case IstAutomatischIndiziertWorden: Transfer(ar, m_ist_automatisch_indiziert_worden); break;
         case WurdeMitTexterkennungBearbeitet: Transfer(ar, m_wurde_mit_Texterkennung_bearbeitet); break;

@@ -65,7 +65,8 @@ int CDokumentendatei::SaveToXML(TiXmlElement* pElement, const CString& typeName)
     XmlWriteBool(pOwn, L"Loschen", m_Loschen, 0);
     XmlWriteBool(pOwn, L"ist_automatisch_indiziert_worden", m_ist_automatisch_indiziert_worden, 0);
     XmlWriteBool(pOwn, L"wurde_mit_Texterkennung_bearbeitet", m_wurde_mit_Texterkennung_bearbeitet, 0);
-    XmlWriteText(pOwn, L"Texterkennungsdatei", RareTextOf(&DokumentendateiRareParts::Texterkennungsdatei), CString());
+    XmlWriteText(pOwn, L"Texterkennungsdatei", RareTextOf(&DokumentendateiRareParts::Texterkennungsdatei),
+                 CString());
     SaveXmlChildEntries(m_pWiedervorlagen, pOwn, L"Wiedervorlage");
     SaveXmlChildEntries(m_pFolgeseiten, pOwn, L"Dokumentendatei");
     pElement->LinkEndChild(pOwn);

@@ -5,7 +5,6 @@
 #include "model/XmlText.h"
 
 #include <tinyxml.h>
-#include <utility>
 
 namespace
 {
@@ -97,12 +96,4 @@ void XmlReadString(const TiXmlElement* pElement, const CString& fieldName, CStri
 {
     const TiXmlElement* pField = pElement != nullptr ? FieldElement(pElement, fieldName) : nullptr;
     result = pField != nullptr ? UnescapeText(ElementText(pField)) : defaultValue;
-}
-
-void XmlReadString(const TiXmlElement* pElement, const CString& fieldName, RareText& result,
-                   const CString& defaultValue)
-{
-    CString text;
-    XmlReadString(pElement, fieldName, text, defaultValue);
-    result = std::move(text);
 }

@@ -7,7 +7,6 @@
 
 #include "platform/CString.h"
 #include "platform/OleDateTime.h"
-#include "platform/RareText.h"
 
 class TiXmlElement;
 class TiXmlNode;
@@ -30,8 +29,6 @@ void XmlReadDateTime(const TiXmlElement* pElement, const CString& fieldName, COl
 // The leading decimal number; 0 without digits.
 void XmlReadInt(const TiXmlElement* pElement, const CString& fieldName, int& result, int defaultValue);
 void XmlReadString(const TiXmlElement* pElement, const CString& fieldName, CString& result,
-                   const CString& defaultValue);
-void XmlReadString(const TiXmlElement* pElement, const CString& fieldName, RareText& result,
                    const CString& defaultValue);
 
 // Dates differ when their statuses differ or both are invalid; two null dates do not,
