@@ -143,3 +143,51 @@ TEST(LiveObjectRegistry, ReadersSeeEveryLiveObjectWhileOthersComeAndGo)
     for (size_t i = 0; i < 20000; ++i)
         UnregisterLiveObject(staying(i));
 }
+
+TEST(LiveObjectRegistry, ReadersSeeEveryLiveObjectWhileTheTableGrowsAndGivesBackItsOldRoom)
+{
+    // Many addresses come in while readers ask, so that the table grows several times
+    // under them and gives back the pages of each table it outgrew, which a reader may
+    // still be probing: an address live the whole time passes on every question, one
+    // never registered never.
+    constexpr size_t stayingCount = 500;
+    constexpr size_t comingCount = 300000;
+    std::vector<std::int64_t> staying(stayingCount);
+    std::vector<std::int64_t> never(stayingCount);
+    std::vector<std::int64_t> coming(comingCount);
+    for (std::int64_t& object : staying)
+        RegisterLiveObject(&object);
+    std::atomic<bool> done{false};
+    std::atomic<int> started{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 3; ++r)
+        readers.emplace_back(
+            [&, r]
+            {
+                ++started;
+                for (size_t i = static_cast<size_t>(r) * 101; !done.load(); ++i)
+                {
+                    if (!IsValidPtr(&staying[i % stayingCount]))
+                        ++wrong;
+                    if (IsValidPtr(&never[i % stayingCount]))
+                        ++wrong;
+                }
+            });
+    while (started.load() < 3)
+        std::this_thread::yield();
+    for (std::int64_t& object : coming)
+        RegisterLiveObject(&object);
+    done = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+    for (std::int64_t& object : coming)
+        ASSERT_TRUE(IsValidPtr(&object));
+    for (std::int64_t& object : coming)
+        UnregisterLiveObject(&object);
+    for (std::int64_t& object : staying)
+        UnregisterLiveObject(&object);
+    for (std::int64_t& object : staying)
+        ASSERT_FALSE(IsValidPtr(&object));
+}
