@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 IMPLEMENT_SERIAL(CDokumentendatei, CTreeEntry, 1)
 
@@ -105,6 +106,25 @@ void CDokumentendatei::DeleteChildDocuments()
 BOOL CDokumentendatei::HasFollowPages() const
 {
     return m_pFolgeseiten->GetSize() > 0;
+}
+
+const CString& CDokumentendatei::RareTextOf(RareTextMember member) const
+{
+    static const CString empty;
+    return m_pRare != nullptr ? (*m_pRare).*member : empty;
+}
+
+void CDokumentendatei::SetRareText(RareTextMember member, CString value)
+{
+    if (m_pRare != nullptr || !value.IsEmpty())
+        RareParts().*member = std::move(value);
+}
+
+DokumentendateiRareParts& CDokumentendatei::RareParts()
+{
+    if (m_pRare == nullptr)
+        m_pRare = std::make_unique<DokumentendateiRareParts>();
+    return *m_pRare;
 }
 
 void CDokumentendatei::ClearBeforeLoad()

@@ -25,6 +25,17 @@ extern int LastDocumentTab;
 // RefersToRecord for the document it checks.
 inline constexpr const wchar_t* DeletionCheckJobName = L"CheckToDelete";
 
+// What most documents never hold, made with the first of it: texts that a large
+// project leaves empty in nearly every document, and the context menu, made when it is
+// first asked for. A record without them pays one pointer instead of their room.
+struct DokumentendateiRareParts
+{
+    CString Zeit;
+    CString Uberpruft_von;
+    CString Texterkennungsdatei;
+    std::unique_ptr<CMenu> pContextMenu;
+};
+
 class CDokumentendatei : public CTreeEntry
 {
     DECLARE_SERIAL(CDokumentendatei)
@@ -143,8 +154,8 @@ public:
     virtual void SetKeywort(const CString& value) { m_Keywort = value; }
     virtual COleDateTime GetDatum() const { return m_Datum; }
     virtual void SetDatum(const COleDateTime& value) { m_Datum = value; }
-    virtual CString GetZeit() const { return m_Zeit; }
-    virtual void SetZeit(const CString& value) { m_Zeit = value; }
+    virtual CString GetZeit() const { return RareTextOf(&DokumentendateiRareParts::Zeit); }
+    virtual void SetZeit(const CString& value) { SetRareText(&DokumentendateiRareParts::Zeit, value); }
     virtual int GetDatumsangabe() const { return m_Datumsangabe; }
     virtual void SetDatumsangabe(int value) { m_Datumsangabe = value; }
     virtual COleDateTime GetEingangsdatum() const { return m_Eingangsdatum; }
@@ -165,16 +176,25 @@ public:
     virtual void SetNichtAutomatischIndizieren(int value) { m_nicht_automatisch_indizieren = value; }
     virtual int GetNochMalUberprufen() const { return m_noch_mal_uberprufen; }
     virtual void SetNochMalUberprufen(int value) { m_noch_mal_uberprufen = value; }
-    virtual CString GetUberpruftVon() const { return m_Uberpruft_von; }
-    virtual void SetUberpruftVon(const CString& value) { m_Uberpruft_von = value; }
+    virtual CString GetUberpruftVon() const { return RareTextOf(&DokumentendateiRareParts::Uberpruft_von); }
+    virtual void SetUberpruftVon(const CString& value)
+    {
+        SetRareText(&DokumentendateiRareParts::Uberpruft_von, value);
+    }
     virtual int GetUberpruft() const { return m_uberpruft; }
     virtual void SetUberpruft(int value) { m_uberpruft = value; }
     virtual int GetLoschen() const { return m_Loschen; }
     virtual void SetLoschen(int value) { m_Loschen = value; }
     virtual int GetIstAutomatischIndiziertWorden() const { return m_ist_automatisch_indiziert_worden; }
     virtual void SetIstAutomatischIndiziertWorden(int value) { m_ist_automatisch_indiziert_worden = value; }
-    virtual CString GetTexterkennungsdatei() const { return m_Texterkennungsdatei; }
-    virtual void SetTexterkennungsdatei(const CString& value) { m_Texterkennungsdatei = value; }
+    virtual CString GetTexterkennungsdatei() const
+    {
+        return RareTextOf(&DokumentendateiRareParts::Texterkennungsdatei);
+    }
+    virtual void SetTexterkennungsdatei(const CString& value)
+    {
+        SetRareText(&DokumentendateiRareParts::Texterkennungsdatei, value);
+    }
     virtual int GetWurdeMitTexterkennungBearbeitet() const { return m_wurde_mit_Texterkennung_bearbeitet; }
     virtual void SetWurdeMitTexterkennungBearbeitet(int value) { m_wurde_mit_Texterkennung_bearbeitet = value; }
 
@@ -270,6 +290,14 @@ private:
 
     friend struct DokumentendateiFieldTable;
 
+    using RareTextMember = CString DokumentendateiRareParts::*;
+    // The empty text while the record has no rare parts.
+    const CString& RareTextOf(RareTextMember member) const;
+    // An empty text makes no parts.
+    void SetRareText(RareTextMember member, CString value);
+    DokumentendateiRareParts& RareParts();
+    void TransferRareText(CArchive& ar, RareTextMember member);
+
     // The lists live in the record, which saves two allocations for each of a large
     // project's documents; the pointers name them for the child-array operations.
     CObArray m_WiedervorlagenList;
@@ -280,10 +308,8 @@ private:
     CString m_Bezeichnung;
     CString m_Dateiname;
     CString m_Keywort;
-    CString m_Zeit;
     CString m_Kommentar;
-    CString m_Uberpruft_von;
-    CString m_Texterkennungsdatei;
+    std::unique_ptr<DokumentendateiRareParts> m_pRare;
     COleDateTime m_Datum;
     COleDateTime m_Eingangsdatum;
     COleDateTime m_Verfallsdatum;
@@ -299,6 +325,5 @@ private:
     int m_Loschen = 0;
     int m_ist_automatisch_indiziert_worden = 0;
     int m_wurde_mit_Texterkennung_bearbeitet = 0;
-    std::unique_ptr<CMenu> m_pContextMenu;
     RecordArchiveFrame m_Frame{NewestVersion, 0};
 };

@@ -7,6 +7,7 @@
 #include "platform/Archive.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace
@@ -130,7 +131,9 @@ void CDokumentendatei::SerializeFields(CArchive& ar, int version)
         case Dateiname: Transfer(ar, m_Dateiname); break;
         case Keywort: Transfer(ar, m_Keywort); break;
         case Datum: Transfer(ar, m_Datum); break;
-        case Zeit: Transfer(ar, m_Zeit); break;
+        case Zeit:
+            TransferRareText(ar, &DokumentendateiRareParts::Zeit);
+            break;
         case Eingangsdatum: Transfer(ar, m_Eingangsdatum); break;
         case Verfallsdatum: Transfer(ar, m_Verfallsdatum); break;
         case Kommentar: Transfer(ar, m_Kommentar); break;
@@ -138,11 +141,15 @@ void CDokumentendatei::SerializeFields(CArchive& ar, int version)
         case NichtAutomatischIndizieren: Transfer(ar, m_nicht_automatisch_indizieren); break;
         case NochMalUberprufen: Transfer(ar, m_noch_mal_uberprufen); break;
         case Uberpruft: Transfer(ar, m_uberpruft); break;
-        case UberpruftVon: Transfer(ar, m_Uberpruft_von); break;
+        case UberpruftVon:
+            TransferRareText(ar, &DokumentendateiRareParts::Uberpruft_von);
+            break;
         case Loschen: Transfer(ar, m_Loschen); break;
         case IstAutomatischIndiziertWorden: Transfer(ar, m_ist_automatisch_indiziert_worden); break;
         case WurdeMitTexterkennungBearbeitet: Transfer(ar, m_wurde_mit_Texterkennung_bearbeitet); break;
-        case Texterkennungsdatei: Transfer(ar, m_Texterkennungsdatei); break;
+        case Texterkennungsdatei:
+            TransferRareText(ar, &DokumentendateiRareParts::Texterkennungsdatei);
+            break;
         case Datumsangabe: Transfer(ar, m_Datumsangabe); break;
         case Eingangsdatumsangabe: Transfer(ar, m_Eingangsdatumsangabe); break;
         case Verfallsdatumsangabe: Transfer(ar, m_Verfallsdatumsangabe); break;
@@ -154,6 +161,25 @@ void CDokumentendatei::SerializeFields(CArchive& ar, int version)
         }
         }
     }
+}
+
+void CDokumentendatei::TransferRareText(CArchive& ar, RareTextMember member)
+{
+    if (m_pRare != nullptr)
+    {
+        Transfer(ar, (*m_pRare).*member);
+        return;
+    }
+    if (ar.IsStoring())
+    {
+        ar << CString();
+        return;
+    }
+    // The empty text, as nearly every one of them is, is read without making the parts.
+    CString text;
+    ar >> text;
+    if (!text.IsEmpty())
+        RareParts().*member = std::move(text);
 }
 
 void CDokumentendatei::SerializeLists(CArchive& ar, int version, int withChildren)

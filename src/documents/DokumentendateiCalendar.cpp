@@ -31,7 +31,8 @@ int CDokumentendatei::AddCalendarEntries(CSpider& /*visitor*/, int& next)
     if (IsFollowPage())
         return 1;
     if (m_Datumsangabe != 0)
-        AddCalendarEntry(m_Datum, m_Zeit, m_Bezeichnung, this, DocumentEntryKind);
+        AddCalendarEntry(m_Datum, RareTextOf(&DokumentendateiRareParts::Zeit), m_Bezeichnung, this,
+                         DocumentEntryKind);
     if (g_Options.GetEingangsdatum_im_Kalender_anzeigen() && m_Eingangsdatumsangabe != 0 &&
         !(m_Datumsangabe != 0 && SameDay(m_Datum, m_Eingangsdatum)))
         AddCalendarEntry(m_Eingangsdatum, LoadResString(IDS_EINGANG), m_Bezeichnung, this, DocumentEntryKind);

@@ -109,18 +109,20 @@ void Ensure(CDokumentendatei& document)
 
 CMenu* CDokumentendatei::GetContextMenu()
 {
-    m_pContextMenu = std::make_unique<CMenu>();
-    if (!m_pContextMenu->LoadMenu(DokumentendateiContextMenuId))
+    // Kept until the next one is asked for, as the caller shows it.
+    std::unique_ptr<CMenu>& pMenu = RareParts().pContextMenu;
+    pMenu = std::make_unique<CMenu>();
+    if (!pMenu->LoadMenu(DokumentendateiContextMenuId))
     {
-        m_pContextMenu.reset();
+        pMenu.reset();
         return nullptr;
     }
     for (UINT id = 13100; id <= 13119; ++id)
-        m_pContextMenu->DeleteMenu(id, MF_BYCOMMAND);
+        pMenu->DeleteMenu(id, MF_BYCOMMAND);
     for (UINT id = 13200; id <= 13219; ++id)
-        m_pContextMenu->DeleteMenu(id, MF_BYCOMMAND);
+        pMenu->DeleteMenu(id, MF_BYCOMMAND);
     const AiCommands& ai = GetAiCommands();
-    CMenu* pPopup = m_pContextMenu->GetSubMenu(0);
+    CMenu* pPopup = pMenu->GetSubMenu(0);
     for (int i = 0; pPopup != nullptr && i < pPopup->GetMenuItemCount(); ++i)
     {
         const UINT id = pPopup->GetMenuItemID(i);
@@ -133,10 +135,10 @@ CMenu* CDokumentendatei::GetContextMenu()
         if (id == 12590)
             answer.Enabled = ai.NameDocumentThroughChat ? TRUE : FALSE;
         if (id != 0 && id != UINT(-1))
-            m_pContextMenu->EnableMenuItem(id, MF_BYCOMMAND | (answer.Enabled ? MF_ENABLED : MF_DISABLED));
+            pMenu->EnableMenuItem(id, MF_BYCOMMAND | (answer.Enabled ? MF_ENABLED : MF_DISABLED));
     }
-    RemoveEmptyMenuItems(m_pContextMenu.get());
-    return m_pContextMenu.get();
+    RemoveEmptyMenuItems(pMenu.get());
+    return pMenu.get();
 }
 
 int CDokumentendatei::OnCommand(UINT commandId)

@@ -17,6 +17,10 @@ struct TextField
 {
     CString CDokumentendatei::* member;
 };
+struct RareTextField
+{
+    CString DokumentendateiRareParts::* member;
+};
 struct FlagField
 {
     int CDokumentendatei::* member;
@@ -33,7 +37,7 @@ struct FrameField
 struct NamedField
 {
     const wchar_t* name;
-    std::variant<TextField, FlagField, DateField, FrameField> field;
+    std::variant<TextField, RareTextField, FlagField, DateField, FrameField> field;
 };
 } // namespace
 
@@ -49,7 +53,7 @@ struct DokumentendateiFieldTable
             {L"Keywort", TextField{&D::m_Keywort}},
             {L"Datumsangabe", FlagField{&D::m_Datumsangabe}},
             {L"Datum", DateField{&D::m_Datum}},
-            {L"Zeit", TextField{&D::m_Zeit}},
+            {L"Zeit", RareTextField{&DokumentendateiRareParts::Zeit}},
             {L"Eingangsdatumsangabe", FlagField{&D::m_Eingangsdatumsangabe}},
             {L"Eingangsdatum", DateField{&D::m_Eingangsdatum}},
             {L"Verfallsdatumsangabe", FlagField{&D::m_Verfallsdatumsangabe}},
@@ -60,11 +64,11 @@ struct DokumentendateiFieldTable
             {L"nicht_automatisch_indizieren", FlagField{&D::m_nicht_automatisch_indizieren}},
             {L"noch_mal_uberprufen", FlagField{&D::m_noch_mal_uberprufen}},
             {L"uberpruft", FlagField{&D::m_uberpruft}},
-            {L"Uberpruft_von", TextField{&D::m_Uberpruft_von}},
+            {L"Uberpruft_von", RareTextField{&DokumentendateiRareParts::Uberpruft_von}},
             {L"Loschen", FlagField{&D::m_Loschen}},
             {L"ist_automatisch_indiziert_worden", FlagField{&D::m_ist_automatisch_indiziert_worden}},
             {L"wurde_mit_Texterkennung_bearbeitet", FlagField{&D::m_wurde_mit_Texterkennung_bearbeitet}},
-            {L"Texterkennungsdatei", TextField{&D::m_Texterkennungsdatei}},
+            {L"Texterkennungsdatei", RareTextField{&DokumentendateiRareParts::Texterkennungsdatei}},
             {L"CurrentVersion_Dokumentendatei", FrameField{}},
             {L"StoreVersion_Dokumentendatei", FrameField{}},
             {L"DataNoteId", FrameField{}},
@@ -91,6 +95,8 @@ CString CDokumentendatei::GetFieldText(const CString& fieldName)
         return CString();
     if (const auto* text = std::get_if<TextField>(&pField->field))
         return this->*text->member;
+    if (const auto* rare = std::get_if<RareTextField>(&pField->field))
+        return RareTextOf(rare->member);
     if (const auto* flag = std::get_if<FlagField>(&pField->field))
         return this->*flag->member ? CString(L"1") : CString(L"0");
     if (const auto* date = std::get_if<DateField>(&pField->field))
@@ -106,6 +112,8 @@ int CDokumentendatei::SetFieldText(const CString& fieldName, const CString& valu
         return 0;
     if (const auto* text = std::get_if<TextField>(&pField->field))
         this->*text->member = value;
+    else if (const auto* rare = std::get_if<RareTextField>(&pField->field))
+        SetRareText(rare->member, value);
     else if (const auto* flag = std::get_if<FlagField>(&pField->field))
         this->*flag->member = IsYes(value) ? 1 : 0;
     else if (const auto* date = std::get_if<DateField>(&pField->field))

@@ -29,7 +29,7 @@ int CDokumentendatei::MarkReviewed(CSpider& /*visitor*/, int& next)
 {
     CTreeModifyScope scope(this);
     m_uberpruft = 1;
-    m_Uberpruft_von = g_Options.GetBearbeiter();
+    SetRareText(&DokumentendateiRareParts::Uberpruft_von, g_Options.GetBearbeiter());
     m_noch_mal_uberprufen = 0;
     next = 1;
     return 1;
@@ -39,7 +39,7 @@ int CDokumentendatei::MarkForReview(CSpider& /*visitor*/, int& next)
 {
     CTreeModifyScope scope(this);
     m_uberpruft = 0;
-    m_Uberpruft_von.Empty();
+    SetRareText(&DokumentendateiRareParts::Uberpruft_von, CString());
     m_noch_mal_uberprufen = 1;
     next = 1;
     return 1;

@@ -88,7 +88,7 @@ void CDokumentendatei::SaveAsPdf()
     pPdf->SetKeywort(m_Keywort);
     pPdf->SetKommentar(m_Kommentar);
     pPdf->SetDatum(m_Datum);
-    pPdf->SetZeit(m_Zeit);
+    pPdf->SetZeit(RareTextOf(&DokumentendateiRareParts::Zeit));
     pPdf->SetDateiname(DateinameFor(m_Dateiname, target));
     scope->Commit();
     pPdf->MakeCurrent();

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <tinyxml.h>
+#include <utility>
 
 namespace
 {
@@ -50,7 +51,7 @@ int CDokumentendatei::SaveToXML(TiXmlElement* pElement, const CString& typeName)
     XmlWriteText(pOwn, L"Keywort", m_Keywort, CString());
     XmlWriteBool(pOwn, L"Datumsangabe", m_Datumsangabe, 0);
     XmlWriteDate(pOwn, L"Datum", m_Datum);
-    XmlWriteText(pOwn, L"Zeit", m_Zeit, CString());
+    XmlWriteText(pOwn, L"Zeit", RareTextOf(&DokumentendateiRareParts::Zeit), CString());
     XmlWriteBool(pOwn, L"Eingangsdatumsangabe", m_Eingangsdatumsangabe, 0);
     XmlWriteDate(pOwn, L"Eingangsdatum", m_Eingangsdatum);
     XmlWriteBool(pOwn, L"Verfallsdatumsangabe", m_Verfallsdatumsangabe, 0);
@@ -60,11 +61,12 @@ int CDokumentendatei::SaveToXML(TiXmlElement* pElement, const CString& typeName)
     XmlWriteBool(pOwn, L"nicht_automatisch_indizieren", m_nicht_automatisch_indizieren, 0);
     XmlWriteBool(pOwn, L"noch_mal_uberprufen", m_noch_mal_uberprufen, 0);
     XmlWriteBool(pOwn, L"uberpruft", m_uberpruft, 0);
-    XmlWriteText(pOwn, L"Uberpruft_von", m_Uberpruft_von, CString());
+    XmlWriteText(pOwn, L"Uberpruft_von", RareTextOf(&DokumentendateiRareParts::Uberpruft_von), CString());
     XmlWriteBool(pOwn, L"Loschen", m_Loschen, 0);
     XmlWriteBool(pOwn, L"ist_automatisch_indiziert_worden", m_ist_automatisch_indiziert_worden, 0);
     XmlWriteBool(pOwn, L"wurde_mit_Texterkennung_bearbeitet", m_wurde_mit_Texterkennung_bearbeitet, 0);
-    XmlWriteText(pOwn, L"Texterkennungsdatei", m_Texterkennungsdatei, CString());
+    XmlWriteText(pOwn, L"Texterkennungsdatei", RareTextOf(&DokumentendateiRareParts::Texterkennungsdatei),
+                 CString());
     SaveXmlChildEntries(m_pWiedervorlagen, pOwn, L"Wiedervorlage");
     SaveXmlChildEntries(m_pFolgeseiten, pOwn, L"Dokumentendatei");
     pElement->LinkEndChild(pOwn);
@@ -73,6 +75,13 @@ int CDokumentendatei::SaveToXML(TiXmlElement* pElement, const CString& typeName)
 
 int CDokumentendatei::LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent)
 {
+    // A text that most documents leave empty makes the record's rare parts only when it holds anything.
+    const auto readRareText = [&](const wchar_t* name, RareTextMember member)
+    {
+        CString text;
+        XmlReadString(pElement, name, text, CString());
+        SetRareText(member, std::move(text));
+    };
     if (pElement == nullptr)
         return 0;
     SetParent(pParent);
@@ -81,7 +90,7 @@ int CDokumentendatei::LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent)
     XmlReadString(pElement, L"Keywort", m_Keywort, CString());
     XmlReadBool(pElement, L"Datumsangabe", m_Datumsangabe, 0);
     XmlReadDate(pElement, L"Datum", m_Datum, InvalidDate());
-    XmlReadString(pElement, L"Zeit", m_Zeit, CString());
+    readRareText(L"Zeit", &DokumentendateiRareParts::Zeit);
     XmlReadBool(pElement, L"Eingangsdatumsangabe", m_Eingangsdatumsangabe, 0);
     XmlReadDate(pElement, L"Eingangsdatum", m_Eingangsdatum, InvalidDate());
     XmlReadBool(pElement, L"Verfallsdatumsangabe", m_Verfallsdatumsangabe, 0);
@@ -91,11 +100,11 @@ int CDokumentendatei::LoadFromXML(TiXmlElement* pElement, CTreeEntry* pParent)
     XmlReadBool(pElement, L"nicht_automatisch_indizieren", m_nicht_automatisch_indizieren, 0);
     XmlReadBool(pElement, L"noch_mal_uberprufen", m_noch_mal_uberprufen, 0);
     XmlReadBool(pElement, L"uberpruft", m_uberpruft, 0);
-    XmlReadString(pElement, L"Uberpruft_von", m_Uberpruft_von, CString());
+    readRareText(L"Uberpruft_von", &DokumentendateiRareParts::Uberpruft_von);
     XmlReadBool(pElement, L"Loschen", m_Loschen, 0);
     XmlReadBool(pElement, L"ist_automatisch_indiziert_worden", m_ist_automatisch_indiziert_worden, 0);
     XmlReadBool(pElement, L"wurde_mit_Texterkennung_bearbeitet", m_wurde_mit_Texterkennung_bearbeitet, 0);
-    XmlReadString(pElement, L"Texterkennungsdatei", m_Texterkennungsdatei, CString());
+    readRareText(L"Texterkennungsdatei", &DokumentendateiRareParts::Texterkennungsdatei);
     CObject* pDocument = FindTreeDocument(this);
     ReadXmlChildEntries(pElement, L"Wiedervorlage", m_pWiedervorlagen, pDocument, this);
     ReadXmlChildEntries(pElement, L"Dokumentendatei", m_pFolgeseiten, pDocument, this);

@@ -78,7 +78,7 @@ void CDokumentendatei::CopyImageToExchangeFolder(CspStartPrepareOcr& visitor)
     {
         CTreeModifyScope scope(this);
         m_wurde_mit_Texterkennung_bearbeitet = 1;
-        m_Texterkennungsdatei.Empty();
+        SetRareText(&DokumentendateiRareParts::Texterkennungsdatei, CString());
         return;
     }
     const int number = visitor.RunningNumber++;
@@ -95,14 +95,14 @@ void CDokumentendatei::CopyImageToExchangeFolder(CspStartPrepareOcr& visitor)
     ++visitor.ImagesCopied;
     CTreeModifyScope scope(this);
     m_wurde_mit_Texterkennung_bearbeitet = 1;
-    m_Texterkennungsdatei = targetBase;
+    SetRareText(&DokumentendateiRareParts::Texterkennungsdatei, targetBase);
 }
 
 void CDokumentendatei::CollectTextFromExchangeFolder(CspStartPrepareOcr& visitor)
 {
-    if (m_Texterkennungsdatei.IsEmpty())
+    if (RareTextOf(&DokumentendateiRareParts::Texterkennungsdatei).IsEmpty())
         return;
-    const CString copyBase = m_Texterkennungsdatei;
+    const CString copyBase = RareTextOf(&DokumentendateiRareParts::Texterkennungsdatei);
     const CFilename source = copyBase + L".txt";
     const CFilename path = GetFilePath();
     if (source.Exists())
@@ -114,7 +114,7 @@ void CDokumentendatei::CollectTextFromExchangeFolder(CspStartPrepareOcr& visitor
     }
     {
         CTreeModifyScope scope(this);
-        m_Texterkennungsdatei.Empty();
+        SetRareText(&DokumentendateiRareParts::Texterkennungsdatei, CString());
     }
     if (!source.Exists())
         return;
@@ -132,7 +132,7 @@ int CDokumentendatei::ResetRecognitionIfNoText(CSpider& visitor, int& next)
         ++static_cast<CspSelectBitmapsWithoutOcrAsOcrReady&>(visitor).Count;
         CTreeModifyScope scope(this);
         m_wurde_mit_Texterkennung_bearbeitet = 0;
-        m_Texterkennungsdatei.Empty();
+        SetRareText(&DokumentendateiRareParts::Texterkennungsdatei, CString());
     }
     next = 1;
     return 1;

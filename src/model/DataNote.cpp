@@ -6,6 +6,8 @@
 #include "model/ClockDate.h"
 #include "platform/Archive.h"
 
+#include <utility>
+
 // As IMPLEMENT_SERIAL, but the archive's note is made without the clock: a project
 // file holds a note for every record, and each would read the clock only for the read
 // to overwrite its dates.
@@ -37,6 +39,8 @@ CDataNote::CDataNote(ReadFromArchive) {}
 
 CDataNote::CDataNote()
 {
+    // A note made new has no kind until it is given one.
+    Rare().bOwnObjectTyp = true;
     const COleDateTime now = CurrentClockDate();
     m_Erstellt_am = now;
     m_erstellt_von = now;
@@ -49,8 +53,11 @@ void CDataNote::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         // The stored version is always one this class has a layout for.
-        ar << m_StoreVersion << m_Id << m_Station << m_Speicherort << m_letzte_Anderung << m_geandert_von
-           << m_Erstellt_am << m_erstellt_von << (m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp);
+        static const CString noPlace;
+        const bool bOwnObjectTyp = m_pRare != nullptr && m_pRare->bOwnObjectTyp;
+        ar << StoreVersion() << m_Id << m_Station << (m_pRare != nullptr ? m_pRare->Speicherort : noPlace)
+           << m_letzte_Anderung << m_geandert_von << m_Erstellt_am << m_erstellt_von
+           << (bOwnObjectTyp ? m_pRare->ObjectTyp : UsualObjectTypText());
         return;
     }
     int version = 0;
@@ -58,13 +65,36 @@ void CDataNote::Serialize(CArchive& ar)
     if (version < 1 || version > NewestVersion)
         ThrowUnknownArchiveVersion(ar);
     // Kept so that the note is written back in the layout it was read with.
-    if (NoUpdateMode)
-        m_StoreVersion = version;
-    ar >> m_Id >> m_Station >> m_Speicherort >> m_letzte_Anderung >> m_geandert_von >> m_Erstellt_am >>
+    if (NoUpdateMode && (version != NewestVersion || m_pRare != nullptr))
+        Rare().StoreVersion = version;
+    CString speicherort;
+    ar >> m_Id >> m_Station >> speicherort >> m_letzte_Anderung >> m_geandert_von >> m_Erstellt_am >>
         m_erstellt_von;
-    m_bUsualObjectTyp = ar.ReadTextUnlessUsual(m_ObjectTyp, UsualObjectTypText());
-    if (m_bUsualObjectTyp)
-        m_ObjectTyp.Empty();
+    CString objectTyp;
+    const bool usual = ar.ReadTextUnlessUsual(objectTyp, UsualObjectTypText());
+    // The usual kind and no place, as nearly every note has, leave the note without parts.
+    if (!usual || !speicherort.IsEmpty() || m_pRare != nullptr)
+    {
+        RareParts& rare = Rare();
+        rare.bOwnObjectTyp = !usual;
+        rare.ObjectTyp = std::move(objectTyp);
+        rare.Speicherort = std::move(speicherort);
+        DropRareIfUsual();
+    }
+}
+
+CDataNote::RareParts& CDataNote::Rare()
+{
+    if (m_pRare == nullptr)
+        m_pRare = std::make_unique<RareParts>();
+    return *m_pRare;
+}
+
+void CDataNote::DropRareIfUsual()
+{
+    if (m_pRare != nullptr && !m_pRare->bOwnObjectTyp && m_pRare->Speicherort.IsEmpty() &&
+        m_pRare->StoreVersion == NewestVersion)
+        m_pRare.reset();
 }
 
 CString CDataNote::GetTypeName() const
@@ -124,26 +154,36 @@ void CDataNote::SetLetzte_Anderung(const COleDateTime& value)
 
 CString CDataNote::GetObjectTyp() const
 {
-    return m_bUsualObjectTyp ? UsualObjectTypText() : m_ObjectTyp;
+    return m_pRare != nullptr && m_pRare->bOwnObjectTyp ? m_pRare->ObjectTyp : UsualObjectTypText();
 }
 
 void CDataNote::SetObjectTyp(const CString& value)
 {
-    m_bUsualObjectTyp = value == UsualObjectTyp;
-    if (m_bUsualObjectTyp)
-        m_ObjectTyp.Empty();
-    else
-        m_ObjectTyp = value;
+    if (value == UsualObjectTyp)
+    {
+        if (m_pRare == nullptr)
+            return;
+        m_pRare->bOwnObjectTyp = false;
+        m_pRare->ObjectTyp.Empty();
+        DropRareIfUsual();
+        return;
+    }
+    RareParts& rare = Rare();
+    rare.bOwnObjectTyp = true;
+    rare.ObjectTyp = value;
 }
 
 CString CDataNote::GetSpeicherort() const
 {
-    return m_Speicherort;
+    return m_pRare != nullptr ? m_pRare->Speicherort : CString();
 }
 
 void CDataNote::SetSpeicherort(const CString& value)
 {
-    m_Speicherort = value;
+    if (value.IsEmpty() && m_pRare == nullptr)
+        return;
+    Rare().Speicherort = value;
+    DropRareIfUsual();
 }
 
 int CDataNote::GetStation() const
@@ -164,7 +204,7 @@ void CDataNote::Reset()
     m_geandert_von = now;
     m_letzte_Anderung = now;
     SetObjectTyp(CString());
-    m_Speicherort.Empty();
+    SetSpeicherort(CString());
     m_Station = 0;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/Object.h"
 #include "platform/OleDateTime.h"
 
+#include <memory>
+
 class TiXmlElement;
 class TiXmlNode;
 
@@ -57,17 +59,28 @@ private:
 
     static constexpr int NewestVersion = 2;
 
-    // The values in an order without gaps: a project holds a note for each record.
+    // What few notes hold, made with the first of it: a kind other than the usual
+    // "DataNote", a place of storage, a layout older than the newest kept for writing.
+    // A note without it has the usual kind, no place and the newest layout; a project
+    // holds a note for each record.
+    struct RareParts
+    {
+        bool bOwnObjectTyp = false; // ObjectTyp instead of the usual kind
+        CString ObjectTyp;
+        CString Speicherort;
+        int StoreVersion = NewestVersion;
+    };
+    RareParts& Rare();
+    // Lets go of the parts once they hold only what a note without them answers.
+    void DropRareIfUsual();
+    int StoreVersion() const { return m_pRare != nullptr ? m_pRare->StoreVersion : NewestVersion; }
+
+    // The values in an order without gaps.
     COleDateTime m_Erstellt_am;
     COleDateTime m_erstellt_von;
     COleDateTime m_geandert_von;
     COleDateTime m_letzte_Anderung;
-    // Any kind but "DataNote", which nearly every note has and which is kept as the mark
-    // below rather than as a text of each note's own.
-    CString m_ObjectTyp;
-    CString m_Speicherort;
+    std::unique_ptr<RareParts> m_pRare;
     int m_Id = 0;
     int m_Station = 0;
-    int m_StoreVersion = NewestVersion;
-    bool m_bUsualObjectTyp = false;
 };

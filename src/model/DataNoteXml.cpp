@@ -26,7 +26,9 @@ int CDataNote::LoadFromXML(TiXmlElement* pElement)
     CString kind;
     XmlReadString(pElement, L"ObjectTyp", kind, CString());
     SetObjectTyp(kind);
-    XmlReadString(pElement, L"Speicherort", m_Speicherort, CString());
+    CString place;
+    XmlReadString(pElement, L"Speicherort", place, CString());
+    SetSpeicherort(place);
     XmlReadInt(pElement, L"Station", m_Station, 0);
     return 1;
 }
@@ -44,7 +46,7 @@ int CDataNote::SaveToXML(TiXmlNode* pParent, const CString& elementName)
     XmlWriteDate(pElement, L"geandert_von", m_geandert_von);
     XmlWriteDate(pElement, L"letzte_Anderung", m_letzte_Anderung);
     XmlWriteText(pElement, L"ObjectTyp", GetObjectTyp(), CString());
-    XmlWriteText(pElement, L"Speicherort", m_Speicherort, CString());
+    XmlWriteText(pElement, L"Speicherort", GetSpeicherort(), CString());
     XmlWriteInt(pElement, L"Station", m_Station, 0);
     return 1;
 }

@@ -168,3 +168,60 @@ TEST(DataNote, CloneHasTheSameContent)
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { copy->Serialize(ar); }),
               StoreBytes([&](CArchive& ar) { note.Serialize(ar); }));
 }
+
+TEST(DataNote, ANewNoteHasNoKindUntilItIsGivenOne)
+{
+    CDataNote note;
+    EXPECT_EQ(note.GetObjectTyp(), CString());
+    const Bytes empty = StoreBytes([&](CArchive& ar) { note.Serialize(ar); });
+    note.SetObjectTyp(L"DataNote");
+    EXPECT_EQ(note.GetObjectTyp(), CString(L"DataNote"));
+    const Bytes usual = StoreBytes([&](CArchive& ar) { note.Serialize(ar); });
+    EXPECT_NE(usual, empty);
+    note.SetSpeicherort(L"Keller");
+    note.SetObjectTyp(L"Foto");
+    EXPECT_EQ(note.GetObjectTyp(), CString(L"Foto"));
+    EXPECT_EQ(note.GetSpeicherort(), CString(L"Keller"));
+    note.SetSpeicherort(CString());
+    note.SetObjectTyp(L"DataNote");
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { note.Serialize(ar); }), usual);
+    note.SetObjectTyp(CString());
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { note.Serialize(ar); }), empty);
+}
+
+TEST(DataNote, TheKindAndThePlaceReadReplaceWhatTheNoteHeld)
+{
+    CDataNote written;
+    FillGoldenNote(written);
+    written.SetSpeicherort(CString());
+    const Bytes usual = StoreBytes([&](CArchive& ar) { written.Serialize(ar); });
+    written.SetSpeicherort(L"Archiv");
+    written.SetObjectTyp(L"Foto");
+    const Bytes own = StoreBytes([&](CArchive& ar) { written.Serialize(ar); });
+
+    struct Case
+    {
+        const wchar_t* kindBefore;
+        const wchar_t* placeBefore;
+    };
+    const Case cases[] = {
+        {L"DataNote", L""}, {L"", L""}, {L"Brief", L""}, {L"DataNote", L"Regal"}, {L"Brief", L"Regal"}};
+    for (const Case& c : cases)
+    {
+        for (const Bytes* image : {&usual, &own})
+        {
+            CDataNote note;
+            note.SetObjectTyp(c.kindBefore);
+            note.SetSpeicherort(c.placeBefore);
+            LoadingArchive loading(*image);
+            note.Serialize(*loading.ar);
+            const bool isOwn = image == &own;
+            EXPECT_EQ(note.GetObjectTyp(), CString(isOwn ? L"Foto" : L"DataNote"))
+                << c.kindBefore << c.placeBefore;
+            EXPECT_EQ(note.GetSpeicherort(), CString(isOwn ? L"Archiv" : L""))
+                << c.kindBefore << c.placeBefore;
+            EXPECT_EQ(StoreBytes([&](CArchive& ar) { note.Serialize(ar); }), *image)
+                << c.kindBefore << c.placeBefore;
+        }
+    }
+}

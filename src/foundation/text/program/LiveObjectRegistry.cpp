@@ -8,6 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace
 {
 // The addresses by open addressing in one array, at most half full: no node to allocate
@@ -19,8 +22,10 @@ namespace
 // addresses back in their run, makes the sequence number odd while it works and even
 // again after, and a reader whose probe saw the number change asks again. The slots are
 // atomic, so a probe beside a change reads whole addresses; a table grows into a new one
-// filled before readers see it, and the old one, which a reader may still be probing,
-// is kept until the registry goes.
+// filled before readers see it. Growing is a change too: the old table, which a reader
+// may still be probing, stays in place until the registry goes, but its pages go back to
+// the system, so a large project's load does not keep every smaller table it outgrew;
+// a probe there meets free slots, and the changed sequence number sends it to ask again.
 class LiveAddressTable
 {
 public:
@@ -113,11 +118,22 @@ private:
             }
         }
 
+        // The slots' whole pages go back to the system; a read there answers a free slot.
+        void GiveBackPages() const
+        {
+            const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+            const auto start = reinterpret_cast<std::uintptr_t>(slots.get());
+            const std::uintptr_t first = (start + page - 1) / page * page;
+            const std::uintptr_t end = (start + Size() * sizeof(slots[0])) / page * page;
+            if (end > first)
+                ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+        }
+
         const unsigned nBits;
         const std::unique_ptr<std::atomic<const void*>[]> slots; // null: free
     };
 
-    // The odd sequence number for the time of one removal, under the mutex.
+    // The odd sequence number for the time of one removal or growth, under the mutex.
     class Change
     {
     public:
@@ -177,8 +193,11 @@ private:
                 slot = grown->Next(slot);
             grown->slots[slot].store(address, std::memory_order_relaxed);
         }
+        const Change change(*this);
         m_pTable.store(grown.get(), std::memory_order_release);
         m_tables.push_back(std::move(grown));
+        if (old != nullptr)
+            old->GiveBackPages();
     }
 
     mutable std::mutex m_mutex;

@@ -7,8 +7,60 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <functional>
 #include <thread>
 #include <vector>
+
+namespace
+{
+// Three threads that ask, until stopped, whether the staying addresses are live and the
+// never-registered ones not, each from its own start; they count the wrong answers.
+class CheckingReaders
+{
+public:
+    CheckingReaders(std::function<const void*(size_t)> staying, std::function<const void*(size_t)> never,
+                    size_t stride)
+    {
+        for (int r = 0; r < 3; ++r)
+            m_threads.emplace_back(
+                [this, staying, never, stride, r]
+                {
+                    ++m_started;
+                    for (size_t i = static_cast<size_t>(r) * stride; !m_done.load(); ++i)
+                    {
+                        if (!IsValidPtr(staying(i)))
+                            ++m_wrong;
+                        if (IsValidPtr(never(i)))
+                            ++m_wrong;
+                    }
+                });
+        while (m_started.load() < 3)
+            std::this_thread::yield();
+    }
+
+    // The wrong answers of all three, once they stopped.
+    int Stop()
+    {
+        m_done = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+        return m_wrong.load();
+    }
+
+    ~CheckingReaders()
+    {
+        if (!m_threads.empty())
+            Stop();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_started{0};
+    std::atomic<int> m_wrong{0};
+    std::vector<std::thread> m_threads;
+};
+} // namespace
 
 TEST(LiveObjectRegistry, OnlyRegisteredObjectsAreValid)
 {
@@ -110,25 +162,7 @@ TEST(LiveObjectRegistry, ReadersSeeEveryLiveObjectWhileOthersComeAndGo)
     const auto never = [&](size_t i) { return &objects[3 * (i % 20000) + 2]; };
     for (size_t i = 0; i < 20000; ++i)
         RegisterLiveObject(staying(i));
-    std::atomic<bool> done{false};
-    std::atomic<int> started{0};
-    std::atomic<int> wrong{0};
-    std::vector<std::thread> readers;
-    for (int r = 0; r < 3; ++r)
-        readers.emplace_back(
-            [&, r]
-            {
-                ++started;
-                for (size_t i = static_cast<size_t>(r) * 7919; !done.load(); ++i)
-                {
-                    if (!IsValidPtr(staying(i)))
-                        ++wrong;
-                    if (IsValidPtr(never(i)))
-                        ++wrong;
-                }
-            });
-    while (started.load() < 3)
-        std::this_thread::yield();
+    CheckingReaders readers(staying, never, 7919);
     for (int round = 0; round < 10; ++round)
     {
         for (size_t i = 0; i < 20000; ++i)
@@ -136,10 +170,35 @@ TEST(LiveObjectRegistry, ReadersSeeEveryLiveObjectWhileOthersComeAndGo)
         for (size_t i = 0; i < 20000; ++i)
             UnregisterLiveObject(coming(i));
     }
-    done = true;
-    for (std::thread& reader : readers)
-        reader.join();
-    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(readers.Stop(), 0);
     for (size_t i = 0; i < 20000; ++i)
         UnregisterLiveObject(staying(i));
+}
+
+TEST(LiveObjectRegistry, ReadersSeeEveryLiveObjectWhileTheTableGrowsAndGivesBackItsOldRoom)
+{
+    // Many addresses come in while readers ask, so that the table grows several times
+    // under them and gives back the pages of each table it outgrew, which a reader may
+    // still be probing: an address live the whole time passes on every question, one
+    // never registered never.
+    constexpr size_t stayingCount = 500;
+    constexpr size_t comingCount = 300000;
+    std::vector<std::int64_t> staying(stayingCount);
+    std::vector<std::int64_t> never(stayingCount);
+    std::vector<std::int64_t> coming(comingCount);
+    for (std::int64_t& object : staying)
+        RegisterLiveObject(&object);
+    CheckingReaders readers([&](size_t i) -> const void* { return &staying[i % stayingCount]; },
+                            [&](size_t i) -> const void* { return &never[i % stayingCount]; }, 101);
+    for (std::int64_t& object : coming)
+        RegisterLiveObject(&object);
+    EXPECT_EQ(readers.Stop(), 0);
+    for (std::int64_t& object : coming)
+        ASSERT_TRUE(IsValidPtr(&object));
+    for (std::int64_t& object : coming)
+        UnregisterLiveObject(&object);
+    for (std::int64_t& object : staying)
+        UnregisterLiveObject(&object);
+    for (std::int64_t& object : staying)
+        ASSERT_FALSE(IsValidPtr(&object));
 }
