@@ -21,7 +21,9 @@ namespace
 // far more often and from worker threads too, takes none. A removal, which moves
 // addresses back in their run, makes the sequence number odd while it works and even
 // again after, and a reader whose probe saw the number change asks again. The slots are
-// atomic, so a probe beside a change reads whole addresses; a table grows into a new one
+// atomic, so a probe beside a change reads whole addresses; a removal writes them with
+// release and a probe reads them with acquire, so a probe that read anything the removal
+// wrote finds the number odd or moved on when it looks again. A table grows into a new one
 // filled before readers see it. Growing is a change too: the old table, which a reader
 // may still be probing, stays in place until the registry goes, but its pages go back to
 // the system, so a large project's load does not keep every smaller table it outgrew;
@@ -80,7 +82,6 @@ public:
             }
             const Table* table = m_pTable.load(std::memory_order_acquire);
             const bool found = table != nullptr && table->Find(address) != missing;
-            std::atomic_thread_fence(std::memory_order_acquire);
             if (m_sequence.load(std::memory_order_relaxed) == before)
                 return found;
         }
@@ -97,7 +98,7 @@ private:
         explicit Table(unsigned bits) : nBits(bits), slots(new std::atomic<const void*>[size_t(1) << bits]()) {}
 
         size_t Size() const { return size_t(1) << nBits; }
-        const void* At(size_t slot) const { return slots[slot].load(std::memory_order_relaxed); }
+        const void* At(size_t slot) const { return slots[slot].load(std::memory_order_acquire); }
         size_t Next(size_t slot) const { return (slot + 1) & (Size() - 1); }
         size_t Home(const void* address) const
         {
@@ -141,7 +142,6 @@ private:
         {
             m_table.m_sequence.store(m_table.m_sequence.load(std::memory_order_relaxed) + 1,
                                      std::memory_order_relaxed);
-            std::atomic_thread_fence(std::memory_order_release);
         }
         ~Change()
         {
@@ -173,10 +173,10 @@ private:
             const bool stays = hole <= slot ? (hole < home && home <= slot) : (hole < home || home <= slot);
             if (stays)
                 continue;
-            table.slots[hole].store(table.At(slot), std::memory_order_relaxed);
+            table.slots[hole].store(table.At(slot), std::memory_order_release);
             hole = slot;
         }
-        table.slots[hole].store(nullptr, std::memory_order_relaxed);
+        table.slots[hole].store(nullptr, std::memory_order_release);
     }
 
     void Grow()
