@@ -4,29 +4,11 @@
 #include "folders/Mappe.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/ui/WxAdapters.h"
+#include "project/DataObjectText.h"
 #include "support/ClipboardByName.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace
 {
-// What another program sees: the data under the format's name, as UTF-16 text.
-CString ReadByName(const wxString& name)
-{
-    const std::vector<std::uint8_t> bytes = ReadClipboardByName(name);
-    std::u16string units;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    {
-        const auto unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-        if (unit == 0)
-            break;
-        units.push_back(unit);
-    }
-    return FromUTF16(units);
-}
-
 class BinderClipboardWindowTest : public FolderTreeTest
 {
 protected:
@@ -53,7 +35,7 @@ TEST_F(BinderClipboardWindowTest, KopierenPutsMappeXmlOnTheClipboardAndEinfuegen
     AddBinder(L"Ende");
 
     EXPECT_EQ(pSource->OnCommand(ID_MAPPE_KOPIEREN), 0);
-    const CString onClipboard = ReadByName("Mappe_xml");
+    const CString onClipboard = Utf16DataText(ReadClipboardByName("Mappe_xml"));
     EXPECT_EQ(onClipboard, pSource->BuildClipboardXml());
 
     EXPECT_EQ(pTarget->OnCommand(ID_MAPPE_EINFUEGEN), 0);
