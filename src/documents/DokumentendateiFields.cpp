@@ -19,7 +19,7 @@ struct TextField
 };
 struct RareTextField
 {
-    CString DokumentendateiRareParts::* member;
+    CString DokumentendateiRareParts::*member;
 };
 struct FlagField
 {

@@ -6,20 +6,20 @@
 #include "folders/JbSaveOrdner.h"
 #include "folders/Ordner.h"
 #include "foundation/system/files/Filename.h"
+#include "foundation/system/jobs/JobDoDelete.h"
 #include "foundation/system/jobs/JobList.h"
 #include "foundation/system/paths/PathQueries.h"
 #include "foundation/system/program/Log.h"
-#include "foundation/system/jobs/JobDoDelete.h"
 #include "model/ErrorWindow.h"
 #include "model/TreeDocument.h"
 #include "model/ViewHints.h"
-#include "project/ReconcileDocuments.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFile.h"
 #include "platform/File.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/MemFile.h"
 #include "platform/SystemError.h"
+#include "project/ReconcileDocuments.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -401,8 +401,8 @@ bool IsInfoFileOfDirectoryNamed(const CString& infFilePath, const CString& name)
     if (directory.empty() || directory.find_first_of(L"/\\") != std::wstring_view::npos || path.size() < tail)
         return false;
     const std::wstring_view end = path.substr(path.size() - tail);
-    return end.front() == L'/' && end.substr(1, directory.size()) == directory && end[directory.size() + 1] == L'/' &&
-           end.substr(directory.size() + 2) == file;
+    return end.front() == L'/' && end.substr(1, directory.size()) == directory &&
+           end[directory.size() + 1] == L'/' && end.substr(directory.size() + 2) == file;
 }
 } // namespace
 

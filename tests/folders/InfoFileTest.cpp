@@ -14,13 +14,13 @@
 #include "project/ProjectVisitors.h"
 #include "support/core/ReadOnlyDirectory.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/file.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <unistd.h>
 
 namespace
@@ -163,22 +163,27 @@ TEST_F(InfoFileTest, WhatStandsUnderTheInfoFilesNameIsReadPassedOrLogged)
     int heldOpen = -1;
     const Case cases[] = {
         {"Fehlt", [](const std::string&, const std::string&) {}, false, nullptr},
-        {"Verweis", [](const std::string& inf, const std::string& plain)
+        {"Verweis",
+         [](const std::string& inf, const std::string& plain)
          { std::filesystem::create_symlink(plain, inf); },
          true, nullptr},
-        {"Verweis_ins_Leere", [](const std::string& inf, const std::string&)
+        {"Verweis_ins_Leere",
+         [](const std::string& inf, const std::string&)
          { std::filesystem::create_symlink(inf + ".weg", inf); },
          false, "LoadInfData: Dateifehler beim Öffnen/Lesen von '"},
-        {"Verzeichnis", [](const std::string& inf, const std::string&) { std::filesystem::create_directory(inf); },
-         false, "LoadInfData: Dateifehler beim Öffnen/Lesen von '"},
-        {"Gesperrt", [&heldOpen](const std::string& inf, const std::string& plain)
+        {"Verzeichnis",
+         [](const std::string& inf, const std::string&) { std::filesystem::create_directory(inf); }, false,
+         "LoadInfData: Dateifehler beim Öffnen/Lesen von '"},
+        {"Gesperrt",
+         [&heldOpen](const std::string& inf, const std::string& plain)
          {
              std::filesystem::copy_file(plain, inf);
              heldOpen = ::open(inf.c_str(), O_RDONLY | O_CLOEXEC);
              ASSERT_EQ(::flock(heldOpen, LOCK_EX | LOCK_NB), 0);
          },
          false, "LoadInfData: Dateifehler beim Öffnen/Lesen von '"},
-        {"Datei", [](const std::string& inf, const std::string& plain) { std::filesystem::copy_file(plain, inf); },
+        {"Datei",
+         [](const std::string& inf, const std::string& plain) { std::filesystem::copy_file(plain, inf); },
          true, nullptr},
     };
     COrdner* pWritten = AddFolder(L"Vorlage");

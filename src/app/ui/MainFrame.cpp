@@ -106,8 +106,7 @@ public:
     ISearchPane* GetSearch() override { return Entry(1563, &ShellPaneEntries::Search); }
 
 private:
-    template <class TEntry>
-    TEntry* Entry(int nPaneId, TEntry* ShellPaneEntries::*pEntry)
+    template <class TEntry> TEntry* Entry(int nPaneId, TEntry* ShellPaneEntries::*pEntry)
     {
         m_Frame.GetPaneWindow(nPaneId);
         return m_Frame.m_PaneEntries.*pEntry;
@@ -340,7 +339,8 @@ bool CMainFrame::CreatePanes()
             pWindow->Create(this, wxID_ANY, wxDefaultPosition, wxSize(80, 80));
         }
         else
-            m_Panes[i] = pWindow = new wxPanel(this, pane.Id, wxDefaultPosition, wxSize(80, 80)); // owned by the frame
+            m_Panes[i] = pWindow =
+                new wxPanel(this, pane.Id, wxDefaultPosition, wxSize(80, 80)); // owned by the frame
         m_Manager.AddPane(pWindow, wxAuiPaneInfo()
                                        .Name(PaneName(pane.Id))
                                        .Caption(wxString(caption.GetString()))

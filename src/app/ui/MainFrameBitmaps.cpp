@@ -34,7 +34,8 @@ void CMainFrame::SetPaneIcons()
         const wxBitmap own = LoadBitmapResource(static_cast<UINT>(pane.Id));
         if (!own.IsOk() || images.Add(own, Transparent) < 0)
             continue;
-        m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id)).Icon(images.GetBitmap(images.GetImageCount() - 1));
+        m_Manager.GetPane(wxString::Format(wxT("Pane-%d"), pane.Id))
+            .Icon(images.GetBitmap(images.GetImageCount() - 1));
     }
 }
 

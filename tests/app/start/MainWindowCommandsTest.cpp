@@ -51,10 +51,12 @@ protected:
     {
         // The program's list first, so that the stand-ins take the places of its panes.
         RegisterProgramClassesAndSelfTests();
-        RegisterShellPane(1567, {[this](wxWindow* pParent, bool) { return m_pViewer = new CFakeViewer(pParent); },
-                                 [](wxWindow* pPane, ShellPaneEntries& entries)
-                                 { entries.Viewer = static_cast<CFakeViewer*>(pPane); }});
-        RegisterShellPane(1545, {[this](wxWindow* pParent, bool) { return m_pScanInput = new CFakeScanInput(pParent); },
+        RegisterShellPane(1567,
+                          {[this](wxWindow* pParent, bool) { return m_pViewer = new CFakeViewer(pParent); },
+                           [](wxWindow* pPane, ShellPaneEntries& entries)
+                           { entries.Viewer = static_cast<CFakeViewer*>(pPane); }});
+        RegisterShellPane(1545, {[this](wxWindow* pParent, bool)
+                                 { return m_pScanInput = new CFakeScanInput(pParent); },
                                  [](wxWindow* pPane, ShellPaneEntries& entries)
                                  { entries.ScanInput = static_cast<CFakeScanInput*>(pPane); }});
     }

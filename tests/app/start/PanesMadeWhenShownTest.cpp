@@ -6,9 +6,9 @@
 
 #include "StartFixture.h"
 
+#include "app/ui/MainFrame.h"
 #include "options/ui/render/ScreenCapture.h"
 #include "shell/ShellPanes.h"
-#include "app/ui/MainFrame.h"
 #include "support/ControlLayoutCheck.h"
 
 #include <algorithm>
@@ -56,8 +56,8 @@ std::string Describe(const std::map<std::string, wxRect>& places)
 {
     std::string text;
     for (const auto& [key, rect] : places)
-        text += key + " " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) +
-                "x" + std::to_string(rect.height) + "\n";
+        text += key + " " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                std::to_string(rect.width) + "x" + std::to_string(rect.height) + "\n";
     return text;
 }
 
@@ -72,9 +72,18 @@ protected:
     }
 
     // The window the docking manager holds for the pane; a made pane has the pane's id.
-    wxWindow* HeldWindow(int nPaneId) const { return Frame()->GetDockingManager().GetPane(PaneName(nPaneId)).window; }
-    bool IsMade(int nPaneId) const { return HeldWindow(nPaneId) != nullptr && HeldWindow(nPaneId)->GetId() == nPaneId; }
-    bool IsShown(int nPaneId) const { return Frame()->GetDockingManager().GetPane(PaneName(nPaneId)).IsShown(); }
+    wxWindow* HeldWindow(int nPaneId) const
+    {
+        return Frame()->GetDockingManager().GetPane(PaneName(nPaneId)).window;
+    }
+    bool IsMade(int nPaneId) const
+    {
+        return HeldWindow(nPaneId) != nullptr && HeldWindow(nPaneId)->GetId() == nPaneId;
+    }
+    bool IsShown(int nPaneId) const
+    {
+        return Frame()->GetDockingManager().GetPane(PaneName(nPaneId)).IsShown();
+    }
 
     // The pane brought to the front of its group as a click on its tab does, its place
     // and its controls' places then.
@@ -130,7 +139,8 @@ TEST_F(PanesMadeWhenShown, APaneMadeAtItsFirstShowLaysOutAsOneMadeAtTheStart)
     {
         const int last = group.back();
         EXPECT_TRUE(IsMade(last)) << last << " is in front at the start";
-        EXPECT_TRUE(IsAskedForAtStart(group.front()) || !IsMade(group.front())) << group.front() << " waits now";
+        EXPECT_TRUE(IsAskedForAtStart(group.front()) || !IsMade(group.front()))
+            << group.front() << " waits now";
         const auto atStart = BringForward(last);
         EXPECT_EQ(atStart.first, whenShown[last].first) << last;
         EXPECT_EQ(Describe(atStart.second), Describe(whenShown[last].second)) << last;

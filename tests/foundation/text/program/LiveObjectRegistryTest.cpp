@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
-#include <functional>
 #include <thread>
 #include <vector>
 
