@@ -213,25 +213,14 @@ void CFile::SetLength(ULONGLONG dwNewLen)
 
 UINT CFile::Read(void* lpBuf, UINT nCount)
 {
-    BYTE* bytes = static_cast<BYTE*>(lpBuf);
-    UINT done = 0;
-    while (done < nCount)
-    {
-        const ssize_t got = ::read(m_hFile, bytes + done, nCount - done);
-        if (got == 0)
-            break;
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            // Reading a file opened for writing only is an access error, not a bad handle.
-            if (errno == EBADF && m_hFile != hFileNull)
-                AfxThrowFileException(CFileException::accessDenied, errno, m_strFileName);
-            CFileException::ThrowOsError(errno, m_strFileName);
-        }
-        done += static_cast<UINT>(got);
-    }
-    return done;
+    int error = 0;
+    const size_t done = ReadFromDescriptor(m_hFile, lpBuf, nCount, error);
+    // Reading a file opened for writing only is an access error, not a bad handle.
+    if (error == EBADF && m_hFile != hFileNull)
+        AfxThrowFileException(CFileException::accessDenied, error, m_strFileName);
+    if (error != 0)
+        CFileException::ThrowOsError(error, m_strFileName);
+    return static_cast<UINT>(done);
 }
 
 void CFile::Write(const void* lpBuf, UINT nCount)

@@ -192,6 +192,28 @@ DWORD ExamineTarget(const CString& path, EntryInfo& info)
     return ERROR_SUCCESS;
 }
 
+size_t ReadFromDescriptor(int fd, void* into, size_t count, int& error)
+{
+    auto* bytes = static_cast<char*>(into);
+    size_t done = 0;
+    error = 0;
+    while (done < count)
+    {
+        const ssize_t got = ::read(fd, bytes + done, count - done);
+        if (got == 0)
+            break;
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            break;
+        }
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
 DWORD DeleteFileEntry(const CString& path)
 {
     return unlink(NativePath(path).c_str()) == 0 ? ERROR_SUCCESS : LastError();

@@ -37,6 +37,10 @@ DWORD ExamineEntry(const CString& path, EntryInfo& info);
 // stat: what the path finally names.
 DWORD ExamineTarget(const CString& path, EntryInfo& info);
 
+// Reads until count bytes are in or the file ends, going on after an interruption: the
+// bytes read. On a failure error is the system's errno, else 0.
+size_t ReadFromDescriptor(int fd, void* into, size_t count, int& error);
+
 DWORD DeleteFileEntry(const CString& path); // a file or a link, never a folder
 // Whether the folder's entries can be listed.
 DWORD CheckFolderListable(const CString& path);

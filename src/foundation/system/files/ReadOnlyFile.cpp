@@ -64,19 +64,9 @@ bool ReadOnlyFile::Open(const CString& path, bool refuseWhileHeld, KeptFolder* p
 
 size_t ReadOnlyFile::Read(char* into, size_t count)
 {
-    size_t done = 0;
-    while (done < count)
-    {
-        const ssize_t got = ::read(m_fd, into + done, count - done);
-        if (got == 0)
-            break;
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            CFileException::ThrowOsError(errno, m_pPath != nullptr ? m_pPath->GetString() : nullptr);
-        }
-        done += static_cast<size_t>(got);
-    }
+    int error = 0;
+    const size_t done = ReadFromDescriptor(m_fd, into, count, error);
+    if (error != 0)
+        CFileException::ThrowOsError(error, m_pPath != nullptr ? m_pPath->GetString() : nullptr);
     return done;
 }
